@@ -1,0 +1,40 @@
+#include "platform/draw_state.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Rect DrawState::clip_box() const {
+  Rect box{-origin_.x, -origin_.y, caps_.width_px - origin_.x, caps_.height_px - origin_.y};
+  if (clip_) {
+    box.left = std::max(box.left, clip_->left);
+    box.top = std::max(box.top, clip_->top);
+    box.right = std::min(box.right, clip_->right);
+    box.bottom = std::min(box.bottom, clip_->bottom);
+    if (box.right < box.left) box.right = box.left;
+    if (box.bottom < box.top) box.bottom = box.top;
+  }
+  return box;
+}
+
+int half_width_cells(const std::string& utf8) {
+  int cells = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t code = 0;
+    if (length == 1) {
+      code = lead;
+    } else if (i + length <= utf8.size()) {
+      code = lead & (0x3F >> (length - 1));
+      for (std::size_t k = 1; k < length; ++k)
+        code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    }
+    const bool half = code < 0x80 || (code >= 0xFF61 && code <= 0xFF9F);
+    cells += half ? 1 : 2;
+    i += length;
+  }
+  return cells;
+}
+
+}  // namespace platform
