@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPainter>
+
+#include "platform/draw_state.h"
+
+class QImage;
+class QPaintDevice;
+
+namespace platform {
+
+// The drawing context on a Qt paint device: the view's RGB32 back buffer
+// (an image) or a printer page. XOR strokes use the raster operation
+// source-XOR-destination, so a stroke drawn twice restores the pixels.
+// The context paints while it lives; destroy it before the image is shown.
+class PainterContext final : public DrawState {
+ public:
+  explicit PainterContext(QPaintDevice& device);
+  // A device that reports itself a plotter (for printing through a
+  // plotter driver) or a colour count other than its own.
+  PainterContext(QPaintDevice& device, const DeviceCaps& caps);
+
+  void line(int x1, int y1, int x2, int y2) override;
+  void polyline(const std::vector<Point>& points) override;
+  void polygon(const std::vector<Point>& points) override;
+  void rectangle(const Rect& r) override;
+  void ellipse(const Rect& r) override;
+  void round_rect(const Rect& r, int corner_width, int corner_height) override;
+  void fill_rect(const Rect& r, Rgb colour) override;
+  void set_pixel(int x, int y, Rgb colour) override;
+  void text(int x, int y, const std::string& utf8) override;
+  Size text_size(const std::string& utf8) const override;
+
+  // The capabilities Qt reports for a device.
+  static DeviceCaps caps_of(QPaintDevice& device);
+
+ private:
+  // Puts the context's state into the painter before a call; strokes
+  // take the XOR mix, fills and texts always copy.
+  void prepare(bool stroke, bool fill);
+
+  QPainter painter_;
+};
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QApplication>
+
+// The one application object the Qt tests of a binary share; made on
+// first use, with the platform the environment names (offscreen in ctest).
+inline QApplication& qt_test_app() {
+  static int argc = 1;
+  static char name[] = "platform_gui_qt_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
