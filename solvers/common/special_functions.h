@@ -1,0 +1,37 @@
+#pragma once
+
+// Special functions of the wave solvers, in single precision: the wavelength
+// of the linear dispersion relation, Bessel functions of integer order, the
+// Hankel function of the first kind, a guarded arctangent and the phase of a
+// complex value in degrees.
+
+#include <complex>
+
+namespace solver {
+
+// The value of pi every formula of the solvers uses.
+inline constexpr float kPi = 3.1415927f;
+
+// Wavelength L (m) of period T (s) at depth h (m), by Newton's method on
+// L / L0 - tanh(2 pi h / L); pi and g as the caller passes them.
+float WAVELENGTH(float period, float depth, float pi, float gravity);
+
+float BESSELJ0(float x);
+float BESSELJ1(float x);
+float BESSELJN(float x, int n);  // n >= 2
+float BESSELJ(float x, int n);   // n >= 0
+float BESSELY0(float x);         // x > 0
+float BESSELY1(float x);         // x > 0
+float BESSELYN(float x, int n);  // n >= 2, x > 0
+float BESSELY(float x, int n);   // n >= 0, x > 0
+
+// J_n(x) + i Y_n(x).
+std::complex<float> HANKELH1(float x, int n);
+
+// arctan(a / b); for |b| below 1e-6, -pi/2 when a > 0 and +pi/2 otherwise.
+float SAFEATAN(float a, float b);
+
+// Phase of z in degrees, in (-180, 180]; 0 when both parts are below 1e-6.
+float PHASEDEGREES(std::complex<float> z);
+
+}  // namespace solver

@@ -1,0 +1,118 @@
+#include "solvers/common/special_functions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace solver {
+namespace {
+
+struct Reference {
+  char kind;
+  int order;
+  float x;
+  double value;
+};
+
+std::vector<Reference> load_reference() {
+  std::ifstream in(std::string(TEST_DATA_DIR) + "/solver_numerics/bessel_reference.txt");
+  std::vector<Reference> rows;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream s(line);
+    Reference r{};
+    s >> r.kind >> r.order >> r.x >> r.value;
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+// Single-precision tolerance: a few units in the last place of the value, and
+// an absolute floor where the value passes through zero. Beyond x = 8 the
+// floor grows with x, as the float argument itself carries an error of x * 6e-8.
+double tolerance(const Reference& r) {
+  const double ax = std::fabs(r.x);
+  return 4e-7 * std::fabs(r.value) + 2e-7 + 8e-8 * ax * std::sqrt(0.64 / std::fmax(ax, 1.0));
+}
+
+TEST(SpecialFunctions, BesselFunctionsMatchHighPrecisionReferenceValues) {
+  const std::vector<Reference> rows = load_reference();
+  ASSERT_GT(rows.size(), 500u);
+  double worst = 0.0;
+  for (const Reference& r : rows) {
+    const float got = r.kind == 'J' ? BESSELJ(r.x, r.order) : BESSELY(r.x, r.order);
+    const double err = std::fabs(got - r.value);
+    worst = std::fmax(worst, err / tolerance(r));
+    EXPECT_LE(err, tolerance(r)) << r.kind << r.order << "(" << r.x << ") = " << got
+                                 << ", reference " << r.value;
+  }
+  RecordProperty("worst_error_over_tolerance", std::to_string(worst));
+}
+
+TEST(SpecialFunctions, HankelFunctionIsJPlusIY) {
+  const std::complex<float> h = HANKELH1(2.5f, 1);
+  EXPECT_EQ(h.real(), BESSELJ1(2.5f));
+  EXPECT_EQ(h.imag(), BESSELY1(2.5f));
+}
+
+TEST(SpecialFunctions, JZeroAndJOneAreContinuousAcrossTheBranchSwitch) {
+  const float below = std::nextafter(8.0f, 0.0f);
+  EXPECT_NEAR(BESSELJ0(below), BESSELJ0(8.0f), 1e-6);
+  EXPECT_NEAR(BESSELJ1(below), BESSELJ1(8.0f), 1e-6);
+  EXPECT_NEAR(BESSELY0(below), BESSELY0(8.0f), 1e-6);
+  EXPECT_NEAR(BESSELY1(below), BESSELY1(8.0f), 1e-6);
+  EXPECT_EQ(BESSELJ0(-9.5f), BESSELJ0(9.5f));
+  EXPECT_EQ(BESSELJ1(-9.5f), -BESSELJ1(9.5f));
+  EXPECT_EQ(BESSELJ1(-3.5f), -BESSELJ1(3.5f));
+}
+
+TEST(SpecialFunctions, JnOfATinyArgumentIsZero) {
+  EXPECT_EQ(BESSELJN(0.0f, 3), 0.0f);
+  EXPECT_EQ(BESSELJN(9e-8f, 2), 0.0f);
+  EXPECT_EQ(BESSELJN(-9e-8f, 5), 0.0f);
+}
+
+TEST(SpecialFunctions, JnSwitchesToUpwardRecurrenceJustAboveTheOrder) {
+  // At ax = n the downward recurrence runs, just above it the upward one;
+  // both agree with the reference J3(3) = 0.30906272.
+  EXPECT_NEAR(BESSELJN(3.0f, 3), 0.309062723, 3e-7);
+  const float above = std::nextafter(3.0f, 4.0f);
+  EXPECT_NEAR(BESSELJN(above, 3), 0.309062723, 3e-7);
+  const float tox = 2.0f / above;
+  const float j2 = 1.0f * tox * BESSELJ1(above) - BESSELJ0(above);
+  EXPECT_EQ(BESSELJN(above, 3), 2.0f * tox * j2 - BESSELJ1(above));
+}
+
+TEST(SpecialFunctions, WavelengthFromTheDispersionRelation) {
+  const float l = WAVELENGTH(10.0f, 10.0f, kPi, 9.8f);
+  EXPECT_NEAR(l, 92.3, 0.1);
+  const double k = 2.0 * 3.14159265358979 / l;
+  EXPECT_NEAR(4.0 * 3.14159265358979 * 3.14159265358979 / 100.0, 9.8 * k * std::tanh(k * 10.0), 1e-5);
+  const float l0 = 9.8f * 8.0f * 8.0f / (2.0f * kPi);
+  EXPECT_NEAR(WAVELENGTH(8.0f, 1000.0f, kPi, 9.8f), l0, 1e-3f * l0);
+  EXPECT_NEAR(WAVELENGTH(8.0f, 10.0f, kPi, 9.8f), 70.85, 0.02);
+}
+
+TEST(SpecialFunctions, SafeArctangentGuardsSmallDenominators) {
+  EXPECT_EQ(SAFEATAN(1.0f, 0.0f), -1.5707964f);
+  EXPECT_EQ(SAFEATAN(-1.0f, 0.0f), 1.5707964f);
+  EXPECT_EQ(SAFEATAN(0.0f, 0.0f), 1.5707964f);
+  EXPECT_EQ(SAFEATAN(1.0f, 9e-7f), -1.5707964f);
+  EXPECT_EQ(SAFEATAN(1.0f, 1e-5f), std::atan(1e5f));
+  EXPECT_EQ(SAFEATAN(-2.0f, -4.0f), std::atan(0.5f));  // the quotient, not atan2
+}
+
+TEST(SpecialFunctions, PhaseInDegrees) {
+  EXPECT_FLOAT_EQ(PHASEDEGREES({0.0f, 1.0f}), 89.999992f);
+  EXPECT_FLOAT_EQ(PHASEDEGREES({-1.0f, 0.0f}), 179.99998f);
+  EXPECT_EQ(PHASEDEGREES({5e-7f, -5e-7f}), 0.0f);
+  EXPECT_NEAR(PHASEDEGREES({0.0f, -1.0f}), -90.0f, 1e-4f);
+  EXPECT_NEAR(PHASEDEGREES({1.0f, 1e-6f}), 5.7e-5f, 1e-6f);
+}
+
+}  // namespace
+}  // namespace solver
