@@ -1,0 +1,40 @@
+#include "depthcalc/result_list.h"
+
+#include <cstdio>
+
+#include "depthcalc/ombry_doc.h"
+
+const std::array<ResultColumn, kResultColumnCount> kResultColumns = {{
+    {"水域No", 50},
+    {"水深線位置(m)", 90},
+    {"地盤高表示 ", 80},
+    {"設定水深(m)  ", 90},
+    {"地盤高表示 ", 80},
+}};
+
+namespace {
+
+// Shown in place of the depth line of the closing row.
+constexpr const char* kNoLine = "--------";
+
+std::string Fixed3(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  return text;
+}
+
+}  // namespace
+
+std::vector<ResultRow> ResultListRows(const COmbryDoc& doc) {
+  std::vector<ResultRow> rows;
+  for (int i = 0; i < doc.Rows(); ++i) {
+    const double line_ground = doc.LineGround(i);
+    const bool no_line = line_ground < -9999.0;
+    rows.push_back({std::to_string(i + 1),
+                    no_line ? kNoLine : Fixed3(doc.m_dTide - line_ground),
+                    no_line ? kNoLine : Fixed3(line_ground),
+                    Fixed3(doc.ZoneDepth(i)),
+                    Fixed3(doc.ZoneGround(i))});
+  }
+  return rows;
+}
