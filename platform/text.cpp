@@ -1,0 +1,129 @@
+#include "platform/text.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+// One conversion descriptor for the length of one conversion.
+class IconvHandle {
+ public:
+  IconvHandle(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+    if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+      throw TextConversionError(std::string("text conversion from ") + from + " to " + to +
+                                    " is not available: " + std::strerror(errno),
+                                0);
+    }
+  }
+  ~IconvHandle() { iconv_close(cd_); }
+  IconvHandle(const IconvHandle&) = delete;
+  IconvHandle& operator=(const IconvHandle&) = delete;
+  iconv_t get() const { return cd_; }
+
+ private:
+  iconv_t cd_;
+};
+
+std::string convert(std::string_view input, const char* to, const char* from) {
+  IconvHandle cd(to, from);
+  std::string out;
+  out.resize(input.size() * 2 + 16);
+  char* in_ptr = const_cast<char*>(input.data());
+  std::size_t in_left = input.size();
+  std::size_t used = 0;
+  while (in_left > 0) {
+    char* out_ptr = out.data() + used;
+    std::size_t out_left = out.size() - used;
+    const std::size_t rc = iconv(cd.get(), &in_ptr, &in_left, &out_ptr, &out_left);
+    used = out.size() - out_left;
+    if (rc != static_cast<std::size_t>(-1)) {
+      // iconv counts characters it replaced rather than converted exactly;
+      // such a character did not really convert.
+      if (rc > 0) {
+        throw TextConversionError(std::string("text holds a character that ") + to +
+                                      " cannot hold",
+                                  input.size() - in_left);
+      }
+      break;
+    }
+    const std::size_t offset = input.size() - in_left;
+    if (errno == E2BIG) {
+      out.resize(out.size() * 2);
+    } else if (errno == EILSEQ) {
+      throw TextConversionError(std::string("text does not convert from ") + from + " to " + to +
+                                    " at byte " + std::to_string(offset),
+                                offset);
+    } else if (errno == EINVAL) {
+      throw TextConversionError(std::string("text ends inside a character of ") + from +
+                                    " at byte " + std::to_string(offset),
+                                offset);
+    } else {
+      throw TextConversionError(std::string("text conversion failed: ") + std::strerror(errno),
+                                offset);
+    }
+  }
+  out.resize(used);
+  return out;
+}
+
+}  // namespace
+
+std::string cp932_to_utf8(std::string_view cp932) { return convert(cp932, "UTF-8", "CP932"); }
+
+std::string utf8_to_cp932(std::string_view utf8) { return convert(utf8, "CP932", "UTF-8"); }
+
+bool fits_cp932(std::string_view utf8) {
+  try {
+    utf8_to_cp932(utf8);
+    return true;
+  } catch (const TextConversionError&) {
+    return false;
+  }
+}
+
+bool LineReader::next(std::string& line) {
+  line.clear();
+  if (!std::getline(in_, line)) {
+    // getline fails without reading anything only at the end of the stream.
+    if (line.empty()) return false;
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  ++count_;
+  return true;
+}
+
+std::vector<std::string> split_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    const bool terminated = end != std::string_view::npos;
+    if (!terminated) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    start = terminated ? end + 1 : end;
+  }
+  return lines;
+}
+
+void write_crlf_line(std::ostream& out, std::string_view line) {
+  out.write(line.data(), static_cast<std::streamsize>(line.size()));
+  out.write("\r\n", 2);
+}
+
+void append_crlf_line(std::string& buffer, std::string_view line) {
+  buffer.append(line);
+  buffer.append("\r\n");
+}
+
+std::string join_crlf_lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) append_crlf_line(text, line);
+  return text;
+}
+
+}  // namespace platform

@@ -1,0 +1,153 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder for one test under the test output folder.
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::path(TEST_OUTPUT_DIR) / "platform_services" / info->name();
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void touch(const std::string& name, const std::string& content = "x") {
+    std::ofstream(folder_ / name, std::ios::binary) << content;
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> result;
+    for (const auto& e : fs::directory_iterator(folder_)) result.push_back(e.path().filename());
+    std::sort(result.begin(), result.end());
+    return result;
+  }
+  fs::path folder_;
+};
+
+TEST_F(FilesTest, ResolvesNamesWithoutRegardToCase) {
+  touch("CALC.DAT");
+  touch("Plan.KVX");
+  touch("zumenini.dat");
+  struct Case {
+    const char* asked;
+    const char* found;  // nullptr: not found
+  };
+  const Case cases[] = {
+      {"calc.dat", "CALC.DAT"}, {"CALC.DAT", "CALC.DAT"}, {"plan.kvx", "Plan.KVX"},
+      {"ZUMENINI.DAT", "zumenini.dat"}, {"calc.da", nullptr}, {"other.dat", nullptr},
+      {"", nullptr}, {"sub/calc.dat", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    const auto found = platform::resolve_in_folder(folder_, c.asked);
+    if (c.found == nullptr) {
+      EXPECT_FALSE(found.has_value());
+    } else {
+      ASSERT_TRUE(found.has_value());
+      EXPECT_EQ(*found, folder_ / c.found);
+    }
+  }
+  EXPECT_EQ(platform::resolve_ignoring_case(folder_ / "Calc.Dat"), folder_ / "CALC.DAT");
+  EXPECT_FALSE(platform::resolve_in_folder(folder_ / "missing", "calc.dat").has_value());
+}
+
+TEST_F(FilesTest, ExactMatchWinsOverOtherCases) {
+  touch("a.dat");
+  touch("A.DAT");
+  touch("A.dat");
+  EXPECT_EQ(platform::resolve_in_folder(folder_, "A.dat"), folder_ / "A.dat");
+  EXPECT_EQ(platform::resolve_in_folder(folder_, "a.DAT"), folder_ / "A.DAT");
+}
+
+TEST(ReplaceExtension, ChangesTheLastComponentOnly) {
+  struct Case {
+    const char* path;
+    const char* extension;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"/data/v1.2/plan.kvx", ".qvd", "/data/v1.2/plan.qvd"},
+      {"/data/v1.2/plan", ".qvd", "/data/v1.2/plan.qvd"},
+      {"plan.kvx", ".YTM", "plan.YTM"},
+      {"plan", ".YTM", "plan.YTM"},
+      {"a.b.c", ".d", "a.b.d"},
+      {"/data/v1.2/.hidden", ".qvd", "/data/v1.2/.hidden.qvd"},
+      {"/data/plan.", ".qvd", "/data/plan.qvd"},
+      {"/data/plan.kvx", "", "/data/plan"},
+      {"./plan", ".kvx", "./plan.kvx"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::replace_extension(c.path, c.extension), c.result) << c.path;
+  }
+}
+
+TEST_F(FilesTest, AtomicWriteReplacesTheFile) {
+  const fs::path target = folder_ / "plan.kvx";
+  platform::write_file_atomically(target, "first");
+  EXPECT_EQ(platform::read_file_bytes(target), "first");
+  platform::write_file_atomically(target, std::string("second\0with nul", 15));
+  EXPECT_EQ(platform::read_file_bytes(target), std::string("second\0with nul", 15));
+  EXPECT_EQ(names(), std::vector<std::string>{"plan.kvx"});
+}
+
+TEST_F(FilesTest, WriteInterruptedBeforeRenameLeavesOldFileWhole) {
+  const fs::path target = folder_ / "plan.kvx";
+  platform::write_file_atomically(target, "old content");
+  try {
+    platform::StagedFile file(target);
+    file.write("new content that never lands");
+    file.flush();
+    EXPECT_TRUE(fs::exists(file.temporary()));
+    EXPECT_EQ(file.temporary().parent_path(), folder_);
+    throw std::runtime_error("interrupted");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(platform::read_file_bytes(target), "old content");
+  EXPECT_EQ(names(), std::vector<std::string>{"plan.kvx"});
+}
+
+TEST_F(FilesTest, TwoFilesReplacedTogether) {
+  const fs::path a = folder_ / "plan.kvx";
+  const fs::path b = folder_ / "plan.qvd";
+  platform::StagedFile fa(a);
+  platform::StagedFile fb(b);
+  fa.write("A");
+  fb.write("B");
+  fa.flush();
+  fb.flush();
+  EXPECT_FALSE(fs::exists(a));
+  fa.commit();
+  fb.commit();
+  EXPECT_EQ(platform::read_file_bytes(a), "A");
+  EXPECT_EQ(platform::read_file_bytes(b), "B");
+  EXPECT_THROW(fa.write("more"), platform::FileError);
+}
+
+TEST_F(FilesTest, ErrorsNameThePath) {
+  const fs::path missing = folder_ / "no-such-folder" / "plan.kvx";
+  try {
+    platform::write_file_atomically(missing, "x");
+    FAIL() << "no error";
+  } catch (const platform::FileError& e) {
+    EXPECT_NE(std::string(e.what()).find("no-such-folder"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(platform::read_file_bytes(folder_ / "absent"), platform::FileError);
+}
+
+TEST_F(FilesTest, DiscardedFileLeavesNothing) {
+  const fs::path target = folder_ / "new.kvx";
+  {
+    platform::StagedFile file(target);
+    file.write("x");
+    file.discard();
+    EXPECT_THROW(file.commit(), platform::FileError);
+  }
+  EXPECT_TRUE(names().empty());
+}
+
+}  // namespace

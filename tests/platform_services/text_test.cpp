@@ -1,0 +1,114 @@
+#include "platform/text.h"
+
+#include "byte_string.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using platform::TextConversionError;
+
+TEST(Cp932, DefaultFontNameRoundTrips) {
+  const std::string cp932 =
+      bytes({0x82, 0x6C, 0x82, 0x72, 0x83, 0x53, 0x83, 0x56, 0x83, 0x62, 0x83, 0x4E});
+  EXPECT_EQ(platform::utf8_to_cp932("ＭＳゴシック"), cp932);
+  EXPECT_EQ(platform::cp932_to_utf8(cp932), "ＭＳゴシック");
+}
+
+TEST(Cp932, SystemTextsRoundTrip) {
+  for (const char* text : {"無題", "ｺﾝﾀｰ表示条件", "中断", "CALデータ作成中", "abc 123,-4.5",
+                           "", "\\~", "ﾃﾞｼﾞﾀﾙ"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(platform::cp932_to_utf8(platform::utf8_to_cp932(text)), text);
+  }
+}
+
+TEST(Cp932, HalfWidthKatakanaIsOneByte) {
+  EXPECT_EQ(platform::utf8_to_cp932("ｺ"), bytes({0xBA}));
+}
+
+TEST(Cp932, RefusesCharactersItCannotHold) {
+  for (const char* text : {"emoji \xF0\x9F\x98\x80", "\xC3\xA9t\xC3\xA9", "\xE4\xB8"}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(platform::utf8_to_cp932(text), TextConversionError);
+    EXPECT_FALSE(platform::fits_cp932(text));
+  }
+  EXPECT_TRUE(platform::fits_cp932("無題"));
+}
+
+TEST(Cp932, RefusesBytesThatAreNotCp932AndSaysWhere) {
+  try {
+    platform::cp932_to_utf8(bytes({'a', 'b', 0x82, 0x20}));
+    FAIL() << "no error";
+  } catch (const TextConversionError& e) {
+    EXPECT_EQ(e.offset(), 2u);
+  }
+  // A lead byte at the very end is an incomplete character.
+  EXPECT_THROW(platform::cp932_to_utf8(bytes({'a', 0x82})), TextConversionError);
+}
+
+TEST(Cp932, LongTextConverts) {
+  std::string utf8;
+  for (int i = 0; i < 5000; ++i) utf8 += "波高";
+  const std::string cp932 = platform::utf8_to_cp932(utf8);
+  EXPECT_EQ(cp932.size(), 20000u);
+  EXPECT_EQ(platform::cp932_to_utf8(cp932), utf8);
+}
+
+std::vector<std::string> read_all(const std::string& text) {
+  std::istringstream in(text);
+  platform::LineReader reader(in);
+  std::vector<std::string> lines;
+  std::string line;
+  while (reader.next(line)) lines.push_back(line);
+  EXPECT_EQ(reader.line_number(), lines.size());
+  return lines;
+}
+
+TEST(LineReader, SplitsLines) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"", {}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\nb\r\n\r\nc", {"a", "b", "", "c"}},
+      {"\n", {""}},
+      {"\r\n\r\n", {"", ""}},
+      {"a\rb\n", {"a\rb"}},
+      {"last\r", {"last"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(read_all(c.text), c.lines);
+    EXPECT_EQ(platform::split_lines(c.text), c.lines);
+  }
+}
+
+TEST(LineReader, HasNoLengthLimit) {
+  const std::string long_line(1 << 20, 'x');
+  const auto lines = read_all(long_line + "\r\nshort\r\n");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], long_line);
+  EXPECT_EQ(lines[1], "short");
+}
+
+TEST(CrlfWriting, EndsEveryLineWithCrLf) {
+  std::ostringstream out;
+  platform::write_crlf_line(out, "a");
+  platform::write_crlf_line(out, "");
+  EXPECT_EQ(out.str(), "a\r\n\r\n");
+  EXPECT_EQ(platform::join_crlf_lines({"x", "y"}), "x\r\ny\r\n");
+  std::string buffer = "p";
+  platform::append_crlf_line(buffer, "q");
+  EXPECT_EQ(buffer, "pq\r\n");
+  EXPECT_EQ(platform::split_lines(platform::join_crlf_lines({"x", "", "y"})),
+            (std::vector<std::string>{"x", "", "y"}));
+}
+
+}  // namespace
