@@ -59,6 +59,8 @@ class ArchiveWriter {
 class ArchiveReader {
  public:
   explicit ArchiveReader(std::string_view data) : data_(data) {}
+  // A temporary string would be gone before the first read.
+  explicit ArchiveReader(std::string&&) = delete;
 
   std::uint8_t get_uint8();
   std::uint16_t get_uint16();

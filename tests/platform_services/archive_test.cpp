@@ -118,7 +118,8 @@ TEST(Archive, ShortOrDamagedReadsFailWithTypedError) {
 }
 
 TEST(Archive, CountWithinDataIsAccepted) {
-  ArchiveReader r(bytes({2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0}));
+  const std::string data = bytes({2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0});
+  ArchiveReader r(data);
   EXPECT_EQ(r.get_count(4), 2u);
   EXPECT_EQ(r.remaining(), 8u);
 }
@@ -143,7 +144,8 @@ TEST(Archive, TruncatedStreamFailsAtTheCut) {
 }
 
 TEST(Archive, ErrorSaysWhere) {
-  ArchiveReader r(bytes({1, 0, 0, 0, 9}));
+  const std::string data = bytes({1, 0, 0, 0, 9});
+  ArchiveReader r(data);
   r.get_int32();
   try {
     r.get_int32();
