@@ -1,0 +1,150 @@
+#include "depthcalc/chart.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "depthcalc/depth_axis.h"
+#include "depthcalc/ombry_doc.h"
+#include "platform/draw_context.h"
+#include "platform/draw_state.h"
+
+namespace {
+
+using platform::DrawContext;
+using platform::Pen;
+using platform::PenStyle;
+using platform::Rgb;
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kRed{255, 0, 0};
+constexpr int kCurveSegments = 140;
+constexpr int kCurveStep = 5;  // pixels per curve segment
+
+// The plot area of a chart whose frame has its corner at (ox, oy).
+struct Plot {
+  int ox, oy;
+  int left() const { return ox + 45; }
+  int top() const { return oy + 10; }
+  int bottom() const { return top() + kChartPlotHeight; }
+  int right() const { return left() + kChartPlotWidth; }
+  // The height of a C/C0 value above the bottom.
+  int Y(double ratio) const { return bottom() - ToPixel(kChartPlotHeight * ratio); }
+};
+
+std::string Format(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// Length of a text in bytes of the system's character set: one for ASCII
+// and half-width katakana, two for the rest.
+int ByteLength(const std::string& utf8) { return platform::half_width_cells(utf8); }
+
+void DrawFrame(DrawContext& dc, const Plot& plot) {
+  dc.select_pen({PenStyle::Solid, 1, kBlack});
+  dc.select_brush(platform::Brush::solid(kWhite));
+  dc.rectangle({plot.ox, plot.oy, plot.ox + kChartFrameWidth, plot.oy + kChartFrameHeight});
+  dc.select_pen({PenStyle::Solid, 2, kBlack});
+  dc.select_brush(platform::Brush::hollow());
+  dc.rectangle({plot.left(), plot.top(), plot.right(), plot.bottom()});
+}
+
+void DrawTitles(DrawContext& dc, const Plot& plot) {
+  const std::string ratio_title = "C/C0";
+  dc.select_font({"", 10, 400, 900});
+  dc.text(plot.ox + 5, (plot.top() + plot.bottom()) / 2 + 2 * ByteLength(ratio_title), ratio_title);
+  const std::string depth_title = "水深　(m)";
+  dc.select_font({"", 10, 400, 0});
+  dc.text(plot.left() + 350 - 2 * ByteLength(depth_title), plot.top() + 325, depth_title);
+}
+
+void DrawRatioScale(DrawContext& dc, const Plot& plot) {
+  dc.select_pen({PenStyle::Dot, 1, kBlack});
+  for (int k = 0; k <= 10; ++k) {
+    dc.text(plot.ox + 30, plot.bottom() - 30 * k - 9, Format("%.1f", k / 10.0));
+  }
+  for (int k = 1; k <= 9; ++k) {
+    const int y = plot.bottom() - 30 * k;
+    dc.line(plot.left(), y, plot.right(), y);
+  }
+}
+
+void DrawDepthScale(DrawContext& dc, const Plot& plot, const DepthAxis& axis) {
+  dc.select_pen({PenStyle::Dot, 1, kBlack});
+  for (int k = 0; k <= axis.labels; ++k) {
+    const double a = axis.LabelValue(k);
+    const std::string label = Format(axis.LabelFormat(), a);
+    dc.text(plot.left() + ToPixel((a - axis.dmin) / axis.scale - 2 * ByteLength(label)),
+            plot.bottom(), label);
+  }
+  for (int k = 1; k < axis.labels; ++k) {
+    const int x = plot.left() + axis.Offset(axis.LabelValue(k));
+    dc.line(x, plot.top(), x, plot.bottom());
+  }
+}
+
+void DrawCurve(DrawContext& dc, const Plot& plot, const DepthAxis& axis, const COmbryDoc& doc) {
+  CCalWave wave = doc.Wave();
+  std::vector<platform::Point> points;
+  double depth = axis.dmin;
+  for (int i = 0; i <= kCurveSegments; ++i, depth += kCurveStep * axis.scale) {
+    wave.SetDepth(depth);
+    wave.CalC();
+    points.push_back({plot.left() + axis.Offset(depth), plot.Y(wave.GetCelerity() / doc.C0())});
+  }
+  dc.select_pen({PenStyle::Solid, 1, kBlack});
+  dc.polyline(points);
+}
+
+void DrawZoneLines(DrawContext& dc, const Plot& plot, const DepthAxis& axis, const COmbryDoc& doc) {
+  dc.select_pen({PenStyle::Solid, 1, kRed});
+  for (int i = 0; i + 1 < doc.Rows(); ++i) {
+    const int x = plot.left() + axis.Offset(doc.m_dTide - doc.LineGround(i));
+    const int y = plot.Y(doc.Ratio(i));
+    dc.line(x, plot.bottom(), x, y);
+    dc.line(plot.left(), y, x, y);
+  }
+}
+
+// Puts the caller's pen, brush, font and text colour back when done.
+class KeepState {
+ public:
+  explicit KeepState(DrawContext& dc)
+      : dc_(dc), pen_(dc.pen()), brush_(dc.brush()), font_(dc.font()), text_(dc.text_colour()) {}
+  ~KeepState() {
+    dc_.select_pen(pen_);
+    dc_.select_brush(brush_);
+    dc_.select_font(font_);
+    dc_.set_text_colour(text_);
+  }
+  KeepState(const KeepState&) = delete;
+  KeepState& operator=(const KeepState&) = delete;
+
+ private:
+  DrawContext& dc_;
+  Pen pen_;
+  platform::Brush brush_;
+  platform::Font font_;
+  Rgb text_;
+};
+
+}  // namespace
+
+void DrawChart(DrawContext& dc, const COmbryDoc& doc) {
+  const KeepState keep(dc);
+  const Plot plot{doc.m_nChartX, doc.m_nChartY};
+  dc.set_text_colour(kBlack);
+  DrawFrame(dc, plot);
+  DrawTitles(dc, plot);
+  DrawRatioScale(dc, plot);
+  const DepthAxis axis = DepthAxis::Make(doc.m_dTide - doc.m_dDeepest,
+                                         doc.m_dTide - doc.m_dShallowest, kChartPlotWidth);
+  if (!axis.defined) return;
+  DrawDepthScale(dc, plot, axis);
+  if (!doc.HasTable()) return;
+  DrawCurve(dc, plot, axis, doc);
+  DrawZoneLines(dc, plot, axis, doc);
+}
