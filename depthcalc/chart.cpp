@@ -1,10 +1,10 @@
 #include "depthcalc/chart.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "depthcalc/depth_axis.h"
+#include "depthcalc/fixed_text.h"
 #include "depthcalc/ombry_doc.h"
 #include "platform/draw_context.h"
 #include "platform/draw_state.h"
@@ -33,12 +33,6 @@ struct Plot {
   int Y(double ratio) const { return bottom() - ToPixel(kChartPlotHeight * ratio); }
 };
 
-std::string Format(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
 // Length of a text in bytes of the system's character set: one for ASCII
 // and half-width katakana, two for the rest.
 int ByteLength(const std::string& utf8) { return platform::half_width_cells(utf8); }
@@ -64,7 +58,7 @@ void DrawTitles(DrawContext& dc, const Plot& plot) {
 void DrawRatioScale(DrawContext& dc, const Plot& plot) {
   dc.select_pen({PenStyle::Dot, 1, kBlack});
   for (int k = 0; k <= 10; ++k) {
-    dc.text(plot.ox + 30, plot.bottom() - 30 * k - 9, Format("%.1f", k / 10.0));
+    dc.text(plot.ox + 30, plot.bottom() - 30 * k - 9, FixedText(k / 10.0, 1));
   }
   for (int k = 1; k <= 9; ++k) {
     const int y = plot.bottom() - 30 * k;
@@ -76,7 +70,7 @@ void DrawDepthScale(DrawContext& dc, const Plot& plot, const DepthAxis& axis) {
   dc.select_pen({PenStyle::Dot, 1, kBlack});
   for (int k = 0; k <= axis.labels; ++k) {
     const double a = axis.LabelValue(k);
-    const std::string label = Format(axis.LabelFormat(), a);
+    const std::string label = FixedText(a, axis.LabelDecimals());
     dc.text(plot.left() + ToPixel((a - axis.dmin) / axis.scale - 2 * ByteLength(label)),
             plot.bottom(), label);
   }

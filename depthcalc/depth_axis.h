@@ -18,9 +18,10 @@ struct DepthAxis {
 
   // The pixel offset of a depth from the left end.
   int Offset(double depth) const;
-  // The label of step k, "%.1f" or "%.0f" as the exponent asks.
+  // The depth of label k, and the decimals of the labels: one for
+  // depths below 10 m, none from there on.
   double LabelValue(int k) const { return dmin + k * unit; }
-  const char* LabelFormat() const { return power <= 0 ? "%.1f" : "%.0f"; }
+  int LabelDecimals() const { return power <= 0 ? 1 : 0; }
 };
 
 // int(value), with the value first held within the range a drawing

@@ -1,7 +1,6 @@
 #include "depthcalc/result_list.h"
 
-#include <cstdio>
-
+#include "depthcalc/fixed_text.h"
 #include "depthcalc/ombry_doc.h"
 
 const std::array<ResultColumn, kResultColumnCount> kResultColumns = {{
@@ -17,11 +16,7 @@ namespace {
 // Shown in place of the depth line of the closing row.
 constexpr const char* kNoLine = "--------";
 
-std::string Fixed3(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  return text;
-}
+std::string Fixed3(double value) { return FixedText(value, 3); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "depthcalc/ombry_doc.h"
+#include "doc_with.h"
 #include "platform/headless/recording_context.h"
 
 namespace {
@@ -21,16 +22,6 @@ using Kind = DrawCall::Kind;
 // from y 170 to 470.
 constexpr int kLeft = 65, kTop = 170, kBottom = 470;
 constexpr Rgb kRed{255, 0, 0};
-
-COmbryDoc DocWith(double t, double tide, double deepest, double shallowest, double step) {
-  COmbryDoc doc;
-  doc.m_dT = t;
-  doc.m_dTide = tide;
-  doc.m_dDeepest = deepest;
-  doc.m_dShallowest = shallowest;
-  doc.m_dStep = step;
-  return doc;
-}
 
 struct Label {
   std::string text;

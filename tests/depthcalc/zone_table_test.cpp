@@ -3,19 +3,10 @@
 #include <vector>
 
 #include "depthcalc/ombry_doc.h"
+#include "doc_with.h"
 #include "depthcalc/result_list.h"
 
 namespace {
-
-COmbryDoc DocWith(double t, double tide, double deepest, double shallowest, double step) {
-  COmbryDoc doc;
-  doc.m_dT = t;
-  doc.m_dTide = tide;
-  doc.m_dDeepest = deepest;
-  doc.m_dShallowest = shallowest;
-  doc.m_dStep = step;
-  return doc;
-}
 
 std::vector<ResultRow> Numbered(std::vector<std::array<std::string, 4>> columns) {
   std::vector<ResultRow> rows;

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// A number with a fixed count of decimals, as "%.*f" writes it in the C
+// locale, whatever locale the program runs in.
+std::string FixedText(double value, int decimals);
