@@ -1,0 +1,214 @@
+#include "batch/batch_runner.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "batch/calc_status.h"
+#include "batch/case_file.h"
+#include "batch/messages.h"
+#include "batch/result_check.h"
+#include "batch/result_status.h"
+#include "batch/solver_port.h"
+#include "platform/text.h"
+
+namespace {
+
+std::string absolute_path(const std::string& path) {
+  std::error_code ec;
+  const auto absolute = std::filesystem::absolute(path, ec);
+  return ec ? path : absolute.lexically_normal().string();
+}
+
+// CP932 text of a file (a data name) shown in a UTF-8 message.
+std::string shown_name(const std::string& cp932) {
+  try {
+    return platform::cp932_to_utf8(cp932);
+  } catch (const platform::TextConversionError&) {
+    return cp932;
+  }
+}
+
+}  // namespace
+
+BatchRunner::BatchRunner(platform::Prompt& prompt, std::string start_folder)
+    : prompt_(prompt), start_folder_(std::move(start_folder)) {}
+
+int BatchRunner::open_cases(const std::vector<std::string>& paths) {
+  int added = 0;
+  for (const auto& path : paths) {
+    if (table_.full()) {
+      prompt_.tell(batch_text::kTableFull, batch_text::kReadErrorCaption);
+      break;
+    }
+    if (add_case_file(absolute_path(path))) ++added;
+  }
+  return added;
+}
+
+bool BatchRunner::add_case_file(const std::string& path) {
+  using namespace batch_text;
+  const DataPath data = split_data_path(path);
+  bool representable = true;
+  file_name_to_cp932(path, &representable);
+  if (!representable) {
+    prompt_.tell(std::string(kBadFileName) + path, kReadErrorCaption);
+    return false;
+  }
+  const CaseFileContent content = read_case_file(resolve_nocase(data.folder, data.name + ".ctd"));
+  switch (content.status) {
+    case CaseFileStatus::CannotOpen:
+      prompt_.tell(std::string(kCannotOpenCase) + path, kReadErrorCaption);
+      return false;
+    case CaseFileStatus::OldVersion:
+      prompt_.tell(kOldVersion, kReadErrorCaption);
+      return false;
+    case CaseFileStatus::OtherModel:
+      prompt_.tell(kOtherModel, kReadErrorCaption);
+      return false;
+    case CaseFileStatus::BadSizes:
+      prompt_.tell(std::string(kBadSizes) + path, kReadErrorCaption);
+      return false;
+    case CaseFileStatus::Ok:
+      break;
+  }
+  CaseEntry entry;
+  entry.record.m_strPath = path;
+  entry.record.m_nZones = content.sizes[0];
+  entry.record.m_nBoundPoints = content.sizes[1];
+  entry.record.m_nMaxZoneBound = content.sizes[2];
+  entry.record.m_nMaxZoneEval = content.sizes[3];
+  entry.record.m_nMaxZoneIsland = content.sizes[4];
+  entry.record.m_nWaveType = content.wave_type;
+  entry.name = data.name;
+  entry.title = content.title;
+  const int row = table_.add(std::move(entry));
+  if (listener_) listener_->row_added(row);
+  return true;
+}
+
+void BatchRunner::delete_case(int row) {
+  if (row < 0 || row >= table_.count()) return;
+  const bool running_or_before = in_call_ && current_ && row <= current_->index();
+  if (row < next_ || running_or_before) {
+    prompt_.tell(batch_text::kCannotDelete, batch_text::kDeleteCaption);
+    return;
+  }
+  table_.remove(row);
+  if (listener_) listener_->row_removed(row);
+}
+
+StartResult BatchRunner::start() {
+  using namespace batch_text;
+  if (in_call_) {
+    prompt_.tell(kBusyBefore + table_.at(current_->index()).name + kBusyAfter, kComputeCaption);
+    return StartResult::Busy;
+  }
+  next_ = 0;
+  const CalcStatus status = read_calc_status(start_folder_);
+  switch (status.kind) {
+    case CalcStatus::Missing:
+      prompt_.tell(kCalcMissing, kComputeCaption);
+      return StartResult::CalcMissing;
+    case CalcStatus::Unreadable:
+      prompt_.tell(kCalcUnreadable, kComputeCaption);
+      return StartResult::CalcUnreadable;
+    case CalcStatus::Busy:
+      prompt_.tell(kBusyBefore + shown_name(status.running_name) + kBusyAfter, kComputeCaption);
+      return StartResult::Busy;
+    case CalcStatus::Idle:
+      break;
+  }
+  batch_active_ = true;
+  return StartResult::Started;
+}
+
+bool BatchRunner::new_list() {
+  if (in_call_) {
+    prompt_.tell(batch_text::kRefuseNewList, batch_text::kComputeCaption);
+    return false;
+  }
+  table_.clear();
+  next_ = 0;
+  current_.reset();
+  if (listener_) listener_->rows_reset();
+  return true;
+}
+
+bool BatchRunner::may_close() {
+  if (!in_call_) return true;
+  prompt_.tell(batch_text::kRefuseClose, batch_text::kComputeCaption);
+  return false;
+}
+
+CaseRun* BatchRunner::step() {
+  if (!batch_active_ || in_call_) return nullptr;
+  if (next_ >= table_.count()) {
+    if (next_ > 0) show_done(next_ - 1);
+    stop_batch();
+    return nullptr;
+  }
+  CaseEntry& entry = table_.at(next_);
+  if (entry.record.m_nState == 1) {
+    ++next_;
+    return nullptr;
+  }
+  current_ = std::make_unique<CaseRun>(next_, entry.record, start_folder_);
+  remove_old_results(current_->data());
+  show(next_, CaseState::Running);
+  if (next_ > 0) show_done(next_ - 1);
+  if (!write_results_pending(current_->data())) {
+    prompt_.tell(batch_text::kStatusFailed, batch_text::kStatusCaption);
+    show(next_, CaseState::Interrupted);
+    stop_batch();
+    return nullptr;
+  }
+  entry.record.m_nState = 1;
+  entry.outcome = CaseOutcome::None;
+  ++next_;
+  in_call_ = true;
+  return current_.get();
+}
+
+void BatchRunner::case_ended(int result, const std::string& load_error) {
+  if (!in_call_ || !current_) return;
+  in_call_ = false;
+  const int row = current_->index();
+  CaseEntry& entry = table_.at(row);
+  if (result == SolverPort::kNotLoaded)
+    prompt_.tell(load_error, batch_text::kSolverCaption);
+  if (result != 0) {
+    show(row, CaseState::Interrupted);
+    entry.record.m_nState = 0;
+    next_ = row;
+    stop_batch();
+    return;
+  }
+  if (computation_failed(current_->data())) {
+    entry.outcome = CaseOutcome::Failed;
+    show(row, CaseState::Failed);
+  } else {
+    entry.outcome = CaseOutcome::Normal;
+  }
+  if (listener_) listener_->case_returned(row);
+}
+
+void BatchRunner::show(int row, CaseState state) {
+  CaseEntry& entry = table_.at(row);
+  if (entry.shown == state) return;
+  entry.shown = state;
+  if (listener_) listener_->row_state_changed(row);
+}
+
+void BatchRunner::show_done(int row) {
+  if (table_.at(row).outcome != CaseOutcome::Failed) show(row, CaseState::Done);
+}
+
+void run_batch(BatchRunner& runner, SolverPort& solvers) {
+  while (runner.batch_active()) {
+    CaseRun* run = runner.step();
+    if (!run) continue;
+    const int result = solvers.run(run->irregular(), run->block());
+    runner.case_ended(result, result == SolverPort::kNotLoaded ? solvers.load_error() : std::string());
+  }
+}

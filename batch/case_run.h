@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "batch/case_record.h"
+#include "batch/data_path.h"
+#include "solvers/common/solver_api.h"
+
+// One solver call of the batch: the argument block and the three texts it
+// points to. It stays in place (no copy, no move) while the call runs.
+class CaseRun {
+ public:
+  CaseRun(int index, const CCal_FileList& record, const std::string& start_folder);
+  CaseRun(const CaseRun&) = delete;
+  CaseRun& operator=(const CaseRun&) = delete;
+
+  int index() const { return index_; }
+  bool irregular() const { return wave_type_ != 0; }
+  const DataPath& data() const { return data_; }  // file-system names
+  D_CalData& block() { return block_; }
+
+ private:
+  int index_;
+  int wave_type_;
+  DataPath data_;
+  std::string folder_;    // CP932 bytes of the block's texts
+  std::string name_;
+  std::string sys_path_;
+  D_CalData block_{};
+};
+
+// CP932 bytes of a file-system (UTF-8) name. When the name holds characters
+// that CP932 cannot hold, `*ok` becomes false and the bytes come back as
+// they are.
+std::string file_name_to_cp932(const std::string& utf8, bool* ok = nullptr);
