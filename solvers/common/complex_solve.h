@@ -1,0 +1,45 @@
+#pragma once
+
+// Dense complex linear solver: Gaussian elimination with implicit row scaling
+// and partial pivoting by modulus, in single precision, in place.
+
+#include <complex>
+#include <cstddef>
+#include <span>
+
+#include "solvers/common/progress_sink.h"
+
+namespace solver {
+
+// Status values of COMPLEXSOLVE.
+inline constexpr int kSolveOk = 0;
+inline constexpr int kMatrixError = -10;
+
+// The listing line of a matrix error (preceded by two empty lines and five
+// spaces, followed by one empty line); the caller writes it.
+inline constexpr const char* kMatrixErrorText = "***  MATRIX ERROR  ***";
+
+struct SolveResult {
+  int status = kSolveOk;   // kSolveOk or kMatrixError
+  bool cancelled = false;  // a cancel was confirmed on bar 1003 or 1006
+};
+
+// A square complex matrix of order n, row-major: element (i, j) (0-based) at
+// a[i * ld + j].
+struct MatrixView {
+  std::complex<float>* a = nullptr;
+  std::size_t ld = 0;
+  std::size_t n = 0;
+  std::complex<float>& operator()(std::size_t i, std::size_t j) const { return a[i * ld + j]; }
+};
+
+// Solves A x = b in place: b receives x. mode >= 0 factorises A (A then holds
+// the multipliers below and the upper triangle on and above the diagonal,
+// `pivot` the exchanged row of each step, 0-based) and solves; mode < 0 only
+// solves, with the factors and pivot vector of the last factorising call.
+// A matrix error (a row scale or a scaled pivot below 1e-7) leaves b as it
+// was. After a confirmed cancel b and A are undefined. pivot holds n entries.
+SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<std::complex<float>> b,
+                         std::span<std::size_t> pivot, int mode, ProgressSink& progress);
+
+}  // namespace solver
