@@ -1,0 +1,32 @@
+#pragma once
+
+// Command ids of the framework and of the application; the view's own
+// commands are numbered in the menu tables (32772 to 32889).
+enum : int {
+  ID_FILE_NEW = 57600,
+  ID_FILE_OPEN = 57601,
+  ID_FILE_CLOSE = 57602,
+  ID_FILE_SAVE = 57603,
+  ID_FILE_SAVE_AS = 57604,
+  ID_FILE_PRINT_SETUP = 57606,
+  ID_FILE_PRINT = 57607,
+  ID_FILE_PRINT_DIRECT = 57608,
+  ID_FILE_PRINT_PREVIEW = 57609,
+  ID_FILE_MRU_FILE1 = 57616,
+  ID_WINDOW_NEW = 57648,
+  ID_WINDOW_ARRANGE = 57649,
+  ID_WINDOW_CASCADE = 57650,
+  ID_WINDOW_TILE_HORZ = 57651,
+  ID_APP_ABOUT = 57664,
+  ID_APP_EXIT = 57665,
+  ID_HELP_FINDER = 57667,
+  ID_VIEW_TOOLBAR = 59392,
+  ID_VIEW_STATUS_BAR = 59393,
+  ID_OUTLINE_FINDER = 32881,
+  ID_APP_FAQ = 32883,
+  ID_APP_UPDATE = 32887,
+  ID_APP_REVREC = 32888,
+  ID_APP_NEWEVER = 32889,
+  // View commands the view core itself handles.
+  ID_HJ_SAIHYOUJI = 32782,
+};
