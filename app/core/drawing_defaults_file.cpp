@@ -6,31 +6,25 @@
 #include <string>
 #include <vector>
 
+#include "model/number_tokenizer.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
 namespace {
 
-// The numbers of one line: each as a real and truncated to an integer.
+// The numbers of one line (Data_Dvt): each as a real and truncated to an integer.
 struct Numbers {
-  std::vector<double> reals;
-  int integer(std::size_t i) const { return i < reals.size() ? static_cast<int>(reals[i]) : 0; }
-  double real(std::size_t i) const { return i < reals.size() ? reals[i] : 0.0; }
+  static constexpr int kCapacity = 16;
+  double reals[kCapacity + 1] = {};
+  int ints[kCapacity] = {};
+  int count = 0;
+  int integer(int i) const { return i < count ? ints[i] : 0; }
+  double real(int i) const { return i < count ? reals[i] : 0.0; }
 };
 
 Numbers split_numbers(const std::string& line) {
   Numbers numbers;
-  const char* p = line.c_str();
-  while (*p) {
-    char* end = nullptr;
-    const double value = std::strtod(p, &end);
-    if (end == p) {
-      ++p;
-      continue;
-    }
-    numbers.reals.push_back(value);
-    p = end;
-  }
+  numbers.count = Data_Dvt(line.c_str(), numbers.reals, numbers.ints, Numbers::kCapacity);
   return numbers;
 }
 
@@ -59,7 +53,7 @@ bool read_drawing_defaults(const std::filesystem::path& file, DrawingDefaults& d
   if (!line(text)) return true;
   Numbers paper = split_numbers(text);
   int version = 0;
-  if (paper.reals.size() == 1) {
+  if (paper.count == 1) {
     version = paper.integer(0);
     if (!line(text)) return true;
     paper = split_numbers(text);
