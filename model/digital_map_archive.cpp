@@ -1,0 +1,66 @@
+// The result grid's part of the companion file.
+
+#include <cstdint>
+#include <limits>
+
+#include "model/digital_map.h"
+#include "model/result_archive.h"
+#include "platform/archive.h"
+
+void CDigitalMap::Serialize(platform::ArchiveWriter& ar, int /*version*/) const {
+  ar.put_int32(m_nAlCount);
+  ar.put_int32(m_nMsCount);
+  ar.put_int32(m_nMxCount);
+  ar.put_int32(m_nMyCount);
+  for (int i = 0; i < m_nAlCount; ++i) {
+    const CCalValue v = GetValue(i);
+    ar.put_double(v.m_pt.x);
+    ar.put_double(v.m_pt.y);
+    ar.put_double(v.m_dKD);
+  }
+  for (int i = 0; i < m_nMsCount; ++i) ar.put_int32(GetDrawFlag(i));
+  for (int row = 0; row < m_nMyCount; ++row) {
+    for (int column = 0; column < m_nMxCount; ++column) ar.put_int32(GetLSsw(row, column));
+  }
+  ar.put_double(m_ptKijyun.x);
+  ar.put_double(m_ptKijyun.y);
+  ar.put_double(m_dPitchT);
+  ar.put_double(m_dPitchY);
+  ar.put_double(m_dHH);
+}
+
+void CDigitalMap::Serialize(platform::ArchiveReader& ar, int /*version*/) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const int all = read_bounded(ar, 0, kMax, "value count");
+  const int mesh = read_bounded(ar, 0, all, "mesh-value count");
+  const int columns = read_bounded(ar, 0, kMax, "grid columns");
+  const int rows = read_bounded(ar, 0, kMax, "grid rows");
+  const std::uint64_t grid = static_cast<std::uint64_t>(columns) * static_cast<std::uint64_t>(rows);
+  require_bytes(ar, static_cast<std::uint64_t>(all) * 24 + static_cast<std::uint64_t>(mesh) * 4 + grid * 4 + 40,
+                "result grid");
+
+  ClearResults();
+  m_nAlCount = all;
+  m_nMsCount = mesh;
+  m_nMxCount = columns;
+  m_nMyCount = rows;
+  NewMemValue();
+  for (CCalValue& v : m_pValue) {
+    const double x = ar.get_double();
+    const double y = ar.get_double();
+    v.SetPoint(x, y);
+    v.SetKD(ar.get_double());
+  }
+  NewMemFlag();
+  for (int& flag : m_pDrawFlag) flag = ar.get_int32();
+  NewMemLSsw();
+  for (std::uint64_t i = 0; i < grid; ++i) {
+    m_ppLSsw[static_cast<std::size_t>(i)] = read_bounded(ar, -1, mesh - 1, "grid entry");
+  }
+  NewMemPointN();
+  m_ptKijyun.x = ar.get_double();
+  m_ptKijyun.y = ar.get_double();
+  m_dPitchT = ar.get_double();
+  m_dPitchY = ar.get_double();
+  m_dHH = ar.get_double();
+}

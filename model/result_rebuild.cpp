@@ -1,0 +1,96 @@
+#include "model/result_rebuild.h"
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace {
+
+// The value's whole cell in tenths.
+int whole_cell(double coordinate, double minimum, double cell_size) {
+  return truncate_to_int((coordinate - minimum) / cell_size) * 10;
+}
+
+void RebuildValues(CDigitalMap& map, double cell_size) {
+  for (int i = 0; i < map.HeldValues(); ++i) map.ValueAt(i).Ombry(map.GetHH());
+  map.CalMinMax();
+  for (int i = 0; i < map.HeldValues(); ++i) {
+    map.ValueAt(i).SetIndexX(map.GetMinX(), cell_size);
+    map.ValueAt(i).SetIndexY(map.GetMinY(), cell_size);
+  }
+  map.NewMemPointN();
+  map.SortIndex();
+}
+
+void RebuildEdges(CTriLine& edges, const CDigitalMap& map, double cell_size) {
+  for (int i = 0; i < edges.Held(); ++i) {
+    CTriLineZokusei& edge = edges.m_pTriLine[static_cast<std::size_t>(i)];
+    const CPointD a = map.GetValue(edge.m_nPointSt).GetPoint();
+    const CPointD b = map.GetValue(edge.m_nPointEd).GetPoint();
+    const int ax = whole_cell(a.x, map.GetMinX(), cell_size);
+    const int bx = whole_cell(b.x, map.GetMinX(), cell_size);
+    const int ay = whole_cell(a.y, map.GetMinY(), cell_size);
+    const int by = whole_cell(b.y, map.GetMinY(), cell_size);
+    edge.m_nIndexX = truncate_to_int((static_cast<double>(ax) + bx) * 0.5);
+    edge.m_nIndexY = truncate_to_int((static_cast<double>(ay) + by) * 0.5);
+    edge.m_dLength = std::hypot(b.x - a.x, b.y - a.y);
+  }
+}
+
+}  // namespace
+
+void RebuildResults(const ResultParts& parts, const AverageSettings& settings) {
+  const double cell_size = parts.contPara.GetMaxLength();
+  RebuildValues(parts.digitalMap, cell_size);
+  RebuildEdges(parts.triLine, parts.digitalMap, cell_size);
+  parts.triangles.RebuildRanges(parts.digitalMap, parts.contGroup);
+  RecomputeAverages(parts.aveArea, parts.digitalMap, settings);
+  if (parts.triangles.m_nTriCount > 0) parts.triangles.RebuildExtraFlags(parts.digitalMap.GetmsCount());
+}
+
+void RecomputeAverages(CAveArea& areas, const CDigitalMap& map, const AverageSettings& settings) {
+  if (areas.GetCount() == 0) return;
+  const bool compute = map.GetmsCount() > 0 && settings.method != 0;
+  const int kind = settings.kind != 0 ? 1 : 0;
+  for (int slot = 0; slot < areas.GetCount(); ++slot) {
+    const CPolyLine* polygon = areas.PolygonAt(slot);
+    if (!CAveArea::IsArea(polygon)) continue;
+    if (compute) {
+      areas.SetAverage(slot, map.CalAverage(kind, settings.method, settings.origin, settings.angle, polygon));
+    }
+    areas.CalAvePos(slot, polygon);
+  }
+}
+
+void DiscardResults(const ResultParts& parts) {
+  parts.digitalMap.ClearResults();
+  for (int slot = 0; slot < parts.aveArea.GetmyMaxCount(); ++slot) parts.aveArea.SetAverage(slot, 0.0);
+  parts.triLine.DelMemTriLine();
+  parts.triLine.SetmyCount(0);
+  parts.contGroup[0].ClearResults();
+  parts.contGroup[1].ClearResults();
+  parts.triangles.Clear();
+}
+
+void DeleteResultStatusFile(std::string_view document_path) {
+  const std::filesystem::path status(platform::replace_extension(document_path, ".yno"));
+  const std::filesystem::path folder = status.has_parent_path() ? status.parent_path() : std::filesystem::path(".");
+  const std::string stem = status.stem().string();
+  std::vector<std::filesystem::path> doomed;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path name = it->path().filename();
+    // Only the status file itself: the same name, the extension in any case.
+    if (name.stem().string() == stem && platform::names_equal_ignoring_case(name.extension().string(), ".yno")) {
+      doomed.push_back(it->path());
+    }
+  }
+  for (const std::filesystem::path& file : doomed) {
+    std::error_code remove_error;
+    if (std::filesystem::is_regular_file(file, remove_error)) std::filesystem::remove(file, remove_error);
+  }
+}
