@@ -79,8 +79,8 @@ bool zone_model_fits(const ZoneModel& model) {
   return true;
 }
 
-SolveOutcome BemSystem::solve(ZoneModel& model, const WaveComponent& component, bool first,
-                              ProgressSink& progress) {
+SolveOutcome BemSystem::prepare(ZoneModel& model, const WaveComponent& component, bool& first,
+                                ProgressSink& progress) {
   if (!zone_model_fits(model)) return SolveOutcome::bad_model;
   const std::size_t n = system_order(model);
   if (!factorised_ || n != order_) first = true;
@@ -99,6 +99,20 @@ SolveOutcome BemSystem::solve(ZoneModel& model, const WaveComponent& component, 
     std::fill(matrix_.begin(), matrix_.begin() + static_cast<std::ptrdiff_t>(n * n), cfloat{});
     if (!assemble(model, progress)) return SolveOutcome::cancelled;
   }
+  return SolveOutcome::solved;
+}
+
+SolveOutcome BemSystem::assemble_first_direction(ZoneModel& model, const WaveComponent& component,
+                                                 ProgressSink& progress) {
+  bool first = true;
+  return prepare(model, component, first, progress);
+}
+
+SolveOutcome BemSystem::solve(ZoneModel& model, const WaveComponent& component, bool first,
+                              ProgressSink& progress) {
+  const SolveOutcome prepared = prepare(model, component, first, progress);
+  if (prepared != SolveOutcome::solved) return prepared;
+  const std::size_t n = order_;
   const MatrixView a{matrix_.data(), n, n};
   const SolveResult r = COMPLEXSOLVE(a, std::span(rhs_.data(), n), std::span(pivot_.data(), n),
                                      first ? 1 : -1, progress);

@@ -47,6 +47,11 @@ class BemSystem {
   SolveOutcome solve_next_direction(ZoneModel& model, const WaveComponent& component,
                                     ProgressSink& progress);
 
+  // Only the assembly of a first direction: wave numbers, right-hand side and
+  // matrix, left unfactorised (for measurements and checks of the matrix).
+  SolveOutcome assemble_first_direction(ZoneModel& model, const WaveComponent& component,
+                                        ProgressSink& progress);
+
   // Source strengths of zone g (0-based) after a solve, in element order.
   const std::vector<cfloat>& zone_solution(std::size_t zone) const { return solution_[zone]; }
 
@@ -59,6 +64,8 @@ class BemSystem {
  private:
   SolveOutcome solve(ZoneModel& model, const WaveComponent& component, bool first,
                      ProgressSink& progress);
+  SolveOutcome prepare(ZoneModel& model, const WaveComponent& component, bool& first,
+                       ProgressSink& progress);
   void set_wave_numbers(ZoneModel& model, float period) const;
   void form_right_hand_side(const ZoneModel& model, const WaveComponent& component);
   bool assemble(const ZoneModel& model, ProgressSink& progress);

@@ -154,6 +154,36 @@ TEST(BemSystem, SolutionSatisfiesTheCoupledEquationsRowByRow) {
   EXPECT_EQ(progress.zone_rows[n1], 100 / 46);
 }
 
+TEST(BemSystem, OffshoreRowsAddIntoThePreviousZonesDepthLineRows) {
+  ZoneModel m = two_zone_model();
+  BemSystem system;
+  NullProgress progress;
+  ASSERT_EQ(system.assemble_first_direction(m, {7.0f, 0.4f}, progress), SolveOutcome::solved);
+  const Zone& z1 = m.zones[0];
+  const Zone& z2 = m.zones[1];
+  const std::size_t n1 = z1.elements.size(), n2 = z2.elements.size();
+  std::vector<cfloat> h1(n1 * n1), h2(n2 * n2), g2(n2);
+  ElementWork work;
+  GREENNORMALROW(z1, work, h1);
+  GREENNORMALROW(z2, work, h2);
+  const float f1 = std::tanh(z1.wave_number * 12.0f) / (z1.wave_number * 12.0f);
+  const float f2 = std::tanh(z2.wave_number * 6.0f) / (z2.wave_number * 12.0f);
+  const std::size_t n_bc = bc_row_count(m);
+  // First depth-line element of zone 1 (element 13): BC row 13, potential
+  // row N1 + 1; its copy is element 1 of zone 2, whose columns follow zone 1's.
+  const std::size_t row = 12, pot = n_bc;
+  GREENROW(z2.elements[0].xm, z2.elements[0].ym, z2, 1, g2);
+  for (std::size_t j = 0; j < n1; ++j) EXPECT_EQ(system.matrix(row, j), f1 * h1[12 * n1 + j]);
+  for (std::size_t j = 0; j < n2; ++j) {
+    EXPECT_EQ(system.matrix(row, n1 + j), f2 * h2[j]);
+    EXPECT_EQ(system.matrix(pot, n1 + j), -g2[j]);
+  }
+  // Zone 2's island rows follow zone 1's rows and hold nothing in zone 1's columns.
+  for (std::size_t j = 0; j < n1; ++j) EXPECT_EQ(system.matrix(n1, j), cfloat{});
+  EXPECT_EQ(system.matrix(n1, n1 + 30), h2[30 * n2 + 30]);
+  EXPECT_EQ(system.matrix(n1, n1 + 30), cfloat(-1.0f, 0.0f));
+}
+
 TEST(BemSystem, LaterDirectionReusesTheMatrixAndMatchesAFreshSolve) {
   ZoneModel m = two_zone_model();
   BemSystem system;
