@@ -191,6 +191,21 @@ INSTANTIATE_TEST_SUITE_P(Ranges, ChartWithoutDepthAxis,
                                          Undefined{"empty range", 1.0, -5.0, -5.0},
                                          Undefined{"reversed range", 1.0, -5.0, -20.0}));
 
+// After a refused computation the old curve and zone lines are gone; the
+// scales follow the new inputs.
+TEST(ChartTest, ARefusedComputationLeavesNoCurve) {
+  COmbryDoc doc = DocWith(10.0, 1.0, -30.0, -1.0, 0.1);
+  ASSERT_TRUE(doc.CalZone());
+  doc.m_dTide = 0.0;
+  doc.m_dShallowest = 0.0;
+  ASSERT_FALSE(doc.CalZone());
+  RecordingContext dc;
+  DrawChart(dc, doc);
+  EXPECT_EQ(DepthLabels(dc).size(), 31u);  // 0 to 30 m
+  EXPECT_TRUE(dc.calls_of(Kind::Polyline).empty());
+  EXPECT_TRUE(LinesWith(dc, PenStyle::Solid, kRed).empty());
+}
+
 TEST(ChartTest, PutsTheCallersStateBack) {
   RecordingContext dc;
   const platform::Pen pen{PenStyle::Dash, 3, {1, 2, 3}};

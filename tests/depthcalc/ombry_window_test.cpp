@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QStatusBar>
@@ -11,10 +13,16 @@
 
 #include "depthcalc/ombry_commands.h"
 #include "depthcalc/ombry_form.h"
+#include "depthcalc/qt/about_dialog.h"
 #include "depthcalc/qt/main_frame.h"
 #include "depthcalc/qt/ombry_view.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/platform_gui/qt_test_app.h"
+
+// Qt's font database keeps fontconfig's pattern caches for the life of the
+// application object, which the tests never destroy; the leak checker is
+// told to pass over them.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
@@ -130,6 +138,16 @@ TEST_F(OmbryWindowTest, ARefusedFieldTakesTheFocusBackAndKeepsTheTable) {
   EXPECT_EQ(text(kFieldStep), "0.005");
   EXPECT_EQ(QApplication::focusWidget(), field(kFieldStep));
   EXPECT_EQ(view().List()->topLevelItemCount(), rows);
+}
+
+TEST_F(OmbryWindowTest, VersionBoxShowsTitleAndVersion) {
+  CAboutDlg about(frame.get());
+  EXPECT_EQ(about.windowTitle(), QString::fromUtf8(kAboutCaption));
+  QStringList texts;
+  for (const QLabel* label : about.findChildren<QLabel*>()) texts << label->text();
+  EXPECT_TRUE(texts.contains(QString::fromUtf8(kOmbryTitle)));
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ 1.0.1")));
+  EXPECT_NE(about.findChild<QPushButton*>(), nullptr);
 }
 
 TEST_F(OmbryWindowTest, PrintsTheChart) {
