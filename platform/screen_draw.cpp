@@ -1,0 +1,146 @@
+#include "platform/screen_draw.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/text.h"
+
+using platform::DrawContext;
+using platform::Pen;
+using platform::PenStyle;
+using platform::Rgb;
+
+namespace platform {
+namespace {
+std::string& face_setting() {
+  static std::string face = "IPAGothic";
+  return face;
+}
+}  // namespace
+
+const std::string& fixed_face() { return face_setting(); }
+void set_fixed_face(const std::string& face) { face_setting() = face; }
+
+}  // namespace platform
+
+namespace {
+
+PenStyle pen_style(int style) {
+  return style >= 0 && style <= 5 ? static_cast<PenStyle>(style) : PenStyle::Solid;
+}
+
+bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+}  // namespace
+
+Rgb ddsp_chclr(int index) {
+  static const Rgb palette[8] = {{0, 0, 0},     {0, 0, 255},   {255, 0, 0},   {255, 0, 255},
+                                 {0, 255, 0},   {0, 255, 255}, {255, 255, 0}, {255, 255, 255}};
+  return index >= 0 && index < 8 ? palette[index] : Rgb{0, 0, 0};
+}
+
+int SetPen(DrawContext& dc, Pen& pen, Pen& previous, int width, int style, Rgb colour) {
+  pen = Pen{pen_style(style), width, colour};
+  previous = dc.select_pen(pen);
+  return 1;
+}
+
+void ResetPen(DrawContext& dc, const Pen&, const Pen& previous) { dc.select_pen(previous); }
+
+int d_line(double x1, double y1, double x2, double y2, DrawContext& dc) {
+  dc.line(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2));
+  return 0;
+}
+
+int d_line(double x1, double y1, double x2, double y2, int colour, DrawContext& dc) {
+  return d_line(x1, y1, x2, y2, 0, colour, dc);
+}
+
+int d_line(double x1, double y1, double x2, double y2, int style, int colour, DrawContext& dc) {
+  Pen pen, previous;
+  SetPen(dc, pen, previous, 1, style, ddsp_chclr(colour));
+  d_line(x1, y1, x2, y2, dc);
+  ResetPen(dc, pen, previous);
+  return 0;
+}
+
+int d_line(double x1, double y1, double x2, double y2, int style, int colour, int width,
+           DrawContext& dc) {
+  Pen pen, previous;
+  SetPen(dc, pen, previous, width, style, ddsp_chclr(colour));
+  const int ix1 = static_cast<int>(x1), iy1 = static_cast<int>(y1);
+  const int ix2 = static_cast<int>(x2), iy2 = static_cast<int>(y2);
+  dc.line(ix1 + 1, iy1, ix2 + 1, iy2);
+  dc.line(ix1, iy1 + 1, ix2, iy2 + 1);
+  dc.line(ix1, iy1, ix2, iy2);
+  ResetPen(dc, pen, previous);
+  return 0;
+}
+
+int vkanji(double x, double y, double h, double w, const std::string& text, double angle,
+           int colour, int opaque, DrawContext& dc) {
+  const double rad = angle * std::numbers::pi / 180.0;
+  const double up = (angle + 90.0) * std::numbers::pi / 180.0;
+  const double ax = std::cos(rad), ay = -std::sin(rad);  // along the baseline
+  const double ux = std::cos(up), uy = -std::sin(up);    // upward
+  const double d = w - h;
+  double px = x, py = y;
+
+  const platform::Font previous_font = dc.font();
+  const platform::BackgroundMode previous_mode = dc.background_mode();
+  const Rgb previous_background = dc.background_colour();
+  dc.set_text_colour(ddsp_chclr(colour));
+  if (opaque == 1) {
+    dc.set_background_mode(platform::BackgroundMode::Opaque);
+    dc.set_background_colour({0, 0, 0});
+  } else {
+    dc.set_background_mode(platform::BackgroundMode::Transparent);
+  }
+  platform::Font font{platform::fixed_face(), 0, 400, static_cast<int>(angle) * 10};
+
+  auto draw = [&](const std::string& piece, double height, double along, double rise) {
+    const int pixel_height = static_cast<int>(height);
+    if (font.pixel_height != pixel_height) {
+      font.pixel_height = pixel_height;
+      dc.select_font(font);
+    }
+    const double tx = px + along * d * ax + rise * ux;
+    const double ty = py + along * d * ay + rise * uy;
+    dc.text(static_cast<int>(tx), static_cast<int>(ty), platform::cp932_to_utf8(piece));
+  };
+
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    const bool escape = c == '\\' && i + 1 < text.size() &&
+                        (text[i + 1] == 'U' || text[i + 1] == 'u' || text[i + 1] == 'D' ||
+                         text[i + 1] == 'd');
+    if (escape) {
+      const bool upper = text[i + 1] == 'U' || text[i + 1] == 'u';
+      i += 2;
+      if (i >= text.size()) break;
+      const std::size_t length =
+          is_lead_byte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+      draw(text.substr(i, length), h / 2, 0.25, upper ? h : 0.5 * h);
+      px += 0.5 * w * ax;
+      py += 0.5 * w * ay;
+      i += length;
+      continue;
+    }
+    if (is_lead_byte(static_cast<unsigned char>(c)) && i + 1 < text.size()) {
+      draw(text.substr(i, 2), h, 0.5, h);
+      px += w * ax;
+      py += w * ay;
+      i += 2;
+    } else {
+      draw(text.substr(i, 1), h, 0.25, h);
+      px += 0.5 * w * ax;
+      py += 0.5 * w * ay;
+      i += 1;
+    }
+  }
+
+  dc.select_font(previous_font);
+  dc.set_background_mode(previous_mode);
+  dc.set_background_colour(previous_background);
+  return static_cast<int>(text.size());
+}

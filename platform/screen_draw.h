@@ -1,0 +1,54 @@
+#pragma once
+
+// The small screen-drawing routines that the plan drawing, the result
+// marks and the editing tools share: the eight-colour palette, pen set-up
+// and release, the four line forms and the Shift-JIS text writer. They
+// draw on the context they are given and keep no state between calls.
+
+#include <string>
+
+#include "platform/draw_context.h"
+
+// The palette: 0 black, 1 blue, 2 red, 3 magenta, 4 green, 5 cyan,
+// 6 yellow, 7 white; any other index black.
+platform::Rgb ddsp_chclr(int index);
+
+// Selects a new pen of that width, style (0 solid, 1 dash, 2 dot, 3
+// dash-dot, 4 dash-dot-dot, 5 none) and colour; hands back the new pen and
+// the one it replaced. Returns 1 (the pen was made).
+int SetPen(platform::DrawContext& dc, platform::Pen& pen, platform::Pen& previous, int width,
+           int style, platform::Rgb colour);
+// Selects the previous pen back.
+void ResetPen(platform::DrawContext& dc, const platform::Pen& pen, const platform::Pen& previous);
+
+// A segment in screen units (truncated to integers); each returns 0.
+// With the pen already selected:
+int d_line(double x1, double y1, double x2, double y2, platform::DrawContext& dc);
+// Solid, 1 pixel, in a palette colour:
+int d_line(double x1, double y1, double x2, double y2, int colour, platform::DrawContext& dc);
+// 1 pixel in a style and a palette colour:
+int d_line(double x1, double y1, double x2, double y2, int style, int colour,
+           platform::DrawContext& dc);
+// A bold line: a pen of that width, style and colour stroked three times,
+// shifted one pixel right, one pixel down, and in place.
+int d_line(double x1, double y1, double x2, double y2, int style, int colour, int width,
+           platform::DrawContext& dc);
+
+// Writes a Shift-JIS text (CP932 bytes) along a baseline from (x, y), the
+// lower-left corner of its first character, at `angle` degrees
+// counter-clockwise; h is the character height, w its advance (a
+// double-byte character advances w, a single-byte one w / 2). "\U" and
+// "\D" draw the next character at half height in the upper or lower half
+// of the line. Colour is a palette index; opaque 1 draws on black. Returns
+// the number of bytes of the text.
+int vkanji(double x, double y, double h, double w, const std::string& text, double angle,
+           int colour, int opaque, platform::DrawContext& dc);
+
+namespace platform {
+
+// The face that stands for the system's fixed Japanese face
+// ("ＭＳ ゴシック") on this machine; a setting of the program.
+const std::string& fixed_face();
+void set_fixed_face(const std::string& face);
+
+}  // namespace platform
