@@ -86,13 +86,20 @@ void wait_for(const std::string& path) {
 
 // Keeps asking the host until it reports a cancel; true when the cancel
 // question is answered Yes.
-bool cancel_confirmed() {
-  if (!g_has_host || !g_host.set_bar || !g_host.confirm_cancel) return true;
-  for (int percent = 0;; percent = (percent + 1) % 101) {
-    if (g_host.set_bar(g_host.user, 1004, percent)) break;
+// Gives up after about ten seconds without a cancel.
+bool cancel_confirmed(const std::string& title) {
+  if (!g_has_host || !g_host.open || !g_host.set_bar || !g_host.confirm_cancel || !g_host.close)
+    return true;
+  if (g_host.open(g_host.user, title.c_str(), "      1.0", "     1", "    10", 1, 1) != 1)
+    return true;
+  bool asked = false;
+  for (int i = 0; i < 10000 && !asked; ++i) {
+    asked = g_host.set_bar(g_host.user, 1004, i % 101) != 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  return g_host.confirm_cancel(g_host.user, "処理を中断しますか？", "実行中断") == 1;
+  const bool yes = asked && g_host.confirm_cancel(g_host.user, "処理を中断しますか？", "実行中断") == 1;
+  g_host.close(g_host.user, nullptr, nullptr);
+  return yes;
 }
 
 // The result file: the number of points, then one line per point with a
@@ -125,7 +132,7 @@ int compute(const char* entry, D_CalData* b) {
   if (!wait.empty()) wait_for(folder + wait);
   const std::string mode = setting(cal, "mode");
   int result = 0;
-  if (mode == "cancel" || (mode == "ask" && cancel_confirmed())) {
+  if (mode == "cancel" || (mode == "ask" && cancel_confirmed(name))) {
     result = 1;
   } else if (mode == "matrix") {
     write_file(base + ".LST", "fake listing\r\n ***  MATRIX ERROR  ***\r\n");

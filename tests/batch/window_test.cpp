@@ -1,0 +1,116 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "batch/qt/about_box.h"
+#include "batch/qt/cadrune_window.h"
+#include "batch/qt/progress_box.h"
+#include "batch_fixture.h"
+#include "tests/platform_gui/qt_test_app.h"
+
+namespace {
+
+// Runs the event loop until `done` holds (at most ten seconds).
+template <class Done>
+bool spin_until(Done done) {
+  for (int i = 0; i < 10000 && !done(); ++i) {
+    QApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return done();
+}
+
+QStringList column(QTreeWidget* list, int col) {
+  QStringList out;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) out << list->topLevelItem(i)->text(col);
+  return out;
+}
+
+// Presses the button labelled `label` of the next modal message box and
+// keeps its text. It polls from a timer, so a box's own event loop keeps
+// running while it waits.
+void press_next_box(const QString& label, QString* text) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, label, text] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    *text = box->text();
+    for (QAbstractButton* button : box->buttons())
+      if (button->text() == label) button->click();
+    poll->stop();
+    poll->deleteLater();
+  });
+  poll->start(5);
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest() { qt_test_app(); }
+  BatchFolder folder;
+};
+
+TEST_F(WindowTest, ListShowsTheCasesAndTheirStatesWhileTheBatchRuns) {
+  CadruneWindow window(folder.sys, FAKE_SOLVER_DIR);
+  window.show();
+  EXPECT_EQ(window.windowTitle(), "水深変化モデル 連続計算 - Cadrune");
+  QTreeWidget* list = window.list();
+  EXPECT_EQ(list->headerItem()->text(0), "ファイル名");
+  EXPECT_EQ(list->headerItem()->text(1), "タイトル");
+  EXPECT_EQ(list->headerItem()->text(2), "状態");
+  EXPECT_EQ(list->columnWidth(1), 350);
+
+  window.runner().open_cases({folder.write_case("a"),
+                              folder.write_case("b", "1,10,10,4,0", 1, "mode=normal\r\nwait=b.GO")});
+  EXPECT_EQ(column(list, 0), (QStringList{"a", "b"}));
+  EXPECT_EQ(column(list, 1), (QStringList{"Title of a", "Title of b"}));
+  EXPECT_EQ(column(list, 2), (QStringList{"待ち", "待ち"}));
+
+  window.start_batch();
+  ASSERT_TRUE(spin_until([&] { return column(list, 2) == QStringList({"終了", "計算中"}); }));
+
+  QString refusal;
+  press_next_box("OK", &refusal);
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(refusal, "計算中は終了できません。計算が終わるまでお待ちください。");
+
+  folder.write_data("b.GO", "");
+  ASSERT_TRUE(spin_until([&] { return !window.runner().batch_active(); }));
+  EXPECT_EQ(column(list, 2), (QStringList{"終了", "終了"}));
+
+  window.new_list();
+  EXPECT_EQ(list->topLevelItemCount(), 0);
+}
+
+TEST_F(WindowTest, CancelOnTheProgressBoxAsksAndInterruptsTheCase) {
+  CadruneWindow window(folder.sys, FAKE_SOLVER_DIR);
+  window.show();
+  window.runner().open_cases({folder.write_case("a", "1,10,10,4,0", 0, "mode=ask")});
+  window.start_batch();
+  // The fake asks the host for progress until Cancel is pressed.
+  ProgressBox* box = nullptr;
+  ASSERT_TRUE(spin_until([&] { return (box = window.findChild<ProgressBox*>()) != nullptr; }));
+  QString question;
+  press_next_box("はい(&Y)", &question);
+  for (QPushButton* button : box->findChildren<QPushButton*>())
+    if (button->text() == "ｷｬﾝｾﾙ") button->click();
+  ASSERT_TRUE(spin_until([&] { return !window.runner().batch_active(); }));
+  EXPECT_EQ(question, "処理を中断しますか？");
+  EXPECT_EQ(column(window.list(), 2), (QStringList{"中断"}));
+}
+
+TEST_F(WindowTest, AboutBoxShowsTheVersion) {
+  AboutBox box("2.05");
+  auto* version = box.findChild<QLabel*>("version");
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(version->text(), "ﾊﾞｰｼﾞｮﾝ 2.05");
+}
+
+}  // namespace
