@@ -1,0 +1,34 @@
+#include "model/cal_area.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "model/geometry.h"
+
+bool CCalArea::SetPoint(double x, double y) {
+  m_ptOrigin = CPointD(x, y);
+  return true;
+}
+
+bool CCalArea::SetMeshPitch(double pitch) {
+  m_dMeshPitch = pitch;
+  return true;
+}
+
+bool CCalArea::SetMeshCountX(int n) {
+  m_nMeshCountX = n;
+  return true;
+}
+
+bool CCalArea::SetMeshCountY(int n) {
+  m_nMeshCountY = n;
+  return true;
+}
+
+CPointD CalFrameToWorld(const CCalArea& area, double angleDegrees, double u, double v) {
+  const double a = angleDegrees * std::numbers::pi / 180.0;
+  double x = 0.0;
+  double y = 0.0;
+  dcal_cvt(u, v, 0.0, 0.0, std::cos(-a), std::sin(-a), 1.0, area.m_ptOrigin.x, area.m_ptOrigin.y, &x, &y);
+  return CPointD(x, y);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/point.h"
+
+// The rectangular computation area and its mesh. Node (i, j) lies at
+// (i x pitch, j x pitch) in the computation frame, whose origin is the
+// lower-left node and whose axes run along the screen's axes. Node counts
+// of -1 mean that no area has been set.
+class CCalArea {
+ public:
+  CPointD GetPoint() const { return m_ptOrigin; }
+  bool SetPoint(double x, double y);
+  double GetMeshPitch() const { return m_dMeshPitch; }
+  bool SetMeshPitch(double pitch);
+  int GetMeshCountX() const { return m_nMeshCountX; }
+  bool SetMeshCountX(int n);
+  int GetMeshCountY() const { return m_nMeshCountY; }
+  bool SetMeshCountY(int n);
+
+  CPointD m_ptOrigin;
+  double m_dMeshPitch = 1.0;
+  int m_nMeshCountX = -1;
+  int m_nMeshCountY = -1;
+};
+
+// World coordinates of the computation-frame point (u, v) for the frame of
+// `area` at the screen angle `angleDegrees`.
+CPointD CalFrameToWorld(const CCalArea& area, double angleDegrees, double u, double v);

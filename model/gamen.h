@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/point.h"
+
+// The screen transform between world metres and the view's logical screen
+// units: a reference point on each side, a rotation and a scale. Logical
+// screen y runs downward on a canvas flipped about 30000 against world y.
+class CGamen {
+ public:
+  virtual ~CGamen() = default;
+
+  int SetZxy(double x, double y);
+  int GetZxy(double& x, double& y) const;
+  int SetGxy(int x, int y);
+  int GetGxy(int& x, int& y) const;
+  int SetAngle(double degrees);
+  int GetAngle(double& degrees) const;
+  int SetScale(double scale);
+  double GetScale() const { return m_dScale; }
+
+  // World to screen, in place.
+  int Cnv_K_to_G(double& x, double& y) const;
+  // The same mapping with every parameter given (c, s: cosine and sine of
+  // the angle).
+  static int Cnv_K_to_G(double zx, double zy, int gx, int gy, double c, double s, double scale,
+                        double& x, double& y);
+  // Screen to world, in place.
+  int Cnv_G_to_K(double& x, double& y) const;
+
+  // The world point of an integer screen point.
+  void mouse_xy(int mx, int my, double& x, double& y) const;
+  // The integer screen point of a world point (truncated toward zero;
+  // held inside the int range).
+  void disp_xy(double x, double y, int& gx, int& gy) const;
+
+  // Sets the scale that fits the world box (corners w1, w2) to the screen
+  // box (corners s1, s2): with fit 0 the whole box with a 10 % margin,
+  // otherwise the larger ratio. A world extent below 0.001 counts as 1 m;
+  // a zero screen extent takes no part, and with both zero the scale stays.
+  // Returns the scale.
+  double CalScale(const CPointD& w1, const CPointD& w2, const CPointD& s1, const CPointD& s2, int fit);
+
+  double m_dZx = 0.0;
+  double m_dZy = 0.0;
+  int m_nGx = 15000;
+  int m_nGy = 15000;
+  double m_dAngle = 0.0;
+  double m_dScale = 1.0;
+};

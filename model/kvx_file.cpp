@@ -1,0 +1,324 @@
+#include "model/kvx_file.h"
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "platform/archive.h"
+#include "platform/prompt.h"
+
+namespace {
+
+using platform::ArchiveError;
+using platform::ArchiveReader;
+using platform::ArchiveWriter;
+
+constexpr char kRefusedText[] = "Ver2以降のデータは読み込めません。Ver1のデータのみ対象です。";
+constexpr char kEditionZeroText[] =
+    "透過堤版のデータファイルを読込もうとしています。条件と地形データのみ有効です。";
+
+[[noreturn]] void Damaged(const ArchiveReader& ar, const std::string& what) {
+  throw ArchiveError(ArchiveError::Kind::Damaged, what, ar.position());
+}
+
+// The settings record is stored and loaded through one list of its fields;
+// `Io` either writes or reads each one.
+struct StoreFields {
+  ArchiveWriter& ar;
+  void Int(int& v) { ar.put_int32(v); }
+  void Double(double& v) { ar.put_double(v); }
+  void String(std::string& v) { ar.put_string(v); }
+  void Point(CPointD& p) { p.Serialize(ar); }
+};
+
+struct LoadFields {
+  ArchiveReader& ar;
+  void Int(int& v) { v = ar.get_int32(); }
+  void Double(double& v) { v = ar.get_double(); }
+  void String(std::string& v) { v = ar.get_string(); }
+  void Point(CPointD& p) { p.Serialize(ar); }
+};
+
+// Every field after m_nPaperSize, in file order; fields that older versions
+// lack are visited only from the version that brought them.
+template <class Io>
+void SettingsFields(Io& io, CVorn_Inf& r, int version) {
+  io.Int(r.m_nPaperDir);
+  io.Int(r.m_nMarginTop);
+  io.Int(r.m_nMarginBottom);
+  io.Int(r.m_nMarginRight);
+  io.Int(r.m_nMarginLeft);
+  io.Int(r.m_nFrameHeight);
+  io.Int(r.m_nFrameWidth);
+  io.Double(r.m_dFrameCenterX);
+  io.Double(r.m_dFrameCenterY);
+  io.Int(r.m_nScale);
+  io.Double(r.m_dScreenAngle);
+  io.Int(r.m_nDrawTitle);
+  io.String(r.m_strTitle);
+  io.Int(r.m_nDrawFileName);
+  io.String(r.m_strFileName);
+  if (version > 3) io.Int(r.m_nDrawReflect);
+  io.Int(r.m_nMouseTol);
+  io.Double(r.m_dTabletTol);
+  for (int& v : r.m_nLineStyle) io.Int(v);
+  if (version > 0) {
+    for (double& v : r.m_dReflect) io.Double(v);
+  }
+  for (int& v : r.m_nReserveI) io.Int(v);
+  for (double& v : r.m_dReserveD) io.Double(v);
+  io.Int(r.m_nReserveN);
+  io.String(r.m_strFontName);
+  for (int* v : {&r.m_nAxis, &r.m_nKind, &r.m_nDispFlag, &r.m_nColorMap, &r.m_nTerrainLines,
+                 &r.m_nContColor, &r.m_nDepthDisp, &r.m_nWaveType, &r.m_nDivRegular,
+                 &r.m_nDivIrregular}) {
+    io.Int(*v);
+  }
+  for (double* v : {&r.m_dWaveHeight, &r.m_dPeriod, &r.m_dTideLevel, &r.m_dGroundHeight,
+                    &r.m_dDepth, &r.m_dNorthAngle}) {
+    io.Double(*v);
+  }
+  io.String(r.m_strDirection16);
+  for (double* v : {&r.m_dIncidentAngle, &r.m_dSmax, &r.m_dSpreadRight, &r.m_dSpreadLeft}) {
+    io.Double(*v);
+  }
+  io.Int(r.m_nDirDivisions);
+  io.Int(r.m_nFreqDivisions);
+  io.Double(r.m_dWaveLength);
+  io.Int(r.m_nAveMethod);
+  io.Double(r.m_dAveTextSize);
+  io.Double(r.m_dContTextSize);
+  io.Double(r.m_dDigiTextSize);
+  if (version > 2) io.Double(r.m_dDepthTextSize);
+  io.Int(r.m_nIncidentCount);
+  io.Int(r.m_nLegendCount);
+  io.Point(r.m_ptNorth);
+  for (CPointD& p : r.m_ptIncident) io.Point(p);
+}
+
+void StorePoints(ArchiveWriter& ar, const CSokuten& table) {
+  ar.put_int32(table.CountInUse());
+  ar.put_int32(table.GetMaxCount());
+  for (int i = 0; i < table.GetMaxCount(); ++i) {
+    if (!table.InUse(i)) continue;
+    const CSokutenZokusei p = table.GetZokusei(i);
+    ar.put_int32(i);
+    ar.put_double(p.m_pt.x);
+    ar.put_double(p.m_pt.y);
+    ar.put_int32(p.m_nPenNo);
+  }
+}
+
+void StoreLines(ArchiveWriter& ar, const CLine& table) {
+  ar.put_int32(table.CountInUse());
+  ar.put_int32(table.GetMaxCount());
+  for (int i = 0; i < table.GetMaxCount(); ++i) {
+    if (!table.InUse(i)) continue;
+    const CLineZokusei l = table.GetZokusei(i);
+    for (int v : {i, l.m_nPnoSt, l.m_nPnoEd, l.m_nPenNo, l.m_nLineShape, l.m_nHtbl}) ar.put_int32(v);
+    ar.put_double(l.m_dRf);
+    ar.put_double(l.m_dKt);
+    ar.put_int32(l.m_nFlag);
+  }
+}
+
+void StoreNumbers(ArchiveWriter& ar, const std::vector<int>& numbers) {
+  ar.put_int32(static_cast<int>(numbers.size()));
+  for (int n : numbers) ar.put_int32(n);
+}
+
+void StoreBlocks(ArchiveWriter& ar, const CBlock& blocks) {
+  ar.put_int32(blocks.GetCount());
+  for (int i = 0; i < blocks.GetCount(); ++i) {
+    const CBlockZokusei b = blocks.GetZokusei(i);
+    StoreNumbers(ar, b.m_pLineNo);
+    StoreNumbers(ar, b.m_pPointNo);
+    ar.put_string(b.m_strName);
+    b.m_ptRef.Serialize(ar);
+    ar.put_int32(b.m_nFlag);
+    ar.put_int32(b.m_nNS_no);
+    ar.put_double(b.m_dDep);
+    b.m_ptSTan.Serialize(ar);
+    b.m_ptETan.Serialize(ar);
+  }
+}
+
+void StoreCalArea(ArchiveWriter& ar, const CCalArea& area) {
+  area.m_ptOrigin.Serialize(ar);
+  ar.put_double(area.m_dMeshPitch);
+  ar.put_int32(area.m_nMeshCountX);
+  ar.put_int32(area.m_nMeshCountY);
+}
+
+// Reads the header and the paper size; sets plan.version and plan.edition.
+void LoadHeader(ArchiveReader& ar, KvxPlan& plan) {
+  const int first = ar.get_int32();
+  if (first >= 0) {
+    plan.version = 0;
+    plan.edition = 0;
+  } else {
+    if (first == INT_MIN) Damaged(ar, "version out of range");
+    plan.version = -first;
+    plan.edition = plan.version >= 2 ? ar.get_int32() : 0;
+  }
+  plan.inf.m_nPaperSize = first >= 0 ? first : ar.get_int32();
+}
+
+void CheckSettings(const ArchiveReader& ar, const CVorn_Inf& inf) {
+  if (inf.m_nPaperSize < 0 || inf.m_nPaperSize >= kPaperSizeCount) Damaged(ar, "paper size out of range");
+  if (inf.m_nIncidentCount < 0 || inf.m_nIncidentCount > kIncidentMarks) {
+    Damaged(ar, "incident-direction count out of range");
+  }
+}
+
+// A slot number of a record: inside the table and not given twice.
+template <class Table>
+int LoadSlot(ArchiveReader& ar, const Table& table) {
+  const int slot = ar.get_int32();
+  if (!table.InRange(slot)) Damaged(ar, "slot number out of range");
+  if (table.InUse(slot)) Damaged(ar, "slot number given twice");
+  return slot;
+}
+
+int LoadPen(ArchiveReader& ar) {
+  const int pen = ar.get_int32();
+  if (pen < 0) Damaged(ar, "record of a free slot");
+  return pen;
+}
+
+// The record count of a table, then its capacity (not used).
+int LoadTableCount(ArchiveReader& ar, std::size_t minRecordBytes) {
+  const std::size_t count = ar.get_count(minRecordBytes);
+  if (count > static_cast<std::size_t>(CSokuten::kCapacity)) {
+    Damaged(ar, "more records than the table holds");
+  }
+  ar.get_int32();
+  return static_cast<int>(count);
+}
+
+void LoadPoints(ArchiveReader& ar, CSokuten& table) {
+  const int count = LoadTableCount(ar, 4 + 8 + 8 + 4);
+  for (int k = 0; k < count; ++k) {
+    const int slot = LoadSlot(ar, table);
+    CSokutenZokusei p;
+    p.m_pt.x = ar.get_double();
+    p.m_pt.y = ar.get_double();
+    p.m_nPenNo = LoadPen(ar);
+    table.SetZokusei(slot, p);
+  }
+  table.SetCount(count);
+}
+
+int LoadEndPoint(ArchiveReader& ar, const CSokuten& points) {
+  const int p = ar.get_int32();
+  if (!points.InUse(p)) Damaged(ar, "line end is no point");
+  return p;
+}
+
+void LoadLines(ArchiveReader& ar, CLine& table, const CSokuten& points, int edition) {
+  const int count = LoadTableCount(ar, 5 * 4 + 2 * 8 + 4);
+  for (int k = 0; k < count; ++k) {
+    const int slot = LoadSlot(ar, table);
+    CLineZokusei l;
+    l.m_nPnoSt = LoadEndPoint(ar, points);
+    l.m_nPnoEd = LoadEndPoint(ar, points);
+    l.m_nPenNo = LoadPen(ar);
+    l.m_nLineShape = edition == 1 ? ar.get_int32() : 0;
+    l.m_nHtbl = ar.get_int32();
+    if (l.m_nHtbl < 0 || l.m_nHtbl >= kLineTypeCount) Damaged(ar, "line type out of range");
+    l.m_dRf = ar.get_double();
+    l.m_dKt = ar.get_double();
+    l.m_nFlag = ar.get_int32();
+    l.m_ptSt = points.GetZokusei(l.m_nPnoSt).m_pt;
+    l.m_ptEd = points.GetZokusei(l.m_nPnoEd).m_pt;
+    table.SetZokusei(slot, l);
+  }
+  table.SetCount(count);
+}
+
+// A block's list of line or point numbers, each naming a slot in use.
+template <class Table>
+std::vector<int> LoadMembers(ArchiveReader& ar, const Table& table, const char* what) {
+  const std::size_t count = ar.get_count(4);
+  std::vector<int> numbers(count);
+  for (int& n : numbers) {
+    n = ar.get_int32();
+    if (!table.InUse(n)) Damaged(ar, what);
+  }
+  return numbers;
+}
+
+CPointD LoadPoint(ArchiveReader& ar) {
+  CPointD p;
+  p.Serialize(ar);
+  return p;
+}
+
+void LoadBlocks(ArchiveReader& ar, KvxPlan& plan) {
+  const std::size_t count = ar.get_count(4 + 4 + 1 + 2 * 8 + 4 + 4 * 8);
+  if (count > static_cast<std::size_t>(CBlock::kCapacity)) Damaged(ar, "more blocks than the list holds");
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::vector<int> lines = LoadMembers(ar, plan.line, "block line is no line");
+    const std::vector<int> points = LoadMembers(ar, plan.sokuten, "block point is no point");
+    const std::string name = ar.get_string();
+    const CPointD ref = LoadPoint(ar);
+    const int flag = ar.get_int32();
+    int order = -1;
+    double dep = 1.0;
+    if (plan.edition == 1) {
+      order = ar.get_int32();
+      dep = ar.get_double();
+    }
+    const CPointD sTan = LoadPoint(ar);
+    const CPointD eTan = LoadPoint(ar);
+    if (plan.block.Add_Block(ref.x, ref.y, name, flag, order, dep, points.data(), lines.data(),
+                             static_cast<int>(points.size()), static_cast<int>(lines.size()), sTan,
+                             eTan) < 0) {
+      Damaged(ar, "block not kept");
+    }
+  }
+}
+
+void LoadCalArea(ArchiveReader& ar, CCalArea& area) {
+  area.m_ptOrigin = LoadPoint(ar);
+  area.m_dMeshPitch = ar.get_double();
+  area.m_nMeshCountX = ar.get_int32();
+  area.m_nMeshCountY = ar.get_int32();
+}
+
+void Tell(platform::Prompt* prompt, const char* text) {
+  if (prompt) prompt->tell(text, kKvxLoadCaption);
+}
+
+}  // namespace
+
+void StoreKvx(ArchiveWriter& ar, const CVorn_Inf& inf, const CSokuten& sokuten, const CLine& line,
+              const CBlock& block, const CCalArea& calArea) {
+  ar.put_int32(-kKvxVersion);
+  ar.put_int32(kKvxEdition);
+  ar.put_int32(inf.m_nPaperSize);
+  CVorn_Inf fields = inf;
+  StoreFields io{ar};
+  SettingsFields(io, fields, kKvxVersion);
+  StorePoints(ar, sokuten);
+  StoreLines(ar, line);
+  StoreBlocks(ar, block);
+  StoreCalArea(ar, calArea);
+}
+
+KvxRead LoadKvx(ArchiveReader& ar, KvxPlan& plan, platform::Prompt* prompt) {
+  LoadHeader(ar, plan);
+  if (plan.edition != kKvxEdition && plan.version >= 5) {
+    Tell(prompt, kRefusedText);
+    return KvxRead::Refused;
+  }
+  if (plan.edition == 0) Tell(prompt, kEditionZeroText);
+  LoadFields io{ar};
+  SettingsFields(io, plan.inf, plan.version);
+  CheckSettings(ar, plan.inf);
+  LoadPoints(ar, plan.sokuten);
+  LoadLines(ar, plan.line, plan.sokuten, plan.edition);
+  LoadBlocks(ar, plan);
+  LoadCalArea(ar, plan.calArea);
+  return KvxRead::Loaded;
+}

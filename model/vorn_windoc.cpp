@@ -1,0 +1,139 @@
+#include "model/vorn_windoc.h"
+
+#include <new>
+#include <utility>
+
+#include "model/model_messages.h"
+#include "platform/archive.h"
+#include "platform/files.h"
+#include "platform/prompt.h"
+
+namespace {
+
+constexpr char kSaveCaption[] = "データ保存";
+constexpr char kDamagedText[] =
+    "データファイルが壊れているか途中で切れているため、読み込めません。";
+constexpr char kOpenFailedText[] = "データファイルを開けません。";
+constexpr char kSaveFailedText[] = "データファイルを保存できません。";
+constexpr char kNoMemoryText[] = "メモリが不足しているため、処理できません。";
+
+}  // namespace
+
+CVORN_WINDoc::CVORN_WINDoc(platform::Prompt* prompt) : m_pPrompt(prompt) { WirePrompt(); }
+
+void CVORN_WINDoc::SetPrompt(platform::Prompt* prompt) {
+  m_pPrompt = prompt;
+  WirePrompt();
+}
+
+void CVORN_WINDoc::WirePrompt() {
+  m_Sokuten.SetPrompt(m_pPrompt);
+  m_Line.SetPrompt(m_pPrompt);
+  m_Block.SetPrompt(m_pPrompt);
+  m_BlockWork.SetPrompt(m_pPrompt);
+}
+
+void CVORN_WINDoc::Tell(const std::string& text, const char* caption) const {
+  if (m_pPrompt) m_pPrompt->tell(text, caption, platform::Icon::Exclamation);
+}
+
+void CVORN_WINDoc::ResetContents() {
+  // The result members are reset here too once they exist.
+  m_Inf = CVorn_Inf();
+  m_Sokuten = CSokuten();
+  m_Line = CLine();
+  m_Block = CBlock();
+  m_CalArea = CCalArea();
+  ClearWorkingData();
+  m_nLoadEdition = kKvxEdition;
+  m_nLoadVersion = kKvxVersion;
+  WirePrompt();
+}
+
+void CVORN_WINDoc::ClearWorkingData() noexcept {
+  m_BlockWork.Clear();
+  m_BlockRk = CBlock_Rk();
+  m_BlockMz = CBlock_Mz();
+  m_BlockSm = CBlock_Sm();
+  m_BlockMs = CBlock_Ms();
+  m_Tablet = CTablet();
+  m_pBlkPoly.clear();
+  m_nBlkPoly = 0;
+}
+
+bool CVORN_WINDoc::OnNewDocument() {
+  try {
+    ResetContents();
+  } catch (const std::bad_alloc&) {
+    Tell(kNoMemoryText, kModelCaption);
+    return false;
+  }
+  CopyDrawingDefaults(Vorn_Initial, m_Inf);
+  m_strPath = kUntitledPath;
+  m_bModified = false;
+  return true;
+}
+
+void CVORN_WINDoc::SerializeKvx(platform::ArchiveWriter& ar) const {
+  StoreKvx(ar, m_Inf, m_Sokuten, m_Line, m_Block, m_CalArea);
+}
+
+std::string CVORN_WINDoc::StoreKvxBytes() const {
+  platform::ArchiveWriter ar;
+  SerializeKvx(ar);
+  return ar.take();
+}
+
+KvxRead CVORN_WINDoc::LoadKvxBytes(std::string_view bytes) {
+  try {
+    KvxPlan plan;
+    platform::ArchiveReader ar(bytes);
+    if (LoadKvx(ar, plan, m_pPrompt) == KvxRead::Refused) return KvxRead::Refused;
+    // From here on nothing can fail: the loaded plan replaces the old one
+    // and the working lists start empty.
+    m_Inf = std::move(plan.inf);
+    m_Sokuten = std::move(plan.sokuten);
+    m_Line = std::move(plan.line);
+    m_Block = std::move(plan.block);
+    m_CalArea = plan.calArea;
+    m_nLoadVersion = plan.version;
+    m_nLoadEdition = plan.edition;
+    ClearWorkingData();
+    WirePrompt();
+    return KvxRead::Loaded;
+  } catch (const platform::ArchiveError&) {
+    Tell(kDamagedText, kKvxLoadCaption);
+  } catch (const std::bad_alloc&) {
+    Tell(kNoMemoryText, kKvxLoadCaption);
+  }
+  return KvxRead::Damaged;
+}
+
+bool CVORN_WINDoc::OnOpenDocument(const std::string& path) {
+  std::string bytes;
+  try {
+    bytes = platform::read_file_bytes(path);
+  } catch (const platform::FileError&) {
+    Tell(std::string(kOpenFailedText) + "\n" + path, kKvxLoadCaption);
+    return false;
+  }
+  if (LoadKvxBytes(bytes) != KvxRead::Loaded) return false;
+  m_strPath = path;
+  m_bModified = false;
+  return true;
+}
+
+bool CVORN_WINDoc::OnSaveDocument(const std::string& path) {
+  try {
+    platform::write_file_atomically(path, StoreKvxBytes());
+  } catch (const platform::FileError&) {
+    Tell(std::string(kSaveFailedText) + "\n" + path, kSaveCaption);
+    return false;
+  } catch (const std::bad_alloc&) {
+    Tell(kNoMemoryText, kSaveCaption);
+    return false;
+  }
+  m_strPath = path;
+  m_bModified = false;
+  return true;
+}

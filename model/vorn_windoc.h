@@ -1,0 +1,106 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/block.h"
+#include "model/cal_area.h"
+#include "model/kvx_file.h"
+#include "model/line.h"
+#include "model/point.h"
+#include "model/sokuten.h"
+#include "model/tablet.h"
+#include "model/vorn_inf.h"
+#include "model/zone_lists.h"
+
+namespace platform {
+class ArchiveWriter;
+class Prompt;
+}  // namespace platform
+
+// The path of a document that has not been saved or opened yet.
+inline constexpr char kUntitledPath[] = "無題";
+
+// One open harbour plan: it owns every model object for its whole life and
+// keeps the plan, the conditions and the computation area in a ".kvx" file.
+// Messages go to the prompt it is given.
+class CVORN_WINDoc {
+ public:
+  explicit CVORN_WINDoc(platform::Prompt* prompt = nullptr);
+  CVORN_WINDoc(const CVORN_WINDoc&) = delete;
+  CVORN_WINDoc& operator=(const CVORN_WINDoc&) = delete;
+
+  void SetPrompt(platform::Prompt* prompt);
+  platform::Prompt* GetPrompt() const { return m_pPrompt; }
+
+  // A fresh document: every member at its defaults, the drawing defaults
+  // copied from Vorn_Initial, untitled and unmodified.
+  bool OnNewDocument();
+  // Reads the ".kvx" file at `path`. A file that cannot be read, is
+  // damaged or is refused by the edition gate leaves the document as it
+  // was and returns false (with a message).
+  bool OnOpenDocument(const std::string& path);
+  // Writes the ".kvx" file at `path` (atomically: the old file stays whole
+  // until the new one is complete). On success the path is taken over and
+  // the modified flag cleared; on failure a message, the old path and the
+  // modified flag stay, and false.
+  bool OnSaveDocument(const std::string& path);
+
+  // The ".kvx" content of the document.
+  void SerializeKvx(platform::ArchiveWriter& ar) const;
+  std::string StoreKvxBytes() const;
+  // Takes the plan of a ".kvx" file from its bytes: all of it, or, for a
+  // damaged or refused file, nothing (with a message). On success
+  // m_nLoadVersion and m_nLoadEdition describe the file, and what is never
+  // saved (working block list, zone lists, digitiser sheet) starts empty.
+  KvxRead LoadKvxBytes(std::string_view bytes);
+
+  void SetPathName(const std::string& path) { m_strPath = path; }
+  const std::string& GetPathName() const { return m_strPath; }
+  bool HasPath() const { return m_strPath != kUntitledPath; }
+  void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+  bool IsModified() const { return m_bModified; }
+
+  CVorn_Inf m_Inf;
+  CSokuten m_Sokuten;
+  CLine m_Line;
+  CBlock m_Block;
+  CBlock m_BlockWork;
+  CBlock_Rk m_BlockRk;
+  CBlock_Mz m_BlockMz;
+  CBlock_Sm m_BlockSm;
+  CBlock_Ms m_BlockMs;
+  CCalArea m_CalArea;
+  CTablet m_Tablet;
+
+  // ---- Results (saved in the companion file) ----------------------------
+  // The result members come with the result classes: m_AveArea,
+  // m_DigitalMap, m_ContPara, m_TriLine, m_ContGroup[2] and the triangle
+  // table (m_nTriCount, m_pTriEdge, m_pTriValue, m_pTriMin, m_pTriMax,
+  // m_pEdgeTri, m_pTriExtra). They belong here, in this order.
+  // ------------------------------------------------------------------------
+
+  // The outline of one block in screen coordinates, built for the
+  // triangulation and the colour maps.
+  std::vector<CPointD> m_pBlkPoly;
+  int m_nBlkPoly = 0;
+
+  // Edition mark and version of the last loaded ".kvx" file.
+  int m_nLoadEdition = kKvxEdition;
+  int m_nLoadVersion = kKvxVersion;
+  std::string m_strPath = kUntitledPath;
+
+ private:
+  // Hands the prompt to the members that report through it.
+  void WirePrompt();
+  // Puts every member back to its defaults.
+  void ResetContents();
+  // Empties what is never saved: the working block list, the zone lists,
+  // the digitiser sheet and the block outline.
+  void ClearWorkingData() noexcept;
+  void Tell(const std::string& text, const char* caption) const;
+
+  platform::Prompt* m_pPrompt = nullptr;
+  bool m_bModified = false;
+};
