@@ -128,7 +128,11 @@ TEST_P(CylinderScattering, KdFollowsTheSeriesSolution) {
 // 24 elements of 2.61 m are about L/27, 72 elements of 0.87 m about L/81.
 INSTANTIATE_TEST_SUITE_P(FullAndPartialReflection, CylinderScattering,
                          ::testing::Values(CylinderCase{24, 1.0f, 0.03}, CylinderCase{72, 1.0f, 0.01},
-                                           CylinderCase{24, 0.5f, 0.03}, CylinderCase{72, 0.5f, 0.01}));
+                                           CylinderCase{24, 0.5f, 0.03}, CylinderCase{72, 0.5f, 0.01}),
+                         [](const ::testing::TestParamInfo<CylinderCase>& info) {
+                           return "R" + std::to_string(static_cast<int>(info.param.reflection * 10.0f)) +
+                                  "tenths_" + std::to_string(info.param.elements) + "elements";
+                         });
 
 TEST(BemValidation, CylinderInsideASecondZoneOfEqualDepthMatchesTheSeries) {
   // Zone 1: open sea outside a circular depth line of radius 25 m; zone 2:
@@ -207,18 +211,17 @@ WallField wall_field(float wavelengths) {
 }
 
 TEST(BemValidation, StandingWaveInFrontOfALongWall) {
+  const WallField w10 = wall_field(10.0f);
   const WallField w20 = wall_field(20.0f);
-  const WallField w40 = wall_field(40.0f);
   std::printf("wall of 20 L: max |Kd - 2|cos ky|| %.4f, on nodal lines at x = +-L/4 %.4f\n", w20.worst,
               w20.worst_quiet);
-  std::printf("wall of 40 L: max |Kd - 2|cos ky|| %.4f, on nodal lines at x = +-L/4 %.4f\n", w40.worst,
-              w40.worst_quiet);
+  std::printf("wall of 10 L: max |Kd - 2|cos ky|| %.4f\n", w10.worst);
   RecordProperty("max_kd_error_20L", std::to_string(w20.worst));
   EXPECT_LT(w20.worst, 0.12);
   // The deviation is the two ends' diffracted waves: they cancel a quarter
   // wavelength from the middle and fall off as one over the root of the distance.
   EXPECT_LT(w20.worst_quiet, 0.01);
-  EXPECT_NEAR(w40.worst / w20.worst, 1.0 / std::sqrt(2.0), 0.05);
+  EXPECT_NEAR(w20.worst / w10.worst, 1.0 / std::sqrt(2.0), 0.05);
 }
 
 }  // namespace
