@@ -1,6 +1,8 @@
 #include "model/vorn_windoc.h"
 
+#include <filesystem>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "model/model_messages.h"
@@ -110,15 +112,18 @@ KvxRead CVORN_WINDoc::LoadKvxBytes(std::string_view bytes) {
 }
 
 bool CVORN_WINDoc::OnOpenDocument(const std::string& path) {
+  // A name that differs from the file's only in letter case finds it.
+  const std::optional<std::filesystem::path> found = platform::resolve_ignoring_case(path);
+  const std::string file = found ? found->string() : path;
   std::string bytes;
   try {
-    bytes = platform::read_file_bytes(path);
+    bytes = platform::read_file_bytes(file);
   } catch (const platform::FileError&) {
     Tell(std::string(kOpenFailedText) + "\n" + path, kKvxLoadCaption);
     return false;
   }
   if (LoadKvxBytes(bytes) != KvxRead::Loaded) return false;
-  m_strPath = path;
+  m_strPath = file;
   m_bModified = false;
   return true;
 }

@@ -37,9 +37,10 @@ class CVORN_WINDoc {
   // A fresh document: every member at its defaults, the drawing defaults
   // copied from Vorn_Initial, untitled and unmodified.
   bool OnNewDocument();
-  // Reads the ".kvx" file at `path`. A file that cannot be read, is
-  // damaged or is refused by the edition gate leaves the document as it
-  // was and returns false (with a message).
+  // Reads the ".kvx" file at `path` (found without regard to the letter
+  // case of its name; the path becomes the file's). A file that cannot
+  // be read, is damaged or is refused by the edition gate leaves the
+  // document as it was and returns false (with a message).
   bool OnOpenDocument(const std::string& path);
   // Writes the ".kvx" file at `path` (atomically: the old file stays whole
   // until the new one is complete). On success the path is taken over and

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "kvx_test_files.h"
 #include "platform/files.h"
 #include "platform/headless/scripted_prompt.h"
 
@@ -78,6 +79,31 @@ TEST(Document, SaveAndOpenKeepThePlanAndThePath) {
   opened.SetPrompt(&prompt);
   for (int i = 0; i < 501; ++i) opened.m_Block.Add_Block(0, 0, "", 1, -1, 1, nullptr, nullptr, 0, 0, {}, {});
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+}
+
+TEST(Document, OpenFindsTheFileWhateverTheCaseOfItsName) {
+  CVORN_WINDoc doc;
+  doc.m_Inf.m_nScale = 250;
+  const std::string path = OutputPath("Harbour.KVX");
+  ASSERT_TRUE(doc.OnSaveDocument(path));
+  CVORN_WINDoc opened;
+  ASSERT_TRUE(opened.OnOpenDocument(OutputPath("harbour.kvx")));
+  EXPECT_EQ(opened.GetPathName(), path);
+  EXPECT_EQ(opened.m_Inf.m_nScale, 250);
+}
+
+TEST(Document, RefusedEditionFailsTheOpen) {
+  HandFile file;
+  file.version = 5;
+  file.edition = 0;
+  const std::string path = OutputPath("later-edition.kvx");
+  platform::write_file_atomically(path, file.Bytes());
+  platform::ScriptedPrompt prompt;
+  prompt.expect("データ読込み", "Ver2以降のデータは読み込めません。Ver1のデータのみ対象です。", Answer::Ok);
+  CVORN_WINDoc doc(&prompt);
+  EXPECT_FALSE(doc.OnOpenDocument(path));
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+  EXPECT_FALSE(doc.HasPath());
 }
 
 TEST(Document, FailedSaveKeepsPathAndModifiedFlag) {
