@@ -16,6 +16,10 @@
 #include "batch_fixture.h"
 #include "tests/platform_gui/qt_test_app.h"
 
+// The font database of the never-destroyed test application keeps
+// fontconfig's caches; the leak checker passes over them.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 // Runs the event loop until `done` holds (at most ten seconds).
