@@ -2,6 +2,7 @@
 
 // A progress host for tests: records every call and answers from a script.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct RecordingHost {
   int open_result = 1;
   int cancel_at_call = -1;        // set_bar call (0-based) that reports a click on Cancel
   std::vector<int> cancel_answers;  // answers of confirm_cancel in turn (1 yes, 0 no)
+  std::function<void()> on_close;   // runs when the box closes
 
   // Record.
   std::string title, memory_kb, zones, bound_points;
@@ -51,7 +53,9 @@ struct RecordingHost {
       return answer;
     };
     t.close = [](void* u, const char* message, const char*) {
-      static_cast<RecordingHost*>(u)->closes.emplace_back(message ? message : "<none>");
+      auto* h = static_cast<RecordingHost*>(u);
+      h->closes.emplace_back(message ? message : "<none>");
+      if (h->on_close) h->on_close();
     };
     t.show_error = [](void* u, const char* message, const char*) {
       static_cast<RecordingHost*>(u)->errors.emplace_back(message);

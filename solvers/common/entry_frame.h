@@ -1,0 +1,83 @@
+#pragma once
+
+// The frame of one computation, shared by both solver libraries: texts and
+// bounds from the argument block, memory check and arrays, "CALC.DAT",
+// the data, listing and result files, the progress box, and the exits
+// (normal end, cancel, refusal), each leaving the status files right.
+// The library gives what differs: its title, memory estimate, arrays, and
+// the reading, computing and writing of one run.
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "solvers/common/caldata_reader.h"
+#include "solvers/common/listing.h"
+#include "solvers/common/progress_sink.h"
+#include "solvers/common/result_file.h"
+#include "solvers/common/solver_api.h"
+
+namespace solver {
+
+// The five array bounds (0 until a call sets them).
+struct ArrayBounds {
+  int64_t zones = 0;       // NGs = nZones + 1
+  int64_t system = 0;      // NBs = nBoundPoints + 10
+  int64_t elements = 0;    // MBs = nMaxZoneBound + 10
+  int64_t evaluation = 0;  // MFs = nMaxZoneEval + 10
+  int64_t islands = 0;     // MIs = nMaxZoneIsland + 10
+
+  CalDataLimits limits() const;
+};
+
+// What one library keeps for the life of the process.
+struct LibraryState {
+  ArrayBounds bounds;
+  std::atomic<bool> running{false};
+  PROGRESSCONTEXT progress{};
+};
+
+// How a run ended.
+enum class RunEnd {
+  normal,    // results written
+  singular,  // the system was singular: listing block written, no result line
+  cancelled, // a cancel was confirmed (the box is closed)
+  refused,   // `message` says why
+};
+
+struct RunOutcome {
+  RunEnd end = RunEnd::normal;
+  std::string message;  // UTF-8, for refused
+};
+
+// What a run works with.
+struct RunFiles {
+  std::string_view cal_text;  // the computation data file, as read
+  ListingFile& listing;
+  ResultFile& result;
+  ProgressSink& progress;
+  CalDataLimits limits;
+};
+
+class LibraryComputation {
+ public:
+  virtual ~LibraryComputation() = default;
+  // Title of the progress box before the data name (UTF-8).
+  virtual std::string_view title() const = 0;
+  // Bytes of all arrays for these bounds.
+  virtual double memory_estimate(const ArrayBounds& bounds) const = 0;
+  // Allocates the arrays; false (or std::bad_alloc) when memory is short.
+  virtual bool allocate(const ArrayBounds& bounds) = 0;
+  virtual void release() = 0;
+  // Reads the data, computes and writes listing and results.
+  virtual RunOutcome run(RunFiles& files) = 0;
+};
+
+// Runs one computation (the body of the entry points). Never throws.
+int run_entry(const D_CalData* block, LibraryState& state, LibraryComputation& computation);
+
+// The memory the machine has, in bytes (0 when unknown: no check).
+double machine_memory_bytes();
+
+}  // namespace solver
