@@ -11,4 +11,6 @@ else
   "$top/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROW_WERROR=ON
 fi
 export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=1:${ASAN_OPTIONS:-}"
+export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:${LSAN_OPTIONS:-}"
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
