@@ -158,9 +158,11 @@ CaseRun* BatchRunner::step() {
   show(next_, CaseState::Running);
   if (next_ > 0) show_done(next_ - 1);
   if (!write_results_pending(current_->data())) {
-    prompt_.tell(batch_text::kStatusFailed, batch_text::kStatusCaption);
+    // The state is settled before the message, whose event loop may run
+    // further idle passes.
     show(next_, CaseState::Interrupted);
     stop_batch();
+    prompt_.tell(batch_text::kStatusFailed, batch_text::kStatusCaption);
     return nullptr;
   }
   entry.record.m_nState = 1;
@@ -175,13 +177,12 @@ void BatchRunner::case_ended(int result, const std::string& load_error) {
   in_call_ = false;
   const int row = current_->index();
   CaseEntry& entry = table_.at(row);
-  if (result == SolverPort::kNotLoaded)
-    prompt_.tell(load_error, batch_text::kSolverCaption);
   if (result != 0) {
     show(row, CaseState::Interrupted);
     entry.record.m_nState = 0;
     next_ = row;
     stop_batch();
+    if (result == SolverPort::kNotLoaded) prompt_.tell(load_error, batch_text::kSolverCaption);
     return;
   }
   if (computation_failed(current_->data())) {

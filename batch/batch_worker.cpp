@@ -8,8 +8,10 @@ BatchWorker::~BatchWorker() {
 }
 
 void BatchWorker::idle_pass() {
-  if (!wants_idle()) return;
+  if (in_pass_ || !wants_idle()) return;
+  in_pass_ = true;
   CaseRun* run = runner_.step();
+  in_pass_ = false;
   if (!run) return;
   worker_.reset();  // the previous call's thread has ended
   worker_ = std::make_unique<platform::WorkerThread>([this, run] {

@@ -37,4 +37,5 @@ class BatchWorker {
   platform::UiPoster& poster_;
   std::function<void()> wake_;
   std::unique_ptr<platform::WorkerThread> worker_;
+  bool in_pass_ = false;  // a message box of a step runs its own event loop
 };

@@ -274,4 +274,33 @@ TEST_F(BatchRunnerTest, AMissingSolverLibraryInterruptsTheCase) {
   EXPECT_NE(missing.load_error().find("libpellorn.so"), std::string::npos);
 }
 
+// A message box whose own event loop runs another idle pass, as a window's
+// message box does.
+class NestedPassPrompt final : public platform::Prompt {
+ public:
+  Answer ask(const std::string&, const std::string& caption, platform::Buttons,
+             platform::Icon) override {
+    captions.push_back(caption);
+    if (runner && captions.size() == 1) nested_run = runner->step();
+    return Answer::Ok;
+  }
+  BatchRunner* runner = nullptr;
+  CaseRun* nested_run = nullptr;
+  std::vector<std::string> captions;
+};
+
+TEST(BatchRunnerNesting, AnIdlePassInsideAStatusFileMessageStartsNothing) {
+  const BatchFolder folder;
+  NestedPassPrompt prompt;
+  BatchRunner runner(prompt, folder.sys);
+  prompt.runner = &runner;
+  runner.open_cases({folder.write_case("a")});
+  std::filesystem::create_directory(folder.data + "a.YNO");
+  runner.start();
+  EXPECT_EQ(runner.step(), nullptr);
+  EXPECT_EQ(prompt.nested_run, nullptr);
+  EXPECT_EQ(prompt.captions, (Rows{batch_text::kStatusCaption}));
+  EXPECT_FALSE(runner.batch_active());
+}
+
 }  // namespace
