@@ -169,6 +169,8 @@ void CheckSettings(const ArchiveReader& ar, const CVorn_Inf& inf) {
   if (inf.m_nIncidentCount < 0 || inf.m_nIncidentCount > kIncidentMarks) {
     Damaged(ar, "incident-direction count out of range");
   }
+  // The result kind picks one of the two contour groups.
+  if (inf.m_nKind != 0 && inf.m_nKind != 1) Damaged(ar, "result kind out of range");
 }
 
 // A slot number of a record: inside the table and not given twice.

@@ -46,6 +46,6 @@ enum class KvxRead {
 // Reads a file of any version into `plan` (which should be freshly built:
 // fields an older version lacks keep their values). The edition gate's
 // messages go to `prompt` (none when null). A truncated file, or one whose
-// counts, numbers, paper size, line types or incident-mark count cannot be
-// right, throws platform::ArchiveError; `plan` is then incomplete.
+// counts, numbers, paper size, result kind, line types or incident-mark
+// count cannot be right, throws platform::ArchiveError; `plan` is then incomplete.
 KvxRead LoadKvx(platform::ArchiveReader& ar, KvxPlan& plan, platform::Prompt* prompt);

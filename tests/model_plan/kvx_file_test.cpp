@@ -297,6 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Damage{"paper size 11", [](HandFile& f) { f.paper = 11; }},
         Damage{"negative paper size in a header file", [](HandFile& f) { f.paper = -1; }},
+        Damage{"result kind 2", [](HandFile& f) { f.kind = 2; }},
         Damage{"eleven incident marks", [](HandFile& f) { f.incidentCount = 11; }},
         Damage{"negative incident count", [](HandFile& f) { f.incidentCount = -1; }},
         Damage{"line type 10", [](HandFile& f) { f.lines[0].type = 10; }},

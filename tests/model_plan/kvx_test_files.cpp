@@ -35,7 +35,7 @@ std::string HandFile::Bytes() const {
   w.put_int32(2);      // reserve N
   w.put_string("FONT");
   // m_nAxis .. m_nDivIrregular
-  for (int v : {0, 1, 3, 1, 1, 0, 1, 1, 10, 5}) w.put_int32(v);
+  for (int v : {0, kind, 3, 1, 1, 0, 1, 1, 10, 5}) w.put_int32(v);
   // wave height, period, tide, ground, depth, north angle
   for (double v : {1.5, 8.0, 2.0, -10.0, 12.0, 30.0}) w.put_double(v);
   w.put_string("NNE");

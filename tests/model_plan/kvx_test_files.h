@@ -34,6 +34,7 @@ struct HandFile {
   int edition = 1;     // written only from version 2
   int paper = 3;
   int incidentCount = 2;
+  int kind = 1;
   std::vector<HandPoint> points = {{0, 1.0, 2.0, 0}, {5, 3.0, 4.0, 1}};
   std::optional<int> pointCount;  // none: the number of points
   std::vector<HandLine> lines = {{0, 0, 5, 2, 2, 3, 0.4, 0.1, 3}};
