@@ -8,3 +8,10 @@ std::string start_folder_file(const std::string& name) {
   if (gSysPath.empty() || gSysPath.back() == '/') return gSysPath + name;
   return gSysPath + "/" + name;
 }
+
+#include "app/core/drawing_defaults_file.h"
+
+DrawingDefaults& drawing_defaults() {
+  static DrawingDefaults defaults;
+  return defaults;
+}

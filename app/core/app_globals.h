@@ -13,3 +13,7 @@ extern int VERSION_NUMBER;
 // A file of the start folder: the folder, "/" unless it ends with one,
 // then the name.
 std::string start_folder_file(const std::string& name);
+
+struct DrawingDefaults;
+// The program's drawing defaults, loaded and saved by the main frame.
+DrawingDefaults& drawing_defaults();

@@ -1,0 +1,83 @@
+#include "app/core/view.h"
+
+#include <cstdio>
+
+#include "app/core/command_ids.h"
+#include "app/core/menus.h"
+#include "app/core/tool_prompts.h"
+
+namespace {
+
+// The view's own commands of the document menu: every id of the menu
+// tables below 57000 that is not an application command.
+bool is_view_command(int id) {
+  return id < 57000 && id != ID_OUTLINE_FINDER && id != ID_APP_FAQ && id != ID_APP_UPDATE &&
+         id != ID_APP_REVREC && id != ID_APP_NEWEVER;
+}
+
+std::string menu_text_without_marks(const char* text) {
+  std::string out(text);
+  if (const auto tab = out.find('\t'); tab != std::string::npos) out.erase(tab);
+  if (const auto paren = out.find("(&"); paren != std::string::npos) out.erase(paren);
+  return out;
+}
+
+}  // namespace
+
+CVORN_WINView::CVORN_WINView(platform::Prompt& prompt) : prompt_(prompt) { bind_commands(); }
+
+void CVORN_WINView::bind_commands() {
+  // Until their part of the program is built, the commands answer that
+  // they are not available yet; the parts bind their handlers over these.
+  for (const CommandText& t : command_texts())
+    if (is_view_command(t.id)) commands_.bind(t.id, [this, id = t.id] { not_available(id); });
+  commands_.bind(ID_HJ_SAIHYOUJI, [this] { OnHjSaihyouji(); });
+}
+
+void CVORN_WINView::not_available(int id) {
+  const CommandText* t = find_command_text(id);
+  const std::string name = t ? menu_text_without_marks(t->text) : std::to_string(id);
+  prompt_.tell("「" + name + "」はまだ使用できません。", "Kestrow", platform::Icon::Information);
+}
+
+void CVORN_WINView::OnEraseBkgnd(platform::DrawContext& dc) const {
+  dc.fill_rect(dc.clip_box(), {0, 0, 0});
+}
+
+void CVORN_WINView::paint(Layer layer, platform::DrawContext& dc) {
+  const auto it = layers_.find(layer);
+  if (it != layers_.end() && it->second) it->second(dc, 0);
+}
+
+void CVORN_WINView::OnDraw(platform::DrawContext& dc) {
+  paint(Layer::ColourMap, dc);
+  if (m_bDspSuisin == 1) paint(Layer::WaterAreas, dc);
+  paint(Layer::Plan, dc);
+  const bool rubber_mode = m_nToolMode == 3 || m_nToolMode == 201 || m_nToolMode == 31;
+  if (rubber_mode && !(m_dRubberX < kRubberUnset && m_dRubberY < kRubberUnset))
+    paint(Layer::Rubber, dc);
+  paint(Layer::Selections, dc);
+  paint(Layer::Marks, dc);
+}
+
+void CVORN_WINView::OnHjSaihyouji() {
+  if (redraw_) redraw_();
+}
+
+std::string CVORN_WINView::OnUpdateStatus() const {
+  return tool_mode_prompt(m_nToolMode, m_nToolMode == 82 ? drag_mesh_count_now() : 0);
+}
+
+std::string CVORN_WINView::OnUpdateZahyou() const {
+  double x = 0.0, y = 0.0;
+  screen_to_world(m_dMouseX, m_dMouseY, x, y);
+  char text[64];
+  std::snprintf(text, sizeof text, "%12.3lf/%1.3lf", x, y);
+  return text;
+}
+
+void CVORN_WINView::screen_to_world(double gx, double gy, double& x, double& y) const {
+  // The default transform: reference point at the world origin, scale 1.
+  x = gx - kReferenceX;
+  y = kReferenceY - gy;
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/commands.h"
+#include "platform/draw_context.h"
+#include "platform/prompt.h"
+
+// The view of a document window (plain C++): the tool state, the paint
+// order of the layers, the status texts and the view's commands. The Qt
+// widget around it owns the back buffer, scrolls and forwards events.
+class CVORN_WINView {
+ public:
+  static constexpr int kScrollSize = 30000;
+  static constexpr int kPageStep = 200;
+  static constexpr int kLineStep = 50;
+  static constexpr int kReferenceX = 15000;
+  static constexpr int kReferenceY = 15000;
+  static constexpr int kSelectionCapacity = 10000;
+  static constexpr double kRubberUnset = -999999999.0;
+
+  // The paint layers other parts of the program may supply.
+  enum class Layer { ColourMap, WaterAreas, Plan, Rubber, Selections, Marks };
+  // Draws a layer; `scrolled` 0 in the paint handler (the context is
+  // already shifted), 1 for a client context after a pick.
+  using LayerPainter = std::function<void(platform::DrawContext&, int scrolled)>;
+
+  explicit CVORN_WINView(platform::Prompt& prompt);
+  virtual ~CVORN_WINView() = default;
+
+  // --- tool state (the members shared by the tools) ---
+  int m_nToolMode = 0;
+  int m_nPrevMode = 0;
+  int m_nPickPt[2] = {-1, -1};
+  int m_nTabPrevTen = -1;
+  int m_nPickBlk = -1;
+  int m_nPickTen = -1;
+  std::vector<int> m_nSelTen = std::vector<int>(kSelectionCapacity, 0);
+  int m_nSelTenCount = 0;
+  int m_nPickSen = -1;
+  std::vector<int> m_nSelSen = std::vector<int>(kSelectionCapacity, 0);
+  int m_nSelSenCount = 0;
+  double m_dMouseX = 0.0, m_dMouseY = 0.0;
+  platform::Rect m_rcDrag[2] = {};
+  unsigned char m_bDspHansya = 0;
+  unsigned char m_bDspSuisin = 0;
+  double m_dRubberX = kRubberUnset, m_dRubberY = kRubberUnset;
+  int m_nSuisinNo = 1;
+  double m_dSuisinDep = 0.0;
+  int m_nPickNyusya = -1;
+  int m_nPickMesh = -1;
+  int m_nClientCX = 0, m_nClientCY = 0;
+
+  // --- commands ---
+  platform::CommandTable& commands() { return commands_; }
+  const platform::CommandTable& commands() const { return commands_; }
+
+  // --- painting ---
+  void set_layer(Layer layer, LayerPainter painter) { layers_[layer] = std::move(painter); }
+  // Fills the context's clip box black.
+  void OnEraseBkgnd(platform::DrawContext& dc) const;
+  // The paint handler: every layer in its order.
+  void OnDraw(platform::DrawContext& dc);
+  // The general redraw request.
+  void OnHjSaihyouji();
+  void set_redraw_request(std::function<void()> request) { redraw_ = std::move(request); }
+
+  // --- status bar ---
+  std::string OnUpdateStatus() const;
+  std::string OnUpdateZahyou() const;
+  // The world point of a scroll-space point.
+  virtual void screen_to_world(double gx, double gy, double& x, double& y) const;
+  // The mesh count that tool mode 82 shows (the drag rectangle).
+  virtual long drag_mesh_count_now() const { return 0; }
+
+  void OnSize(int cx, int cy) {
+    m_nClientCX = cx;
+    m_nClientCY = cy;
+  }
+  // The mouse moved to client point (x, y) with the scroll position (sx, sy).
+  void note_mouse(int x, int y, int sx, int sy) {
+    m_dMouseX = x + sx;
+    m_dMouseY = y + sy;
+  }
+  // True in the tool modes that show the magnifier cursor.
+  bool magnifier_cursor() const { return m_nToolMode == 10 || m_nToolMode == 20; }
+
+  // Whether a computation started from this view is still running.
+  virtual bool computation_running() const { return false; }
+
+ protected:
+  // The prompt for the view's messages.
+  platform::Prompt& prompt() { return prompt_; }
+
+ private:
+  void bind_commands();
+  void not_available(int id);
+  void paint(Layer layer, platform::DrawContext& dc);
+
+  platform::Prompt& prompt_;
+  platform::CommandTable commands_;
+  std::map<Layer, LayerPainter> layers_;
+  std::function<void()> redraw_;
+};

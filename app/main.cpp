@@ -1,0 +1,36 @@
+// Kestrow: the harbour wave-height program.
+#include <QApplication>
+#include <clocale>
+
+#include "app/core/kestrow_app.h"
+#include "app/qt/qt_shell.h"
+#include "platform/instance_lock.h"
+#include "platform/qt/desktop_processes.h"
+#include "platform/qt/message_prompt.h"
+#include "platform/qt/settings_profile.h"
+#include "platform/screen_draw.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  // Numbers in files always use the point.
+  std::setlocale(LC_NUMERIC, "C");
+
+  platform::SettingsProfile profile(CVORN_WINApp::kProfileKey, "Kestrow");
+  platform::set_fixed_face(profile.get_string(CVORN_WINApp::kSettings, "FixedFace", "IPAGothic"));
+  platform::MessagePrompt prompt;
+  platform::DesktopProcesses processes;
+  platform::InstanceLock lock("Kestrow");
+
+  QtShell shell(prompt, profile);
+  CVORN_WINApp app(AppServices{prompt, processes, profile, lock,
+                               profile.get_string(CVORN_WINApp::kSettings, "FaqAddress", "")},
+                   shell);
+  shell.set_app_commands(&app.commands());
+
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  if (!app.InitInstance(arguments)) return 0;
+  const int result = application.exec();
+  shell.destroy_main_frame();
+  return result;
+}

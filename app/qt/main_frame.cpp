@@ -1,0 +1,287 @@
+#include "app/qt/main_frame.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <set>
+
+#include "app/core/command_ids.h"
+#include "app/core/document_session.h"
+#include "app/core/menus.h"
+#include "app/core/view.h"
+#include "app/qt/child_frame.h"
+
+namespace {
+
+const char kReadyPane[] =
+    "準備できてます・・・・・　　　　　　　　　　　　　　　　　　　　　　　　　　　　　";
+const char kIdleText[] = "準備できてます・・・・";
+const char kDocumentFilter[] = "Kestrow ﾌｧｲﾙ (*.kvx)";
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+CMainFrame::CMainFrame(DrawingDefaults& defaults, platform::Prompt& prompt,
+                       platform::Profile& profile, const platform::CommandTable& app_commands,
+                       Factories factories)
+    : defaults_(defaults),
+      prompt_(prompt),
+      profile_(profile),
+      app_commands_(app_commands),
+      factories_(std::move(factories)) {
+  actions_ = std::make_unique<platform::ActionSet>(router_, this);
+  actions_->set_recent_files({[this] { return profile_.recent_files(4); },
+                              [this](const std::string& path) { OpenDocumentFile(path); }});
+  bind_commands();
+  OnCreate();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+std::string CMainFrame::application_title() const { return "Kestrow"; }
+
+void CMainFrame::OnCreate() {
+  setWindowTitle(q(application_title()));
+  mdi_ = new QMdiArea(this);
+  mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(mdi_);
+  connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::on_window_activated);
+
+  toolbar_ = addToolBar(QString());
+  toolbar_->setObjectName("toolbar");
+  toolbar_->setMovable(true);
+  actions_->build_toolbar(*toolbar_, toolbar_buttons());
+
+  const char* pane_texts[6] = {kReadyPane, "99999999.999/99999999.999", "ｶﾅ", "CAP", "NUM", "SCRL"};
+  for (int i = 0; i < 6; ++i) {
+    panes_[i] = new QLabel(QString::fromUtf8(pane_texts[i]));
+    panes_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    if (i == 0) {
+      panes_[i]->setMinimumWidth(0);
+      statusBar()->addWidget(panes_[i], 1);
+      panes_[i]->setText(QString::fromUtf8(kIdleText));
+    } else {
+      panes_[i]->setMinimumWidth(panes_[i]->sizeHint().width());
+      panes_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      // Lock-key states are not offered by every desktop: shown dimmed.
+      if (i >= 2) panes_[i]->setEnabled(false);
+      statusBar()->addPermanentWidget(panes_[i]);
+    }
+  }
+  panes_[1]->clear();
+
+  router_.set_tables({&frame_commands_, &app_commands_});
+  actions_->build_menu_bar(*menuBar(), no_document_menu());
+
+  idle_ = new QTimer(this);
+  connect(idle_, &QTimer::timeout, this, &CMainFrame::idle_update);
+  idle_->start(200);
+  resize(1000, 720);
+}
+
+void CMainFrame::bind_commands() {
+  using platform::CommandState;
+  auto& t = frame_commands_;
+  auto needs_window = [this] { return CommandState{active_child() != nullptr, false}; };
+  t.bind(ID_FILE_NEW, [this] { OnFileNew(); });
+  t.bind(ID_FILE_OPEN, [this] {
+    const QString path = QFileDialog::getOpenFileName(this, QString::fromUtf8("開く"), QString(),
+                                                      QString::fromUtf8(kDocumentFilter));
+    if (!path.isEmpty()) OpenDocumentFile(path.toStdString());
+  });
+  t.bind(ID_FILE_CLOSE, [this] {
+    if (CChildFrame* child = active_child()) {
+      for (CChildFrame* other : children())
+        if (other != child && other->shared_document() == child->shared_document()) other->close();
+      child->close();
+    }
+  }, needs_window);
+  t.bind(ID_FILE_SAVE, [this] {
+    if (CChildFrame* child = active_child()) save_document(child->document(), false);
+  });
+  t.bind(ID_FILE_SAVE_AS, [this] {
+    if (CChildFrame* child = active_child()) save_document(child->document(), true);
+  });
+  t.bind(ID_FILE_PRINT_SETUP, [this] {
+    static QPrinter printer;
+    QPageSetupDialog dialog(&printer, this);
+    dialog.exec();
+  });
+  for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_DIRECT})
+    t.bind(id, [this] {
+      prompt_.tell("「印刷」はまだ使用できません。", "Kestrow", platform::Icon::Information);
+    });
+  t.bind(ID_APP_EXIT, [this] { close(); });
+  t.bind(ID_VIEW_TOOLBAR, [this] { toolbar_->setVisible(!toolbar_->isVisible()); },
+         [this] { return CommandState{true, toolbar_->isVisible()}; });
+  t.bind(ID_VIEW_STATUS_BAR, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
+         [this] { return CommandState{true, statusBar()->isVisible()}; });
+  t.bind(ID_WINDOW_NEW, [this] {
+    if (CChildFrame* child = active_child()) add_window(child->shared_document());
+  }, needs_window);
+  t.bind(ID_WINDOW_CASCADE, [this] { mdi_->cascadeSubWindows(); }, needs_window);
+  t.bind(ID_WINDOW_TILE_HORZ, [this] { mdi_->tileSubWindows(); }, needs_window);
+  // The MDI area keeps minimised windows in a row by itself.
+  t.bind(ID_WINDOW_ARRANGE, [] {}, needs_window);
+}
+
+CChildFrame* CMainFrame::active_child() const {
+  return qobject_cast<CChildFrame*>(mdi_->activeSubWindow());
+}
+
+std::vector<CChildFrame*> CMainFrame::children() const {
+  std::vector<CChildFrame*> out;
+  for (QMdiSubWindow* w : mdi_->subWindowList())
+    if (auto* child = qobject_cast<CChildFrame*>(w)) out.push_back(child);
+  return out;
+}
+
+bool CMainFrame::OnFileNew() {
+  std::shared_ptr<DocumentSession> document = factories_.document();
+  if (!document->OnNewDocument()) return false;
+  add_window(std::move(document));
+  return true;
+}
+
+bool CMainFrame::OpenDocumentFile(const std::string& path) {
+  const std::string absolute = QFileInfo(q(path)).absoluteFilePath().toStdString();
+  for (CChildFrame* child : children())
+    if (child->document().path() == absolute) {
+      mdi_->setActiveSubWindow(child);
+      return true;
+    }
+  std::shared_ptr<DocumentSession> document = factories_.document();
+  if (!document->OnOpenDocument(absolute)) return false;
+  profile_.add_recent_file(absolute, 4);
+  add_window(std::move(document));
+  return true;
+}
+
+CChildFrame* CMainFrame::add_window(std::shared_ptr<DocumentSession> document) {
+  std::unique_ptr<CVORN_WINView> view = factories_.view(*document);
+  auto* child = new CChildFrame(std::move(document), std::move(view));
+  child->may_close = [this](CChildFrame& frame) { return may_close(frame); };
+  child->view_widget().on_mouse_moved = [this] { idle_update(); };
+  mdi_->addSubWindow(child);
+  child->resize(mdi_->size() * 0.9);
+  child->show();
+  mdi_->setActiveSubWindow(child);
+  on_window_activated(child);
+  return child;
+}
+
+void CMainFrame::on_window_activated(QMdiSubWindow* window) {
+  auto* child = qobject_cast<CChildFrame*>(window);
+  if (!child && mdi_->subWindowList().size() > 0) return;  // focus left the area only
+  if (child) {
+    router_.set_tables({&child->view().commands(), &frame_commands_, &app_commands_});
+    setWindowTitle(q(application_title() + " - " + child->document().title()));
+  } else {
+    router_.set_tables({&frame_commands_, &app_commands_});
+    setWindowTitle(q(application_title()));
+  }
+  const bool want_document_menu = child != nullptr;
+  if (want_document_menu != document_menu_shown_) {
+    actions_->build_menu_bar(*menuBar(), want_document_menu ? document_menu() : no_document_menu());
+    document_menu_shown_ = want_document_menu;
+  }
+}
+
+bool CMainFrame::may_close(CChildFrame& frame) {
+  int windows_of_document = 0;
+  for (CChildFrame* child : children())
+    if (child->shared_document() == frame.shared_document()) ++windows_of_document;
+  if (windows_of_document > 1) return true;
+  if (frame.document().IsModified() && !save_prompt(frame.document())) return false;
+  QTimer::singleShot(0, this, [this] {
+    if (mdi_->subWindowList().isEmpty()) on_window_activated(nullptr);
+  });
+  return true;
+}
+
+bool CMainFrame::save_prompt(DocumentSession& document) {
+  QMessageBox box(QMessageBox::Warning, q(application_title()),
+                  q(document.title() + " への変更を保存しますか?"), QMessageBox::NoButton, this);
+  QPushButton* yes = box.addButton(QString::fromUtf8("はい(&Y)"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QString::fromUtf8("いいえ(&N)"), QMessageBox::NoRole);
+  QPushButton* cancel = box.addButton(QString::fromUtf8("キャンセル"), QMessageBox::RejectRole);
+  box.setDefaultButton(yes);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == no) return true;
+  if (box.clickedButton() == yes) return save_document(document, false);
+  return false;
+}
+
+bool CMainFrame::save_document(DocumentSession& document, bool ask_name) {
+  std::string path = document.path();
+  if (ask_name || path.empty()) {
+    const QString suggested = q(document.path().empty() ? "無題.kvx" : document.path());
+    QString chosen = QFileDialog::getSaveFileName(this, QString::fromUtf8("名前を付けて保存"),
+                                                  suggested, QString::fromUtf8(kDocumentFilter));
+    if (chosen.isEmpty()) return false;
+    if (QFileInfo(chosen).suffix().isEmpty()) chosen += ".kvx";
+    path = chosen.toStdString();
+  }
+  if (!document.OnSaveDocument(path)) return false;
+  document.SetModifiedFlag(false);
+  profile_.add_recent_file(path, 4);
+  for (CChildFrame* child : children()) child->update_title();
+  return true;
+}
+
+bool CMainFrame::save_all_modified() {
+  std::set<DocumentSession*> asked;
+  for (CChildFrame* child : children()) {
+    DocumentSession* document = &child->document();
+    if (!asked.insert(document).second || !document->IsModified()) continue;
+    if (!save_prompt(*document)) return false;
+  }
+  return true;
+}
+
+void CMainFrame::discard_all_modified() {
+  for (CChildFrame* child : children()) child->document().SetModifiedFlag(false);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  // A running computation would be cut off: ask first.
+  for (CChildFrame* child : children())
+    if (child->view().computation_running()) {
+      if (prompt_.ask("計算を実行中です。\n計算を中断して終了しますか？", q(application_title()).toStdString(),
+                      platform::Buttons::YesNo, platform::Icon::Warning) != platform::Answer::Yes) {
+        event->ignore();
+        return;
+      }
+      break;
+    }
+  if (!save_all_modified()) {
+    event->ignore();
+    return;
+  }
+  discard_all_modified();
+  for (CChildFrame* child : children()) child->may_close = nullptr;
+  mdi_->closeAllSubWindows();
+  event->accept();
+}
+
+void CMainFrame::idle_update() {
+  CChildFrame* child = active_child();
+  if (statusBar()->currentMessage().isEmpty())
+    panes_[0]->setText(child ? q(child->view().OnUpdateStatus()) : QString::fromUtf8(kIdleText));
+  panes_[1]->setText(child ? q(child->view().OnUpdateZahyou()) : QString());
+  for (CChildFrame* c : children()) c->update_title();
+  actions_->refresh();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "app/core/drawing_defaults_file.h"
+#include "app/core/main_frame_defaults.h"
+#include "platform/commands.h"
+#include "platform/profile.h"
+#include "platform/prompt.h"
+#include "platform/qt/action_set.h"
+
+class CChildFrame;
+class CVORN_WINView;
+class DocumentSession;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QTimer;
+class QToolBar;
+
+// The multi-document main window: menu bar (two menu sets), toolbar,
+// status bar of six panes, and the document windows. Its life frames the
+// drawing defaults: made, it loads "ZUMENINI.DAT"; destroyed, it writes it.
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Makes the documents and views of new windows.
+  struct Factories {
+    std::function<std::shared_ptr<DocumentSession>()> document;
+    std::function<std::unique_ptr<CVORN_WINView>(DocumentSession&)> view;
+  };
+
+  CMainFrame(DrawingDefaults& defaults, platform::Prompt& prompt, platform::Profile& profile,
+             const platform::CommandTable& app_commands, Factories factories);
+  ~CMainFrame() override;
+
+  // The framework's document commands.
+  bool OnFileNew();
+  bool OpenDocumentFile(const std::string& path);
+  bool save_all_modified();
+  void discard_all_modified();
+
+  CChildFrame* active_child() const;
+  std::vector<CChildFrame*> children() const;
+  const platform::CommandRouter& router() const { return router_; }
+  platform::ActionSet& actions() { return *actions_; }
+  QLabel* status_pane(int index) const { return panes_.at(index); }
+  // Updates the status panes and the command states (done on a timer
+  // while idle).
+  void idle_update();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void OnCreate();
+  void bind_commands();
+  CChildFrame* add_window(std::shared_ptr<DocumentSession> document);
+  void on_window_activated(QMdiSubWindow* window);
+  bool may_close(CChildFrame& frame);
+  bool save_document(DocumentSession& document, bool ask_name);
+  bool save_prompt(DocumentSession& document);
+  std::string application_title() const;
+
+  MainFrameDefaults defaults_;
+  platform::Prompt& prompt_;
+  platform::Profile& profile_;
+  const platform::CommandTable& app_commands_;
+  Factories factories_;
+  platform::CommandTable frame_commands_;
+  platform::CommandRouter router_;
+  std::unique_ptr<platform::ActionSet> actions_;
+  QMdiArea* mdi_ = nullptr;
+  QToolBar* toolbar_ = nullptr;
+  std::array<QLabel*, 6> panes_{};
+  QTimer* idle_ = nullptr;
+  bool document_menu_shown_ = false;
+};

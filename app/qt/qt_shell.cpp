@@ -1,0 +1,78 @@
+#include "app/qt/qt_shell.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QSplashScreen>
+
+#include "app/core/app_globals.h"
+#include "app/core/document_session.h"
+#include "app/core/view.h"
+#include "app/qt/main_frame.h"
+#include "app/qt/view_factory.h"
+
+QtShell::QtShell(platform::Prompt& prompt, platform::Profile& profile)
+    : prompt_(prompt), profile_(profile) {}
+
+QtShell::~QtShell() { destroy_main_frame(); }
+
+bool QtShell::create_main_frame() {
+  CMainFrame::Factories factories{
+      [this] { return make_document(prompt_); },
+      [this](DocumentSession& document) { return make_view(document, prompt_); }};
+  frame_ = new CMainFrame(drawing_defaults(), prompt_, profile_,
+                          app_commands_ ? *app_commands_ : no_commands_, std::move(factories));
+  return true;
+}
+
+bool QtShell::process_command_line(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return frame_->OnFileNew();
+  return frame_->OpenDocumentFile(arguments.front());
+}
+
+void QtShell::show_main_window() {
+  frame_->show();
+  frame_->repaint();
+  QApplication::processEvents();
+}
+
+void QtShell::show_splash() {
+  QPixmap picture(360, 200);
+  picture.fill(QColor(0, 40, 90));
+  {
+    QPainter painter(&picture);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(40);
+    painter.setFont(font);
+    painter.drawText(picture.rect(), Qt::AlignCenter, "Kestrow");
+  }
+  splash_ = std::make_unique<QSplashScreen>(picture);
+  splash_->show();
+  splash_->raise();
+  splash_->repaint();
+  QApplication::processEvents();
+}
+
+void QtShell::destroy_splash() { splash_.reset(); }
+
+void QtShell::destroy_main_frame() {
+  delete frame_;
+  frame_ = nullptr;
+}
+
+bool QtShell::save_all_modified() { return frame_ ? frame_->save_all_modified() : true; }
+
+void QtShell::discard_all_modified() {
+  if (frame_) frame_->discard_all_modified();
+}
+
+void QtShell::post_close() {
+  if (frame_) QMetaObject::invokeMethod(frame_, "close", Qt::QueuedConnection);
+}
+
+void QtShell::show_about() {
+  QMessageBox::about(frame_, QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報"),
+                     QString::fromUtf8("Kestrow\n") + QString::fromStdString(AppVer));
+}

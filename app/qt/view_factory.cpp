@@ -1,0 +1,12 @@
+#include "app/qt/view_factory.h"
+
+#include "app/core/document_session.h"
+#include "app/core/view.h"
+
+std::shared_ptr<DocumentSession> make_document(platform::Prompt& prompt) {
+  return std::make_shared<DocumentSession>(prompt);
+}
+
+std::unique_ptr<CVORN_WINView> make_view(DocumentSession&, platform::Prompt& prompt) {
+  return std::make_unique<CVORN_WINView>(prompt);
+}

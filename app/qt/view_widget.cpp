@@ -1,0 +1,89 @@
+#include "app/qt/view_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "platform/qt/painter_context.h"
+
+ViewWidget::ViewWidget(CVORN_WINView& view, QWidget* parent)
+    : QAbstractScrollArea(parent), view_(view) {
+  viewport()->setMouseTracking(true);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  horizontalScrollBar()->setSingleStep(CVORN_WINView::kLineStep);
+  verticalScrollBar()->setSingleStep(CVORN_WINView::kLineStep);
+  horizontalScrollBar()->setPageStep(CVORN_WINView::kPageStep);
+  verticalScrollBar()->setPageStep(CVORN_WINView::kPageStep);
+  view_.set_redraw_request([this] { redraw(); });
+  buffer_ = QImage(1, 1, QImage::Format_RGB32);
+  buffer_.fill(Qt::black);
+}
+
+QPoint ViewWidget::scroll_position() const {
+  return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void ViewWidget::scroll_to(int x, int y) {
+  horizontalScrollBar()->setValue(x);
+  verticalScrollBar()->setValue(y);
+}
+
+void ViewWidget::update_scroll_bars() {
+  const QSize size = viewport()->size();
+  horizontalScrollBar()->setRange(0, std::max(0, CVORN_WINView::kScrollSize - size.width()));
+  verticalScrollBar()->setRange(0, std::max(0, CVORN_WINView::kScrollSize - size.height()));
+}
+
+void ViewWidget::redraw() {
+  {
+    platform::PainterContext dc(buffer_);
+    const QPoint scroll = scroll_position();
+    dc.set_viewport_origin({-scroll.x(), -scroll.y()});
+    view_.OnEraseBkgnd(dc);
+    view_.OnDraw(dc);
+  }
+  viewport()->update();
+}
+
+void ViewWidget::draw_on_client(const std::function<void(platform::DrawContext&)>& draw) {
+  {
+    platform::PainterContext dc(buffer_);
+    const QPoint scroll = scroll_position();
+    dc.set_viewport_origin({-scroll.x(), -scroll.y()});
+    draw(dc);
+  }
+  viewport()->update();
+}
+
+void ViewWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(viewport());
+  painter.drawImage(0, 0, buffer_);
+}
+
+void ViewWidget::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  const QSize size = viewport()->size().expandedTo(QSize(1, 1));
+  buffer_ = QImage(size, QImage::Format_RGB32);
+  buffer_.fill(Qt::black);
+  update_scroll_bars();
+  view_.OnSize(size.width(), size.height());
+  redraw();
+}
+
+void ViewWidget::scrollContentsBy(int, int) { redraw(); }
+
+void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint scroll = scroll_position();
+  const QPoint at = event->position().toPoint();
+  view_.note_mouse(at.x(), at.y(), scroll.x(), scroll.y());
+  if (on_mouse_moved) on_mouse_moved();
+}
+
+bool ViewWidget::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) update_cursor();
+  return QAbstractScrollArea::viewportEvent(event);
+}
+
+void ViewWidget::update_cursor() {
+  viewport()->setCursor(view_.magnifier_cursor() ? Qt::CrossCursor : Qt::ArrowCursor);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <functional>
+
+#include "app/core/view.h"
+
+namespace platform {
+class PainterContext;
+}
+
+// The Qt window of a view: a scroll area over the 30000 x 30000 scroll
+// space with a persistent RGB32 back buffer of the visible part. A redraw
+// repaints the buffer from the view's layers; drawing outside the paint
+// handler (rubber lines, marks) goes into the same buffer through
+// client_context(); paint events only copy the buffer to the screen.
+class ViewWidget : public QAbstractScrollArea {
+  Q_OBJECT
+
+ public:
+  ViewWidget(CVORN_WINView& view, QWidget* parent = nullptr);
+
+  CVORN_WINView& view() { return view_; }
+  const QImage& back_buffer() const { return buffer_; }
+  QPoint scroll_position() const;
+  void scroll_to(int x, int y);
+
+  // Repaints the whole buffer now (erase, then every layer) and asks for
+  // the screen to be updated.
+  void redraw();
+  // Runs `draw` on a context of the buffer shifted by the scroll position
+  // (the client context), then updates the screen.
+  void draw_on_client(const std::function<void(platform::DrawContext&)>& draw);
+
+  // Called after every mouse move (status bar).
+  std::function<void()> on_mouse_moved;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+
+ private:
+  void update_scroll_bars();
+  void update_cursor();
+
+  CVORN_WINView& view_;
+  QImage buffer_;
+};

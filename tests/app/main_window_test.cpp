@@ -1,0 +1,113 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/core/app_globals.h"
+#include "app/core/menus.h"
+#include "app/core/view.h"
+#include "app/qt/child_frame.h"
+#include "app/qt/main_frame.h"
+#include "app/qt/qt_shell.h"
+#include "platform/headless/memory_profile.h"
+#include "platform/headless/scripted_prompt.h"
+#include "platform/qt/painter_context.h"
+#include "tests/app/start_folder.h"
+#include "tests/platform_gui/qt_test_app.h"
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+ protected:
+  MainWindow() : folder_(::testing::UnitTest::GetInstance()->current_test_info()->name()) {
+    qt_test_app();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(shell_.create_main_frame());
+    frame_ = shell_.frame();
+  }
+
+  TemporaryStartFolder folder_;
+  platform::ScriptedPrompt prompt_;
+  platform::MemoryProfile profile_;
+  QtShell shell_{prompt_, profile_};
+  CMainFrame* frame_ = nullptr;
+};
+
+std::vector<QString> menu_titles(QMenuBar* bar) {
+  std::vector<QString> titles;
+  for (QAction* a : bar->actions()) titles.push_back(a->text());
+  return titles;
+}
+
+TEST_F(MainWindow, SwitchesToTheDocumentMenuWhileADocumentWindowIsOpen) {
+  EXPECT_EQ(menu_titles(frame_->menuBar()).size(), 3u);
+  ASSERT_TRUE(frame_->OnFileNew());
+  const auto titles = menu_titles(frame_->menuBar());
+  ASSERT_EQ(titles.size(), 12u);
+  EXPECT_EQ(titles[0], QString::fromUtf8("ﾌｧｲﾙ(&F)"));
+  EXPECT_EQ(titles[10], QString::fromUtf8("ｳｨﾝﾄﾞｳ(&W)"));
+  EXPECT_EQ(frame_->windowTitle(), QString::fromUtf8("Kestrow - 無題"));
+}
+
+TEST_F(MainWindow, EveryMenuCommandIdExistsWithItsText) {
+  ASSERT_TRUE(frame_->OnFileNew());
+  for (const CommandText& t : command_texts()) {
+    ASSERT_TRUE(frame_->actions().has_action(t.id)) << t.id;
+    EXPECT_EQ(frame_->actions().action(t.id)->text(), QString::fromUtf8(t.text)) << t.id;
+    EXPECT_EQ(frame_->actions().action(t.id)->statusTip(), QString::fromUtf8(t.prompt)) << t.id;
+  }
+}
+
+TEST_F(MainWindow, CommandsAreRoutedToTheViewOrReportedAsNotAvailable) {
+  ASSERT_TRUE(frame_->OnFileNew());
+  prompt_.expect("Kestrow", "「計算」はまだ使用できません。", platform::Answer::Ok);
+  frame_->actions().action(32816)->trigger();
+  EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
+  frame_->actions().action(59393)->trigger();
+  frame_->actions().refresh();
+  EXPECT_FALSE(frame_->actions().action(59393)->isChecked());
+}
+
+TEST_F(MainWindow, StatusPanesShowTheToolPromptAndTheMouseCoordinates) {
+  ASSERT_TRUE(frame_->OnFileNew());
+  CChildFrame* child = frame_->active_child();
+  ASSERT_NE(child, nullptr);
+  child->view().m_nToolMode = 201;
+  child->view().note_mouse(10, 20, 14990, 14970);
+  frame_->idle_update();
+  EXPECT_EQ(frame_->status_pane(0)->text(), QString::fromUtf8("線追加－終了点を指定"));
+  EXPECT_EQ(frame_->status_pane(1)->text(), QString("       0.000/10.000"));
+  EXPECT_EQ(frame_->status_pane(2)->text(), QString::fromUtf8("ｶﾅ"));
+  EXPECT_EQ(frame_->status_pane(5)->text(), QString("SCRL"));
+}
+
+TEST_F(MainWindow, RubberLineDrawnTwiceLeavesTheBufferBitIdentical) {
+  ASSERT_TRUE(frame_->OnFileNew());
+  frame_->show();
+  QApplication::processEvents();
+  ViewWidget& widget = frame_->active_child()->view_widget();
+  widget.redraw();
+  const QImage before = widget.back_buffer().copy();
+  ASSERT_GT(before.width(), 10);
+  auto rubber = [](platform::DrawContext& dc) {
+    dc.set_mix(platform::Mix::Xor);
+    dc.select_pen({platform::PenStyle::Solid, 1, {150, 150, 150}});
+    const platform::Rect box = dc.clip_box();
+    dc.line(box.left + 3, box.top + 4, box.right - 5, box.bottom - 7);
+  };
+  widget.draw_on_client(rubber);
+  EXPECT_NE(widget.back_buffer(), before);
+  widget.draw_on_client(rubber);
+  EXPECT_EQ(widget.back_buffer(), before);
+}
+
+TEST_F(MainWindow, DestroyingTheFrameWritesTheDrawingDefaults) {
+  shell_.destroy_main_frame();
+  EXPECT_TRUE(folder_.has("ZUMENINI.DAT"));
+}
+
+}  // namespace
