@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "model/companion_file.h"
+#include "model/companion_io.h"
 #include "model/model_messages.h"
 #include "platform/archive.h"
 #include "platform/files.h"
@@ -40,12 +42,13 @@ void CVORN_WINDoc::Tell(const std::string& text, const char* caption) const {
 }
 
 void CVORN_WINDoc::ResetContents() {
-  // The result members are reset here too once they exist.
   m_Inf = CVorn_Inf();
   m_Sokuten = CSokuten();
   m_Line = CLine();
   m_Block = CBlock();
   m_CalArea = CCalArea();
+  ResultSet no_results;
+  TakeResults(no_results);
   ClearWorkingData();
   m_nLoadEdition = kKvxEdition;
   m_nLoadVersion = kKvxVersion;
@@ -123,19 +126,27 @@ bool CVORN_WINDoc::OnOpenDocument(const std::string& path) {
     return false;
   }
   if (LoadKvxBytes(bytes) != KvxRead::Loaded) return false;
+  ReadResults(file);
   m_strPath = file;
   m_bModified = false;
   return true;
 }
 
 bool CVORN_WINDoc::OnSaveDocument(const std::string& path) {
+  // The companion file and the document are replaced together, or neither.
+  PairSave saved = PairSave::DocumentFailed;
   try {
-    platform::write_file_atomically(path, StoreKvxBytes());
-  } catch (const platform::FileError&) {
-    Tell(std::string(kSaveFailedText) + "\n" + path, kSaveCaption);
-    return false;
+    saved = SaveDocumentPair(path, StoreKvxBytes(), StoreCompanion(Results()));
   } catch (const std::bad_alloc&) {
     Tell(kNoMemoryText, kSaveCaption);
+    return false;
+  }
+  if (saved == PairSave::CompanionFailed) {
+    Tell(kCompanionCreateFailedText, kCompanionCaption);
+    return false;
+  }
+  if (saved == PairSave::DocumentFailed) {
+    Tell(std::string(kSaveFailedText) + "\n" + path, kSaveCaption);
     return false;
   }
   m_strPath = path;

@@ -9,6 +9,7 @@
 #include "model/kvx_file.h"
 #include "model/line.h"
 #include "model/point.h"
+#include "model/result_set.h"
 #include "model/sokuten.h"
 #include "model/tablet.h"
 #include "model/vorn_inf.h"
@@ -48,6 +49,15 @@ class CVORN_WINDoc {
   // modified flag stay, and false.
   bool OnSaveDocument(const std::string& path);
 
+  // Discards the results (values, triangles, contours, average values) and
+  // deletes the result status file when the document has a path.
+  void PltDatClr();
+  // Recomputes every averaging area's value and label position for the
+  // screen angle in degrees.
+  void calave_pos(double angle);
+  // The result members together.
+  ResultParts Results();
+
   // The ".kvx" content of the document.
   void SerializeKvx(platform::ArchiveWriter& ar) const;
   std::string StoreKvxBytes() const;
@@ -76,10 +86,15 @@ class CVORN_WINDoc {
   CTablet m_Tablet;
 
   // ---- Results (saved in the companion file) ----------------------------
-  // The result members come with the result classes: m_AveArea,
-  // m_DigitalMap, m_ContPara, m_TriLine, m_ContGroup[2] and the triangle
-  // table (m_nTriCount, m_pTriEdge, m_pTriValue, m_pTriMin, m_pTriMax,
-  // m_pEdgeTri, m_pTriExtra). They belong here, in this order.
+  CAveArea m_AveArea;
+  CDigitalMap m_DigitalMap;
+  CContPara m_ContPara;
+  CTriLine m_TriLine;
+  // Contour lines: index 0 Kd, 1 the real wave height.
+  CContGroup m_ContGroup[2];
+  // The triangle table (m_nTriCount, m_pTriEdge, m_pTriValue, m_pTriMin,
+  // m_pTriMax, m_pEdgeTri, m_pTriExtra).
+  CTriangleTable m_Triangles;
   // ------------------------------------------------------------------------
 
   // The outline of one block in screen coordinates, built for the
@@ -97,6 +112,12 @@ class CVORN_WINDoc {
   void WirePrompt();
   // Puts every member back to its defaults.
   void ResetContents();
+  // Replaces the results with those of the companion file beside `path`
+  // (none for a file of another edition), with a message when it cannot
+  // be read; vorn_windoc_results.cpp.
+  void ReadResults(const std::string& path);
+  void TakeResults(ResultSet& results);
+  AverageSettings Averaging(double angle) const;
   // Empties what is never saved: the working block list, the zone lists,
   // the digitiser sheet and the block outline.
   void ClearWorkingData() noexcept;

@@ -109,7 +109,8 @@ TEST(Document, RefusedEditionFailsTheOpen) {
 TEST(Document, FailedSaveKeepsPathAndModifiedFlag) {
   platform::ScriptedPrompt prompt;
   const std::string path = OutputPath("no-such-folder/plan.kvx");
-  prompt.expect("データ保存", std::string("データファイルを保存できません。\n") + path, Answer::Ok);
+  // The companion file is created first; it cannot be, so nothing is written.
+  prompt.expect("QVD", "作図データファイルを作成できません", Answer::Ok);
   CVORN_WINDoc doc(&prompt);
   doc.SetModifiedFlag();
   EXPECT_FALSE(doc.OnSaveDocument(path));

@@ -91,17 +91,17 @@ void FillAreas(CAveArea& areas) {
 
 }  // namespace
 
-void FillResults(ResultSet& set) {
-  FillGrid(set.digitalMap);
-  FillTriangles(set.triLine, set.triangles);
-  FillContours(set.contGroup);
-  FillAreas(set.aveArea);
-  set.contPara.SetElseCnt(1, 2);
+void FillResults(const ResultParts& parts) {
+  FillGrid(parts.digitalMap);
+  FillTriangles(parts.triLine, parts.triangles);
+  FillContours(parts.contGroup);
+  FillAreas(parts.aveArea);
+  parts.contPara.SetElseCnt(1, 2);
   const double levels[] = {1.25, 2.75};
-  set.contPara.SetEList(1, levels);
-  set.contPara.SetClrR1(0, 0.1);
-  set.contPara.SetClrR2(1, 3.0);
-  set.contPara.CalMaxLength(2.0, 10.0);
+  parts.contPara.SetEList(1, levels);
+  parts.contPara.SetClrR1(0, 0.1);
+  parts.contPara.SetClrR2(1, 3.0);
+  parts.contPara.CalMaxLength(2.0, 10.0);
 }
 
 AverageSettings FixtureAverages() {

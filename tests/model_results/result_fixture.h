@@ -7,7 +7,8 @@
 
 #include "model/result_set.h"
 
-void FillResults(ResultSet& set);
+void FillResults(const ResultParts& parts);
+inline void FillResults(ResultSet& set) { FillResults(set.Parts()); }
 
 // Averaging over the first area, by the arithmetic mean.
 AverageSettings FixtureAverages();

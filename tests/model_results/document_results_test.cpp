@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "model/companion_file.h"
+#include "model/vorn_windoc.h"
+#include "platform/files.h"
+#include "platform/headless/scripted_prompt.h"
+#include "result_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Answer;
+
+constexpr char kOpenFailed[] = "作図データファイルをオープンできません";
+constexpr char kDamaged[] = "作図データファイルが壊れているため、計算結果を読み込めません。計算結果なしで開きます。";
+
+fs::path Folder(const char* name) {
+  const fs::path folder = fs::path(TEST_OUTPUT_DIR) / "model_results" / "documents" / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+// A saved document with a point, the fixture's results and its two areas.
+std::string SavedDocument(const fs::path& folder) {
+  CVORN_WINDoc doc;
+  doc.OnNewDocument();
+  doc.m_Sokuten.AddSokuten(3, 4, 0, 0, "");
+  FillResults(doc.Results());
+  doc.m_Inf.m_dScreenAngle = 0.0;
+  const std::string path = (folder / "plan.kvx").string();
+  EXPECT_TRUE(doc.OnSaveDocument(path));
+  return path;
+}
+
+bool HasNoResults(CVORN_WINDoc& doc) {
+  return doc.m_DigitalMap.GetalCount() == 0 && doc.m_TriLine.GetmyCount() == 0 &&
+         doc.m_ContGroup[0].GetmyCount() == 0 && doc.m_Triangles.m_nTriCount == 0 && doc.m_AveArea.GetCount() == 0;
+}
+
+TEST(DocumentResults, SaveOpenSaveIsByteIdentical) {
+  const fs::path folder = Folder("v1.2");
+  const std::string path = SavedDocument(folder);
+  const std::string kvx = platform::read_file_bytes(path);
+  const std::string qvd = platform::read_file_bytes(folder / "plan.qvd");
+
+  platform::ScriptedPrompt prompt;
+  CVORN_WINDoc doc(&prompt);
+  ASSERT_TRUE(doc.OnOpenDocument(path));
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+  ASSERT_TRUE(doc.OnSaveDocument(path));
+  EXPECT_EQ(platform::read_file_bytes(path), kvx);
+  EXPECT_EQ(platform::read_file_bytes(folder / "plan.qvd"), qvd);
+}
+
+TEST(DocumentResults, OpenRebuildsHeightsAndAverages) {
+  const fs::path folder = Folder("rebuild");
+  const std::string path = SavedDocument(folder);
+  CVORN_WINDoc doc;
+  ASSERT_TRUE(doc.OnOpenDocument(path));
+  ASSERT_EQ(doc.m_DigitalMap.GetalCount(), 8);
+  for (int i = 0; i < 8; ++i) {
+    const CCalValue v = doc.m_DigitalMap.GetValue(i);
+    EXPECT_DOUBLE_EQ(v.GetH(), v.GetKD() * 2.5) << i;
+  }
+  EXPECT_EQ(doc.m_ContGroup[0].PGetContPoint(0, 2).m_nVisible, 0);
+  ASSERT_EQ(doc.m_AveArea.GetmyCount(), 2);
+  EXPECT_DOUBLE_EQ(doc.m_AveArea.GetAverage(0), 0.43);
+  EXPECT_EQ(doc.m_Triangles.m_pTriExtra.size(), 2u);
+  // Averages follow the settings' result kind and method.
+  doc.m_Inf.m_nKind = 1;
+  doc.m_Inf.m_nAveMethod = 2;
+  doc.calave_pos(0.0);
+  // Heights 1.875 and 0.65, rounded to 1.88 and 0.65: sqrt((1.88^2 + 0.65^2) / 2) = 1.4066.
+  EXPECT_DOUBLE_EQ(doc.m_AveArea.GetAverage(1), 1.407);
+}
+
+TEST(DocumentResults, MissingCompanionOpensWithoutResults) {
+  const fs::path folder = Folder("missing");
+  const std::string path = SavedDocument(folder);
+  fs::remove(folder / "plan.qvd");
+  platform::ScriptedPrompt prompt;
+  prompt.expect("QVD", kOpenFailed, Answer::Ok);
+  CVORN_WINDoc doc(&prompt);
+  FillResults(doc.Results());
+  ASSERT_TRUE(doc.OnOpenDocument(path));
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+  EXPECT_TRUE(HasNoResults(doc));
+  EXPECT_EQ(doc.m_Sokuten.GetCount(), 1);
+  EXPECT_EQ(doc.GetPathName(), path);
+}
+
+TEST(DocumentResults, DamagedCompanionOpensWithoutResults) {
+  const fs::path folder = Folder("damaged");
+  const std::string path = SavedDocument(folder);
+  const std::string qvd = platform::read_file_bytes(folder / "plan.qvd");
+  for (std::size_t cut : {std::size_t{2}, qvd.size() / 2, qvd.size() - 1}) {
+    platform::write_file_atomically(folder / "plan.qvd", qvd.substr(0, cut));
+    platform::ScriptedPrompt prompt;
+    prompt.expect("QVD", kDamaged, Answer::Ok);
+    CVORN_WINDoc doc(&prompt);
+    ASSERT_TRUE(doc.OnOpenDocument(path)) << cut;
+    EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+    EXPECT_TRUE(HasNoResults(doc)) << cut;
+    EXPECT_EQ(doc.m_Sokuten.GetCount(), 1);
+  }
+}
+
+TEST(DocumentResults, FileOfAnotherEditionOpensWithoutResults) {
+  const fs::path folder = Folder("edition");
+  const std::string path = SavedDocument(folder);
+  std::string kvx = platform::read_file_bytes(path);
+  kvx[4] = 0;  // edition mark 0
+  platform::write_file_atomically(path, kvx);
+  platform::ScriptedPrompt prompt;
+  prompt.expect("データ読込み", "透過堤版のデータファイルを読込もうとしています。条件と地形データのみ有効です。",
+                Answer::Ok);
+  CVORN_WINDoc doc(&prompt);
+  ASSERT_TRUE(doc.OnOpenDocument(path));
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+  EXPECT_TRUE(HasNoResults(doc));
+}
+
+TEST(DocumentResults, CompanionThatCannotBeCreatedFailsTheSave) {
+  const fs::path folder = Folder("blocked");
+  const std::string path = SavedDocument(folder);
+  const std::string kvx = platform::read_file_bytes(path);
+  fs::remove(folder / "plan.qvd");
+  fs::create_directories(folder / "plan.qvd" / "in-the-way");
+  platform::ScriptedPrompt prompt;
+  prompt.expect("QVD", "作図データファイルを作成できません", Answer::Ok);
+  CVORN_WINDoc doc(&prompt);
+  doc.m_Sokuten.AddSokuten(9, 9, 0, 0, "");
+  doc.SetModifiedFlag();
+  EXPECT_FALSE(doc.OnSaveDocument(path));
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_FALSE(doc.HasPath());
+  EXPECT_EQ(platform::read_file_bytes(path), kvx);
+}
+
+TEST(DocumentResults, PltDatClrDiscardsResultsAndTheStatusFile) {
+  const fs::path folder = Folder("v2.0");
+  const std::string path = SavedDocument(folder);
+  std::ofstream(folder / "plan.Yno") << "YT";
+  std::ofstream(folder / "v2.yno") << "YT";
+  CVORN_WINDoc doc;
+  ASSERT_TRUE(doc.OnOpenDocument(path));
+  doc.PltDatClr();
+  EXPECT_FALSE(fs::exists(folder / "plan.Yno"));
+  EXPECT_TRUE(fs::exists(folder / "v2.yno"));
+  EXPECT_EQ(doc.m_DigitalMap.GetalCount(), 0);
+  EXPECT_EQ(doc.m_Triangles.m_nTriCount, 0);
+  EXPECT_EQ(doc.m_AveArea.GetCount(), 2);
+  EXPECT_EQ(doc.m_AveArea.GetAverage(0), 0.0);
+}
+
+TEST(DocumentResults, PltDatClrOfAnUntitledDocumentDeletesNothing) {
+  const fs::path folder = Folder("untitled");
+  std::ofstream(folder / "無題.yno") << "YT";
+  const fs::path here = fs::current_path();
+  fs::current_path(folder);
+  CVORN_WINDoc doc;
+  FillResults(doc.Results());
+  doc.PltDatClr();
+  fs::current_path(here);
+  EXPECT_TRUE(fs::exists(folder / "無題.yno"));
+  EXPECT_EQ(doc.m_DigitalMap.GetalCount(), 0);
+}
+
+TEST(DocumentResults, NewDocumentHasNoResults) {
+  CVORN_WINDoc doc;
+  FillResults(doc.Results());
+  ASSERT_TRUE(doc.OnNewDocument());
+  EXPECT_TRUE(HasNoResults(doc));
+  EXPECT_EQ(doc.m_ContPara.GetMaxLength(), 1.84);
+}
+
+}  // namespace
