@@ -11,6 +11,7 @@ namespace solver {
 namespace {
 
 constexpr int kZoneRowBar = 1002;
+constexpr int kPointBar = 1005;
 
 cfloat mul(cfloat a, cfloat b) {
   return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
@@ -218,6 +219,19 @@ cfloat wave_potential(const ZoneModel& model, const BemSystem& system,
                       const WaveComponent& component, std::size_t zone, float x, float y) {
   std::vector<cfloat> row;
   return wave_potential(model, system, component, zone, x, y, row);
+}
+
+bool evaluate_zone(const ZoneModel& model, const BemSystem& system, const WaveComponent& component,
+                   std::size_t zone, ProgressSink& progress, std::vector<cfloat>& phi) {
+  const Zone& z = model.zones[zone];
+  const std::size_t points = std::min(z.eval_x.size(), z.eval_y.size());
+  phi.assign(points, cfloat{});
+  std::vector<cfloat> row(z.elements.size());
+  for (std::size_t p = 0; p < points; ++p) {
+    if (!progress.set_bar(kPointBar, static_cast<int>(100 * (p + 1) / points))) return false;
+    phi[p] = wave_potential(model, system, component, zone, z.eval_x[p], z.eval_y[p], row);
+  }
+  return true;
 }
 
 float wave_height_ratio(cfloat phi) {

@@ -93,6 +93,12 @@ cfloat wave_potential(const ZoneModel& model, const BemSystem& system,
                       const WaveComponent& component, std::size_t zone, float x, float y,
                       std::vector<cfloat>& row);
 
+// phi at every evaluation point of zone g (0-based), in file order, into
+// `phi`. Sets bar 1005 to 100 p / P before point p; returns false as soon as
+// a cancel is confirmed. A zone without evaluation points sets no bar.
+bool evaluate_zone(const ZoneModel& model, const BemSystem& system, const WaveComponent& component,
+                   std::size_t zone, ProgressSink& progress, std::vector<cfloat>& phi);
+
 // Kd = |phi| (the incident wave has amplitude 1).
 float wave_height_ratio(cfloat phi);
 

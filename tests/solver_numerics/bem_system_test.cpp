@@ -227,6 +227,39 @@ TEST(BemSystem, ZoneWithoutOffshoreElementsFollowsWithoutSteppingBack) {
   EXPECT_LT(std::abs(wave_potential(m, system, {8.0f, 0.0f}, 1, 100.0f, 6.0f)), 1e-6f);
 }
 
+TEST(BemSystem, EvaluationOfAZoneCountsItsPointsOnBarOneThousandFive) {
+  ZoneModel m = two_zone_model();
+  m.zones[0].eval_x = {60.0f, -30.0f, 0.0f, 25.0f};
+  m.zones[0].eval_y = {5.0f, 0.0f, 40.0f, 25.0f};
+  BemSystem system;
+  CountingProgress progress;
+  const WaveComponent wave{7.0f, 0.4f};
+  ASSERT_EQ(system.solve_first_direction(m, wave, progress), SolveOutcome::solved);
+  std::vector<cfloat> phi;
+  class PointBars : public ProgressSink {
+   public:
+    bool set_bar(int bar, int percent) override {
+      seen.emplace_back(bar, percent);
+      return percent < stop_at;
+    }
+    std::vector<std::pair<int, int>> seen;
+    int stop_at = 101;
+  } bars;
+  ASSERT_TRUE(evaluate_zone(m, system, wave, 0, bars, phi));
+  ASSERT_EQ(phi.size(), 4u);
+  for (std::size_t p = 0; p < 4; ++p)
+    EXPECT_EQ(phi[p], wave_potential(m, system, wave, 0, m.zones[0].eval_x[p], m.zones[0].eval_y[p]));
+  const std::vector<std::pair<int, int>> expected{{1005, 25}, {1005, 50}, {1005, 75}, {1005, 100}};
+  EXPECT_EQ(bars.seen, expected);
+  bars.seen.clear();
+  EXPECT_TRUE(evaluate_zone(m, system, wave, 1, bars, phi));  // no points, no bar
+  EXPECT_TRUE(bars.seen.empty());
+  EXPECT_TRUE(phi.empty());
+  bars.stop_at = 50;
+  EXPECT_FALSE(evaluate_zone(m, system, wave, 0, bars, phi));
+  EXPECT_EQ(bars.seen.back(), std::make_pair(1005, 50));
+}
+
 TEST(BemSystem, LastZoneWithAnOnshoreDepthLineIsAMatrixError) {
   for (std::size_t loop_nodes : {1u, 2u, 12u}) {
     ZoneModel m;
