@@ -33,6 +33,11 @@ class ProgressBox : public QDialog {
   int shown_percent(int bar) const;
   QPushButton* cancel_button() const { return cancel_button_; }
 
+ protected:
+  // The close box and Escape ask to cancel like the Cancel button; the
+  // box itself closes only when the computation says so.
+  void reject() override { cancel_ = true; }
+
  private:
   void show_bars();
 
