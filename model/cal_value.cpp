@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/archive.h"
+
 int truncate_to_int(double v) {
   if (std::isnan(v)) return 0;
   const double t = std::trunc(v);
@@ -13,4 +15,16 @@ int truncate_to_int(double v) {
 
 int result_cell_index(double coordinate, double minimum, double cell_size) {
   return truncate_to_int((coordinate - minimum) * 10.0 / cell_size);
+}
+
+void CCalValue::Serialize(platform::ArchiveWriter& ar, int /*version*/) const {
+  ar.put_double(m_pt.x);
+  ar.put_double(m_pt.y);
+  ar.put_double(m_dKD);
+}
+
+void CCalValue::Serialize(platform::ArchiveReader& ar, int /*version*/) {
+  m_pt.x = ar.get_double();
+  m_pt.y = ar.get_double();
+  m_dKD = ar.get_double();
 }

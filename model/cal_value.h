@@ -5,6 +5,11 @@
 
 #include "model/point.h"
 
+namespace platform {
+class ArchiveReader;
+class ArchiveWriter;
+}  // namespace platform
+
 // int(v) truncated toward zero, clamped to the int range (NaN gives 0), so a
 // damaged coordinate or a zero cell size never converts out of range.
 int truncate_to_int(double v);
@@ -33,6 +38,10 @@ class CCalValue {
   void SetIndexY(double min_y, double cell_size) {
     m_nIndexY = result_cell_index(m_pt.y, min_y, cell_size);
   }
+
+  // The point (x, y), then Kd; H and the cell index are not stored.
+  void Serialize(platform::ArchiveWriter& ar, int version) const;
+  void Serialize(platform::ArchiveReader& ar, int version);
 
   CPointD m_pt;
   double m_dKD = 0.0;

@@ -80,15 +80,10 @@ void CContGroup::Serialize(platform::ArchiveWriter& ar, int /*version*/) const {
   ar.put_int32(m_nMyMaxCount);
   ar.put_int32(m_nIncCnt);
   for (int i = 0; i < m_nMyCount; ++i) {
-    const int n = std::max(PGetCount(i), 0);
-    ar.put_int32(n);
-    ar.put_double(PGetZ(i));
-    for (int j = 0; j < n; ++j) {
-      const CContPoint p = PGetContPoint(i, j);
-      ar.put_double(p.m_pt.x);
-      ar.put_double(p.m_pt.y);
-      ar.put_int32(p.m_nLabel);
-      ar.put_int32(p.m_nVisible);
+    if (const CContPolyLine* line = Used(i)) {
+      line->Serialize(ar);
+    } else {
+      CContPolyLine().Serialize(ar);
     }
   }
 }
@@ -105,15 +100,5 @@ void CContGroup::Serialize(platform::ArchiveReader& ar, int /*version*/) {
   m_nIncCnt = step;
   NewMemPolyLine();
   m_pPolyLine.resize(static_cast<std::size_t>(count));
-  for (CContPolyLine& line : m_pPolyLine) {
-    line.SetCount(static_cast<int>(ar.get_count(24)));
-    line.SetZ(ar.get_double());
-    line.NewMemPoint();
-    for (CContPoint& p : line.m_pPoint) {
-      p.m_pt.x = ar.get_double();
-      p.m_pt.y = ar.get_double();
-      p.m_nLabel = ar.get_int32();
-      p.m_nVisible = ar.get_int32();
-    }
-  }
+  for (CContPolyLine& line : m_pPolyLine) line.Serialize(ar);
 }

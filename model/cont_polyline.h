@@ -8,8 +8,17 @@
 
 #include "model/point.h"
 
+namespace platform {
+class ArchiveReader;
+class ArchiveWriter;
+}  // namespace platform
+
 class CContPoint {
  public:
+  // The point, then the label and visible flags; the mark is not stored.
+  void Serialize(platform::ArchiveWriter& ar) const;
+  void Serialize(platform::ArchiveReader& ar);
+
   CPointD m_pt;
   // 1 when a height label stands on the segment that starts here.
   int m_nLabel = 0;
@@ -34,6 +43,9 @@ class CContPolyLine {
   void SetContPoint(int i, const CContPoint& point);
   // Vertex i itself; null when there is none.
   CContPoint* PointAt(int i);
+  // The vertex count, the value, then the vertices.
+  void Serialize(platform::ArchiveWriter& ar) const;
+  void Serialize(platform::ArchiveReader& ar);
 
   int m_nCount = 0;
   double m_dZ = 0.0;

@@ -7,17 +7,12 @@
 #include "model/result_archive.h"
 #include "platform/archive.h"
 
-void CDigitalMap::Serialize(platform::ArchiveWriter& ar, int /*version*/) const {
+void CDigitalMap::Serialize(platform::ArchiveWriter& ar, int version) const {
   ar.put_int32(m_nAlCount);
   ar.put_int32(m_nMsCount);
   ar.put_int32(m_nMxCount);
   ar.put_int32(m_nMyCount);
-  for (int i = 0; i < m_nAlCount; ++i) {
-    const CCalValue v = GetValue(i);
-    ar.put_double(v.m_pt.x);
-    ar.put_double(v.m_pt.y);
-    ar.put_double(v.m_dKD);
-  }
+  for (int i = 0; i < m_nAlCount; ++i) GetValue(i).Serialize(ar, version);
   for (int i = 0; i < m_nMsCount; ++i) ar.put_int32(GetDrawFlag(i));
   for (int row = 0; row < m_nMyCount; ++row) {
     for (int column = 0; column < m_nMxCount; ++column) ar.put_int32(GetLSsw(row, column));
@@ -29,7 +24,7 @@ void CDigitalMap::Serialize(platform::ArchiveWriter& ar, int /*version*/) const 
   ar.put_double(m_dHH);
 }
 
-void CDigitalMap::Serialize(platform::ArchiveReader& ar, int /*version*/) {
+void CDigitalMap::Serialize(platform::ArchiveReader& ar, int version) {
   constexpr int kMax = std::numeric_limits<int>::max();
   const int all = read_bounded(ar, 0, kMax, "value count");
   const int mesh = read_bounded(ar, 0, all, "mesh-value count");
@@ -45,12 +40,7 @@ void CDigitalMap::Serialize(platform::ArchiveReader& ar, int /*version*/) {
   m_nMxCount = columns;
   m_nMyCount = rows;
   NewMemValue();
-  for (CCalValue& v : m_pValue) {
-    const double x = ar.get_double();
-    const double y = ar.get_double();
-    v.SetPoint(x, y);
-    v.SetKD(ar.get_double());
-  }
+  for (CCalValue& v : m_pValue) v.Serialize(ar, version);
   NewMemFlag();
   for (int& flag : m_pDrawFlag) flag = ar.get_int32();
   NewMemLSsw();

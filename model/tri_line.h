@@ -13,6 +13,10 @@ class ArchiveWriter;
 // index and its length (m).
 class CTriLineZokusei {
  public:
+  // The two value indices only.
+  void Serialize(platform::ArchiveWriter& ar) const;
+  void Serialize(platform::ArchiveReader& ar);
+
   int GetPointSt() const { return m_nPointSt; }
   void SetPointSt(int v) { m_nPointSt = v; }
   int GetPointEd() const { return m_nPointEd; }
