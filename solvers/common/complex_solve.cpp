@@ -121,4 +121,9 @@ SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<cfloat> b, std::span<std
   return result;
 }
 
+SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<cfloat> b, ProgressSink& progress) {
+  std::vector<std::size_t> pivot(a.n);
+  return COMPLEXSOLVE(a, b, pivot, 1, progress);
+}
+
 }  // namespace solver

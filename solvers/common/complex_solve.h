@@ -42,4 +42,9 @@ struct MatrixView {
 SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<std::complex<float>> b,
                          std::span<std::size_t> pivot, int mode, ProgressSink& progress);
 
+// The regular-wave library's form: always factorises and solves, with a pivot
+// vector of its own for the duration of the call.
+SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<std::complex<float>> b,
+                         ProgressSink& progress);
+
 }  // namespace solver

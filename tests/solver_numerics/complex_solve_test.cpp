@@ -138,6 +138,19 @@ TEST(ComplexSolve, ModeMinusOneReusesTheFactorsForANewRightHandSide) {
   EXPECT_EQ(b2, again);
 }
 
+TEST(ComplexSolve, FormWithoutModeFactorisesAndSolvesLikeModeOne) {
+  const std::size_t n = 12;
+  Dense a = random_matrix(n, 21);
+  Dense c = a;
+  std::vector<cfloat> b(n, cfloat{0.5f, -1.0f}), d = b;
+  std::vector<std::size_t> pivot(n);
+  NullProgress progress;
+  ASSERT_EQ(COMPLEXSOLVE(a.view(), b, progress).status, kSolveOk);
+  ASSERT_EQ(COMPLEXSOLVE(c.view(), d, pivot, 1, progress).status, kSolveOk);
+  EXPECT_EQ(b, d);
+  EXPECT_EQ(a.a, c.a);
+}
+
 TEST(ComplexSolve, SolvesARandomComplexSystemToSinglePrecision) {
   const std::size_t n = 60;
   Dense a = random_matrix(n, 11);
