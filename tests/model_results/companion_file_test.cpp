@@ -125,6 +125,27 @@ TEST(CompanionFile, OnlyAreasOfAtLeastFourPointsAreStoredAndCounted) {
   EXPECT_EQ(loaded.aveArea.GetmyCount(), 2);
 }
 
+TEST(CompanionFile, StoredPolygonsOfFewerThanFourPointsAreSkipped) {
+  platform::ArchiveWriter ar;
+  ar.put_int32(4);
+  ar.put_int32(3);
+  const int counts[] = {2, 0, 4};
+  for (int n : counts) {
+    ar.put_int32(n);
+    for (int i = 0; i < n; ++i) {
+      ar.put_double(i);
+      ar.put_double(-i);
+    }
+  }
+  ResultSet empty;
+  ar.put_bytes(std::string_view(Stored(empty)).substr(8));
+  ResultSet loaded;
+  LoadCompanion(ar.bytes(), loaded);
+  ASSERT_EQ(loaded.aveArea.GetCount(), 1);
+  EXPECT_EQ(loaded.aveArea.GetmyCount(), 1);
+  EXPECT_EQ(loaded.aveArea.PolygonAt(0)->TailPoint().y, -3.0);
+}
+
 TEST(CompanionFile, EveryTruncationIsRefused) {
   ResultSet original;
   FillResults(original);
