@@ -68,6 +68,7 @@ void CadruneWindow::build_menus() {
   QMenu* edit = menuBar()->addMenu("編集(&E)");
   QAction* del = edit->addAction("削除(&T)", this, &CadruneWindow::delete_selected);
   del->setStatusTip("連続処理一覧より削除");
+  del->setToolTip("削除");
   QMenu* batch = menuBar()->addMenu("連続計算(&C)");
   batch->addAction("開始(&S)", this, &CadruneWindow::start_batch);
   QMenu* help = menuBar()->addMenu("ﾍﾙﾌﾟ(&H)");

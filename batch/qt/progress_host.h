@@ -1,19 +1,26 @@
 #pragma once
 
+#include <atomic>
+
 #include "platform/prompt.h"
 #include "solvers/common/solver_api.h"
 
 class QWidget;
+
+namespace platform {
 class ProgressBox;
+}
 
 // The solvers' progress host of the window: the callbacks arrive on the
 // computing (worker) thread; the box and the message boxes are made on the
-// user-interface thread, and the worker waits for every answer.
+// user-interface thread, and the worker waits for every answer. The box
+// belongs to the window, so it stays above it.
 class ProgressHost {
  public:
-  // `owner`: the window the boxes belong to; `prompt`: message boxes on the
+  // `owner`: the window the box belongs to; `prompt`: message boxes on the
   // user-interface thread.
   ProgressHost(QWidget* owner, platform::Prompt& prompt);
+  ~ProgressHost();
   ProgressHost(const ProgressHost&) = delete;
   ProgressHost& operator=(const ProgressHost&) = delete;
 
@@ -27,12 +34,8 @@ class ProgressHost {
   static void close(void* user, const char* message, const char* caption);
   static void show_error(void* user, const char* message, const char* caption);
 
-  // Runs `call` on the user-interface thread and waits for it.
-  template <class Call>
-  void on_ui_thread(Call call);
-
   QWidget* owner_;
   platform::Prompt& prompt_;
-  ProgressBox* box_ = nullptr;  // written only inside calls the worker waits for
+  std::atomic<platform::ProgressBox*> box_{nullptr};
   SolverProgressHost table_;
 };

@@ -12,8 +12,8 @@
 
 #include "batch/qt/about_box.h"
 #include "batch/qt/cadrune_window.h"
-#include "batch/qt/progress_box.h"
 #include "batch_fixture.h"
+#include "platform/qt/progress_box.h"
 #include "tests/platform_gui/qt_test_app.h"
 
 // The font database of the never-destroyed test application keeps
@@ -99,12 +99,13 @@ TEST_F(WindowTest, CancelOnTheProgressBoxAsksAndInterruptsTheCase) {
   window.runner().open_cases({folder.write_case("a", "1,10,10,4,0", 0, "mode=ask")});
   window.start_batch();
   // The fake asks the host for progress until Cancel is pressed.
-  ProgressBox* box = nullptr;
-  ASSERT_TRUE(spin_until([&] { return (box = window.findChild<ProgressBox*>()) != nullptr; }));
+  platform::ProgressBox* box = nullptr;
+  ASSERT_TRUE(
+      spin_until([&] { return (box = window.findChild<platform::ProgressBox*>()) != nullptr; }));
   QString question;
   press_next_box("はい(&Y)", &question);
-  for (QPushButton* button : box->findChildren<QPushButton*>())
-    if (button->text() == "ｷｬﾝｾﾙ") button->click();
+  EXPECT_EQ(box->cancel_button()->text(), "ｷｬﾝｾﾙ");
+  box->cancel_button()->click();
   ASSERT_TRUE(spin_until([&] { return !window.runner().batch_active(); }));
   EXPECT_EQ(question, "処理を中断しますか？");
   EXPECT_EQ(column(window.list(), 2), (QStringList{"中断"}));
