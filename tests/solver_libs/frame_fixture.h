@@ -40,6 +40,14 @@ class RunFolder {
   }
 
   D_CalData& block() { return block_; }
+  void set_counts(int32_t zones, int32_t bound_points, int32_t max_zone_bound,
+                  int32_t max_zone_eval, int32_t max_zone_island) {
+    block_.nZones = zones;
+    block_.nBoundPoints = bound_points;
+    block_.nMaxZoneBound = max_zone_bound;
+    block_.nMaxZoneEval = max_zone_eval;
+    block_.nMaxZoneIsland = max_zone_island;
+  }
   const std::filesystem::path& dir() const { return dir_; }
   std::filesystem::path file(const std::string& extension) const { return dir_ / (name_ + extension); }
 

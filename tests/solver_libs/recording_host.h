@@ -14,6 +14,8 @@ struct RecordingHost {
   // Script.
   int open_result = 1;
   int cancel_at_call = -1;        // set_bar call (0-based) that reports a click on Cancel
+  int cancel_on_bar = -1;         // or: the first call that sets this bar to cancel_on_value
+  int cancel_on_value = 0;
   std::vector<int> cancel_answers;  // answers of confirm_cancel in turn (1 yes, 0 no)
   std::function<void()> on_close;   // runs when the box closes
 
@@ -42,6 +44,10 @@ struct RecordingHost {
     t.set_bar = [](void* u, int32_t bar, int32_t percent) -> int32_t {
       auto* h = static_cast<RecordingHost*>(u);
       h->bars.emplace_back(bar, percent);
+      if (bar == h->cancel_on_bar && percent == h->cancel_on_value) {
+        h->cancel_on_bar = -1;
+        return 1;
+      }
       return h->set_bar_calls++ == h->cancel_at_call ? 1 : 0;
     };
     t.confirm_cancel = [](void* u, const char* question, const char*) -> int32_t {

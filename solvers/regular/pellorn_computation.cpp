@@ -1,0 +1,108 @@
+#include "solvers/regular/pellorn_computation.h"
+
+#include <cmath>
+
+#include "solvers/common/special_functions.h"
+#include "solvers/regular/pellorn_listing.h"
+
+namespace solver {
+namespace {
+
+constexpr int kZoneBar = 1004;
+constexpr int kPointBar = 1005;
+
+std::size_t size_of(int64_t v) { return v > 0 ? static_cast<std::size_t>(v) : 0; }
+
+// Lists the wave conditions, the order and each zone's wave block, as
+// Pellorn writes them between the data and the solve.
+void list_conditions(ListingFile& listing, const CalData& data) {
+  list_incident_wave(listing, data.regular, data.model.gravity);
+  list_system_order(listing, system_order(data.model));
+  for (std::size_t g = 0; g < data.model.zones.size(); ++g) {
+    const Zone& zone = data.model.zones[g];
+    const float wavelength = WAVELENGTH(data.regular.period, zone.depth, kPi, data.model.gravity);
+    list_zone_wave(listing, g + 1, zone, 2.0f * kPi / wavelength, wavelength);
+  }
+}
+
+}  // namespace
+
+double pellorn_memory_estimate(const ArrayBounds& b) {
+  const double ngs = static_cast<double>(b.zones);
+  const double nbs = static_cast<double>(b.system);
+  const double mbs = static_cast<double>(b.elements);
+  const double mfs = static_cast<double>(b.evaluation);
+  const double mis = static_cast<double>(b.islands);
+  return 8 * nbs * nbs + 8 * nbs + 8 * mbs * mbs + 32 * ngs * mbs + 40 * mbs + 16 * ngs * mfs +
+         60 * ngs + 8 * mis;
+}
+
+bool PellornComputation::allocate(const ArrayBounds& bounds) {
+  row_.assign(size_of(bounds.elements), cfloat{});
+  return system_.allocate(size_of(bounds.system), size_of(bounds.elements));
+}
+
+void PellornComputation::release() {
+  system_ = BemSystem{};
+  row_ = {};
+}
+
+RunOutcome PellornComputation::run(RunFiles& files) {
+  ZoneListing zone_listing(files.listing, kPellornReadingTexts);
+  CalData data;
+  try {
+    data = read_caldata(files.cal_text, files.limits, WaveRecords::regular, &zone_listing);
+  } catch (const CalDataError& e) {
+    return {RunEnd::refused, e.what()};
+  }
+  list_conditions(files.listing, data);
+
+  const WaveComponent component{data.regular.period, data.regular.direction * kPi / 180.0f};
+  switch (system_.solve_first_direction(data.model, component, files.progress)) {
+    case SolveOutcome::solved:
+      break;
+    case SolveOutcome::matrix_error:
+      list_matrix_error(files.listing);
+      return {RunEnd::singular, {}};
+    case SolveOutcome::cancelled:
+      return {RunEnd::cancelled, {}};
+    case SolveOutcome::out_of_memory:
+      return {RunEnd::refused, "計算に必要な仮想ﾒﾓﾘｰが確保できません."};
+    case SolveOutcome::bad_model:
+      return {RunEnd::refused, "計算用データファイル(.CAL)の領域の境界がつながっていません."};
+  }
+
+  std::size_t points = 0;
+  for (const Zone& zone : data.model.zones) points += zone.eval_x.size();
+  files.result.count_line(points);
+
+  const std::size_t zones = data.model.zones.size();
+  for (std::size_t g = 0; g < zones; ++g) {
+    if (!files.progress.set_bar(kZoneBar, static_cast<int>(100 * (g + 1) / zones))) {
+      return {RunEnd::cancelled, {}};
+    }
+    const Zone& zone = data.model.zones[g];
+    const std::size_t p_count = zone.eval_x.size();
+    if (p_count == 0) continue;
+    ZoneResults results;
+    results.kd.resize(p_count);
+    results.phase.resize(p_count);
+    for (std::size_t p = 0; p < p_count; ++p) {
+      if (!files.progress.set_bar(kPointBar, static_cast<int>(100 * (p + 1) / p_count))) {
+        return {RunEnd::cancelled, {}};
+      }
+      const cfloat phi =
+          wave_potential(data.model, system_, component, g, zone.eval_x[p], zone.eval_y[p], row_);
+      results.kd[p] = wave_height_ratio(phi);
+      results.phase[p] = PHASEDEGREES(phi);
+    }
+    list_zone_results(files.listing, zone, results);
+    for (std::size_t p = 0; p < p_count; ++p) {
+      files.result.point_line(p + 1, zone.eval_x[p], zone.eval_y[p], results.kd[p],
+                              data.regular.height * results.kd[p], results.phase[p]);
+    }
+  }
+  return {RunEnd::normal, {}};
+}
+
+}  // namespace solver

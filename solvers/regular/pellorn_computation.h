@@ -1,0 +1,32 @@
+#pragma once
+
+// Pellorn's part of a computation: one regular wave over all zones, from
+// the data file to the listing and the result file.
+
+#include <vector>
+
+#include "solvers/common/bem_system.h"
+#include "solvers/common/entry_frame.h"
+
+namespace solver {
+
+// Bytes of Pellorn's arrays: 8 NBs^2 + 8 NBs + 8 MBs^2 + 32 NGs MBs + 40 MBs
+// + 16 NGs MFs + 60 NGs + 8 MIs.
+double pellorn_memory_estimate(const ArrayBounds& bounds);
+
+class PellornComputation final : public LibraryComputation {
+ public:
+  std::string_view title() const override { return "規則波計算中 - "; }
+  double memory_estimate(const ArrayBounds& bounds) const override {
+    return pellorn_memory_estimate(bounds);
+  }
+  bool allocate(const ArrayBounds& bounds) override;
+  void release() override;
+  RunOutcome run(RunFiles& files) override;
+
+ private:
+  BemSystem system_;
+  std::vector<cfloat> row_;  // single-layer row of one evaluation point
+};
+
+}  // namespace solver
