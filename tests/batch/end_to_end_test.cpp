@@ -11,22 +11,31 @@
 #include <vector>
 
 #include "batch_fixture.h"
+#include "platform/instance_lock.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // Runs the program in `folder` and returns its exit code (-1 when it did
-// not end normally).
+// not end normally). The program's single-instance lock is kept in that
+// folder, so tests running side by side do not see each other.
 int run_program(const std::string& program, const std::vector<std::string>& arguments,
                 const std::string& folder) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry; ++entry)
+    if (std::string(*entry).rfind("XDG_RUNTIME_DIR=", 0) != 0) environment.emplace_back(*entry);
+  environment.push_back("XDG_RUNTIME_DIR=" + folder);
+  std::vector<char*> envp;
+  for (auto& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
   const pid_t child = fork();
   if (child == 0) {
-    if (chdir(folder.c_str()) == 0) execv(program.c_str(), argv.data());
+    if (chdir(folder.c_str()) == 0) execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
   int status = 0;
@@ -77,6 +86,15 @@ TEST(CadruneProgram, RunsARegularAndAnIrregularCase) {
 TEST(CadruneProgram, NoUsableCaseFileExitsThree) {
   const BatchFolder folder;
   EXPECT_EQ(run_program(CADRUNE_PROGRAM, {folder.data + "none.ctd"}, folder.sys), 3);
+}
+
+TEST(CadruneProgram, ASecondInstanceIsRefused) {
+  const BatchFolder folder;
+  copy_case(folder, "regular");
+  platform::InstanceLock running("Cadrune", folder.sys);
+  ASSERT_TRUE(running.acquire());
+  EXPECT_EQ(run_program(CADRUNE_PROGRAM, {folder.data + "regular.ctd"}, folder.sys), 2);
+  EXPECT_EQ(read_text(folder.data + "regular.YTM"), "-");
 }
 
 }  // namespace
