@@ -9,9 +9,3 @@ std::string start_folder_file(const std::string& name) {
   return gSysPath + "/" + name;
 }
 
-#include "app/core/drawing_defaults_file.h"
-
-DrawingDefaults& drawing_defaults() {
-  static DrawingDefaults defaults;
-  return defaults;
-}

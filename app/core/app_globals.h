@@ -14,6 +14,3 @@ extern int VERSION_NUMBER;
 // then the name.
 std::string start_folder_file(const std::string& name);
 
-struct DrawingDefaults;
-// The program's drawing defaults, loaded and saved by the main frame.
-DrawingDefaults& drawing_defaults();

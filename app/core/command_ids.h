@@ -28,5 +28,6 @@ enum : int {
   ID_APP_REVREC = 32888,
   ID_APP_NEWEVER = 32889,
   // View commands the view core itself handles.
+  ID_HJ_ZENTAI = 32781,
   ID_HJ_SAIHYOUJI = 32782,
 };

@@ -2,35 +2,29 @@
 
 #include <string>
 
+#include "model/vorn_windoc.h"
 #include "platform/prompt.h"
 
-// The document of one or more document windows: its file, its title and
-// whether it changed since it was opened or saved. The plan itself lives
-// in the document model that the session carries.
+// The document of one or more document windows: the plan model, its file
+// and title. Messages of the model go to the prompt it is given.
 class DocumentSession {
  public:
-  explicit DocumentSession(platform::Prompt& prompt) : prompt_(prompt) {}
-  virtual ~DocumentSession() = default;
+  explicit DocumentSession(platform::Prompt& prompt) : document_(&prompt) {}
 
-  // A new untitled document ("無題").
-  virtual bool OnNewDocument();
-  // Loads `path`; false (after the model's own message) when it cannot.
-  virtual bool OnOpenDocument(const std::string& path);
-  // Saves into `path`; false (after a message) when it cannot.
-  virtual bool OnSaveDocument(const std::string& path);
+  bool OnNewDocument() { return document_.OnNewDocument(); }
+  bool OnOpenDocument(const std::string& path) { return document_.OnOpenDocument(path); }
+  bool OnSaveDocument(const std::string& path) { return document_.OnSaveDocument(path); }
 
-  const std::string& path() const { return path_; }
+  // The file, empty while untitled.
+  std::string path() const { return document_.HasPath() ? document_.GetPathName() : std::string(); }
   // The name shown in the window title: the file name, or "無題".
   std::string title() const;
-  bool IsModified() const { return modified_; }
-  void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+  bool IsModified() const { return document_.IsModified(); }
+  void SetModifiedFlag(bool modified = true) { document_.SetModifiedFlag(modified); }
 
- protected:
-  platform::Prompt& prompt() { return prompt_; }
-  void set_path(const std::string& path) { path_ = path; }
+  CVORN_WINDoc& document() { return document_; }
+  const CVORN_WINDoc& document() const { return document_; }
 
  private:
-  platform::Prompt& prompt_;
-  std::string path_;
-  bool modified_ = false;
+  CVORN_WINDoc document_;
 };

@@ -33,7 +33,7 @@ std::string clipped(const std::string& line) { return line.substr(0, 127); }
 
 }  // namespace
 
-bool read_drawing_defaults(const std::filesystem::path& file, DrawingDefaults& d) {
+bool read_drawing_defaults(const std::filesystem::path& file, CVorn_Inf& d) {
   std::string bytes;
   try {
     const auto found = platform::resolve_ignoring_case(file);
@@ -90,7 +90,7 @@ bool read_drawing_defaults(const std::filesystem::path& file, DrawingDefaults& d
   return true;
 }
 
-bool write_drawing_defaults(const std::filesystem::path& file, const DrawingDefaults& d,
+bool write_drawing_defaults(const std::filesystem::path& file, const CVorn_Inf& d,
                             int version) {
   char buffer[256];
   std::vector<std::string> lines;

@@ -4,7 +4,7 @@
 
 #include "app/core/app_globals.h"
 
-MainFrameDefaults::MainFrameDefaults(DrawingDefaults& defaults) : defaults_(defaults) {
+MainFrameDefaults::MainFrameDefaults(CVorn_Inf& defaults) : defaults_(defaults) {
   read_drawing_defaults(std::filesystem::current_path() / kDrawingDefaultsFileName, defaults_);
 }
 

@@ -7,11 +7,11 @@
 // into `defaults`; destroyed, it writes them into the start folder.
 class MainFrameDefaults {
  public:
-  explicit MainFrameDefaults(DrawingDefaults& defaults);
+  explicit MainFrameDefaults(CVorn_Inf& defaults);
   ~MainFrameDefaults();
   MainFrameDefaults(const MainFrameDefaults&) = delete;
   MainFrameDefaults& operator=(const MainFrameDefaults&) = delete;
 
  private:
-  DrawingDefaults& defaults_;
+  CVorn_Inf& defaults_;
 };

@@ -5,6 +5,7 @@
 #include "app/core/command_ids.h"
 #include "app/core/menus.h"
 #include "app/core/tool_prompts.h"
+#include "model/vorn_windoc.h"
 
 namespace {
 
@@ -24,7 +25,20 @@ std::string menu_text_without_marks(const char* text) {
 
 }  // namespace
 
-CVORN_WINView::CVORN_WINView(platform::Prompt& prompt) : prompt_(prompt) { bind_commands(); }
+CVORN_WINView::CVORN_WINView(CVORN_WINDoc& document, platform::Prompt& prompt)
+    : document_(document), prompt_(prompt) {
+  bind_commands();
+  set_layer(Layer::WaterAreas, [this](platform::DrawContext& dc, int) { draw_mz_block(dc); });
+  set_layer(Layer::Plan, [this](platform::DrawContext& dc, int) {
+    draw_line_0(dc);
+    draw_line_1(dc);
+    draw_block(dc);
+    draw_point(dc);
+    draw_calrect(dc);
+  });
+  set_layer(Layer::Rubber, [this](platform::DrawContext& dc, int) { draw_rabrect(dc); });
+  set_layer(Layer::Selections, [this](platform::DrawContext& dc, int) { draw_picked_points(dc); });
+}
 
 void CVORN_WINView::bind_commands() {
   // Until their part of the program is built, the commands answer that
@@ -32,6 +46,7 @@ void CVORN_WINView::bind_commands() {
   for (const CommandText& t : command_texts())
     if (is_view_command(t.id)) commands_.bind(t.id, [this, id = t.id] { not_available(id); });
   commands_.bind(ID_HJ_SAIHYOUJI, [this] { OnHjSaihyouji(); });
+  commands_.bind(ID_HJ_ZENTAI, [this] { OnHjZentai(); });
 }
 
 void CVORN_WINView::not_available(int id) {
@@ -77,7 +92,20 @@ std::string CVORN_WINView::OnUpdateZahyou() const {
 }
 
 void CVORN_WINView::screen_to_world(double gx, double gy, double& x, double& y) const {
-  // The default transform: reference point at the world origin, scale 1.
-  x = gx - kReferenceX;
-  y = kReferenceY - gy;
+  x = gx;
+  y = gy;
+  m_Gamen.Cnv_G_to_K(x, y);
+}
+
+CPointD CVORN_WINView::screen_of(const CPointD& world) const {
+  CPointD p = world;
+  m_Gamen.Cnv_K_to_G(p.x, p.y);
+  return p;
+}
+
+long CVORN_WINView::drag_mesh_count_now() const {
+  const platform::Rect& r = m_rcDrag[0];
+  const int w = r.right > r.left ? r.right - r.left : r.left - r.right;
+  const int h = r.bottom > r.top ? r.bottom - r.top : r.top - r.bottom;
+  return drag_mesh_count(w, h, document_.m_CalArea.GetMeshPitch(), m_Gamen.GetScale());
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/gamen.h"
 #include "platform/commands.h"
 #include "platform/draw_context.h"
 #include "platform/prompt.h"
@@ -13,6 +14,8 @@
 // The view of a document window (plain C++): the tool state, the paint
 // order of the layers, the status texts and the view's commands. The Qt
 // widget around it owns the back buffer, scrolls and forwards events.
+class CVORN_WINDoc;
+
 class CVORN_WINView {
  public:
   static constexpr int kScrollSize = 30000;
@@ -29,8 +32,13 @@ class CVORN_WINView {
   // already shifted), 1 for a client context after a pick.
   using LayerPainter = std::function<void(platform::DrawContext&, int scrolled)>;
 
-  explicit CVORN_WINView(platform::Prompt& prompt);
+  CVORN_WINView(CVORN_WINDoc& document, platform::Prompt& prompt);
   virtual ~CVORN_WINView() = default;
+
+  CVORN_WINDoc* GetDocument() const { return &document_; }
+
+  // The screen transform of this view.
+  CGamen m_Gamen;
 
   // --- tool state (the members shared by the tools) ---
   int m_nToolMode = 0;
@@ -69,13 +77,32 @@ class CVORN_WINView {
   void OnHjSaihyouji();
   void set_redraw_request(std::function<void()> request) { redraw_ = std::move(request); }
 
+  // --- plan drawing (the layers of the plan) ---
+  void draw_mz_block(platform::DrawContext& dc);
+  void draw_line_0(platform::DrawContext& dc);
+  void draw_line_1(platform::DrawContext& dc);
+  void draw_block(platform::DrawContext& dc);
+  void draw_point(platform::DrawContext& dc);
+  void draw_calrect(platform::DrawContext& dc);
+  void draw_rabrect(platform::DrawContext& dc);
+  // The picked and selected points (yellow squares).
+  void draw_picked_points(platform::DrawContext& dc);
+
+  // --- initial update and fitting ---
+  // Once the view has its size: the screen angle of the document, then
+  // the whole plan fitted into the window.
+  void OnInitialUpdate();
+  void OnHjZentai();
+  // Scrolls the window to (x, y) in scroll-space units.
+  void set_scroll_request(std::function<void(int, int)> request) { scroll_ = std::move(request); }
+
   // --- status bar ---
   std::string OnUpdateStatus() const;
   std::string OnUpdateZahyou() const;
   // The world point of a scroll-space point.
-  virtual void screen_to_world(double gx, double gy, double& x, double& y) const;
+  void screen_to_world(double gx, double gy, double& x, double& y) const;
   // The mesh count that tool mode 82 shows (the drag rectangle).
-  virtual long drag_mesh_count_now() const { return 0; }
+  long drag_mesh_count_now() const;
 
   void OnSize(int cx, int cy) {
     m_nClientCX = cx;
@@ -101,8 +128,13 @@ class CVORN_WINView {
   void not_available(int id);
   void paint(Layer layer, platform::DrawContext& dc);
 
+  // The screen point of a world point.
+  CPointD screen_of(const CPointD& world) const;
+
+  CVORN_WINDoc& document_;
   platform::Prompt& prompt_;
   platform::CommandTable commands_;
+  std::function<void(int, int)> scroll_;
   std::map<Layer, LayerPainter> layers_;
   std::function<void()> redraw_;
 };

@@ -32,7 +32,7 @@ QString q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-CMainFrame::CMainFrame(DrawingDefaults& defaults, platform::Prompt& prompt,
+CMainFrame::CMainFrame(CVorn_Inf& defaults, platform::Prompt& prompt,
                        platform::Profile& profile, const platform::CommandTable& app_commands,
                        Factories factories)
     : defaults_(defaults),

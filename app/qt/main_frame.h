@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/core/drawing_defaults_file.h"
+#include "model/vorn_inf.h"
 #include "app/core/main_frame_defaults.h"
 #include "platform/commands.h"
 #include "platform/profile.h"
@@ -34,7 +35,7 @@ class CMainFrame : public QMainWindow {
     std::function<std::unique_ptr<CVORN_WINView>(DocumentSession&)> view;
   };
 
-  CMainFrame(DrawingDefaults& defaults, platform::Prompt& prompt, platform::Profile& profile,
+  CMainFrame(CVorn_Inf& defaults, platform::Prompt& prompt, platform::Profile& profile,
              const platform::CommandTable& app_commands, Factories factories);
   ~CMainFrame() override;
 

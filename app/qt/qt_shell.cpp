@@ -7,6 +7,7 @@
 #include <QSplashScreen>
 
 #include "app/core/app_globals.h"
+#include "model/vorn_inf.h"
 #include "app/core/document_session.h"
 #include "app/core/view.h"
 #include "app/qt/main_frame.h"
@@ -21,7 +22,7 @@ bool QtShell::create_main_frame() {
   CMainFrame::Factories factories{
       [this] { return make_document(prompt_); },
       [this](DocumentSession& document) { return make_view(document, prompt_); }};
-  frame_ = new CMainFrame(drawing_defaults(), prompt_, profile_,
+  frame_ = new CMainFrame(Vorn_Initial, prompt_, profile_,
                           app_commands_ ? *app_commands_ : no_commands_, std::move(factories));
   return true;
 }

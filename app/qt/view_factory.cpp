@@ -7,6 +7,6 @@ std::shared_ptr<DocumentSession> make_document(platform::Prompt& prompt) {
   return std::make_shared<DocumentSession>(prompt);
 }
 
-std::unique_ptr<CVORN_WINView> make_view(DocumentSession&, platform::Prompt& prompt) {
-  return std::make_unique<CVORN_WINView>(prompt);
+std::unique_ptr<CVORN_WINView> make_view(DocumentSession& document, platform::Prompt& prompt) {
+  return std::make_unique<CVORN_WINView>(document.document(), prompt);
 }

@@ -1,6 +1,7 @@
 #include "app/qt/view_widget.h"
 
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -15,6 +16,7 @@ ViewWidget::ViewWidget(CVORN_WINView& view, QWidget* parent)
   horizontalScrollBar()->setPageStep(CVORN_WINView::kPageStep);
   verticalScrollBar()->setPageStep(CVORN_WINView::kPageStep);
   view_.set_redraw_request([this] { redraw(); });
+  view_.set_scroll_request([this](int x, int y) { scroll_to(x, y); });
   buffer_ = QImage(1, 1, QImage::Format_RGB32);
   buffer_.fill(Qt::black);
 }
@@ -68,6 +70,16 @@ void ViewWidget::resizeEvent(QResizeEvent* event) {
   update_scroll_bars();
   view_.OnSize(size.width(), size.height());
   redraw();
+}
+
+void ViewWidget::showEvent(QShowEvent* event) {
+  QAbstractScrollArea::showEvent(event);
+  if (initial_update_done_) return;
+  initial_update_done_ = true;
+  update_scroll_bars();
+  const QSize size = viewport()->size();
+  view_.OnSize(size.width(), size.height());
+  view_.OnInitialUpdate();
 }
 
 void ViewWidget::scrollContentsBy(int, int) { redraw(); }

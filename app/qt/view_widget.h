@@ -39,6 +39,7 @@ class ViewWidget : public QAbstractScrollArea {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   bool viewportEvent(QEvent* event) override;
@@ -49,4 +50,5 @@ class ViewWidget : public QAbstractScrollArea {
 
   CVORN_WINView& view_;
   QImage buffer_;
+  bool initial_update_done_ = false;
 };

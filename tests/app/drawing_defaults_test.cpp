@@ -12,17 +12,17 @@ const char kAllDefaults[] =
 
 TEST(DrawingDefaultsFile, NoFileAtStartWritesTheDefaultsAtExit) {
   TemporaryStartFolder folder("defaults_none");
-  DrawingDefaults defaults;
+  CVorn_Inf defaults;
   { MainFrameDefaults frame(defaults); }
   EXPECT_EQ(folder.read("ZUMENINI.DAT"), kAllDefaults);
 }
 
 TEST(DrawingDefaultsFile, DigitiserToleranceIsWrittenTruncated) {
   TemporaryStartFolder folder("defaults_tablet");
-  DrawingDefaults defaults;
+  CVorn_Inf defaults;
   defaults.m_dTabletTol = 1.9;
   ASSERT_TRUE(write_drawing_defaults(folder.path() / "ZUMENINI.DAT", defaults, 4));
-  DrawingDefaults back;
+  CVorn_Inf back;
   back.m_dTabletTol = 7.0;
   ASSERT_TRUE(read_drawing_defaults(folder.path() / "ZUMENINI.DAT", back));
   EXPECT_DOUBLE_EQ(back.m_dTabletTol, 1.0);
@@ -31,7 +31,7 @@ TEST(DrawingDefaultsFile, DigitiserToleranceIsWrittenTruncated) {
 TEST(DrawingDefaultsFile, OlderLayoutWithoutVersionLine) {
   TemporaryStartFolder folder("defaults_old");
   folder.put("ZUMENINI.DAT", "3,1\n5,6,7,8\n100,200\n1.5,2.5,3.5,4.5\n9,2\n0,1,0\n2\n");
-  DrawingDefaults d;
+  CVorn_Inf d;
   ASSERT_TRUE(read_drawing_defaults(folder.path() / "ZUMENINI.DAT", d));
   EXPECT_EQ(d.m_nPaperSize, 3);
   EXPECT_EQ(d.m_nPaperDir, 1);
@@ -51,7 +51,7 @@ TEST(DrawingDefaultsFile, OlderLayoutWithoutVersionLine) {
 TEST(DrawingDefaultsFile, VersionThreeKeepsTheReflectionLegendSwitch) {
   TemporaryStartFolder folder("defaults_v3");
   folder.put("zumenini.dat", "3\r\n0,0\r\n10,10,10,10\r\n257,400\r\n2.5,2.5,2.5,2.5\r\n5,1\r\n1,0,0\r\n0\r\n");
-  DrawingDefaults d;
+  CVorn_Inf d;
   ASSERT_TRUE(read_drawing_defaults(folder.path() / "ZUMENINI.DAT", d));
   EXPECT_EQ(d.m_nDrawTitle, 1);
   EXPECT_EQ(d.m_nDrawFileName, 0);
@@ -61,7 +61,7 @@ TEST(DrawingDefaultsFile, VersionThreeKeepsTheReflectionLegendSwitch) {
 
 TEST(DrawingDefaultsFile, MissingFileKeepsTheDefaultsSilently) {
   TemporaryStartFolder folder("defaults_missing");
-  DrawingDefaults d;
+  CVorn_Inf d;
   d.m_nPaperSize = 7;
   EXPECT_FALSE(read_drawing_defaults(folder.path() / "ZUMENINI.DAT", d));
   EXPECT_EQ(d.m_nPaperSize, 7);
@@ -70,7 +70,7 @@ TEST(DrawingDefaultsFile, MissingFileKeepsTheDefaultsSilently) {
 TEST(DrawingDefaultsFile, FileEndingEarlyKeepsTheRemainingFields) {
   TemporaryStartFolder folder("defaults_short");
   folder.put("ZUMENINI.DAT", "4\r\n5,1\r\n");
-  DrawingDefaults d;
+  CVorn_Inf d;
   ASSERT_TRUE(read_drawing_defaults(folder.path() / "ZUMENINI.DAT", d));
   EXPECT_EQ(d.m_nPaperSize, 5);
   EXPECT_EQ(d.m_nMarginTop, 10);
@@ -79,7 +79,7 @@ TEST(DrawingDefaultsFile, FileEndingEarlyKeepsTheRemainingFields) {
 
 TEST(DrawingDefaultsFile, WrittenIntoTheStartFolderAfterTheFolderChanged) {
   TemporaryStartFolder folder("defaults_moved");
-  DrawingDefaults defaults;
+  CVorn_Inf defaults;
   {
     MainFrameDefaults frame(defaults);
     gSysPath = folder.path().string();

@@ -111,3 +111,40 @@ TEST_F(MainWindow, DestroyingTheFrameWritesTheDrawingDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindow, OpensTheSampleAndRendersThePlanIntoItsBuffer) {
+  const std::string sample = std::filesystem::path(TEST_DATA_DIR "/../../samples/harbour.kvx")
+                                 .lexically_normal()
+                                 .string();
+  frame_->resize(1000, 720);
+  frame_->show();
+  ASSERT_TRUE(frame_->OpenDocumentFile(sample)) << prompt_.report();
+  QApplication::processEvents();
+  CChildFrame* child = frame_->active_child();
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->document().title(), "harbour.kvx");
+  EXPECT_EQ(profile_.recent_files(4), (std::vector<std::string>{sample}));
+  ViewWidget& widget = child->view_widget();
+  widget.redraw();
+  const QImage& buffer = widget.back_buffer();
+  ASSERT_TRUE(buffer.save(QString(TEST_OUTPUT_DIR) + "/kestrow_sample_plan.png"));
+
+  // The plan fills the window: red points, grey-free coast in its line
+  // type colours, the cyan depth line, white computation area.
+  int red = 0, white = 0, green = 0;
+  for (int y = 0; y < buffer.height(); ++y)
+    for (int x = 0; x < buffer.width(); ++x) {
+      const QRgb p = buffer.pixel(x, y) & 0xFFFFFFu;
+      red += p == 0xFF0000u;
+      white += p == 0xFFFFFFu;
+      green += p == 0x00FF00u;
+    }
+  EXPECT_GT(red, 50);
+  EXPECT_GT(white, 50);
+  EXPECT_GT(green, 10);
+  EXPECT_TRUE(prompt_.ok()) << prompt_.report();
+}
+
+}  // namespace

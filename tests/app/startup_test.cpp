@@ -20,7 +20,7 @@ using platform::Answer;
 class FakeShell final : public AppShell {
  public:
   std::vector<std::string> steps;
-  DrawingDefaults defaults;
+  CVorn_Inf defaults;
   std::unique_ptr<MainFrameDefaults> frame;
   bool save_answer = true;
 

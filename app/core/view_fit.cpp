@@ -1,0 +1,65 @@
+// Fitting the whole plan into the window.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "app/core/view.h"
+#include "model/vorn_windoc.h"
+
+void CVORN_WINView::OnInitialUpdate() {
+  m_Gamen.SetAngle(document_.m_Inf.m_dScreenAngle);
+  OnHjZentai();
+}
+
+void CVORN_WINView::OnHjZentai() {
+  const double a = m_Gamen.m_dAngle * std::numbers::pi / 180.0;
+  const double c = std::cos(a), s = std::sin(a);
+  CSokuten& points = document_.m_Sokuten;
+  double max_x = -1e14, max_y = -1e14, min_x = 1e14, min_y = 1e14;
+  int count = 0;
+  auto extend = [&](const CPointD& p) {
+    const double x = p.x * c + p.y * s, y = p.y * c - p.x * s;
+    max_x = std::max(max_x, x);
+    max_y = std::max(max_y, y);
+    min_x = std::min(min_x, x);
+    min_y = std::min(min_y, y);
+  };
+  for (int i = 0; i < points.GetMaxCount(); ++i)
+    if (points.InUse(i)) {
+      extend(points.GetZokusei(i).GetPoint());
+      ++count;
+    }
+  if (count > 0)
+    for (int b = 0; b < document_.m_Block.GetCount(); ++b) {
+      const CBlockZokusei block = document_.m_Block.GetZokusei(b);
+      if (block.GetFlag() != 1) continue;
+      extend(block.GetSTan());
+      extend(block.GetETan());
+    }
+  if (count == 0) {
+    max_x = min_x = 15000.0;
+    max_y = min_y = 15000.0;
+  }
+  // The box centre and corners turned back into world axes.
+  auto world = [&](double x, double y) { return CPointD(x * c - y * s, x * s + y * c); };
+  const CPointD centre = world((max_x + min_x) / 2, (max_y + min_y) / 2);
+  if (count > 1) {
+    m_Gamen.CalScale(CPointD(min_x, min_y), CPointD(max_x, max_y), CPointD(0, 0),
+                     CPointD(m_nClientCX, m_nClientCY), 0);
+  } else {
+    m_Gamen.SetScale(1.0);
+  }
+  if (count > 0) {
+    m_Gamen.SetZxy(centre.x, centre.y);
+    points.Set_pMax(world(max_x, max_y));
+    points.Set_pMin(world(min_x, min_y));
+  } else {
+    points.Set_pMax(CPointD(15000, 15000));
+    points.Set_pMin(CPointD(15000, 15000));
+    m_Gamen.SetZxy(15000, 15000);
+  }
+  m_Gamen.SetGxy(kReferenceX, kReferenceY);
+  if (scroll_)
+    scroll_(static_cast<int>(15000 - m_nClientCX * 0.5), static_cast<int>(15000 - m_nClientCY * 0.5));
+  OnHjSaihyouji();
+}
