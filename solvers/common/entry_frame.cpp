@@ -226,12 +226,17 @@ class Run {
   int normal_end(RunEnd end, std::time_t started, ListingFile& listing, ResultFile& result) {
     computation_.release();
     const std::time_t ended = std::time(nullptr);
+    bool committed = false;
     try {
       listing.close();
       result.commit();
+      committed = true;
       write_time_stamps(start_, local_stamp(started), local_stamp(ended));
       write_calc_idle(start_);
     } catch (const std::exception& e) {
+      // A run that ends refused leaves no result file behind.
+      std::error_code ec;
+      if (committed) std::filesystem::remove(result.target(), ec);
       return refuse(std::string("計算結果のファイルを書けません: ") + e.what(), &listing);
     }
     destroy_progress_box(state_.progress,

@@ -33,7 +33,9 @@ extern "C" {
 /* The caller owns the block and its three texts and keeps them alive until
  * the entry point returns. Texts are Shift-JIS (CP932) bytes used by their
  * length, not by a terminating zero; a negative length counts as 0; a text
- * longer than 513 bytes is refused (result 1 with a message). */
+ * longer than 513 bytes is refused (result 1 with a message). The library
+ * converts the folder, name and start folder to UTF-8 to name its files;
+ * "CALC.DAT" receives the name's own bytes. */
 typedef struct D_CalData {
   const char* pFolder;    /* data folder, up to and including its last '/' */
   int32_t nFolderLen;

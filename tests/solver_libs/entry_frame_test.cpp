@@ -267,3 +267,28 @@ TEST_F(EntryFrameTest, SecondComputationWhileOneRunsIsRefused) {
 
 }  // namespace
 }  // namespace solver
+
+namespace solver {
+namespace {
+
+TEST_F(EntryFrameTest, StampsThatCannotBeWrittenFailTheRunAndLeaveNoResult) {
+  folder_.write_cal("x\r\n");
+  std::filesystem::create_directory(folder_.dir() / "TIME.TMP");  // a file cannot replace it
+  EXPECT_EQ(run(), 1);
+  EXPECT_FALSE(folder_.has("plan.YTM"));
+  EXPECT_EQ(folder_.calc_dat(), "0\r\n");
+  ASSERT_EQ(host_.errors.size(), 1u);
+  EXPECT_EQ(host_.closes, std::vector<std::string>{"<none>"});
+}
+
+TEST_F(EntryFrameTest, StatusFileThatCannotBeWrittenStopsBeforeTheData) {
+  folder_.write_cal("x\r\n");
+  std::filesystem::create_directory(folder_.dir() / "CALC.DAT");
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(host_.errors.size(), 1u);
+  EXPECT_EQ(computation_.runs, 0);
+  EXPECT_FALSE(folder_.has("plan.LST"));
+}
+
+}  // namespace
+}  // namespace solver

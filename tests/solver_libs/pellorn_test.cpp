@@ -273,3 +273,24 @@ TEST_F(PellornTest, BrokenDataFileIsRefusedWithItsRecord) {
 
 }  // namespace
 }  // namespace solver::testing
+
+namespace solver::testing {
+namespace {
+
+// A last zone with an onshore depth line leaves columns of the system
+// empty: the solver stops on a singular matrix.
+TEST_F(PellornTest, SingularSystemEndsNormallyWithAnEmptyResultFile) {
+  CalText cal;
+  cal.header(9.8, 1).zone(10, 0, 0, 1).nodes({{-10, 0}, {0, 0}, {10, 0}});
+  cal.evaluation({{0, 5}}).regular(1, 8, 0);
+  EXPECT_EQ(run(cal), 0);
+  EXPECT_EQ(RunFolder::read(folder_.file(".YTM")), "");
+  EXPECT_TRUE(folder_.has("TIME.TMP"));
+  EXPECT_EQ(folder_.calc_dat(), "0\r\n");
+  EXPECT_THAT(listing(), ::testing::EndsWith("\r\n\r\n\r\n     ***  MATRIX ERROR  ***\r\n\r\n"));
+  ASSERT_EQ(host_.closes.size(), 1u);
+  EXPECT_THAT(host_.closes[0], HasSubstr("特異"));
+}
+
+}  // namespace
+}  // namespace solver::testing
