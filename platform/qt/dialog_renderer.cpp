@@ -1,0 +1,166 @@
+#include "platform/qt/dialog_renderer.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace platform {
+namespace {
+QString q(const std::string& text) { return QString::fromStdString(text); }
+}  // namespace
+
+DialogRenderer::DialogRenderer(DialogModel& model, QWidget* parent)
+    : QDialog(parent), model_(model) {
+  setWindowTitle(q(model_.caption()));
+  auto* grid = new QGridLayout(this);
+  for (const LayoutCell& cell : model_.layout()) {
+    QWidget* w = make_widget(model_.field(cell.id));
+    widgets_[cell.id] = w;
+    grid->addWidget(w, cell.row, cell.column, cell.row_span, cell.column_span);
+  }
+  model_.on_changed = [this] { refresh(); };
+  refresh();
+}
+
+DialogRenderer::~DialogRenderer() { model_.on_changed = nullptr; }
+
+QWidget* DialogRenderer::widget(int id) const {
+  const auto it = widgets_.find(id);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+QWidget* DialogRenderer::make_widget(const Field& field) {
+  const int id = field.id;
+  switch (field.kind) {
+    case FieldKind::Label:
+      return new QLabel;
+    case FieldKind::Group:
+      return new QGroupBox;
+    case FieldKind::Edit:
+    case FieldKind::Number: {
+      auto* edit = new QLineEdit;
+      if (field.kind == FieldKind::Number) edit->setAlignment(Qt::AlignRight);
+      edit->installEventFilter(this);
+      connect(edit, &QLineEdit::returnPressed, this, [this, id] { commit_text(id); });
+      return edit;
+    }
+    case FieldKind::Check: {
+      auto* box = new QCheckBox;
+      connect(box, &QCheckBox::clicked, this, [this, id] {
+        if (!refreshing_) model_.click(id);
+      });
+      return box;
+    }
+    case FieldKind::Radio: {
+      auto* radio = new QRadioButton;
+      radio->setAutoExclusive(false);  // the model keeps the groups
+      connect(radio, &QRadioButton::clicked, this, [this, id] {
+        if (!refreshing_) model_.click(id);
+      });
+      return radio;
+    }
+    case FieldKind::Combo: {
+      auto* combo = new QComboBox;
+      connect(combo, &QComboBox::activated, this, [this, id](int index) { model_.select(id, index); });
+      return combo;
+    }
+    case FieldKind::List: {
+      auto* list = new QListWidget;
+      connect(list, &QListWidget::currentRowChanged, this, [this, id](int row) {
+        if (!refreshing_) model_.select(id, row);
+      });
+      return list;
+    }
+    case FieldKind::Button: {
+      auto* button = new QPushButton;
+      if (id == kIdOk) {
+        button->setDefault(true);
+        connect(button, &QPushButton::clicked, this, &DialogRenderer::accept);
+      } else if (id == kIdCancel) {
+        connect(button, &QPushButton::clicked, this, &DialogRenderer::reject);
+      } else {
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, id] { model_.click(id); });
+      }
+      return button;
+    }
+  }
+  return new QLabel;
+}
+
+void DialogRenderer::refresh() {
+  refreshing_ = true;
+  for (const Field& f : model_.fields()) {
+    QWidget* w = widget(f.id);
+    if (!w) continue;
+    w->setEnabled(f.enabled);
+    w->setVisible(f.visible);
+    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(q(f.text));
+    if (auto* group = qobject_cast<QGroupBox*>(w)) group->setTitle(q(f.text));
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      if (edit->text() != q(f.text)) edit->setText(q(f.text));
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      button->setText(q(f.text));
+      if (f.kind == FieldKind::Check || f.kind == FieldKind::Radio) {
+        button->setCheckable(true);
+        button->setChecked(f.checked);
+      }
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      combo->clear();
+      for (const std::string& item : f.items) combo->addItem(q(item));
+      combo->setCurrentIndex(f.selection);
+    }
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+      list->clear();
+      for (const std::string& item : f.items) list->addItem(q(item));
+      list->setCurrentRow(f.selection);
+    }
+  }
+  refreshing_ = false;
+}
+
+void DialogRenderer::commit_text(int id) {
+  auto* edit = qobject_cast<QLineEdit*>(widget(id));
+  if (!edit || refreshing_) return;
+  const std::string typed = edit->text().toStdString();
+  if (typed == model_.field(id).text) return;
+  model_.type(id, typed);
+}
+
+bool DialogRenderer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut)
+    for (const auto& [id, w] : widgets_)
+      if (w == watched) commit_text(id);
+  return QDialog::eventFilter(watched, event);
+}
+
+void DialogRenderer::accept() {
+  // The field being edited gives up its text first.
+  for (const auto& [id, w] : widgets_)
+    if (w->hasFocus()) commit_text(id);
+  if (model_.press_ok()) QDialog::accept();
+}
+
+void DialogRenderer::reject() {
+  if (model_.press_cancel()) QDialog::reject();
+}
+
+void DialogRenderer::closeEvent(QCloseEvent* event) {
+  if (model_.press_close_box()) {
+    QDialog::reject();
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace platform

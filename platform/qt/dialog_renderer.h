@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+#include <map>
+
+#include "platform/dialog_model.h"
+
+class QWidget;
+
+namespace platform {
+
+// The one renderer of dialog models: builds the widgets from the model's
+// fields and layout, forwards typing (when the focus leaves a field),
+// clicks, selections, OK, Cancel and the close box to the model, and
+// shows the fields again whenever the model changed them. Field ids
+// kIdOk and kIdCancel are the standard buttons.
+class DialogRenderer : public QDialog {
+  Q_OBJECT
+
+ public:
+  DialogRenderer(DialogModel& model, QWidget* parent = nullptr);
+  ~DialogRenderer() override;
+
+  // The widget of a field.
+  QWidget* widget(int id) const;
+  // Shows every field as the model holds it now.
+  void refresh();
+
+ public slots:
+  void accept() override;
+  void reject() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QWidget* make_widget(const Field& field);
+  void commit_text(int id);
+
+  DialogModel& model_;
+  std::map<int, QWidget*> widgets_;
+  bool refreshing_ = false;
+};
+
+}  // namespace platform
