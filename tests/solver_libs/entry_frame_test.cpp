@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
 #include "solvers/common/progress_box.h"
 #include "tests/solver_libs/frame_fixture.h"
 #include "tests/solver_libs/recording_host.h"
@@ -288,6 +289,35 @@ TEST_F(EntryFrameTest, StatusFileThatCannotBeWrittenStopsBeforeTheData) {
   EXPECT_EQ(host_.errors.size(), 1u);
   EXPECT_EQ(computation_.runs, 0);
   EXPECT_FALSE(folder_.has("plan.LST"));
+}
+
+}  // namespace
+}  // namespace solver
+
+namespace solver {
+namespace {
+
+TEST_F(EntryFrameTest, ShiftJisNameNamesUtf8FilesAndGoesIntoCalcDatAsGiven) {
+  const std::string name = platform::utf8_to_cp932("港湾");
+  folder_.block().pName = name.c_str();
+  folder_.block().nNameLen = static_cast<int32_t>(name.size());
+  folder_.write(folder_.dir() / "港湾.CAL", "x\r\n");
+  computation_.body = [&](RunFiles&) {
+    EXPECT_EQ(folder_.calc_dat(), "1\r\n" + name + "\r\n");
+    return RunOutcome{};
+  };
+  EXPECT_EQ(run(), 0);
+  EXPECT_TRUE(folder_.has("港湾.YTM"));
+  EXPECT_EQ(host_.title, "規則波計算中 - 港湾");
+}
+
+TEST_F(EntryFrameTest, NameThatIsNotShiftJisIsRefused) {
+  const std::string bad = "\x81";  // a lead byte without its trail byte
+  folder_.block().pName = bad.c_str();
+  folder_.block().nNameLen = 1;
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(host_.errors.size(), 1u);
+  EXPECT_FALSE(folder_.has("CALC.DAT"));
 }
 
 }  // namespace
