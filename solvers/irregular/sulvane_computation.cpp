@@ -1,11 +1,72 @@
 #include "solvers/irregular/sulvane_computation.h"
 
+#include <optional>
+#include <stdexcept>
+
+#include "solvers/common/special_functions.h"
+#include "solvers/irregular/spectrum_division.h"
 #include "solvers/irregular/sulvane_listing.h"
 
 namespace solver {
 namespace {
 
+constexpr int kFrequencyBar = 1000;
+constexpr int kDirectionBar = 1001;
+constexpr int kZoneBar = 1004;
+constexpr int kPointBar = 1005;
+
 std::size_t size_of(int64_t v) { return v > 0 ? static_cast<std::size_t>(v) : 0; }
+
+int percent(std::size_t done, std::size_t all) { return static_cast<int>(100 * done / all); }
+
+// Lists the order, the wave conditions, g and each zone's significant wave,
+// as Sulvane writes them between the data and the components.
+void list_conditions(ListingFile& listing, const CalData& data) {
+  list_sulvane_system_order(listing, system_order(data.model));
+  list_irregular_conditions(listing, data.irregular);
+  list_gravity(listing, data.model.gravity);
+  for (std::size_t g = 0; g < data.model.zones.size(); ++g) {
+    const Zone& zone = data.model.zones[g];
+    const float wavelength =
+        WAVELENGTH(data.irregular.significant_period, zone.depth, kPi, data.model.gravity);
+    list_significant_wave_zone(listing, g + 1, zone, 2.0f * kPi / wavelength, wavelength);
+  }
+}
+
+// How the run goes on after a solve: nothing when solved.
+std::optional<RunOutcome> after_solve(SolveOutcome outcome, ListingFile& listing) {
+  switch (outcome) {
+    case SolveOutcome::solved:
+      return std::nullopt;
+    case SolveOutcome::matrix_error:
+      list_matrix_error(listing);
+      return RunOutcome{RunEnd::singular, {}};
+    case SolveOutcome::cancelled:
+      return RunOutcome{RunEnd::cancelled, {}};
+    case SolveOutcome::out_of_memory:
+      return RunOutcome{RunEnd::refused, "計算に必要な仮想ﾒﾓﾘｰが確保できません."};
+    case SolveOutcome::bad_model:
+      break;
+  }
+  return RunOutcome{RunEnd::refused, "計算用データファイル(.CAL)の領域の境界がつながっていません."};
+}
+
+void write_results(RunFiles& files, const CalData& data, const WaveAccumulators& sums) {
+  std::size_t points = 0;
+  for (const Zone& zone : data.model.zones) points += zone.eval_x.size();
+  files.result.count_line(points);
+  const float height = data.irregular.significant_height;
+  for (std::size_t g = 0; g < data.model.zones.size(); ++g) {
+    const Zone& zone = data.model.zones[g];
+    const std::vector<float>& kd = sums.kd(g);
+    const std::vector<float>& ratio = sums.ratio(g);
+    list_irregular_zone_results(files.listing, zone, kd, ratio);
+    for (std::size_t p = 0; p < zone.eval_x.size(); ++p) {
+      files.result.point_line(p + 1, zone.eval_x[p], zone.eval_y[p], kd[p], height * kd[p],
+                              ratio[p]);
+    }
+  }
+}
 
 }  // namespace
 
@@ -20,10 +81,14 @@ double sulvane_memory_estimate(const ArrayBounds& b) {
 }
 
 bool SulvaneComputation::allocate(const ArrayBounds& bounds) {
+  row_.assign(size_of(bounds.elements), cfloat{});
   return system_.allocate(size_of(bounds.system), size_of(bounds.elements));
 }
 
-void SulvaneComputation::release() { system_ = BemSystem{}; }
+void SulvaneComputation::release() {
+  system_ = BemSystem{};
+  row_ = {};
+}
 
 RunOutcome SulvaneComputation::run(RunFiles& files) {
   ZoneListing zone_listing(files.listing, kSulvaneReadingTexts);
@@ -33,8 +98,77 @@ RunOutcome SulvaneComputation::run(RunFiles& files) {
   } catch (const CalDataError& e) {
     return {RunEnd::refused, e.what()};
   }
-  list_sulvane_system_order(files.listing, system_order(data.model));
-  return {RunEnd::refused, std::string(kSulvaneNotAvailable)};
+  list_conditions(files.listing, data);
+
+  WaveAccumulators sums(data.model);
+  RunOutcome early;
+  try {
+    if (!components(data, files, sums, early)) return early;
+  } catch (const std::invalid_argument&) {
+    return {RunEnd::refused, "計算用データファイル(.CAL)の波条件が範囲外です."};
+  }
+  sums.finish(data.irregular.frequencies, data.irregular.significant_period);
+  write_results(files, data, sums);
+  return {RunEnd::normal, {}};
+}
+
+bool SulvaneComputation::components(CalData& data, RunFiles& files, WaveAccumulators& sums,
+                                    RunOutcome& early) {
+  const IrregularWaveConditions& w = data.irregular;
+  const FrequencyTable frequencies = FREQUENCYDIVISION(w.frequencies, w.significant_period);
+  list_frequency_division(files.listing, frequencies);
+
+  const std::size_t m = frequencies.period.size();
+  for (std::size_t i = 0; i < m; ++i) {
+    if (!files.progress.set_bar(kFrequencyBar, percent(i + 1, m))) {
+      early = {RunEnd::cancelled, {}};
+      return false;
+    }
+    const float period = frequencies.period[i];
+    const DirectionTable directions =
+        DIRECTIONDIVISION(w.smax, period, w.significant_period, w.principal_direction,
+                          w.principal_direction - w.right_spread,
+                          w.principal_direction + w.left_spread, w.directions);
+    list_direction_table(files.listing, period, directions);
+
+    const std::size_t d = directions.size();
+    for (std::size_t j = 0; j < d; ++j) {
+      if (!files.progress.set_bar(kDirectionBar, percent(j + 1, d))) {
+        early = {RunEnd::cancelled, {}};
+        return false;
+      }
+      const WaveComponent component{period, directions.centre[j]};
+      const SolveOutcome solved =
+          j == 0 ? system_.solve_first_direction(data.model, component, files.progress)
+                 : system_.solve_next_direction(data.model, component, files.progress);
+      if (std::optional<RunOutcome> end = after_solve(solved, files.listing)) {
+        early = std::move(*end);
+        return false;
+      }
+      if (!evaluate(data.model, component, directions.ratio[j], sums, files.progress)) {
+        early = {RunEnd::cancelled, {}};
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool SulvaneComputation::evaluate(const ZoneModel& model, const WaveComponent& component,
+                                  float energy, WaveAccumulators& sums, ProgressSink& progress) {
+  const std::size_t zones = model.zones.size();
+  for (std::size_t g = 0; g < zones; ++g) {
+    if (!progress.set_bar(kZoneBar, percent(g + 1, zones))) return false;
+    const Zone& zone = model.zones[g];
+    const std::size_t points = zone.eval_x.size();
+    for (std::size_t p = 0; p < points; ++p) {
+      if (!progress.set_bar(kPointBar, percent(p + 1, points))) return false;
+      const cfloat phi =
+          wave_potential(model, system_, component, g, zone.eval_x[p], zone.eval_y[p], row_);
+      sums.add(g, p, wave_height_ratio(phi), energy, component.period);
+    }
+  }
+  return true;
 }
 
 }  // namespace solver

@@ -1,12 +1,15 @@
 #pragma once
 
-// Sulvane's part of a computation. This version reads and lists the data
-// file; the division of the spectrum into components and their
-// accumulation are not built in yet, so a run ends refused (result 1) after
-// the data are listed, and leaves no result file.
+// Sulvane's part of a computation: a directional-spectrum sea as the sum of
+// its regular components, from the data file to the listing and the result
+// file. Each representative frequency is assembled and factorised once;
+// its further directions reuse the factorisation for a new right-hand side.
+
+#include <vector>
 
 #include "solvers/common/bem_system.h"
 #include "solvers/common/entry_frame.h"
+#include "solvers/irregular/wave_accumulators.h"
 
 namespace solver {
 
@@ -24,12 +27,16 @@ class SulvaneComputation final : public LibraryComputation {
   RunOutcome run(RunFiles& files) override;
 
  private:
-  BemSystem system_;
-};
+  // Solves every component and sums it into `sums`; an outcome when the run
+  // must end early.
+  bool components(CalData& data, RunFiles& files, WaveAccumulators& sums, RunOutcome& early);
+  // Adds the solved component, of energy ratio `energy`, at every
+  // evaluation point (bars 1004 and 1005). False on a confirmed cancel.
+  bool evaluate(const ZoneModel& model, const WaveComponent& component, float energy,
+                WaveAccumulators& sums, ProgressSink& progress);
 
-// The message of a run refused because the irregular-wave components are
-// not available in this version.
-inline constexpr std::string_view kSulvaneNotAvailable =
-    "この版では不規則波の計算 (周期・方向分割) はまだ使えません.";
+  BemSystem system_;
+  std::vector<cfloat> row_;  // single-layer row of one evaluation point
+};
 
 }  // namespace solver

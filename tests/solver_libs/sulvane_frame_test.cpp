@@ -1,5 +1,5 @@
-// Sulvane's frame: it reads and lists the data; the components of the
-// spectrum are not computed in this version, so the run is refused.
+// Sulvane's frame: it reads and lists the data, computes the components of
+// the spectrum and ends normally.
 
 #include <string>
 
@@ -17,7 +17,7 @@ namespace {
 
 using ::testing::HasSubstr;
 
-TEST(SulvaneFrame, ListsTheDataAndRefusesTheComputation) {
+TEST(SulvaneFrame, ListsTheDataAndEndsNormally) {
   LoadedLibrary library("libsulvane.so");
   ASSERT_TRUE(library.loaded());
   RecordingHost host;
@@ -31,13 +31,12 @@ TEST(SulvaneFrame, ListsTheDataAndRefusesTheComputation) {
   cal.line("      2.00     10.00   10").line("     25.00     90.00     45.00     60.00   16");
   folder.write_cal(cal.text());
   folder.block().nBatch = 1;
-  EXPECT_EQ(library.symbol<LoadedLibrary::Entry>("Sulvane")(&folder.block()), 1);
+  EXPECT_EQ(library.symbol<LoadedLibrary::Entry>("Sulvane")(&folder.block()), 0);
 
   EXPECT_EQ(host.title, "不規則波計算中 - plan");
-  ASSERT_EQ(host.errors.size(), 1u);
-  EXPECT_THAT(host.errors[0], HasSubstr("不規則波"));
-  EXPECT_FALSE(folder.has("plan.YTM"));
-  EXPECT_FALSE(folder.has("TIME.TMP"));
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_THAT(RunFolder::read(folder.file(".YTM")), ::testing::StartsWith("         1\r\n"));
+  EXPECT_TRUE(folder.has("TIME.TMP"));
   EXPECT_EQ(folder.calc_dat(), "0\r\n");
   const std::string lst = platform::cp932_to_utf8(RunFolder::read(folder.file(".LST")));
   EXPECT_THAT(lst, HasSubstr("     ****** 領域番号 =    1  ******     水深 =   10.0M\r\n"
