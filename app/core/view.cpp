@@ -76,7 +76,7 @@ void CVORN_WINView::OnDraw(platform::DrawContext& dc) {
 }
 
 void CVORN_WINView::OnHjSaihyouji() {
-  if (redraw_) redraw_();
+  if (window_) window_->redraw();
 }
 
 std::string CVORN_WINView::OnUpdateStatus() const {

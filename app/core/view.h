@@ -9,6 +9,7 @@
 #include "model/gamen.h"
 #include "platform/commands.h"
 #include "platform/draw_context.h"
+#include "app/core/view_window.h"
 #include "platform/prompt.h"
 
 // The view of a document window (plain C++): the tool state, the paint
@@ -75,7 +76,9 @@ class CVORN_WINView {
   void OnDraw(platform::DrawContext& dc);
   // The general redraw request.
   void OnHjSaihyouji();
-  void set_redraw_request(std::function<void()> request) { redraw_ = std::move(request); }
+  // The window the view shows in (set by the window; null while none).
+  void set_window(ViewWindow* window) { window_ = window; }
+  ViewWindow* window() const { return window_; }
 
   // --- plan drawing (the layers of the plan) ---
   void draw_mz_block(platform::DrawContext& dc);
@@ -93,8 +96,6 @@ class CVORN_WINView {
   // the whole plan fitted into the window.
   void OnInitialUpdate();
   void OnHjZentai();
-  // Scrolls the window to (x, y) in scroll-space units.
-  void set_scroll_request(std::function<void(int, int)> request) { scroll_ = std::move(request); }
 
   // --- status bar ---
   std::string OnUpdateStatus() const;
@@ -113,11 +114,32 @@ class CVORN_WINView {
     m_dMouseX = x + sx;
     m_dMouseY = y + sy;
   }
+
+  // --- mouse: client points; the tools bind their handlers here ---
+  struct MouseHandlers {
+    std::function<void(int x, int y)> left_down, left_up, right_down, move;
+  };
+  MouseHandlers mouse;
+  void OnLButtonDown(int x, int y) { call(mouse.left_down, x, y); }
+  void OnLButtonUp(int x, int y) { call(mouse.left_up, x, y); }
+  void OnRButtonDown(int x, int y) { call(mouse.right_down, x, y); }
+  void OnMouseMove(int x, int y) { call(mouse.move, x, y); }
   // True in the tool modes that show the magnifier cursor.
   bool magnifier_cursor() const { return m_nToolMode == 10 || m_nToolMode == 20; }
 
-  // Whether a computation started from this view is still running.
-  virtual bool computation_running() const { return false; }
+  // --- the computation started from this view (bound by its launcher) ---
+  struct ComputationHooks {
+    // Whether it still runs.
+    std::function<bool()> running;
+    // The program ends while it runs: the status files are set back so
+    // that none claims results that will never come.
+    std::function<void()> abandon;
+  };
+  ComputationHooks computation;
+  bool computation_running() const { return computation.running && computation.running(); }
+  void abandon_computation() {
+    if (computation.abandon) computation.abandon();
+  }
 
  protected:
   // The prompt for the view's messages.
@@ -125,6 +147,9 @@ class CVORN_WINView {
 
  private:
   void bind_commands();
+  static void call(const std::function<void(int, int)>& handler, int x, int y) {
+    if (handler) handler(x, y);
+  }
   void not_available(int id);
   void paint(Layer layer, platform::DrawContext& dc);
 
@@ -134,7 +159,6 @@ class CVORN_WINView {
   CVORN_WINDoc& document_;
   platform::Prompt& prompt_;
   platform::CommandTable commands_;
-  std::function<void(int, int)> scroll_;
   std::map<Layer, LayerPainter> layers_;
-  std::function<void()> redraw_;
+  ViewWindow* window_ = nullptr;
 };

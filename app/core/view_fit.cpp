@@ -59,7 +59,8 @@ void CVORN_WINView::OnHjZentai() {
     m_Gamen.SetZxy(15000, 15000);
   }
   m_Gamen.SetGxy(kReferenceX, kReferenceY);
-  if (scroll_)
-    scroll_(static_cast<int>(15000 - m_nClientCX * 0.5), static_cast<int>(15000 - m_nClientCY * 0.5));
+  if (window_)
+    window_->scroll_to(static_cast<int>(15000 - m_nClientCX * 0.5),
+                       static_cast<int>(15000 - m_nClientCY * 0.5));
   OnHjSaihyouji();
 }

@@ -40,14 +40,23 @@ CMainFrame::CMainFrame(CVorn_Inf& defaults, platform::Prompt& prompt,
       profile_(profile),
       app_commands_(app_commands),
       factories_(std::move(factories)) {
-  actions_ = std::make_unique<platform::ActionSet>(router_, this);
+  actions_ = std::make_unique<platform::ActionSet>(router_);
   actions_->set_recent_files({[this] { return profile_.recent_files(4); },
                               [this](const std::string& path) { OpenDocumentFile(path); }});
   bind_commands();
   OnCreate();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+  // The windows go while the frame is still whole: nothing they do on
+  // their way out may reach a half-destroyed frame.
+  idle_->stop();
+  disconnect(mdi_, nullptr, this, nullptr);
+  for (CChildFrame* child : children()) {
+    child->may_close = nullptr;
+    delete child;
+  }
+}
 
 std::string CMainFrame::application_title() const { return "Kestrow"; }
 
@@ -258,19 +267,20 @@ void CMainFrame::discard_all_modified() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   // A running computation would be cut off: ask first.
+  std::vector<CVORN_WINView*> computing;
   for (CChildFrame* child : children())
-    if (child->view().computation_running()) {
-      if (prompt_.ask("計算を実行中です。\n計算を中断して終了しますか？", q(application_title()).toStdString(),
-                      platform::Buttons::YesNo, platform::Icon::Warning) != platform::Answer::Yes) {
-        event->ignore();
-        return;
-      }
-      break;
-    }
+    if (child->view().computation_running()) computing.push_back(&child->view());
+  if (!computing.empty() &&
+      prompt_.ask("計算を実行中です。\n計算を中断して終了しますか？", application_title(),
+                  platform::Buttons::YesNo, platform::Icon::Warning) != platform::Answer::Yes) {
+    event->ignore();
+    return;
+  }
   if (!save_all_modified()) {
     event->ignore();
     return;
   }
+  for (CVORN_WINView* view : computing) view->abandon_computation();
   discard_all_modified();
   for (CChildFrame* child : children()) child->may_close = nullptr;
   mdi_->closeAllSubWindows();

@@ -15,13 +15,14 @@ ViewWidget::ViewWidget(CVORN_WINView& view, QWidget* parent)
   verticalScrollBar()->setSingleStep(CVORN_WINView::kLineStep);
   horizontalScrollBar()->setPageStep(CVORN_WINView::kPageStep);
   verticalScrollBar()->setPageStep(CVORN_WINView::kPageStep);
-  view_.set_redraw_request([this] { redraw(); });
-  view_.set_scroll_request([this](int x, int y) { scroll_to(x, y); });
+  view_.set_window(this);
   buffer_ = QImage(1, 1, QImage::Format_RGB32);
   buffer_.fill(Qt::black);
 }
 
-QPoint ViewWidget::scroll_position() const {
+ViewWidget::~ViewWidget() { view_.set_window(nullptr); }
+
+platform::Point ViewWidget::scroll_position() const {
   return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
 }
 
@@ -39,8 +40,8 @@ void ViewWidget::update_scroll_bars() {
 void ViewWidget::redraw() {
   {
     platform::PainterContext dc(buffer_);
-    const QPoint scroll = scroll_position();
-    dc.set_viewport_origin({-scroll.x(), -scroll.y()});
+    const platform::Point scroll = scroll_position();
+    dc.set_viewport_origin({-scroll.x, -scroll.y});
     view_.OnEraseBkgnd(dc);
     view_.OnDraw(dc);
   }
@@ -50,8 +51,8 @@ void ViewWidget::redraw() {
 void ViewWidget::draw_on_client(const std::function<void(platform::DrawContext&)>& draw) {
   {
     platform::PainterContext dc(buffer_);
-    const QPoint scroll = scroll_position();
-    dc.set_viewport_origin({-scroll.x(), -scroll.y()});
+    const platform::Point scroll = scroll_position();
+    dc.set_viewport_origin({-scroll.x, -scroll.y});
     draw(dc);
   }
   viewport()->update();
@@ -85,10 +86,22 @@ void ViewWidget::showEvent(QShowEvent* event) {
 void ViewWidget::scrollContentsBy(int, int) { redraw(); }
 
 void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint scroll = scroll_position();
+  const platform::Point scroll = scroll_position();
   const QPoint at = event->position().toPoint();
-  view_.note_mouse(at.x(), at.y(), scroll.x(), scroll.y());
+  view_.note_mouse(at.x(), at.y(), scroll.x, scroll.y);
+  view_.OnMouseMove(at.x(), at.y());
   if (on_mouse_moved) on_mouse_moved();
+}
+
+void ViewWidget::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) view_.OnLButtonDown(at.x(), at.y());
+  if (event->button() == Qt::RightButton) view_.OnRButtonDown(at.x(), at.y());
+}
+
+void ViewWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) view_.OnLButtonUp(at.x(), at.y());
 }
 
 bool ViewWidget::viewportEvent(QEvent* event) {

@@ -15,23 +15,24 @@ class PainterContext;
 // repaints the buffer from the view's layers; drawing outside the paint
 // handler (rubber lines, marks) goes into the same buffer through
 // client_context(); paint events only copy the buffer to the screen.
-class ViewWidget : public QAbstractScrollArea {
+class ViewWidget : public QAbstractScrollArea, public ViewWindow {
   Q_OBJECT
 
  public:
   ViewWidget(CVORN_WINView& view, QWidget* parent = nullptr);
+  ~ViewWidget() override;
 
   CVORN_WINView& view() { return view_; }
   const QImage& back_buffer() const { return buffer_; }
-  QPoint scroll_position() const;
-  void scroll_to(int x, int y);
+  platform::Point scroll_position() const override;
+  void scroll_to(int x, int y) override;
 
   // Repaints the whole buffer now (erase, then every layer) and asks for
   // the screen to be updated.
-  void redraw();
+  void redraw() override;
   // Runs `draw` on a context of the buffer shifted by the scroll position
   // (the client context), then updates the screen.
-  void draw_on_client(const std::function<void(platform::DrawContext&)>& draw);
+  void draw_on_client(const std::function<void(platform::DrawContext&)>& draw) override;
 
   // Called after every mouse move (status bar).
   std::function<void()> on_mouse_moved;
@@ -42,6 +43,8 @@ class ViewWidget : public QAbstractScrollArea {
   void showEvent(QShowEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   bool viewportEvent(QEvent* event) override;
 
  private:

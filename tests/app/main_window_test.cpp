@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -145,6 +146,49 @@ TEST_F(MainWindow, OpensTheSampleAndRendersThePlanIntoItsBuffer) {
   EXPECT_GT(white, 50);
   EXPECT_GT(green, 10);
   EXPECT_TRUE(prompt_.ok()) << prompt_.report();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindow, ClosingWhileAComputationRunsAsksFirstAndSetsTheStatusBack) {
+  ASSERT_TRUE(frame_->OnFileNew());
+  frame_->show();
+  CVORN_WINView& view = frame_->active_child()->view();
+  bool running = true;
+  int abandoned = 0;
+  view.computation.running = [&] { return running; };
+  view.computation.abandon = [&] { ++abandoned; };
+  const std::string question = "計算を実行中です。\n計算を中断して終了しますか？";
+
+  prompt_.expect("Kestrow", question, platform::Answer::No, platform::Buttons::YesNo);
+  EXPECT_FALSE(frame_->close());
+  EXPECT_EQ(abandoned, 0);
+  EXPECT_TRUE(frame_->isVisible());
+
+  prompt_.expect("Kestrow", question, platform::Answer::Yes, platform::Buttons::YesNo);
+  EXPECT_TRUE(frame_->close());
+  EXPECT_EQ(abandoned, 1);
+  EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
+}
+
+TEST_F(MainWindow, MouseEventsReachTheViewsHandlers) {
+  ASSERT_TRUE(frame_->OnFileNew());
+  frame_->show();
+  QApplication::processEvents();
+  CChildFrame* child = frame_->active_child();
+  std::vector<std::string> seen;
+  child->view().mouse.left_down = [&](int x, int y) { seen.push_back("L " + std::to_string(x) + "," + std::to_string(y)); };
+  child->view().mouse.right_down = [&](int, int) { seen.push_back("R"); };
+  QWidget* viewport = child->view_widget().viewport();
+  QMouseEvent left(QEvent::MouseButtonPress, QPointF(12, 34), viewport->mapToGlobal(QPointF(12, 34)),
+                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &left);
+  QMouseEvent right(QEvent::MouseButtonPress, QPointF(1, 1), viewport->mapToGlobal(QPointF(1, 1)),
+                    Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &right);
+  EXPECT_EQ(seen, (std::vector<std::string>{"L 12,34", "R"}));
 }
 
 }  // namespace
