@@ -75,6 +75,16 @@ void CVORN_WINView::OnDraw(platform::DrawContext& dc) {
   paint(Layer::Marks, dc);
 }
 
+void CVORN_WINView::OnPrint(platform::DrawContext& dc) {
+  const platform::DeviceCaps caps = dc.caps();
+  m_dPxPerMmX = caps.dpi_x / 25.4;
+  m_dPxPerMmY = caps.dpi_y / 25.4;
+  m_rcDevice = {0, 0, caps.width_px, caps.height_px};
+  m_nPrnColors = caps.plotter ? 2 : caps.colours;
+  if (document_.m_Inf.m_nColorMap == 1 && is_colour_device(caps)) paint(Layer::PaperColourMap, dc);
+  paint(Layer::PlotReplay, dc);
+}
+
 void CVORN_WINView::OnHjSaihyouji() {
   if (window_) window_->redraw();
 }

@@ -28,7 +28,7 @@ class CVORN_WINView {
   static constexpr double kRubberUnset = -999999999.0;
 
   // The paint layers other parts of the program may supply.
-  enum class Layer { ColourMap, WaterAreas, Plan, Rubber, Selections, Marks };
+  enum class Layer { ColourMap, WaterAreas, Plan, Rubber, Selections, Marks, PaperColourMap, PlotReplay };
   // Draws a layer; `scrolled` 0 in the paint handler (the context is
   // already shifted), 1 for a client context after a pick.
   using LayerPainter = std::function<void(platform::DrawContext&, int scrolled)>;
@@ -63,6 +63,10 @@ class CVORN_WINView {
   int m_nPickNyusya = -1;
   int m_nPickMesh = -1;
   int m_nClientCX = 0, m_nClientCY = 0;
+  // The printing device while printing.
+  int m_nPrnColors = 0;
+  platform::Rect m_rcDevice{};
+  double m_dPxPerMmX = 0.0, m_dPxPerMmY = 0.0;
 
   // --- commands ---
   platform::CommandTable& commands() { return commands_; }
@@ -72,8 +76,16 @@ class CVORN_WINView {
   void set_layer(Layer layer, LayerPainter painter) { layers_[layer] = std::move(painter); }
   // Fills the context's clip box black.
   void OnEraseBkgnd(platform::DrawContext& dc) const;
-  // The paint handler: every layer in its order.
+  // The paint handler on the screen: every layer in its order.
   void OnDraw(platform::DrawContext& dc);
+  // The paint handler on a printer or the print preview: the device's
+  // measures, then the paper colour map (colour devices only, when the
+  // colour map is switched on) and the replay of the plot.
+  void OnPrint(platform::DrawContext& dc);
+  // A colour device: not a plotter, and more than 2 colours or -1.
+  static bool is_colour_device(const platform::DeviceCaps& caps) {
+    return !caps.plotter && (caps.colours > 2 || caps.colours == -1);
+  }
   // The general redraw request.
   void OnHjSaihyouji();
   // The window the view shows in (set by the window; null while none).

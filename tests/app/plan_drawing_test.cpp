@@ -212,3 +212,39 @@ TEST_F(PlanDrawing, WaterAreaDisplayOffShowsNeitherHatchNorLabelBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlanDrawing, PrinterPaintTakesTheDeviceMeasuresAndPrintsTheColourMapOnColourDevicesOnly) {
+  struct Case {
+    platform::DeviceCaps caps;
+    int colour_map;
+    bool map_printed;
+    int colours;
+  };
+  const std::vector<Case> cases = {
+      {{4960, 7016, 210, 297, 600, 600, -1, false}, 1, true, -1},
+      {{4960, 7016, 210, 297, 600, 600, 256, false}, 1, true, 256},
+      {{4960, 7016, 210, 297, 600, 600, 2, false}, 1, false, 2},
+      {{4960, 7016, 210, 297, 600, 600, -1, true}, 1, false, 2},
+      {{4960, 7016, 210, 297, 600, 600, -1, false}, 0, false, -1},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> layers;
+    view_.set_layer(CVORN_WINView::Layer::PaperColourMap,
+                    [&](platform::DrawContext&, int) { layers.push_back("map"); });
+    view_.set_layer(CVORN_WINView::Layer::PlotReplay,
+                    [&](platform::DrawContext&, int) { layers.push_back("plot"); });
+    doc_.m_Inf.m_nColorMap = c.colour_map;
+    platform::RecordingContext printer(c.caps);
+    view_.OnPrint(printer);
+    EXPECT_EQ(layers, c.map_printed ? (std::vector<std::string>{"map", "plot"})
+                                    : (std::vector<std::string>{"plot"}));
+    EXPECT_EQ(view_.m_nPrnColors, c.colours);
+    EXPECT_DOUBLE_EQ(view_.m_dPxPerMmX, 600 / 25.4);
+    EXPECT_EQ(view_.m_rcDevice, (platform::Rect{0, 0, 4960, 7016}));
+    EXPECT_TRUE(printer.calls().empty());  // no screen layer on paper
+  }
+}
+
+}  // namespace
