@@ -112,6 +112,8 @@ void ActionSet::build_toolbar(QToolBar& bar, const std::vector<std::pair<int, st
     }
     QAction* act = action(id);
     if (act->text().isEmpty()) act->setText(QString::fromStdString(tip));
+    // Buttons carry their short name; the menus keep the full text.
+    act->setIconText(QString::fromStdString(tip));
     act->setToolTip(QString::fromStdString(tip));
     bar.addAction(act);
   }

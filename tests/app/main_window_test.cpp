@@ -131,6 +131,8 @@ TEST_F(MainWindow, OpensTheSampleAndRendersThePlanIntoItsBuffer) {
   widget.redraw();
   const QImage& buffer = widget.back_buffer();
   ASSERT_TRUE(buffer.save(QString(TEST_OUTPUT_DIR) + "/kestrow_sample_plan.png"));
+  frame_->idle_update();
+  ASSERT_TRUE(frame_->grab().save(QString(TEST_OUTPUT_DIR) + "/kestrow_main_window.png"));
 
   // The plan fills the window: red points, grey-free coast in its line
   // type colours, the cyan depth line, white computation area.
