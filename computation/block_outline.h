@@ -1,0 +1,43 @@
+#pragma once
+
+// The outline of one block as a closed polygon in the screen units of a
+// view's transform: island and water-area rings as stored, and land chains
+// joined with the land blocks they continue in, cut to the computation area
+// and closed around it just outside its border.
+
+#include <vector>
+
+#include "model/point.h"
+
+class CBlock;
+class CCalArea;
+class CGamen;
+class CSokuten;
+class CVORN_WINDoc;
+
+// What an outline is built from.
+struct OutlineSource {
+  const CBlock& blocks;
+  const CSokuten& points;
+  const CCalArea& area;
+  // Screen angle of the computation frame, degrees.
+  double angle;
+  const CGamen& screen;
+};
+
+// A polygon of `count` sides: `points` holds count + 1 points, the last
+// equal to the first; count 0 means no polygon.
+struct BlockOutline {
+  std::vector<CPointD> points;
+  int count = 0;
+};
+
+// Distance under which two chain ends of land blocks meet, m (world).
+inline constexpr double kChainJoinTolerance = 0.0001;
+// How far the closing path runs outside the computation area, screen units.
+inline constexpr double kOutlinePush = 10.0;
+
+BlockOutline BlockOutlineOf(const OutlineSource& source, int block);
+
+// Fills the document's block-polygon buffer with the outline of `block`.
+void Blk_Read(CVORN_WINDoc& doc, const CGamen& screen, int block);

@@ -1,0 +1,100 @@
+#include "computation/triangulation.h"
+
+#include <algorithm>
+
+#include "computation/block_outline.h"
+#include "computation/triangle_faces.h"
+#include "computation/triangulation_parts.h"
+#include "computation/work_progress.h"
+#include "model/cal_area.h"
+#include "model/gamen.h"
+#include "model/polygon_tests.h"
+#include "model/vorn_windoc.h"
+
+namespace {
+
+constexpr int kIslandFlag = 2;
+constexpr int kWaterFlag = 3;
+
+struct Outline {
+  BlockOutline polygon;
+  CPointD low;
+  CPointD high;
+
+  bool BoxHolds(CPointD p) const { return p.x > low.x && p.x < high.x && p.y > low.y && p.y < high.y; }
+  bool Holds(CPointD p) const {
+    return BoxHolds(p) && ychk_naigai(p.x, p.y, polygon.points.data(), polygon.count, 1) == 0;
+  }
+};
+
+std::vector<Outline> outlines_of(CVORN_WINDoc& doc, const CGamen& screen, int flag) {
+  const OutlineSource source{doc.m_Block, doc.m_Sokuten, doc.m_CalArea, doc.m_Inf.m_dScreenAngle, screen};
+  std::vector<Outline> outlines;
+  for (int b = 0; b < doc.m_Block.GetCount(); ++b) {
+    if (doc.m_Block.GetZokusei(b).GetFlag() != flag) continue;
+    Outline o{BlockOutlineOf(source, b), CPointD(), CPointD()};
+    if (o.polygon.count <= 0) continue;
+    o.low = o.high = o.polygon.points.front();
+    for (const CPointD& p : o.polygon.points) {
+      o.low = CPointD(std::min(o.low.x, p.x), std::min(o.low.y, p.y));
+      o.high = CPointD(std::max(o.high.x, p.x), std::max(o.high.y, p.y));
+    }
+    outlines.push_back(std::move(o));
+  }
+  return outlines;
+}
+
+void clear_triangulation(CVORN_WINDoc& doc) {
+  doc.m_TriLine.SetmyCount(0);
+  doc.m_TriLine.DelMemTriLine();
+  doc.m_Triangles.Clear();
+}
+
+}  // namespace
+
+int Cal_Triangle(CVORN_WINDoc& doc, const CGamen& screen, WorkProgress& progress) {
+  doc.m_Triangles.Clear();
+  const CDigitalMap& map = doc.m_DigitalMap;
+  const TriangulationGrid grid(map, doc.m_ContPara.GetMaxLength(), doc.m_ContPara.GetHanare());
+  if (grid.values <= 0 || !(grid.maxLength > 0.0)) {
+    clear_triangulation(doc);
+    return -1;
+  }
+
+  EdgeStore store;
+  std::vector<int> order;
+  std::vector<char> free_value;
+  BuildMeshEdges(grid, store, order, free_value);
+  if (!SweepBoundaryCells(grid, free_value, store, order, progress) || order.empty()) {
+    clear_triangulation(doc);
+    return -1;
+  }
+  std::vector<CTriLineZokusei> edges;
+  edges.reserve(order.size());
+  for (int e : order) edges.push_back(store.edges[static_cast<std::size_t>(e)]);
+  doc.m_TriLine.SetmyCount(static_cast<int>(edges.size()));
+  doc.m_TriLine.m_pTriLine = edges;
+
+  const std::vector<Outline> islands = outlines_of(doc, screen, kIslandFlag);
+  const std::vector<Outline> waters = outlines_of(doc, screen, kWaterFlag);
+  const CCalArea& area = doc.m_CalArea;
+  const double angle = doc.m_Inf.m_dScreenAngle;
+  const WaterTest in_water = [&](CPointD centroid) {
+    CPointD p = CalFrameToWorld(area, angle, centroid.x, centroid.y);
+    screen.Cnv_K_to_G(p.x, p.y);
+    for (const Outline& o : islands) {
+      if (o.Holds(p)) return false;
+    }
+    for (const Outline& o : waters) {
+      if (o.Holds(p)) return true;
+    }
+    return false;
+  };
+  std::vector<CPointD> points(static_cast<std::size_t>(grid.values));
+  for (int v = 0; v < grid.values; ++v) points[static_cast<std::size_t>(v)] = grid.Point(v);
+  CloseTriangles(edges, points, free_value, in_water, doc.m_Triangles);
+  if (doc.m_Triangles.m_nTriCount <= 0) return -1;
+  doc.m_Triangles.RebuildExtraFlags(grid.meshValues);
+  doc.m_Triangles.RebuildRanges(map, doc.m_ContGroup);
+  return 0;
+}

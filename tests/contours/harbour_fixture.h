@@ -1,0 +1,48 @@
+#pragma once
+
+// A harbour plan with imported results for the contour tests and benchmark:
+// a square computation area of open water, optionally with a wavy coastline
+// along its lower part and a round island, values of a linear field
+// Kd = a x + b y on the mesh nodes in water and at the element centres of
+// the boundaries.
+
+#include <memory>
+#include <vector>
+
+#include "model/gamen.h"
+#include "model/point.h"
+#include "model/vorn_windoc.h"
+
+struct HarbourSpec {
+  int nodes = 11;        // mesh nodes on each side
+  double side = 10.0;    // area side, m
+  bool coast = false;
+  bool island = false;
+  double a = 0.001;      // Kd = a x + b y
+  double b = 0.0002;
+};
+
+struct Harbour {
+  std::unique_ptr<CVORN_WINDoc> doc;
+  CGamen screen;
+  double pitch = 1.0;
+  // Rings in world metres, counter-clockwise, last point repeating the first.
+  std::vector<CPointD> waterRing;
+  std::vector<CPointD> islandRing;
+
+  double Field(CPointD p) const { return spec.a * p.x + spec.b * p.y; }
+  HarbourSpec spec;
+};
+
+Harbour MakeHarbour(const HarbourSpec& spec);
+
+// The result grid of `doc` rebuilt from values: mesh values first (with
+// their node), then element-centre values.
+struct GridValue {
+  CPointD at;
+  double kd = 0.0;
+  int row = -1;  // node of a mesh value
+  int column = -1;
+};
+void FillResultGrid(CVORN_WINDoc& doc, int nodes, double pitch, const std::vector<GridValue>& mesh,
+                    const std::vector<GridValue>& centres);
