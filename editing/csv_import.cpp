@@ -1,0 +1,53 @@
+#include "editing/csv_import.h"
+
+#include <optional>
+#include <vector>
+
+#include "editing/import_file_bytes.h"
+#include "editing/import_numbers.h"
+#include "editing/plan_import_commit.h"
+#include "model/point.h"
+#include "model/rounding.h"
+#include "model/vorn_windoc.h"
+#include "platform/text.h"
+
+namespace {
+
+// The point of one line in plan axes, or nothing for a line that holds no
+// coordinate pair.
+std::optional<CPointD> CsvPoint(std::string_view line, int axes) {
+  const std::size_t comma = line.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  double first = 0.0;
+  double second = 0.0;
+  if (!ReadLeadingNumber(line.substr(0, comma), first) || !ReadLeadingNumber(line.substr(comma + 1), second)) {
+    return std::nullopt;
+  }
+  if (axes == zahyou_jiku::kSurvey) std::swap(first, second);
+  return CPointD(ymarume(first, 3), ymarume(second, 3));
+}
+
+}  // namespace
+
+ImportResult ImportCsvText(CVORN_WINDoc& doc, std::string_view text, int axes, platform::Prompt& prompt) {
+  PlanDraft draft(doc, prompt);
+  for (const std::string& line : platform::split_lines(text)) {
+    const std::optional<CPointD> p = CsvPoint(line, axes);
+    if (p) draft.VertexPoint(p->x, p->y, kImportMergeDistance);
+    if (draft.Spoiled()) return {ImportOutcome::Refused, 0, 0};
+  }
+  draft.m_Inf.m_nAxis = 0;
+  ImportResult result{ImportOutcome::Applied, draft.PointsAdded(), 0};
+  draft.CommitTo(doc);
+  return result;
+}
+
+ImportResult ImportCsvFile(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt,
+                           const AxisDialogRunner& askAxes) {
+  const std::optional<std::string> bytes = ReadImportFile(path, prompt, kCsvCaption);
+  if (!bytes) return {ImportOutcome::Refused, 0, 0};
+  zahyou_jiku dialog;
+  dialog.m_nAxes = zahyou_jiku::kMathematical;
+  if (!askAxes(dialog) || !dialog.HasChoice()) return {ImportOutcome::Cancelled, 0, 0};
+  return ImportCsvText(doc, *bytes, dialog.m_nAxes, prompt);
+}

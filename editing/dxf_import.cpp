@@ -1,0 +1,58 @@
+#include "editing/dxf_import.h"
+
+#include <vector>
+
+#include "editing/dxf_reader.h"
+#include "editing/import_file_bytes.h"
+#include "editing/plan_import_commit.h"
+#include "model/rounding.h"
+#include "model/vorn_windoc.h"
+
+namespace {
+
+CPointD ToPlan(const CPointD& p, double factor) {
+  return {ymarume(p.x * factor, 3), ymarume(p.y * factor, 3)};
+}
+
+// One figure onto the draft: every vertex a point, each segment a line, the
+// closing segment last.
+void AddFigure(PlanDraft& draft, const DxfFigure& figure, double factor) {
+  int first = -1;
+  int previous = -1;
+  for (const CPointD& vertex : figure.vertices) {
+    const CPointD p = ToPlan(vertex, factor);
+    const int point = draft.VertexPoint(p.x, p.y, kImportMergeDistance);
+    if (point < 0) return;
+    if (first < 0) first = point;
+    if (previous >= 0) draft.Segment(previous, point, 0, 0.0, 0.0);
+    previous = point;
+  }
+  if (figure.closed) draft.Segment(previous, first, 0, 0.0, 0.0);
+}
+
+}  // namespace
+
+ImportResult ImportDxfText(CVORN_WINDoc& doc, std::string_view text, int unit, platform::Prompt& prompt) {
+  const double factor = unit == CData_tani::kMetres ? 1.0 : 0.001;
+  const std::vector<DxfFigure> figures = ReadDxfFigures(text);
+  PlanDraft draft(doc, prompt);
+  draft.m_Inf.m_nAxis = 0;
+  for (const DxfFigure& figure : figures) {
+    AddFigure(draft, figure, factor);
+    if (draft.Spoiled()) return {ImportOutcome::Refused, 0, 0};
+  }
+  ImportResult result{ImportOutcome::Applied, draft.PointsAdded(),
+                      static_cast<int>(draft.LinesAdded().size())};
+  draft.CommitTo(doc);
+  return result;
+}
+
+ImportResult ImportDxfFile(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt,
+                           const UnitDialogRunner& askUnit) {
+  const std::optional<std::string> bytes = ReadImportFile(path, prompt, kDxfCaption);
+  if (!bytes) return {ImportOutcome::Refused, 0, 0};
+  CData_tani dialog;
+  dialog.m_nUnit = CData_tani::kMillimetres;
+  if (!askUnit(dialog) || !dialog.HasChoice()) return {ImportOutcome::Cancelled, 0, 0};
+  return ImportDxfText(doc, *bytes, dialog.m_nUnit, prompt);
+}

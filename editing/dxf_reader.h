@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "model/point.h"
+
+// One drawn figure of a DXF file as a chain of vertices in file units:
+// a line (2 vertices), an arc (3), a light-weight polyline, the fit points
+// of a spline, or the vertices of a polyline.
+struct DxfFigure {
+  std::vector<CPointD> vertices;
+  // The last vertex joins the first.
+  bool closed = false;
+};
+
+// Reads the figures of a DXF text (CR LF or LF line ends; lines of any
+// length) as a flat stream of group-code and value pairs, without sections,
+// tables or blocks. Entities taken: LINE, LWPOLYLINE, SPLINE (fit points),
+// ARC, POLYLINE with VERTEX and SEQEND; everything else is skipped, and so
+// is z. An entity that ends before its coordinates are complete is dropped
+// (it never takes another entity's values). Figures come in file order.
+std::vector<DxfFigure> ReadDxfFigures(std::string_view text);

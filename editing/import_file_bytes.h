@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+class Prompt;
+}
+
+// The bytes of an import's file, or nothing after the message "FILE OPEN
+// ERROR" with `caption` when the file cannot be read.
+std::optional<std::string> ReadImportFile(const std::string& path, platform::Prompt& prompt,
+                                          const char* caption);

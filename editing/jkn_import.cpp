@@ -1,0 +1,67 @@
+#include "editing/jkn_import.h"
+
+#include <vector>
+
+#include "editing/import_file_bytes.h"
+#include "editing/jkn_line_types.h"
+#include "editing/jkn_reader.h"
+#include "editing/plan_import_commit.h"
+#include "model/rounding.h"
+#include "model/vorn_windoc.h"
+#include "platform/prompt.h"
+
+namespace {
+
+// One polyline onto the draft. A vertex that falls on the point of the
+// vertex before adds nothing; each line carries the coefficients of the
+// vertex it leaves.
+void AddPolyline(PlanDraft& draft, const JknPolyline& polyline) {
+  int first = -1;
+  int previous = -1;
+  double rf = 0.0;
+  double kt = 0.0;
+  for (const JknVertex& v : polyline.vertices) {
+    const int point = draft.VertexPoint(ymarume(v.x, 3), ymarume(v.y, 3), kImportMergeDistance);
+    if (point < 0) return;
+    if (point == previous) continue;
+    if (previous >= 0) draft.Segment(previous, point, 0, rf, kt);
+    if (first < 0) first = point;
+    previous = point;
+    rf = ymarume(v.reflection, 2);
+    kt = ymarume(v.transmission, 2);
+  }
+  if (polyline.closed && previous >= 0) draft.Segment(previous, first, 0, rf, kt);
+}
+
+ImportResult Refused() { return {ImportOutcome::Refused, 0, 0}; }
+
+}  // namespace
+
+ImportResult ImportJknText(CVORN_WINDoc& doc, std::string_view text, platform::Prompt& prompt) {
+  PlanDraft draft(doc, prompt);
+  std::vector<JknPolyline> polylines;
+  if (!ReadJkn(text, polylines, draft.m_Inf, draft.m_CalArea)) {
+    prompt.tell(kJknReadErrorText, kJknCaption);
+    return Refused();
+  }
+  draft.m_Inf.m_nAxis = 0;
+  for (const JknPolyline& polyline : polylines) {
+    AddPolyline(draft, polyline);
+    if (draft.Spoiled()) return Refused();
+  }
+  if (!AssignLineTypes(draft.m_Line, draft.LinesAdded(), draft.m_Inf)) {
+    prompt.tell(kJknReflectionErrorText, kJknCaption);
+    return Refused();
+  }
+  ImportResult result{ImportOutcome::Applied, draft.PointsAdded(),
+                      static_cast<int>(draft.LinesAdded().size())};
+  draft.CommitTo(doc);
+  doc.PltDatClr();
+  return result;
+}
+
+ImportResult ImportJknFile(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt) {
+  const std::optional<std::string> bytes = ReadImportFile(path, prompt, kJknCaption);
+  if (!bytes) return Refused();
+  return ImportJknText(doc, *bytes, prompt);
+}

@@ -1,0 +1,49 @@
+#include "editing/plan_import_commit.h"
+
+#include <utility>
+
+#include "model/vorn_windoc.h"
+
+PlanDraft::PlanDraft(const CVORN_WINDoc& doc, platform::Prompt& prompt)
+    : m_Inf(doc.m_Inf), m_Sokuten(doc.m_Sokuten), m_Line(doc.m_Line), m_CalArea(doc.m_CalArea) {
+  m_Sokuten.SetPrompt(&prompt);
+  m_Line.SetPrompt(&prompt);
+}
+
+int PlanDraft::VertexPoint(double x, double y, double tolerance) {
+  if (m_bSpoiled) return -1;
+  const int near = m_Sokuten.GosaSokuten(x, y, tolerance);
+  if (near >= 0) return near;
+  const int added = m_Sokuten.AddSokuten(x, y, 0, 0, "");
+  if (added < 0) {
+    m_bSpoiled = true;
+    return -1;
+  }
+  ++m_nPointsAdded;
+  return added;
+}
+
+int PlanDraft::Segment(int a, int b, int type, double reflection, double transmission) {
+  if (m_bSpoiled || a < 0 || b < 0 || a == b || m_Line.ChkLine(a, b) != 0) return -1;
+  const CPointD pa = m_Sokuten.GetZokusei(a).GetPoint();
+  const CPointD pb = m_Sokuten.GetZokusei(b).GetPoint();
+  const int line = m_Line.Add_Line(pa.x, pa.y, pb.x, pb.y, 0, 0, type, reflection, transmission, 0, a, b);
+  if (line < 0) {
+    m_bSpoiled = true;
+    return -1;
+  }
+  m_nLinesAdded.push_back(line);
+  return line;
+}
+
+void PlanDraft::CommitTo(CVORN_WINDoc& doc) {
+  platform::Prompt* pointPrompt = doc.m_Sokuten.GetPrompt();
+  platform::Prompt* linePrompt = doc.m_Line.GetPrompt();
+  doc.m_Inf = std::move(m_Inf);
+  doc.m_Sokuten = std::move(m_Sokuten);
+  doc.m_Line = std::move(m_Line);
+  doc.m_CalArea = m_CalArea;
+  doc.m_Sokuten.SetPrompt(pointPrompt);
+  doc.m_Line.SetPrompt(linePrompt);
+  doc.SetModifiedFlag(true);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "model/cal_area.h"
+#include "model/line.h"
+#include "model/sokuten.h"
+#include "model/vorn_inf.h"
+
+class CVORN_WINDoc;
+
+namespace platform {
+class Prompt;
+}
+
+// Imported points closer than this (m) to a point of the plan are that
+// point.
+inline constexpr double kImportMergeDistance = 0.1;
+
+// A working copy of the parts of a plan that the imports change: settings,
+// points, lines and computation area. An import builds on the copy and
+// commits it only when it has succeeded, so the document is changed whole
+// or not at all.
+class PlanDraft {
+ public:
+  // Copies the document's plan; the full-table messages go to `prompt`.
+  PlanDraft(const CVORN_WINDoc& doc, platform::Prompt& prompt);
+
+  // The point for a vertex at (x, y): the nearest point closer than
+  // `tolerance`, or a new point (pen 0, plot mark 0) there. -1 when the
+  // point table is full (the draft is then spoiled).
+  int VertexPoint(double x, double y, double tolerance);
+
+  // A line from point a to point b with the given attributes, unless b is
+  // a or a line in use already joins them. The line number, or -1 when no
+  // line was made (skipped, or the table is full and the draft spoiled).
+  int Segment(int a, int b, int type, double reflection, double transmission);
+
+  // True once a table refused an entry: the draft must not be committed.
+  bool Spoiled() const { return m_bSpoiled; }
+
+  int PointsAdded() const { return m_nPointsAdded; }
+  // The lines made on the draft, in the order they were made.
+  const std::vector<int>& LinesAdded() const { return m_nLinesAdded; }
+
+  // Moves the draft into the document and marks it modified. The draft is
+  // empty afterwards.
+  void CommitTo(CVORN_WINDoc& doc);
+
+  CVorn_Inf m_Inf;
+  CSokuten m_Sokuten;
+  CLine m_Line;
+  CCalArea m_CalArea;
+
+ private:
+  bool m_bSpoiled = false;
+  int m_nPointsAdded = 0;
+  std::vector<int> m_nLinesAdded;
+};
