@@ -46,8 +46,8 @@ ImportResult ImportCsvFile(CVORN_WINDoc& doc, const std::string& path, platform:
                            const AxisDialogRunner& askAxes) {
   const std::optional<std::string> bytes = ReadImportFile(path, prompt, kCsvCaption);
   if (!bytes) return {ImportOutcome::Refused, 0, 0};
-  zahyou_jiku dialog;
-  dialog.m_nAxes = zahyou_jiku::kMathematical;
+  zahyou_jiku dialog(prompt);
+  dialog.Preset(zahyou_jiku::kMathematical);
   if (!askAxes(dialog) || !dialog.HasChoice()) return {ImportOutcome::Cancelled, 0, 0};
   return ImportCsvText(doc, *bytes, dialog.m_nAxes, prompt);
 }

@@ -51,8 +51,8 @@ ImportResult ImportDxfFile(CVORN_WINDoc& doc, const std::string& path, platform:
                            const UnitDialogRunner& askUnit) {
   const std::optional<std::string> bytes = ReadImportFile(path, prompt, kDxfCaption);
   if (!bytes) return {ImportOutcome::Refused, 0, 0};
-  CData_tani dialog;
-  dialog.m_nUnit = CData_tani::kMillimetres;
+  CData_tani dialog(prompt);
+  dialog.Preset(CData_tani::kMillimetres);
   if (!askUnit(dialog) || !dialog.HasChoice()) return {ImportOutcome::Cancelled, 0, 0};
   return ImportDxfText(doc, *bytes, dialog.m_nUnit, prompt);
 }

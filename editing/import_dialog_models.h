@@ -1,10 +1,12 @@
 #pragma once
 
-// The small dialogs of the imports as plain models: the value member, the
-// texts the dialog shows and the choice. The window system's dialog (or a
-// test) shows them, sets the choice and reports OK or Cancel.
+// The file dialogs and the two small choice dialogs of the imports. The
+// choice dialogs are dialog models: the platform's renderer shows them, a
+// test drives them.
 
 #include <functional>
+
+#include "platform/dialog_model.h"
 
 // The file dialog of one import (open mode, read-only box hidden).
 struct ImportFileDialog {
@@ -19,54 +21,69 @@ inline constexpr ImportFileDialog kDxfFileDialog{"DXFファイル読み込み", 
 inline constexpr ImportFileDialog kCsvFileDialog{"CSVファイル読み込み", "CSV ﾌｧｲﾙ (*.csv)", "*.csv", "Csv"};
 inline constexpr ImportFileDialog kJknFileDialog{"旧ﾃﾞｰﾀﾌｧｲﾙｺﾝﾊﾞｰﾄ", "旧ﾃﾞｰﾀﾌｧｲﾙ (*.jkn)", "*.jkn", "Jkn"};
 
-// A dialog of two radio buttons in one group.
-struct RadioDialogTexts {
-  int templateId;
+// The texts of a dialog of two radio buttons in one group.
+struct ChoiceDialogTexts {
   const char* title;
   const char* group;
-  const char* firstChoice;
-  const char* secondChoice;
-  const char* noteLines[2];
-  const char* okText;
-  const char* cancelText;
+  const char* first;
+  const char* second;
+  // Note lines under the group; null when absent.
+  const char* notes[2];
 };
 
-// The unit dialog of the DXF import: 0 millimetres, 1 metres.
-class CData_tani {
+// A dialog of two radio buttons (ids 1011 and 1012, choice 0 and 1) with
+// OK and Cancel.
+class ChoiceDialog : public platform::DialogModel {
+ public:
+  enum : int { kIdGroup = 1000, kIdFirst = 1011, kIdSecond = 1012, kIdNote1 = 1101, kIdNote2 = 1102 };
+
+  ChoiceDialog(platform::Prompt& prompt, const ChoiceDialogTexts& texts);
+
+ protected:
+  // Checks the radio of `choice` (0 or 1; none for any other value).
+  void ShowChoice(int choice);
+  // The checked radio: 0, 1, or -1 when none is.
+  int CheckedChoice() const;
+};
+
+// The unit dialog of the DXF import "読み込み座標単位": 0 millimetres, 1 metres.
+class CData_tani : public ChoiceDialog {
  public:
   static constexpr int kMillimetres = 0;
   static constexpr int kMetres = 1;
-  static constexpr RadioDialogTexts kTexts{
-      158, "読み込み座標単位", "座標単位", "ミリ", "メートル", {nullptr, nullptr}, "OK", "ｷｬﾝｾﾙ"};
 
-  // -1 (no radio chosen) until preset.
+  explicit CData_tani(platform::Prompt& prompt);
+
+  // Sets m_nUnit and shows it.
+  void Preset(int unit);
+  bool HasChoice() const { return m_nUnit == kMillimetres || m_nUnit == kMetres; }
+
+  // -1 from the constructor; the chosen radio after OK.
   int m_nUnit = -1;
 
-  bool HasChoice() const { return m_nUnit == kMillimetres || m_nUnit == kMetres; }
+ protected:
+  bool on_ok() override;
 };
 
-// The axis dialog of the CSV import: 0 mathematical axes (x, y), 1 survey
-// axes (y first, then x).
-class zahyou_jiku {
+// The axis dialog of the CSV import "座標軸設定": 0 mathematical axes (x,
+// y), 1 survey axes (y first, then x).
+class zahyou_jiku : public ChoiceDialog {
  public:
   static constexpr int kMathematical = 0;
   static constexpr int kSurvey = 1;
-  static constexpr RadioDialogTexts kTexts{150,
-                                           "座標軸設定",
-                                           "読込み対象の座標系",
-                                           "数学座標系",
-                                           "測量座標系",
-                                           {"※測量座標系の場合、X/Yを入れ替えて読込み。",
-                                            "読み込み後は数学座標系として保存します。"},
-                                           "OK",
-                                           "ｷｬﾝｾﾙ"};
+
+  explicit zahyou_jiku(platform::Prompt& prompt);
+
+  void Preset(int axes);
+  bool HasChoice() const { return m_nAxes == kMathematical || m_nAxes == kSurvey; }
 
   int m_nAxes = -1;
 
-  bool HasChoice() const { return m_nAxes == kMathematical || m_nAxes == kSurvey; }
+ protected:
+  bool on_ok() override;
 };
 
-// Runs a dialog modally: true for OK (the model then holds the choice),
-// false for Cancel.
+// Runs a dialog modally (with the platform's renderer, or a test's
+// driver): true for OK, false for Cancel.
 using UnitDialogRunner = std::function<bool(CData_tani&)>;
 using AxisDialogRunner = std::function<bool(zahyou_jiku&)>;

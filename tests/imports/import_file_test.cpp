@@ -7,6 +7,7 @@
 #include "editing/jkn_import.h"
 #include "model/vorn_windoc.h"
 #include "plan_inspection.h"
+#include "platform/dialog_model.h"
 #include "platform/headless/scripted_prompt.h"
 
 namespace {
@@ -20,12 +21,12 @@ class ImportFile : public testing::Test {
 };
 
 TEST_F(ImportFile, DxfAsksTheUnitPresetToMillimetres) {
-  int preset = -2;
+  bool shownMillimetres = false;
   const ImportResult result = ImportDxfFile(doc, DataFile("two_lines.dxf"), prompt, [&](CData_tani& dialog) {
-    preset = dialog.m_nUnit;
-    return true;
+    shownMillimetres = dialog.field(ChoiceDialog::kIdFirst).checked && dialog.m_nUnit == CData_tani::kMillimetres;
+    return platform::DialogDriver(dialog).ok();
   });
-  EXPECT_EQ(preset, CData_tani::kMillimetres);
+  EXPECT_TRUE(shownMillimetres);
   EXPECT_TRUE(result.applied());
   EXPECT_EQ(PointsOf(doc), (std::vector<PlanPoint>{{0, 0}, {10, 0}, {10, 5}}));
   EXPECT_EQ(LinesOf(doc), (std::vector<PlanLine>{{0, 1}, {1, 2}}));
@@ -33,30 +34,35 @@ TEST_F(ImportFile, DxfAsksTheUnitPresetToMillimetres) {
 
 TEST_F(ImportFile, DxfInMetres) {
   ImportDxfFile(doc, DataFile("two_lines.dxf"), prompt, [](CData_tani& dialog) {
-    dialog.m_nUnit = CData_tani::kMetres;
-    return true;
+    platform::DialogDriver driver(dialog);
+    driver.click(ChoiceDialog::kIdSecond);
+    return driver.ok();
   });
   EXPECT_EQ(PointsOf(doc), (std::vector<PlanPoint>{{0, 0}, {10000, 0}, {10000, 5000}}));
 }
 
 TEST_F(ImportFile, CancelledDialogsChangeNothing) {
-  EXPECT_EQ(ImportDxfFile(doc, DataFile("two_lines.dxf"), prompt, [](CData_tani&) { return false; }).outcome,
-            ImportOutcome::Cancelled);
-  EXPECT_EQ(ImportCsvFile(doc, DataFile("points.csv"), prompt, [](zahyou_jiku&) { return false; }).outcome,
-            ImportOutcome::Cancelled);
+  const auto cancel = [](auto& dialog) {
+    platform::DialogDriver driver(dialog);
+    driver.click(ChoiceDialog::kIdSecond);
+    return !driver.cancel();
+  };
+  EXPECT_EQ(ImportDxfFile(doc, DataFile("two_lines.dxf"), prompt, cancel).outcome, ImportOutcome::Cancelled);
+  EXPECT_EQ(ImportCsvFile(doc, DataFile("points.csv"), prompt, cancel).outcome, ImportOutcome::Cancelled);
   EXPECT_EQ(doc.m_Sokuten.GetCount(), 0);
   EXPECT_FALSE(doc.IsModified());
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
 }
 
 TEST_F(ImportFile, CsvAsksTheAxesPresetToMathematical) {
-  int preset = -2;
+  bool shownMathematical = false;
   const ImportResult result = ImportCsvFile(doc, DataFile("points.csv"), prompt, [&](zahyou_jiku& dialog) {
-    preset = dialog.m_nAxes;
-    dialog.m_nAxes = zahyou_jiku::kSurvey;
-    return true;
+    shownMathematical = dialog.field(ChoiceDialog::kIdFirst).checked;
+    platform::DialogDriver driver(dialog);
+    driver.click(ChoiceDialog::kIdSecond);
+    return driver.ok();
   });
-  EXPECT_EQ(preset, zahyou_jiku::kMathematical);
+  EXPECT_TRUE(shownMathematical);
   EXPECT_TRUE(result.applied());
   EXPECT_EQ(PointsOf(doc), (std::vector<PlanPoint>{{7.8, 12.346}, {200.5, 100.25}}));
   EXPECT_EQ(doc.m_Inf.m_nAxis, 0);
@@ -87,6 +93,28 @@ TEST_F(ImportFile, MissingFileGivesTheOpenErrorOfItsImport) {
   EXPECT_EQ(ImportJknFile(doc, DataFile("missing.jkn"), prompt).outcome, ImportOutcome::Refused);
   EXPECT_FALSE(asked);
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+}
+
+TEST(ImportDialogs, ShowTheirTextsAndTakeTheCheckedRadioOnOk) {
+  platform::ScriptedPrompt prompt;
+  zahyou_jiku axes(prompt);
+  EXPECT_EQ(axes.caption(), "座標軸設定");
+  EXPECT_EQ(axes.field(ChoiceDialog::kIdGroup).text, "読込み対象の座標系");
+  EXPECT_EQ(axes.field(ChoiceDialog::kIdSecond).text, "測量座標系");
+  EXPECT_EQ(axes.field(ChoiceDialog::kIdNote2).text, "読み込み後は数学座標系として保存します。");
+  EXPECT_EQ(axes.m_nAxes, -1);
+  axes.Preset(zahyou_jiku::kSurvey);
+  platform::DialogDriver driver(axes);
+  driver.click(ChoiceDialog::kIdFirst);
+  EXPECT_EQ(axes.m_nAxes, zahyou_jiku::kSurvey);  // taken at OK only
+  EXPECT_TRUE(driver.ok());
+  EXPECT_EQ(axes.m_nAxes, zahyou_jiku::kMathematical);
+
+  CData_tani unit(prompt);
+  EXPECT_EQ(unit.caption(), "読み込み座標単位");
+  EXPECT_EQ(unit.field(ChoiceDialog::kIdFirst).text, "ミリ");
+  EXPECT_FALSE(unit.has_field(ChoiceDialog::kIdNote1));
+  EXPECT_EQ(unit.m_nUnit, -1);
 }
 
 }  // namespace
