@@ -36,8 +36,11 @@ struct Row {
 // What one run of a library left behind.
 struct LibraryRun {
   int code = -1;
+  bool has_result = false;
   std::string result;  // the result file, "" when there is none
   std::string listing; // UTF-8
+  bool time_stamped = false;
+  std::string calc_dat;
   std::unique_ptr<RecordingHost> host = std::make_unique<RecordingHost>();
 
   std::vector<Row> rows() const {
@@ -83,7 +86,10 @@ LibraryRun run_library(const Library& lib, const std::string& cal,
   folder.block().nBatch = 1;
   run.code = library.symbol<LoadedLibrary::Entry>(lib.entry)(&folder.block());
   library.symbol<LoadedLibrary::SetHost>(lib.set_host)(nullptr);
-  if (folder.has("plan.YTM")) run.result = RunFolder::read(folder.file(".YTM"));
+  run.has_result = folder.has("plan.YTM");
+  if (run.has_result) run.result = RunFolder::read(folder.file(".YTM"));
+  run.time_stamped = folder.has("TIME.TMP");
+  run.calc_dat = folder.calc_dat();
   run.listing = platform::cp932_to_utf8(RunFolder::read(folder.file(".LST")));
   return run;
 }
@@ -230,6 +236,41 @@ TEST(SulvaneRun, SeveralComponentsAreTheEnergyWeightedSumOfSingleRuns) {
   }
 }
 
+TEST(SulvaneRun, EachFrequencyIsAssembledAndFactorisedOnceForAllItsDirections) {
+  const Spectrum s{1, 8, 3, 10, 0, 45, 45, 5};
+  const LibraryRun run = run_library(kSulvane, with_spectrum(island_plan(), s));
+  ASSERT_EQ(run.code, 0);
+  std::size_t directions = 0;
+  for (float period : FREQUENCYDIVISION(3, 8.0f).period) {
+    directions += DIRECTIONDIVISION(10, period, 8, 0, -45, 45, 5).size();
+  }
+  ASSERT_GT(directions, 3u);
+  EXPECT_EQ(run.host->values_of(1001).size(), directions);
+  EXPECT_EQ(run.host->values_of(1002).size(), 3u * 24);  // rows of the 24 elements
+  EXPECT_EQ(run.host->values_of(1006).size(), 3u * 23);  // elimination steps
+  EXPECT_EQ(run.host->values_of(1005).size(), directions * 11);
+  EXPECT_EQ(run.host->closes, std::vector<std::string>{"<none>"});  // batch: no message
+  EXPECT_TRUE(run.time_stamped);
+  EXPECT_EQ(run.calc_dat, "0\r\n");
+}
+
+// A last zone with an onshore depth line leaves columns of the system
+// empty: the first solve stops on a singular matrix.
+TEST(SulvaneRun, SingularSystemEndsNormallyWithAnEmptyResultFile) {
+  CalText cal;
+  cal.header(9.8, 1).zone(10, 0, 0, 1).nodes({{-10, 0}, {0, 0}, {10, 0}});
+  cal.evaluation({{0, 5}});
+  const LibraryRun run = run_library(kSulvane, with_spectrum(cal.text(), {1, 8, 2, 10, 0, 45, 45, 5}));
+  EXPECT_EQ(run.code, 0);
+  EXPECT_TRUE(run.has_result);
+  EXPECT_EQ(run.result, "");
+  EXPECT_TRUE(run.time_stamped);
+  EXPECT_EQ(run.calc_dat, "0\r\n");
+  EXPECT_THAT(run.listing, ::testing::EndsWith("\r\n\r\n\r\n     ***  MATRIX ERROR  ***\r\n\r\n"));
+  EXPECT_THAT(run.listing, HasSubstr("     エネルギ－の方向分布　代表周期 WT="));
+  EXPECT_EQ(run.host->values_of(1001), std::vector<int>{20});  // stopped at the first direction
+}
+
 TEST(SulvaneRun, OpenWaterGivesKdOneForAnySpectrum) {
   CalText cal;
   cal.header(9.8, 1).zone(10.0, 1, 0, 0);
@@ -328,6 +369,8 @@ TEST(SulvaneRun, CancelDuringTheDirectionsLeavesNoResult) {
   });
   EXPECT_EQ(run.code, 1);
   EXPECT_EQ(run.result, "");
+  EXPECT_FALSE(run.time_stamped);
+  EXPECT_EQ(run.calc_dat, "0\r\n");
   EXPECT_EQ(run.host->questions.size(), 1u);
   EXPECT_EQ(run.host->values_of(1000), std::vector<int>{50});
 }
