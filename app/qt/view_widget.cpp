@@ -1,6 +1,8 @@
 #include "app/qt/view_widget.h"
 
+#include <QCursor>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QShowEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -109,6 +111,31 @@ bool ViewWidget::viewportEvent(QEvent* event) {
   return QAbstractScrollArea::viewportEvent(event);
 }
 
+namespace {
+
+// A magnifying glass whose hot spot is its top-left corner.
+QCursor magnifier() {
+  QPixmap picture(32, 32);
+  picture.fill(Qt::transparent);
+  {
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 3));
+    painter.drawEllipse(QRectF(2, 2, 16, 16));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawEllipse(QRectF(2, 2, 16, 16));
+    painter.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(16, 16), QPointF(28, 28));
+  }
+  return QCursor(picture, 0, 0);
+}
+
+}  // namespace
+
 void ViewWidget::update_cursor() {
-  viewport()->setCursor(view_.magnifier_cursor() ? Qt::CrossCursor : Qt::ArrowCursor);
+  static const QCursor glass = magnifier();
+  if (view_.magnifier_cursor())
+    viewport()->setCursor(glass);
+  else
+    viewport()->setCursor(Qt::ArrowCursor);
 }
