@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "batch/qt/about_box.h"
@@ -110,6 +111,24 @@ TEST_F(WindowTest, CancelOnTheProgressBoxAsksAndInterruptsTheCase) {
   EXPECT_EQ(question, "処理を中断しますか？");
   EXPECT_EQ(column(window.list(), 2), (QStringList{"中断"}));
 }
+
+#ifdef REAL_SOLVER_DIR
+// The real regular-wave library reports through the window's progress host
+// from the worker thread; in batch mode its box closes without a message.
+TEST_F(WindowTest, RunsARegularCaseWithTheRealLibrary) {
+  for (const char* extension : {".cal", ".ctd"})
+    std::filesystem::copy_file(std::string(TEST_DATA_DIR) + "/batch/regular" + extension,
+                               folder.data + "regular" + extension);
+  CadruneWindow window(folder.sys, REAL_SOLVER_DIR);
+  window.show();
+  window.runner().open_cases({folder.data + "regular.ctd"});
+  window.start_batch();
+  ASSERT_TRUE(spin_until([&] { return !window.runner().batch_active(); }));
+  EXPECT_EQ(column(window.list(), 2), (QStringList{"終了"}));
+  EXPECT_EQ(window.findChild<platform::ProgressBox*>(), nullptr);
+  EXPECT_NE(read_text(folder.data + "regular.YTM"), "-");
+}
+#endif
 
 TEST_F(WindowTest, AboutBoxShowsTheVersion) {
   AboutBox box("2.05");
