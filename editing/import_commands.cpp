@@ -1,0 +1,36 @@
+#include "editing/import_commands.h"
+
+#include <memory>
+
+#include "editing/csv_import.h"
+#include "editing/dxf_import.h"
+#include "editing/jkn_import.h"
+#include "platform/commands.h"
+
+namespace {
+
+// Runs one import after its file dialog; the fit follows an applied import.
+void Run(const ImportCommandHost& host, const ImportFileDialog& dialog,
+         const std::function<ImportResult(const std::string&)>& import) {
+  const std::string path = host.chooseFile(dialog);
+  if (path.empty()) return;
+  if (import(path).applied() && host.fitWholePlan) host.fitWholePlan();
+}
+
+}  // namespace
+
+void BindImportCommands(platform::CommandTable& commands, CVORN_WINDoc& doc, platform::Prompt& prompt,
+                        ImportCommandHost host) {
+  const auto shared = std::make_shared<ImportCommandHost>(std::move(host));
+  commands.bind(kIdDxfOpen, [shared, &doc, &prompt] {
+    Run(*shared, kDxfFileDialog,
+        [&](const std::string& path) { return ImportDxfFile(doc, path, prompt, shared->runUnitDialog); });
+  });
+  commands.bind(kIdCsvOpen, [shared, &doc, &prompt] {
+    Run(*shared, kCsvFileDialog,
+        [&](const std::string& path) { return ImportCsvFile(doc, path, prompt, shared->runAxisDialog); });
+  });
+  commands.bind(kIdOldfileOpen, [shared, &doc, &prompt] {
+    Run(*shared, kJknFileDialog, [&](const std::string& path) { return ImportJknFile(doc, path, prompt); });
+  });
+}

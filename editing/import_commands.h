@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "editing/import_dialog_models.h"
+
+class CVORN_WINDoc;
+
+namespace platform {
+class CommandTable;
+class Prompt;
+}  // namespace platform
+
+// The command ids of the imports (menu "要素入力(&I)", popup "ファイル").
+inline constexpr int kIdDxfOpen = 32832;
+inline constexpr int kIdCsvOpen = 32833;
+inline constexpr int kIdOldfileOpen = 32856;
+
+// What the import commands need from the window system.
+struct ImportCommandHost {
+  // The file dialog in open mode with the read-only box hidden; the chosen
+  // path, empty for Cancel.
+  std::function<std::string(const ImportFileDialog&)> chooseFile;
+  UnitDialogRunner runUnitDialog;
+  AxisDialogRunner runAxisDialog;
+  // Fits the view to the whole plan (and redraws) after an import.
+  std::function<void()> fitWholePlan;
+};
+
+// Binds the three import commands (the view's OnDxfOpen, OnCsvOpen and
+// OnOldfileOpen) on `commands`: file dialog, import into `doc` with its
+// messages on `prompt`, then the fit of the whole plan when the import was
+// applied.
+void BindImportCommands(platform::CommandTable& commands, CVORN_WINDoc& doc, platform::Prompt& prompt,
+                        ImportCommandHost host);
