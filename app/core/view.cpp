@@ -40,6 +40,11 @@ CVORN_WINView::CVORN_WINView(CVORN_WINDoc& document, platform::Prompt& prompt)
   set_layer(Layer::Selections, [this](platform::DrawContext& dc, int) { draw_picked_points(dc); });
 }
 
+CVORN_WINView::~CVORN_WINView() {
+  for (const auto& hook : on_destroy)
+    if (hook) hook();
+}
+
 void CVORN_WINView::bind_commands() {
   // Until their part of the program is built, the commands answer that
   // they are not available yet; the parts bind their handlers over these.

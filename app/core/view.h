@@ -34,7 +34,11 @@ class CVORN_WINView {
   using LayerPainter = std::function<void(platform::DrawContext&, int scrolled)>;
 
   CVORN_WINView(CVORN_WINDoc& document, platform::Prompt& prompt);
-  virtual ~CVORN_WINView() = default;
+  // The destroy handler: runs every hook of on_destroy (a finished solver
+  // launcher is let go, a digitiser reading stopped).
+  virtual ~CVORN_WINView();
+
+  std::vector<std::function<void()>> on_destroy;
 
   CVORN_WINDoc* GetDocument() const { return &document_; }
 

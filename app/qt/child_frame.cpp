@@ -17,7 +17,7 @@ CChildFrame::~CChildFrame() {
 }
 
 void CChildFrame::update_title() {
-  setWindowTitle(QString::fromStdString(document_->title()) + (document_->IsModified() ? "*" : ""));
+  setWindowTitle(QString::fromStdString(document_->title()));
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {

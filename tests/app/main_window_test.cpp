@@ -194,3 +194,38 @@ TEST_F(MainWindow, MouseEventsReachTheViewsHandlers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindow, SavesTheOpenedPlanAndOpensASecondWindowOnIt) {
+  const std::filesystem::path copy = folder_.path() / "copy.kvx";
+  const std::filesystem::path samples(TEST_DATA_DIR "/../../samples");
+  std::filesystem::copy_file(samples / "harbour.kvx", copy);
+  std::filesystem::copy_file(samples / "harbour.qvd", folder_.path() / "copy.qvd");
+  frame_->show();
+  ASSERT_TRUE(frame_->OpenDocumentFile(copy.string())) << prompt_.report();
+  CChildFrame* first = frame_->active_child();
+  first->document().SetModifiedFlag(true);
+  frame_->router().dispatch(57603);
+  EXPECT_FALSE(first->document().IsModified());
+
+  frame_->router().dispatch(57648);
+  ASSERT_EQ(frame_->children().size(), 2u);
+  CChildFrame* second = frame_->active_child();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(&second->document(), &first->document());
+  EXPECT_NE(&second->view(), &first->view());
+  // Opening the same file again shows its window instead of a copy.
+  ASSERT_TRUE(frame_->OpenDocumentFile(copy.string()));
+  EXPECT_EQ(frame_->children().size(), 2u);
+
+  int destroyed = 0;
+  second->view().on_destroy.push_back([&] { ++destroyed; });
+  second->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(frame_->children().size(), 1u);
+  EXPECT_TRUE(prompt_.ok()) << prompt_.report();
+}
+
+}  // namespace
