@@ -1,7 +1,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QDropEvent>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -56,6 +59,18 @@ void press_next_box(const QString& label, QString* text) {
   poll->start(5);
 }
 
+// Drops a file on the window: the drop reaches the widget that accepted
+// the drag's entry.
+void drop_file(QWidget& window, const std::string& path) {
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &drop);
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   WindowTest() { qt_test_app(); }
@@ -85,6 +100,10 @@ TEST_F(WindowTest, ListShowsTheCasesAndTheirStatesWhileTheBatchRuns) {
   press_next_box("OK", &refusal);
   EXPECT_FALSE(window.close());
   EXPECT_EQ(refusal, "計算中は終了できません。計算が終わるまでお待ちください。");
+  press_next_box("OK", &refusal);
+  drop_file(window, folder.data + "a.ctd");
+  EXPECT_EQ(refusal, "計算中は一覧を新しくできません。計算が終わるまでお待ちください。");
+  EXPECT_EQ(list->topLevelItemCount(), 2);
 
   folder.write_data("b.GO", "");
   ASSERT_TRUE(spin_until([&] { return !window.runner().batch_active(); }));
@@ -129,6 +148,15 @@ TEST_F(WindowTest, RunsARegularCaseWithTheRealLibrary) {
   EXPECT_NE(read_text(folder.data + "regular.YTM"), "-");
 }
 #endif
+
+TEST_F(WindowTest, ADroppedFileStartsANewEmptyList) {
+  CadruneWindow window(folder.sys, FAKE_SOLVER_DIR);
+  window.show();
+  window.runner().open_cases({folder.write_case("a")});
+  drop_file(window, folder.data + "a.ctd");
+  EXPECT_EQ(window.list()->topLevelItemCount(), 0);
+  EXPECT_EQ(window.runner().cases().count(), 0);
+}
 
 TEST_F(WindowTest, AboutBoxShowsTheVersion) {
   AboutBox box("2.05");
