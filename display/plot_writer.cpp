@@ -1,0 +1,144 @@
+#include "display/plot_writer.h"
+
+#include <array>
+
+#include "display/plot_display_list.h"
+#include "display/plot_replay.h"
+#include "model/cal_area.h"
+#include "model/vorn_windoc.h"
+#include "platform/files.h"
+#include "platform/prompt.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr char kCaption[] = "PDATA";
+
+// The document's file name without folder and extension, as CP932; the
+// untitled name stays as it is.
+std::string DataFileName(const CVORN_WINDoc& doc) {
+  const std::string name =
+      doc.HasPath() ? std::filesystem::path(doc.GetPathName()).stem().string() : kUntitledPath;
+  try {
+    return platform::utf8_to_cp932(name);
+  } catch (const platform::TextConversionError&) {
+    return name;
+  }
+}
+
+void Tell(platform::Prompt* prompt, const std::string& text) {
+  if (prompt != nullptr) prompt->tell(text, kCaption, platform::Icon::Exclamation);
+}
+
+}  // namespace
+
+std::vector<int> PlotLegend(const CVORN_WINDoc& doc) {
+  std::array<int, kLineTypeCount> count{};
+  for (int b = 0; b < doc.m_Block.GetCount(); ++b) {
+    const CBlockZokusei block = doc.m_Block.GetZokusei(b);
+    if (block.GetFlag() == 3) continue;
+    for (const int n : block.LineNumbers()) {
+      if (!doc.m_Line.InUse(n)) continue;
+      const int type = doc.m_Line.GetZokusei(n).GetHtbl();
+      if (type >= 0 && type < kLineTypeCount) ++count[static_cast<std::size_t>(type)];
+    }
+  }
+  std::vector<int> legend;
+  for (int type = 0; type < kLineTypeCount; ++type) {
+    if (count[static_cast<std::size_t>(type)] > 0 && doc.m_Inf.m_nLineStyle[type] != 0) {
+      legend.push_back(type);
+    }
+  }
+  return legend;
+}
+
+int PltBuildFile(CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& fp, std::string& why) {
+  CVorn_Inf& inf = doc.m_Inf;
+  if (inf.m_nFrameWidth < 1 || inf.m_nFrameHeight < 1) {
+    why = "図枠の幅または高さが1mm未満のため、作図データを作成できません。";
+    return -1;
+  }
+  const std::vector<int> legend = PlotLegend(doc);
+  inf.m_nLegendCount = static_cast<int>(legend.size());
+  const int count = inf.m_nLegendCount;
+  const bool legendDrawn = count > 0 && inf.m_nDrawReflect == 1;
+  if (legendDrawn && (inf.m_nFrameWidth < 60 || inf.m_nFrameHeight < 5 * count + 10)) {
+    why = "反射率の凡例が図枠に収まらないため、作図データを作成できません。";
+    return -1;
+  }
+  inf.m_strFileName = DataFileName(doc);
+
+  CPlotSections plot(doc, appVersion, fp);
+  const WorldWindow& w = plot.Window();
+  const double W = plot.Frame().Width(), H = plot.Frame().Height();
+  fp.Put("PS1,1,1,1");
+  fp.Put("SZ" + std::to_string(inf.m_nFrameWidth + inf.m_nMarginLeft + inf.m_nMarginRight) + "," +
+         std::to_string(inf.m_nFrameHeight + inf.m_nMarginBottom + inf.m_nMarginTop + 20));
+  fp.Put("CS" + PlotLength(-3 * W) + "," + PlotLength(-3 * H) + "," + PlotLength(3 * W) + "," +
+         PlotLength(3 * H));
+  plot.PltFrameBorder();
+  plot.PltWaku(legend);
+  plot.PltJihoku(w);
+  plot.PltNyusya(w);
+  if (inf.m_nAveMethod != 0) {
+    plot.PltAveArea(w);
+    plot.PltAverage(w);
+  }
+  if (inf.m_nDispFlag == 1 || inf.m_nDispFlag == 3) plot.PltDigital(w);
+  if (inf.m_nDispFlag == 2 || inf.m_nDispFlag == 3) plot.PltContour(w);
+  plot.PltBlock(w, legend);
+  p_plot(0.0, 0.0, 3, 0, fp);
+  fp.Put("PL0,0,999,0");
+  return 0;
+}
+
+int PltMakeFile(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplayList& list,
+                PlotReplay& replay) {
+  PlotFile fp;
+  std::string why;
+  if (PltBuildFile(doc, target.appVersion, fp, why) != 0) {
+    Tell(target.prompt, why);
+    return -1;
+  }
+  replay.m_dOffsetX = doc.m_Inf.m_nMarginLeft;
+  replay.m_dOffsetY = doc.m_Inf.m_nMarginBottom;
+  const std::filesystem::path path = target.startFolder / kPlotFileName;
+  try {
+    platform::write_file_atomically(path, fp.Bytes());
+  } catch (const platform::FileError&) {
+    Tell(target.prompt, "pdata.plt作成に失敗しました。");
+    return -1;
+  }
+  replay.InitMyView();
+  if (list.MySerialize(path) != 0) {
+    Tell(target.prompt, "pdata.pltを読み込めませんでした。");
+    return -1;
+  }
+  return 0;
+}
+
+CPlotSections::CPlotSections(const CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& fp)
+    : m_doc(doc), m_appVersion(appVersion), m_fp(fp), m_frame(doc.m_Inf), m_window(m_frame.Window()) {}
+
+int CPlotSections::Text(double x, double y, double h, const std::string& cp932, double angle,
+                        int colourFlag, int tag) {
+  return vkanji(x, y, h, h, cp932, angle, 0, colourFlag, 0, tag, m_fp);
+}
+
+bool CPlotSections::PaperSegment(const WorldWindow& w, CPointD a, CPointD b, CPointD& pa,
+                                 CPointD& pb) const {
+  if (w.BothBeyondOneSide(a, b)) return false;
+  pa = m_frame.ToPaper(a);
+  pb = m_frame.ToPaper(b);
+  return m_frame.Clip(pa, pb) != -1;
+}
+
+CPointD CPlotSections::ResultToWorld(CPointD frame) const {
+  return CalFrameToWorld(m_doc.m_CalArea, m_doc.m_Inf.m_dScreenAngle, frame.x, frame.y);
+}
+
+void CPlotSections::PltFrameBorder() {
+  const double W = m_frame.Width(), T = m_frame.Height() + 20.0;
+  const CPointD corners[5] = {{0, 0}, {W, 0}, {W, T}, {0, T}, {0, 0}};
+  for (int k = 0; k < 4; ++k) p_dline(corners[k], corners[k + 1], kFrameLineStyle, m_fp);
+}

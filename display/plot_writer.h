@@ -1,0 +1,81 @@
+#pragma once
+// The plot file "pdata.plt": the drawing of a plan with its results as a
+// pen plotter draws it, written from the document and read straight back
+// into the plot display list.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "display/plot_writer_geometry.h"
+#include "display/plot_writer_records.h"
+
+class CVORN_WINDoc;
+class PlotDisplayList;
+class PlotReplay;
+namespace platform {
+class Prompt;
+}
+
+inline constexpr char kPlotFileName[] = "pdata.plt";
+
+// Where and with what the plot file is written.
+struct PlotTarget {
+  std::filesystem::path startFolder;  // the start folder, which holds the file
+  std::string appVersion;             // the version text (UTF-8), may be empty
+  platform::Prompt* prompt = nullptr;
+};
+
+// The line types (0 to 9, ascending) of the title-band legend: those with
+// lines in the land and island blocks and a non-zero drawing style.
+std::vector<int> PlotLegend(const CVORN_WINDoc& doc);
+
+// Builds the records of the whole drawing, in file order. Sets the
+// settings' legend count and file name as the writer does. 0, or -1 with
+// the reason in `why` (UTF-8) when the frame or the legend does not fit.
+int PltBuildFile(CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& fp, std::string& why);
+
+// Writes "pdata.plt" into the start folder (atomically), resets the replay
+// state's clipping and offsets and reads the file back into `list`.
+// 0 done; -1, with a message box saying why, when the frame or the legend
+// does not fit, the file cannot be written or it cannot be read back.
+int PltMakeFile(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplayList& list,
+                PlotReplay& replay);
+
+// The section writers: each draws one part of the drawing into the file.
+class CPlotSections {
+ public:
+  CPlotSections(const CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& fp);
+
+  const PlotFrame& Frame() const { return m_frame; }
+  const WorldWindow& Window() const { return m_window; }
+
+  void PltFrameBorder();
+  void PltWaku(const std::vector<int>& legend);
+  void PltJihoku(const WorldWindow& w);
+  void PltNyusya(const WorldWindow& w);
+  void PltAveArea(const WorldWindow& w);
+  void PltAverage(const WorldWindow& w);
+  void PltDigital(const WorldWindow& w);
+  void PltContour(const WorldWindow& w);
+  void PltBlock(const WorldWindow& w, const std::vector<int>& legend);
+
+ private:
+  // A text (CP932 bytes) of height and advance h; its length in bytes.
+  int Text(double x, double y, double h, const std::string& cp932, double angle = 0.0,
+           int colourFlag = 1, int tag = 3);
+  // A world segment: dropped beyond one side of the window, taken to paper,
+  // clipped to the frame; false when nothing remains.
+  bool PaperSegment(const WorldWindow& w, CPointD a, CPointD b, CPointD& pa, CPointD& pb) const;
+  CPointD ResultToWorld(CPointD frame) const;
+  void PltWakuTexts();
+  void PltWakuLegend(const std::vector<int>& legend);
+  void PltContourLines(const WorldWindow& w, int line);
+  void PltContourLabels(const WorldWindow& w, int line);
+
+  const CVORN_WINDoc& m_doc;
+  std::string m_appVersion;
+  PlotFile& m_fp;
+  PlotFrame m_frame;
+  WorldWindow m_window;
+};
