@@ -14,3 +14,7 @@ extern int VERSION_NUMBER;
 // then the name.
 std::string start_folder_file(const std::string& name);
 
+
+// Writes "CALC.DAT" of the start folder as "0": no computation runs.
+// Nothing is reported when it cannot be written.
+void reset_computation_flag();

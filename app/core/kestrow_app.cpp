@@ -70,7 +70,7 @@ bool CVORN_WINApp::InitInstance(const std::vector<std::string>& arguments) {
   shell_.show_main_window();
 
   gSysPath = fs::current_path().string();
-  reset_calc_flag_file();
+  reset_computation_flag();
   read_version_text();
 
   shell_.show_splash();
@@ -84,15 +84,6 @@ bool CVORN_WINApp::InitInstance(const std::vector<std::string>& arguments) {
 bool CVORN_WINApp::end_start_up(bool frame_made) {
   if (frame_made) shell_.destroy_main_frame();
   return false;
-}
-
-void CVORN_WINApp::reset_calc_flag_file() {
-  try {
-    platform::write_file_atomically(start_folder_file("CALC.DAT"),
-                                    platform::join_crlf_lines({"0"}));
-  } catch (const platform::FileError&) {
-    // Start-up goes on; the solver's own check reports a busy flag.
-  }
 }
 
 void CVORN_WINApp::read_version_text() {

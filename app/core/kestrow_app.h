@@ -75,7 +75,6 @@ class CVORN_WINApp {
  private:
   void open_manual(const std::string& name);
   platform::ProcessOutcome run_selmwick(const std::vector<std::string>& arguments);
-  void reset_calc_flag_file();
   void read_version_text();
   bool end_start_up(bool frame_made);
 

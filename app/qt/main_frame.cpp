@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <set>
 
+#include "app/core/app_globals.h"
 #include "app/core/command_ids.h"
 #include "app/core/document_session.h"
 #include "app/core/menus.h"
@@ -280,7 +281,9 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // The computations end with the program: nothing may claim they run.
   for (CVORN_WINView* view : computing) view->abandon_computation();
+  if (!computing.empty()) reset_computation_flag();
   discard_all_modified();
   for (CChildFrame* child : children()) child->may_close = nullptr;
   mdi_->closeAllSubWindows();

@@ -169,9 +169,13 @@ TEST_F(MainWindow, ClosingWhileAComputationRunsAsksFirstAndSetsTheStatusBack) {
   EXPECT_EQ(abandoned, 0);
   EXPECT_TRUE(frame_->isVisible());
 
+  gSysPath = folder_.path().string();
+  folder_.put("CALC.DAT", "1\r\n");
   prompt_.expect("Kestrow", question, platform::Answer::Yes, platform::Buttons::YesNo);
   EXPECT_TRUE(frame_->close());
   EXPECT_EQ(abandoned, 1);
+  EXPECT_EQ(folder_.read("CALC.DAT"), "0\r\n");
+  gSysPath.clear();
   EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
 }
 
