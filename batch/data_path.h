@@ -1,22 +1,4 @@
 #pragma once
 
-#include <string>
-
-// A case's data folder and data name, split from its case file path the
-// way every file of the case is named: folder + name + extension.
-struct DataPath {
-  std::string folder;  // up to and including the last '/'
-  std::string name;    // between the last '/' and the last '.' after it
-};
-
-DataPath split_data_path(const std::string& path);
-
-// Path of `file_name` in `folder` (which ends with '/' or is empty). When no
-// entry of that exact name exists, an entry whose name differs only in the
-// letter case of ASCII letters is taken; when none exists either, the exact
-// name is returned (the file will be created under that name).
-std::string resolve_nocase(const std::string& folder, const std::string& file_name);
-
-// Removes every entry of `folder` whose name equals `file_name` without
-// regard to the letter case of ASCII letters; none is no error.
-void remove_nocase(const std::string& folder, const std::string& file_name);
+// Moved to solvers/client so that the main program shares it.
+#include "solvers/client/data_path.h"

@@ -1,10 +1,10 @@
-#include "batch/calc_status.h"
+#include "solvers/client/calc_status.h"
 
 #include <charconv>
 #include <fstream>
 #include <iterator>
 
-#include "batch/data_path.h"
+#include "solvers/client/data_path.h"
 
 namespace {
 

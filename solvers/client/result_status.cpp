@@ -1,4 +1,4 @@
-#include "batch/result_status.h"
+#include "solvers/client/result_status.h"
 
 #include <fstream>
 

@@ -1,4 +1,4 @@
-#include "batch/solver_libraries.h"
+#include "solvers/client/solver_libraries.h"
 
 #include <dlfcn.h>
 
@@ -37,8 +37,18 @@ bool SolverLibraries::load(Library& library) {
 
 int SolverLibraries::run(bool irregular, D_CalData& block) {
   Library& library = irregular ? irregular_ : regular_;
-  if (!load(library)) return kNotLoaded;
-  return library.entry(&block);
+  int (*entry)(D_CalData*) = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(load_mutex_);
+    if (!load(library)) return kNotLoaded;
+    entry = library.entry;
+  }
+  return entry(&block);
+}
+
+bool SolverLibraries::prepare(bool irregular) {
+  std::lock_guard<std::mutex> lock(load_mutex_);
+  return load(irregular ? irregular_ : regular_);
 }
 
 std::string program_folder() {

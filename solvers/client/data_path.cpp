@@ -1,4 +1,4 @@
-#include "batch/data_path.h"
+#include "solvers/client/data_path.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,0 +1,40 @@
+#include "computation/cal_files.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "computation/pipeline_texts.h"
+#include "platform/files.h"
+#include "solvers/client/data_path.h"
+
+std::string BesideDocument(const std::string& documentPath, const std::string& extension) {
+  const std::string wanted = platform::replace_extension(documentPath, extension);
+  const DataPath parts = split_data_path(wanted);
+  return resolve_nocase(parts.folder, wanted.substr(parts.folder.size()));
+}
+
+MaybeRefusal WriteCalFiles(const std::string& documentPath, const std::string& calText,
+                           const std::string& caseText) {
+  const std::filesystem::path calPath = BesideDocument(documentPath, ".cal");
+  const std::filesystem::path casePath = BesideDocument(documentPath, ".ctd");
+  const char* failed = pipeline_text::kCannotOpenCal;
+  try {
+    platform::StagedFile cal(calPath);
+    cal.write(calText);
+    cal.flush();
+    failed = pipeline_text::kCannotWriteCtd;
+    platform::StagedFile ctd(casePath);
+    ctd.write(caseText);
+    ctd.flush();
+    failed = pipeline_text::kCannotOpenCal;
+    cal.commit();
+    failed = pipeline_text::kCannotWriteCtd;
+    ctd.commit();
+    return std::nullopt;
+  } catch (const platform::FileError&) {
+    std::error_code ec;
+    std::filesystem::remove(calPath, ec);
+    std::filesystem::remove(casePath, ec);
+    return Refusal{failed, pipeline_text::kCalCaption};
+  }
+}

@@ -1,0 +1,226 @@
+#include "computation/cal_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "computation/local_frame.h"
+#include "computation/pipeline_texts.h"
+#include "model/vorn_windoc.h"
+#include "model/wave_formulas.h"
+
+namespace {
+
+constexpr int kMaxEvaluationPoints = 99999;
+constexpr int kTableRuns = 99;
+constexpr int kArrayMargin = 10;
+constexpr long long kMaxEndPoints = 10'000'000;
+
+Refusal Cal(const char* text, platform::Icon icon = platform::Icon::None) {
+  return Refusal{text, pipeline_text::kCalCaption, icon};
+}
+
+double Coefficient(const CVORN_WINDoc& doc, int line) {
+  const int type = doc.m_Line.GetZokusei(line).GetHtbl();
+  return type >= 0 && type < kLineTypeCount ? doc.m_Inf.m_dReflect[type] : 0.0;
+}
+
+BoundaryChain Chain(const CVORN_WINDoc& doc, const LocalFrame& frame, const std::vector<int>& points,
+                    const std::vector<int>* lines) {
+  BoundaryChain chain;
+  for (int p : points) chain.vertices.push_back(frame.ToLocal(doc.m_Sokuten.GetZokusei(p).GetPoint()));
+  if (lines) {
+    for (int l : *lines) chain.coefficients.push_back(Coefficient(doc, l));
+  }
+  return chain;
+}
+
+int PointsOf(const std::vector<DividedChain>& chains) {
+  int n = 0;
+  for (const DividedChain& c : chains) n += static_cast<int>(c.endPoints.size());
+  return n;
+}
+
+// The zones in order with their depths, from the land-run list.
+std::variant<std::vector<CalZone>, Refusal> ZoneOrders(const CVORN_WINDoc& doc) {
+  std::vector<CalZone> zones;
+  const double tide = doc.m_Inf.m_dTideLevel;
+  for (int r = 0; r < doc.m_BlockRk.GetCount(); ++r) {
+    const CBlock_Riku run = doc.m_BlockRk.GetZokusei(r);
+    if (run.GetNS_no() < 1) continue;
+    const double depth = tide - doc.m_Block.GetZokusei(run.GetBlk_no()).GetDep();
+    if (zones.empty() || zones.back().order != run.GetNS_no()) {
+      CalZone zone;
+      zone.order = run.GetNS_no();
+      zone.depth = depth;
+      zones.push_back(std::move(zone));
+    } else if (std::fabs(zones.back().depth - depth) > 0.0001) {
+      return Cal(pipeline_text::kDepthDiffers);
+    }
+  }
+  return zones;
+}
+
+struct Chains {
+  std::vector<BoundaryChain> islands, lands, depthLines;
+};
+
+Chains ChainsOf(const CVORN_WINDoc& doc, const LocalFrame& frame, int order) {
+  Chains c;
+  for (int s = 0; s < doc.m_BlockSm.GetCount(); ++s) {
+    const CBlock_Sima entry = doc.m_BlockSm.GetZokusei(s);
+    if (entry.GetNS_no() != order) continue;
+    const CBlockZokusei island = doc.m_Block.GetZokusei(entry.GetBlk_no());
+    c.islands.push_back(Chain(doc, frame, island.PointNumbers(), &island.LineNumbers()));
+  }
+  for (int r = 0; r < doc.m_BlockRk.GetCount(); ++r) {
+    const CBlock_Riku entry = doc.m_BlockRk.GetZokusei(r);
+    if (entry.GetNS_no() == order) c.lands.push_back(Chain(doc, frame, entry.m_pPointNo, &entry.m_pLineNo));
+  }
+  for (int m = 0; m < doc.m_BlockMz.GetCount(); ++m) {
+    const CBlock_Mizu entry = doc.m_BlockMz.GetZokusei(m);
+    if (entry.GetNS_no() == order) c.depthLines.push_back(Chain(doc, frame, entry.m_pPointNo, nullptr));
+  }
+  return c;
+}
+
+long long EndPointsOf(const Chains& c, double e) {
+  long long n = 0;
+  for (const auto* list : {&c.islands, &c.lands, &c.depthLines}) {
+    for (const BoundaryChain& chain : *list) n += CountEndPoints(chain, e);
+  }
+  return n;
+}
+
+void AddMesh(const CVORN_WINDoc& doc, CalZone& zone) {
+  const double p = doc.m_CalArea.GetMeshPitch();
+  for (int m = 0; m < doc.m_BlockMs.GetCount(); ++m) {
+    const CBlock_Mesh entry = doc.m_BlockMs.GetZokusei(m);
+    if (entry.GetNS_no() != zone.order) continue;
+    for (int k = 0; k < entry.GetCountM(); ++k) {
+      zone.mesh.emplace_back(entry.m_pIX[static_cast<std::size_t>(k)] * p, entry.m_pIY[static_cast<std::size_t>(k)] * p);
+    }
+  }
+}
+
+MaybeRefusal CheckTables(const CalZone& zone, int previousDepthLines) {
+  const std::size_t runs = static_cast<std::size_t>(previousDepthLines) + zone.islands.size() + zone.lands.size() +
+                           zone.depthLines.size();
+  if (runs > kTableRuns) return Cal(pipeline_text::kTooManyRuns);
+  for (const auto* list : {&zone.islands, &zone.lands}) {
+    for (const DividedChain& c : *list) {
+      if (c.runs.size() > kTableRuns) return Cal(pipeline_text::kTooManyReflectionRuns);
+    }
+  }
+  if (zone.meshCount() + zone.centreCount() > kMaxEvaluationPoints) {
+    return Cal(pipeline_text::kTooManyPoints, platform::Icon::Error);
+  }
+  return std::nullopt;
+}
+
+// Sizes of the case file; a refusal when the system order would pass the
+// solver's bound on it.
+MaybeRefusal ComputeSizes(CalPlan& plan) {
+  CalSizes& s = plan.sizes;
+  s = CalSizes{};
+  s.zones = static_cast<int>(plan.zones.size());
+  long long order = 0;
+  int previous = 0;
+  for (const CalZone& z : plan.zones) {
+    const int bound = z.islandPoints + z.landPoints + z.depthPoints + previous;
+    s.boundPoints += bound;
+    s.maxZoneBound = std::max(s.maxZoneBound, bound);
+    s.maxZoneEval = std::max(s.maxZoneEval, z.meshCount() + z.centreCount());
+    s.maxZoneIsland = std::max(s.maxZoneIsland, z.islandPoints);
+    const long long landElements = z.landPoints - static_cast<long long>(z.lands.size());
+    const long long depthElements = z.depthPoints - static_cast<long long>(z.depthLines.size());
+    order += z.islandPoints + landElements + 2 * depthElements;
+    previous = z.depthPoints;
+  }
+  if (order > static_cast<long long>(s.boundPoints) + kArrayMargin) return Cal(pipeline_text::kSystemTooLarge);
+  return std::nullopt;
+}
+
+MaybeRefusal CheckConditions(const CVorn_Inf& inf) {
+  const int ratio = inf.m_nWaveType == 0 ? inf.m_nDivRegular : inf.m_nDivIrregular;
+  if (ratio <= 0) return Cal(pipeline_text::kBadDivision);
+  if (inf.m_nWaveType != 0) {
+    if (inf.m_nFreqDivisions <= 0) return Cal(pipeline_text::kBadFreqDivisions);
+    if (inf.m_nDirDivisions <= 0) return Cal(pipeline_text::kBadDirDivisions);
+  }
+  return std::nullopt;
+}
+
+void FillWave(const CVorn_Inf& inf, double angle, CalPlan& plan) {
+  plan.waveType = inf.m_nWaveType;
+  plan.waveHeight = inf.m_dWaveHeight;
+  plan.period = inf.m_dPeriod;
+  double beta = inf.m_dIncidentAngle - angle;
+  if (beta > 359.9999999) beta -= 360.0;
+  plan.direction = beta;
+  plan.smax = inf.m_dSmax;
+  plan.spreadRight = inf.m_dSpreadRight;
+  plan.spreadLeft = inf.m_dSpreadLeft;
+  plan.freqDivisions = inf.m_nFreqDivisions;
+  plan.dirDivisions = inf.m_nDirDivisions;
+  plan.title = inf.m_strTitle;
+}
+
+std::variant<CalPlan, Refusal> Build(CVORN_WINDoc& doc, double angle) {
+  CVorn_Inf& inf = doc.m_Inf;
+  if (MaybeRefusal r = CheckConditions(inf)) return *r;
+  auto orders = ZoneOrders(doc);
+  if (auto* refusal = std::get_if<Refusal>(&orders)) return *refusal;
+  CalPlan plan;
+  plan.zones = std::move(std::get<std::vector<CalZone>>(orders));
+  if (plan.zones.empty()) return Cal(pipeline_text::kNoZone);
+  double dmin = 999.99;
+  for (const CalZone& z : plan.zones) {
+    if (!(z.depth > 0.0)) return Cal(pipeline_text::kZoneTooShallow);
+    dmin = std::min(dmin, z.depth);
+  }
+  if (inf.m_dPeriod < 0.0001) return Cal(pipeline_text::kBadPeriod);
+  double period = inf.m_dPeriod;
+  if (inf.m_nWaveType != 0) cal_wt(inf.m_nFreqDivisions, inf.m_dPeriod, &period);
+  inf.m_dWaveLength = cal_hlen(period, dmin);
+  if (!(inf.m_dWaveLength >= 0.0001)) return Cal(pipeline_text::kBadWaveLength);
+  const int ratio = inf.m_nWaveType == 0 ? inf.m_nDivRegular : inf.m_nDivIrregular;
+  const double e = inf.m_dWaveLength / ratio * 0.96;
+
+  const LocalFrame frame(doc.m_CalArea, angle);
+  plan.meshPitch = doc.m_CalArea.GetMeshPitch();
+  int previousDepthLines = 0;
+  for (CalZone& zone : plan.zones) {
+    const Chains chains = ChainsOf(doc, frame, zone.order);
+    if (EndPointsOf(chains, e) > kMaxEndPoints) return Cal(pipeline_text::kSystemTooLarge);
+    for (const BoundaryChain& c : chains.islands) zone.islands.push_back(DivideChain(c, e, false));
+    for (const BoundaryChain& c : chains.lands) zone.lands.push_back(DivideChain(c, e, true));
+    for (const BoundaryChain& c : chains.depthLines) zone.depthLines.push_back(DivideChain(c, e, true));
+    zone.islandPoints = PointsOf(zone.islands);
+    zone.landPoints = PointsOf(zone.lands);
+    zone.depthPoints = PointsOf(zone.depthLines);
+    AddMesh(doc, zone);
+    if (MaybeRefusal r = CheckTables(zone, previousDepthLines)) return *r;
+    previousDepthLines = static_cast<int>(zone.depthLines.size());
+  }
+  if (MaybeRefusal r = ComputeSizes(plan)) return *r;
+  FillWave(inf, angle, plan);
+  return plan;
+}
+
+}  // namespace
+
+int CalZone::centreCount() const {
+  std::size_t n = 0;
+  for (const DividedChain& c : islands) n += c.centres.size();
+  for (const DividedChain& c : lands) n += c.centres.size();
+  return static_cast<int>(n);
+}
+
+std::variant<CalPlan, Refusal> BuildCalPlan(CVORN_WINDoc& doc, double angle) {
+  try {
+    return Build(doc, angle);
+  } catch (const std::bad_alloc&) {
+    return Cal(pipeline_text::kOutOfMemory);
+  }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "solvers/common/solver_api.h"
+
+class SolverPort;
+namespace platform {
+class WorkerThread;
+}
+
+// The solver launcher of a view: it owns the argument block, the three
+// texts the block points to and the worker thread that runs the solver's
+// entry point. Whether the thread has ended is a cheap query; the UI thread
+// never waits for it. Destroying a launcher whose thread still runs lets the
+// thread go on with the block and texts, which stay alive until it ends.
+class CCalThreads {
+ public:
+  // The exit code of a thread that still runs.
+  static constexpr int kStillActive = 259;
+
+  CCalThreads(const char* folder, int folderLen, const char* name, int nameLen, const char* sysPath,
+              int sysPathLen, int NG, int NB, int maxB, int maxF, int maxI);
+  ~CCalThreads();
+  CCalThreads(const CCalThreads&) = delete;
+  CCalThreads& operator=(const CCalThreads&) = delete;
+
+  // Start the worker thread with Pellorn (regular waves) or Sulvane
+  // (irregular waves) through `solvers`, which must stay alive while the
+  // thread runs (the launcher shares its ownership). 0, or -1 when a thread
+  // was started already.
+  int RegThread(std::shared_ptr<SolverPort> solvers);
+  int IrgThread(std::shared_ptr<SolverPort> solvers);
+
+  // The entry point's result (0 done, 1 cancelled or failed, or
+  // SolverPort::kNotLoaded), kStillActive while the thread runs, and 0 for a
+  // launcher whose thread was never started.
+  int GetExitCode() const;
+  bool Ended() const { return GetExitCode() != kStillActive; }
+
+  const D_CalData& Block() const;
+
+ private:
+  struct Shared;
+  int Start(std::shared_ptr<SolverPort> solvers, bool irregular);
+
+  std::shared_ptr<Shared> m_shared;
+  std::unique_ptr<platform::WorkerThread> m_thread;
+};

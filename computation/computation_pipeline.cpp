@@ -1,0 +1,155 @@
+#include "computation/computation_pipeline.h"
+
+#include <utility>
+
+#include "computation/cal_files.h"
+#include "computation/cal_plan.h"
+#include "computation/cal_text.h"
+#include "computation/cal_threads.h"
+#include "computation/pipeline_texts.h"
+#include "computation/plan_checks.h"
+#include "computation/result_import.h"
+#include "computation/zone_builder.h"
+#include "model/gamen.h"
+#include "model/vorn_windoc.h"
+#include "platform/prompt.h"
+#include "platform/text.h"
+#include "solvers/client/calc_status.h"
+#include "solvers/client/data_path.h"
+#include "solvers/client/result_status.h"
+#include "solvers/client/solver_port.h"
+
+namespace {
+
+std::string ReadableName(const std::string& cp932) {
+  try {
+    return platform::cp932_to_utf8(cp932);
+  } catch (const platform::TextConversionError&) {
+    return cp932;
+  }
+}
+
+// The busy test of "CALC.DAT": the refusal when a computation runs or the
+// file cannot be read.
+MaybeRefusal BusyTest(const std::string& startFolder) {
+  using namespace pipeline_text;
+  const CalcStatus status = read_calc_status(startFolder);
+  switch (status.kind) {
+    case CalcStatus::Idle:
+      return std::nullopt;
+    case CalcStatus::Busy:
+      return Refusal{std::string(kRunningPrefix) + ReadableName(status.running_name) + kRunningSuffix, kWaveCaption};
+    case CalcStatus::Missing:
+    case CalcStatus::Unreadable:
+      break;
+  }
+  return Refusal{kCalcDatMissing, kCalCaption};
+}
+
+}  // namespace
+
+ComputationPipeline::ComputationPipeline(CVORN_WINDoc& doc, const CGamen& gamen, int& toolMode,
+                                         PipelineServices services)
+    : m_doc(doc), m_gamen(gamen), m_nToolMode(toolMode), m_services(std::move(services)) {}
+
+ComputationPipeline::~ComputationPipeline() = default;
+
+double ComputationPipeline::Angle() const {
+  double angle = 0.0;
+  m_gamen.GetAngle(angle);
+  return angle;
+}
+
+void ComputationPipeline::Tell(const std::string& text, const std::string& caption) const {
+  if (m_services.prompt) m_services.prompt->tell(text, caption);
+}
+
+void ComputationPipeline::OnKeisanKeisan() {
+  if (Make_D_CalData(0) == 0) Make_D_CalFile(0);
+}
+
+void ComputationPipeline::OnKeisanCaldata() {
+  if (Make_D_CalData(1) == 0) Make_D_CalFile(1);
+}
+
+int ComputationPipeline::Make_D_CalData(int /*mode*/) {
+  m_nToolMode = kToolModePreparing;
+  MaybeRefusal refusal = CheckPlanForZones(m_doc);
+  if (!refusal) {
+    std::unique_ptr<BusyNotice> notice;
+    if (m_services.busyNotice) notice = m_services.busyNotice(pipeline_text::kNoticeTitle, pipeline_text::kNoticeText);
+    refusal = BuildZones(m_doc, Angle());
+  }
+  if (refusal) {
+    if (m_services.prompt) ShowRefusal(*m_services.prompt, *refusal);
+    m_nToolMode = 0;
+    return -1;
+  }
+  return 0;
+}
+
+void ComputationPipeline::Make_D_CalFile(int mode) {
+  using namespace pipeline_text;
+  auto refuse = [this](const Refusal& refusal) {
+    if (m_services.prompt) ShowRefusal(*m_services.prompt, refusal);
+    m_nToolMode = 0;
+  };
+  auto built = BuildCalPlan(m_doc, Angle());
+  if (const Refusal* refusal = std::get_if<Refusal>(&built)) return refuse(*refusal);
+  const CalPlan& plan = std::get<CalPlan>(built);
+  if (mode == 0) {
+    if (MaybeRefusal busy = BusyTest(m_services.startFolder)) return refuse(*busy);
+  }
+  if (MaybeRefusal failed = WriteCalFiles(m_doc.GetPathName(), CalFileText(plan), CaseFileText(plan))) {
+    return refuse(*failed);
+  }
+  if (mode != 0) {
+    if (m_services.prompt) m_services.prompt->tell(kBatchDone, kCalCaption, platform::Icon::Information);
+    m_nToolMode = 0;
+    return;
+  }
+  if (!m_services.prompt ||
+      m_services.prompt->ask(kAskStart, kStartCaption, platform::Buttons::OkCancel) != platform::Answer::Ok) {
+    m_nToolMode = 0;
+    return;
+  }
+  Launch(plan.sizes);
+}
+
+void ComputationPipeline::Launch(const CalSizes& sizes) {
+  using namespace pipeline_text;
+  // A launcher whose thread still runs lets it run on by itself.
+  m_pCalThreads.reset();
+  m_nToolMode = 0;
+  const bool irregular = m_doc.m_Inf.m_nWaveType != 0;
+  if (!m_services.solvers || !m_services.solvers->prepare(irregular)) {
+    Tell(m_services.solvers ? m_services.solvers->load_error() : std::string(), kWaveCaption);
+    return;
+  }
+  const DataPath data = split_data_path(m_doc.GetPathName());
+  const std::string& start = m_services.startFolder;
+  m_pCalThreads = std::make_unique<CCalThreads>(
+      data.folder.c_str(), static_cast<int>(data.folder.size()), data.name.c_str(), static_cast<int>(data.name.size()),
+      start.c_str(), static_cast<int>(start.size()), sizes.zones, sizes.boundPoints, sizes.maxZoneBound,
+      sizes.maxZoneEval, sizes.maxZoneIsland);
+  remove_old_results(data);
+  m_doc.PltDatClr();
+  if (m_services.redraw) m_services.redraw();
+  if (!write_results_pending(data)) {
+    Tell(kStatusNotCreated, kWaveCaption);
+    return;
+  }
+  if (irregular) {
+    m_pCalThreads->IrgThread(m_services.solvers);
+  } else {
+    m_pCalThreads->RegThread(m_services.solvers);
+  }
+}
+
+bool ComputationPipeline::ComputationRunning() const { return m_pCalThreads && !m_pCalThreads->Ended(); }
+
+int ComputationPipeline::CalDat_Read() {
+  if (ComputationRunning()) return kNothingToImport;
+  if (!m_services.prompt) return kNothingToImport;
+  return ImportResults(m_doc, Angle(), *m_services.prompt);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "computation/busy_notice.h"
+
+class CCalThreads;
+class CGamen;
+class CVORN_WINDoc;
+class SolverPort;
+namespace platform {
+class Prompt;
+}
+
+// What the pipeline needs of its surroundings.
+struct PipelineServices {
+  platform::Prompt* prompt = nullptr;
+  // Shows "CALデータ作成中" while the zones are built; may be empty.
+  BusyNoticeFactory busyNotice;
+  // The start folder (where "CALC.DAT" is), without a trailing '/'.
+  std::string startFolder;
+  // The solver libraries; shared with a running computation.
+  std::shared_ptr<SolverPort> solvers;
+  // The view's general redraw request; may be empty.
+  std::function<void()> redraw;
+};
+
+// The road of one computation for one view: the two computation commands
+// (zones, computation data and case files, solver launch) and the result
+// import. The view owns one; the document and the screen transform belong
+// to the view and outlive it. Runs on the UI thread; the solver runs on the
+// launcher's worker thread.
+class ComputationPipeline {
+ public:
+  // Tool mode while the computation data are prepared.
+  static constexpr int kToolModePreparing = 220;
+
+  ComputationPipeline(CVORN_WINDoc& doc, const CGamen& gamen, int& toolMode, PipelineServices services);
+  ~ComputationPipeline();
+  ComputationPipeline(const ComputationPipeline&) = delete;
+  ComputationPipeline& operator=(const ComputationPipeline&) = delete;
+
+  // Menu "計算" (mode 0) and "連続計算用データ作成" (mode 1).
+  void OnKeisanKeisan();
+  void OnKeisanCaldata();
+
+  // Checks the plan and rebuilds the zone lists: 0 go on, -1 refused.
+  int Make_D_CalData(int mode);
+  // Writes the computation data and case files; in mode 0 then asks,
+  // tests "CALC.DAT" and starts the solver.
+  void Make_D_CalFile(int mode);
+  // Reads pending results into the document: 0 imported (and saved), -2
+  // nothing to import, -3 imported before.
+  int CalDat_Read();
+
+  // The launcher of the last computation, or null.
+  CCalThreads* Launcher() const { return m_pCalThreads.get(); }
+  // True while this view's computation runs.
+  bool ComputationRunning() const;
+
+ private:
+  double Angle() const;
+  void Launch(const struct CalSizes& sizes);
+  void Tell(const std::string& text, const std::string& caption) const;
+
+  CVORN_WINDoc& m_doc;
+  const CGamen& m_gamen;
+  int& m_nToolMode;
+  PipelineServices m_services;
+  std::unique_ptr<CCalThreads> m_pCalThreads;
+};

@@ -1,0 +1,40 @@
+#include "computation/plan_checks.h"
+
+#include "computation/pipeline_texts.h"
+#include "model/vorn_windoc.h"
+
+namespace {
+
+Refusal Cal(const char* text) { return Refusal{text, pipeline_text::kCalCaption}; }
+
+bool AnyBlock(const CBlock& blocks, bool (*wanted)(const CBlockZokusei&)) {
+  for (int b = 0; b < blocks.GetCount(); ++b) {
+    if (wanted(blocks.GetZokusei(b))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+MaybeRefusal CheckPlanForZones(const CVORN_WINDoc& doc) {
+  using namespace pipeline_text;
+  if (!doc.HasPath()) return Refusal{kSaveFirst, kSaveCaption};
+  if (doc.m_CalArea.GetMeshCountX() <= 1 || doc.m_CalArea.GetMeshCountY() <= 1) return Cal(kNoArea);
+  const CBlock& blocks = doc.m_Block;
+  if (blocks.GetCount() == 0) return Cal(kNoBlocks);
+  if (!AnyBlock(blocks, [](const CBlockZokusei& b) { return b.GetFlag() == 1 || b.GetFlag() == 2; })) {
+    return Cal(kNoTerrain);
+  }
+  if (!AnyBlock(blocks, [](const CBlockZokusei& b) { return b.GetFlag() == 3; })) return Cal(kNoWater);
+  const double shallowest = doc.m_Inf.m_dGroundHeight;
+  for (int b = 0; b < blocks.GetCount(); ++b) {
+    const CBlockZokusei block = blocks.GetZokusei(b);
+    if (block.GetFlag() == 3 && block.GetDep() - shallowest > 1e-6) return Cal(kGroundTooHigh);
+  }
+  if (!(doc.m_CalArea.GetMeshPitch() > 0.0)) return Cal(kBadMeshPitch);
+  for (int b = 0; b < blocks.GetCount(); ++b) {
+    const CBlockZokusei block = blocks.GetZokusei(b);
+    if (block.GetFlag() == 3 && (block.GetNS_no() < 1 || block.GetNS_no() > 99)) return Cal(kBadOrder);
+  }
+  return std::nullopt;
+}

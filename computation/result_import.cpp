@@ -1,0 +1,153 @@
+#include "computation/result_import.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "computation/cal_files.h"
+#include "computation/pipeline_texts.h"
+#include "computation/result_rows.h"
+#include "model/vorn_windoc.h"
+#include "platform/files.h"
+#include "platform/prompt.h"
+#include "platform/text.h"
+
+namespace {
+
+// The first line of the result status file; nothing when it is missing.
+std::optional<std::string> ReadStatus(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  platform::LineReader reader(in);
+  std::string line;
+  reader.next(line);
+  return line;
+}
+
+// The computation area in local coordinates, widened by `margin`.
+struct AreaBox {
+  double minX, maxX, minY, maxY;
+  bool Holds(const ResultRow& row, double margin) const {
+    return row.x >= minX - margin && row.x <= maxX + margin && row.y >= minY - margin && row.y <= maxY + margin;
+  }
+};
+
+AreaBox AreaOf(const CCalArea& area) {
+  const double p = area.GetMeshPitch();
+  const double fx = p * (area.GetMeshCountX() - 1);
+  const double fy = p * (area.GetMeshCountY() - 1);
+  return AreaBox{std::min(0.0, fx), std::max(0.0, fx), std::min(0.0, fy), std::max(0.0, fy)};
+}
+
+CCalValue ValueOf(const ResultRow& row, double waveHeight) {
+  CCalValue value;
+  value.SetPoint(row.x, row.y);
+  value.SetKD(row.kd);
+  value.Ombry(waveHeight);
+  return value;
+}
+
+// Fills the result grid from the rows, mesh values of all zones first,
+// then the element-centre values inside the area.
+void StoreValues(CVORN_WINDoc& doc, const CaseZoneCounts& counts, const ResultRows& file) {
+  CDigitalMap& map = doc.m_DigitalMap;
+  const double hh = doc.m_Inf.m_dWaveHeight;
+  const AreaBox box = AreaOf(doc.m_CalArea);
+  std::vector<CCalValue> mesh;
+  std::vector<CCalValue> centres;
+  std::size_t row = 0;
+  for (std::size_t z = 0; z < counts.mesh.size(); ++z) {
+    for (int k = 0; k < counts.mesh[z]; ++k, ++row) {
+      if (file.rows[row].count >= 4) mesh.push_back(ValueOf(file.rows[row], hh));
+    }
+    for (int k = 0; k < counts.centres[z]; ++k, ++row) {
+      const ResultRow& r = file.rows[row];
+      if (r.count >= 4 && box.Holds(r, 0.001)) centres.push_back(ValueOf(r, hh));
+    }
+  }
+  map.SetmsCount(static_cast<int>(mesh.size()));
+  map.SetalCount(static_cast<int>(mesh.size() + centres.size()));
+  map.NewMemFlag();
+  map.NewMemValue();
+  int i = 0;
+  for (const CCalValue& v : mesh) map.SetValue(i++, v);
+  for (const CCalValue& v : centres) map.SetValue(i++, v);
+  map.SetHH(hh);
+}
+
+void DropTriangles(CVORN_WINDoc& doc) {
+  doc.m_TriLine.DelMemTriLine();
+  doc.m_TriLine.SetmyCount(0);
+  doc.m_ContGroup[0].ClearResults();
+  doc.m_ContGroup[1].ClearResults();
+  doc.m_Triangles.Clear();
+}
+
+void IndexValues(CVORN_WINDoc& doc) {
+  const CVorn_Inf& inf = doc.m_Inf;
+  const int ratio = inf.m_nWaveType == 0 ? inf.m_nDivRegular : inf.m_nDivIrregular;
+  const double e = ratio > 0 ? inf.m_dWaveLength / ratio * 0.96 : 0.0;
+  const double p = std::fabs(doc.m_CalArea.GetMeshPitch());
+  doc.m_ContPara.CalMaxLength(e, p);
+  doc.m_ContPara.Ombryanare(e, p);
+
+  CDigitalMap& map = doc.m_DigitalMap;
+  map.CalMinMax();
+  map.SetmxCount(doc.m_CalArea.GetMeshCountX());
+  map.SetmyCount(doc.m_CalArea.GetMeshCountY());
+  map.NewMemLSsw();
+  const double pitch = doc.m_CalArea.GetMeshPitch();
+  map.CheckCalMesh(pitch, CPointD(0.0, 0.0),
+                   CPointD(pitch * (doc.m_CalArea.GetMeshCountX() - 1), pitch * (doc.m_CalArea.GetMeshCountY() - 1)));
+  const double cell = doc.m_ContPara.GetMaxLength();
+  for (int i = 0; i < map.HeldValues(); ++i) {
+    map.ValueAt(i).SetIndexX(map.GetMinX(), cell);
+    map.ValueAt(i).SetIndexY(map.GetMinY(), cell);
+  }
+  map.NewMemPointN();
+  map.SortIndex();
+}
+
+bool WriteImported(const std::string& path) {
+  try {
+    platform::write_file_atomically(path, "RT\r\n");
+    return true;
+  } catch (const platform::FileError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+int ImportResults(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt) {
+  using namespace pipeline_text;
+  const std::string path = doc.GetPathName();
+  const std::string statusPath = BesideDocument(path, ".yno");
+  const std::optional<std::string> status = ReadStatus(statusPath);
+  if (!status) {
+    prompt.tell(kNoResults, kStatusCaption);
+    return kNothingToImport;
+  }
+  if (!status->empty() && (status->front() == 'R' || status->front() == 'r')) return kImportedBefore;
+
+  const std::optional<CaseZoneCounts> counts = ReadCaseCounts(BesideDocument(path, ".ctd"));
+  if (!counts || counts->MeshTotal() <= 0) return kNothingToImport;
+  const std::optional<ResultRows> file = ReadResultRows(BesideDocument(path, ".ytm"));
+  if (!file) return kNothingToImport;
+  const long long rows = static_cast<long long>(file->rows.size());
+  if (!file->announced || *file->announced != rows || rows != counts->Total()) {
+    prompt.tell(kResultsIncomplete, kResultCaption);
+    return kNothingToImport;
+  }
+
+  StoreValues(doc, *counts, *file);
+  DropTriangles(doc);
+  IndexValues(doc);
+  doc.calave_pos(angle);
+  prompt.tell(kImportDone, kImportCaption, platform::Icon::Information);
+  if (!doc.OnSaveDocument(path)) return kImported;
+  if (!WriteImported(statusPath)) prompt.tell(kStatusNotWritten, kStatusCaption);
+  return kImported;
+}

@@ -1,0 +1,181 @@
+#include "computation/zone_builder.h"
+
+#include <new>
+#include <vector>
+
+#include "computation/block_ring.h"
+#include "computation/mesh_mask.h"
+#include "computation/pipeline_texts.h"
+#include "model/vorn_windoc.h"
+
+namespace {
+
+constexpr int kWalked = 1;
+constexpr int kClosing = 2;
+constexpr int kDepthLine = 3;
+
+// Thrown inside the build when a zone list refuses an entry.
+struct ListFull {};
+
+void Require(bool added) {
+  if (!added) throw ListFull{};
+}
+
+void ClearZoneLists(CVORN_WINDoc& doc) {
+  doc.m_BlockSm.SetCount(0);
+  doc.m_BlockRk.SetCount(0);
+  doc.m_BlockMz.SetCount(0);
+  doc.m_BlockMs.SetCount(0);
+}
+
+void ResetWalkedMarks(CLine& lines) {
+  for (int i = 0; i < lines.GetMaxCount(); ++i) {
+    CLineZokusei line = lines.GetZokusei(i);
+    if (line.GetLineShape() == kClosing || line.GetLineShape() == 0) continue;
+    line.SetLineShape(0);
+    lines.SetZokusei(i, line);
+  }
+}
+
+// One water area's ring walked against its stored order, started where the
+// line flag changes.
+struct Ring {
+  std::vector<int> points;  // n + 1, the last repeating the first
+  std::vector<int> lines;   // n
+};
+
+Ring ReversedRing(const CBlockZokusei& block, const CLine& lines) {
+  Ring ring{std::vector<int>(block.PointNumbers().rbegin(), block.PointNumbers().rend()),
+            std::vector<int>(block.LineNumbers().rbegin(), block.LineNumbers().rend())};
+  const int n = static_cast<int>(ring.lines.size());
+  if (n == 0 || static_cast<int>(ring.points.size()) != n + 1) return ring;
+  const int first = lines.GetZokusei(ring.lines[0]).GetFlag();
+  if (first != lines.GetZokusei(ring.lines[n - 1]).GetFlag()) return ring;
+  int j = 1;
+  while (j < n && lines.GetZokusei(ring.lines[j]).GetFlag() == first) ++j;
+  if (j == n) return ring;
+  Ring turned;
+  for (int i = 0; i < n; ++i) {
+    turned.lines.push_back(ring.lines[(i + j) % n]);
+    turned.points.push_back(ring.points[(i + j) % n]);
+  }
+  turned.points.push_back(turned.points[0]);
+  return turned;
+}
+
+class RunWalker {
+ public:
+  RunWalker(CVORN_WINDoc& doc, int block, int order, const Ring& ring)
+      : m_doc(doc), m_block(block), m_order(order), m_ring(ring) {}
+
+  void Walk() {
+    const int n = static_cast<int>(m_ring.lines.size());
+    if (static_cast<int>(m_ring.points.size()) != n + 1) return;
+    while (true) {
+      int i = 0;
+      while (i < n && Line(i).GetLineShape() != 0) ++i;
+      if (i == n) return;
+      if (!WalkRunFrom(i)) return;
+    }
+  }
+
+ private:
+  CLineZokusei Line(int i) const { return m_doc.m_Line.GetZokusei(m_ring.lines[static_cast<std::size_t>(i)]); }
+
+  void MarkWalked(int i) {
+    CLineZokusei line = Line(i);
+    line.SetLineShape(kWalked);
+    m_doc.m_Line.SetZokusei(m_ring.lines[static_cast<std::size_t>(i)], line);
+  }
+
+  // Takes one run starting at ring line `i`. False when the run reached the
+  // ring's end, which ends the walk of this block.
+  bool WalkRunFrom(int i) {
+    const int n = static_cast<int>(m_ring.lines.size());
+    const bool depth = Line(i).GetFlag() == kDepthLine;
+    std::vector<int> points{m_ring.points[static_cast<std::size_t>(i)]};
+    std::vector<int> lines{m_ring.lines[static_cast<std::size_t>(i)]};
+    MarkWalked(i);
+    for (++i; i < n; ++i) {
+      points.push_back(m_ring.points[static_cast<std::size_t>(i)]);
+      lines.push_back(m_ring.lines[static_cast<std::size_t>(i)]);
+      const CLineZokusei line = Line(i);
+      const bool ends = depth ? (line.GetFlag() != kDepthLine || line.GetLineShape() != 0)
+                              : line.GetFlag() == kDepthLine;
+      if (ends) {
+        lines.pop_back();
+        Append(depth, points, lines);
+        return true;
+      }
+      MarkWalked(i);
+    }
+    points.push_back(m_ring.points[static_cast<std::size_t>(n)]);
+    Append(depth, points, lines);
+    return false;
+  }
+
+  void Append(bool depth, const std::vector<int>& points, const std::vector<int>& lines) {
+    const int countP = static_cast<int>(points.size());
+    if (depth) {
+      Require(m_doc.m_BlockMz.Add_Block(m_block, m_order, points.data(), countP));
+    } else {
+      Require(m_doc.m_BlockRk.Add_Block(m_block, m_order, points.data(), lines.data(), countP,
+                                        static_cast<int>(lines.size())));
+    }
+  }
+
+  CVORN_WINDoc& m_doc;
+  int m_block;
+  int m_order;
+  const Ring& m_ring;
+};
+
+void AddIslands(CVORN_WINDoc& doc, const BlockRing& water, int order) {
+  for (int b = 0; b < doc.m_Block.GetCount(); ++b) {
+    const CBlockZokusei island = doc.m_Block.GetZokusei(b);
+    if (island.GetFlag() == 2 && water.Contains(island.GetPoint())) Require(doc.m_BlockSm.Add_Block(b, order));
+  }
+}
+
+void AddMesh(CVORN_WINDoc& doc, const MeshMask& mask, const BlockRing& water, int block, int order) {
+  std::vector<int> columns;
+  std::vector<int> rows;
+  for (int i = 0; i < mask.Columns(); ++i) {
+    for (int j = 0; j < mask.Rows(); ++j) {
+      if (mask.IsWet(i, j) && water.Contains(mask.Node(i, j))) {
+        columns.push_back(i);
+        rows.push_back(j);
+      }
+    }
+  }
+  Require(doc.m_BlockMs.Add_Block(block, order, columns.data(), rows.data(), static_cast<int>(columns.size())));
+}
+
+}  // namespace
+
+MaybeRefusal BuildZones(CVORN_WINDoc& doc, double angle) {
+  try {
+    const MeshMask mask(doc, LocalFrame(doc.m_CalArea, angle));
+    ClearZoneLists(doc);
+    ResetWalkedMarks(doc.m_Line);
+    for (int order = 1; order <= 99; ++order) {
+      for (int b = 0; b < doc.m_Block.GetCount(); ++b) {
+        const CBlockZokusei block = doc.m_Block.GetZokusei(b);
+        if (block.GetNS_no() != order || block.GetFlag() != 3) continue;
+        const Ring ring = ReversedRing(block, doc.m_Line);
+        std::vector<CPointD> polygon;
+        for (int p : ring.points) polygon.push_back(doc.m_Sokuten.GetZokusei(p).GetPoint());
+        if (!polygon.empty()) polygon.push_back(polygon.front());
+        const BlockRing water(std::move(polygon));
+        AddIslands(doc, water, order);
+        RunWalker(doc, b, order, ring).Walk();
+        AddMesh(doc, mask, water, b, order);
+      }
+    }
+  } catch (const ListFull&) {
+    return Refusal{pipeline_text::kZoneListFull, pipeline_text::kCalCaption};
+  } catch (const std::bad_alloc&) {
+    return Refusal{pipeline_text::kOutOfMemory, pipeline_text::kCalCaption};
+  }
+  return std::nullopt;
+}
