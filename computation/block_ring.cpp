@@ -1,5 +1,7 @@
 #include "computation/block_ring.h"
 
+#include <cmath>
+
 #include "model/block.h"
 #include "model/polygon_tests.h"
 #include "model/sokuten.h"
@@ -9,7 +11,28 @@ BlockRing::BlockRing(const CBlockZokusei& block, const CSokuten& points) {
   for (int number : block.PointNumbers()) m_points.push_back(points.GetZokusei(number).GetPoint());
 }
 
+namespace {
+
+// Within this distance of an outline a point counts as on it.
+constexpr double kOnOutline = 1e-6;
+
+bool OnSegment(const CPointD& p, const CPointD& a, const CPointD& b) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double length2 = dx * dx + dy * dy;
+  double t = length2 > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0;
+  t = std::fmax(0.0, std::fmin(1.0, t));
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)) <= kOnOutline;
+}
+
+}  // namespace
+
 bool BlockRing::Contains(const CPointD& p) const {
   if (Edges() < 1) return false;
+  // The summed angle of a point on an edge is about pi either way, so the
+  // outline itself is tested first: it counts as inside.
+  for (int i = 0; i < Edges(); ++i) {
+    if (OnSegment(p, m_points[static_cast<std::size_t>(i)], m_points[static_cast<std::size_t>(i) + 1])) return true;
+  }
   return kchk_naigai(p.x, p.y, m_points.data(), Edges(), 0) == 0;
 }

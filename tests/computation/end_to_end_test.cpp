@@ -1,0 +1,102 @@
+// The whole road with the real regular-wave library: a plan, its
+// computation data, the solver on the launcher's thread, the import and the
+// saved document.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cmath>
+#include <thread>
+
+#include "computation/cal_threads.h"
+#include "computation/pipeline_texts.h"
+#include "computation/result_import.h"
+#include "plan_fixture.h"
+#include "solvers/client/solver_libraries.h"
+
+namespace {
+
+using namespace pipeline_text;
+
+// A straight reflecting coast of about ten wavelengths (70.85 m at 8 s and
+// 10 m) from (0, 0) to (700, 0) with the sea above it, and a wave running
+// towards it at -45 degrees. On the coast the incident and the reflected
+// wave add up to Kd = 2; up-wave of the coast's left end, outside the
+// reflected wave, the sea keeps Kd = 1.
+void BuildCoastPlan(PlanFixture& f) {
+  f.doc.m_Inf.SetTideAndGround(10.0, 0.0);
+  f.doc.m_Inf.m_dReflect[1] = 1.0;
+  f.SetRegularWaves(1.0, 8.0, -45.0);
+  f.SetArea(CPointD(-280.0, 0.0), 35.0, 29, 11);
+  RingSpec water;
+  water.corners = {{-400, 0}, {0, 0}, {700, 0}, {700, 400}, {-400, 400}};
+  water.types = {0, 1, 0, 0, 0};
+  water.lineFlags = {3, 1, 3, 3, 3};
+  water.shapes = {2, 0, 2, 2, 2};
+  water.order = 1;
+  f.AddRing(water);
+  // The coast as a land block of its own (land on its left).
+  f.AddBlock({2, 1}, {1}, 1, 0, 0.0, CPointD(350.0, -10.0));
+}
+
+TEST(EndToEnd, PlanToSavedResultsWithPellorn) {
+  PlanFixture f("end_to_end");
+  BuildCoastPlan(f);
+  f.SaveAs();
+  auto solvers = std::make_shared<SolverLibraries>(SOLVER_DIR);
+  auto pipeline = f.MakePipeline(solvers);
+
+  f.prompt.expect(kStartCaption, kAskStart, platform::Answer::Ok);
+  pipeline->OnKeisanKeisan();
+  ASSERT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
+  ASSERT_NE(pipeline->Launcher(), nullptr) << solvers->load_error();
+  for (int i = 0; i < 6000 && pipeline->ComputationRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_FALSE(pipeline->ComputationRunning());
+  ASSERT_EQ(pipeline->Launcher()->GetExitCode(), 0);
+
+  f.prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
+  ASSERT_EQ(pipeline->CalDat_Read(), kImported);
+  EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
+  EXPECT_EQ(f.Read("plan.YNO"), "RT\r\n");
+
+  const CDigitalMap& map = f.doc.m_DigitalMap;
+  ASSERT_EQ(map.GetmsCount(), 29 * 11);
+  ASSERT_GT(map.GetalCount(), map.GetmsCount());
+  int coast = 0;
+  double coastWorst = 0.0;
+  for (int i = map.GetmsCount(); i < map.GetalCount(); ++i) {
+    const CCalValue v = map.GetValue(i);
+    // Element centres on the middle of the coast, world x 250 .. 450 (local x =
+    // world x + 280).
+    if (v.GetPoint().x < 530.0 || v.GetPoint().x > 730.0) continue;
+    EXPECT_NEAR(v.GetKD(), 2.0, 0.25) << "x " << v.GetPoint().x;
+    coastWorst = std::max(coastWorst, std::fabs(v.GetKD() - 2.0));
+    ++coast;
+  }
+  EXPECT_GT(coast, 20);
+  int open = 0;
+  double openWorst = 0.0;
+  for (int i = 0; i < map.GetmsCount(); ++i) {
+    const CCalValue v = map.GetValue(i);
+    // Up-wave of the coast's left end: world x -280 .. -140, y 175 .. 350.
+    if (v.GetPoint().x > 140.0 || v.GetPoint().y < 175.0) continue;
+    EXPECT_NEAR(v.GetKD(), 1.0, 0.25) << v.GetPoint().x << ", " << v.GetPoint().y;
+    openWorst = std::max(openWorst, std::fabs(v.GetKD() - 1.0));
+    ++open;
+  }
+  EXPECT_GT(open, 10);
+  std::printf("coast: %d centres, max |Kd - 2| %.4f; open sea: %d nodes, max |Kd - 1| %.4f\n", coast, coastWorst,
+              open, openWorst);
+  RecordProperty("coast_max_kd_error", std::to_string(coastWorst));
+  RecordProperty("open_sea_max_kd_error", std::to_string(openWorst));
+
+  // The saved document carries the results.
+  platform::ScriptedPrompt quiet;
+  CVORN_WINDoc reopened(&quiet);
+  ASSERT_TRUE(reopened.OnOpenDocument(f.Path("plan.kvx").string())) << quiet.report();
+  EXPECT_EQ(reopened.m_DigitalMap.GetalCount(), map.GetalCount());
+  EXPECT_NEAR(reopened.m_DigitalMap.GetValue(0).GetKD(), map.GetValue(0).GetKD(), 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "computation/computation_pipeline.h"
+#include "model/gamen.h"
+#include "model/vorn_windoc.h"
+#include "platform/headless/scripted_prompt.h"
+#include "solvers/client/solver_port.h"
+
+// A fresh folder for one test under the test output folder.
+std::filesystem::path FreshFolder(const std::string& name);
+
+// Adds a closed block ring of the given corners to the document: points,
+// lines (with `lineFlag` and the line types in `types`, one per side) and
+// the block. Returns the block number.
+struct RingSpec {
+  std::vector<CPointD> corners;
+  std::vector<int> types;      // line type of each side (empty: all 0)
+  std::vector<int> lineFlags;  // line flag of each side
+  std::vector<int> shapes;     // LineShape of each side (empty: all 0)
+  int blockFlag = 3;
+  int order = 1;
+  double ground = 0.0;
+};
+
+// The plan of the golden files: a water area of 100 m by 60 m with a land
+// line along its lower side and closing lines on the others, a 20 m square
+// island inside, one incidence order; computation area 5 by 3 nodes of 20 m
+// from (0, 0); regular waves of 9 s at a depth of 10 m, division ratio 2.
+class PlanFixture {
+ public:
+  explicit PlanFixture(const std::string& testName);
+
+  // The golden plan at screen rotation 0.
+  void BuildGoldenPlan();
+  // A plan element by element.
+  int AddPoint(double x, double y);
+  int AddLine(int p1, int p2, int type, int flag, int shape = 0);
+  int AddBlock(const std::vector<int>& points, const std::vector<int>& lines, int flag, int order, double ground,
+               CPointD reference);
+  int AddRing(const RingSpec& spec);
+  void SetArea(CPointD origin, double pitch, int columns, int rows);
+  void SetRegularWaves(double height, double period, double direction);
+
+  // Saves the document under folder/plan.kvx, so that it has a path.
+  void SaveAs(const std::string& fileName = "plan.kvx");
+  // Writes "CALC.DAT" into the start folder.
+  void WriteCalcDat(const std::string& content);
+
+  std::string Read(const std::string& fileName) const;
+  bool Exists(const std::string& fileName) const;
+  std::filesystem::path Path(const std::string& fileName) const { return folder / fileName; }
+
+  // A pipeline over the fixture's document, prompt and folders.
+  std::unique_ptr<ComputationPipeline> MakePipeline(std::shared_ptr<SolverPort> solvers = nullptr);
+
+  std::filesystem::path folder;
+  std::filesystem::path startFolder;
+  platform::ScriptedPrompt prompt;
+  CVORN_WINDoc doc{&prompt};
+  CGamen gamen;
+  int toolMode = 0;
+  int notices = 0;
+  int redraws = 0;
+};

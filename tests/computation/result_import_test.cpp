@@ -1,0 +1,182 @@
+// Result import: the status file, the case file, the result rows, the
+// area test of the element centres, and saving before "RT".
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "computation/pipeline_texts.h"
+#include "computation/result_import.h"
+#include "plan_fixture.h"
+
+namespace {
+
+using namespace pipeline_text;
+
+// Two zones of 2 mesh rows and 2 element-centre rows each; the area of the
+// golden plan is 0..80 by 0..40.
+constexpr char kCase[] = "\"T\"\r\n#2\r\n2,1,1,4,0\r\n0\r\n2\r\n2,2\r\n2,2\r\n";
+
+std::string Row(int n, double x, double y, double kd) {
+  char line[128];
+  std::snprintf(line, sizeof line, "%5d %8.4f %8.4f %16.8f %16.8f %8.2f\r\n", n, x, y, kd, kd * 2.0, 0.0);
+  return line;
+}
+
+std::string GoodResults() {
+  return "         8\r\n" + Row(1, 0, 0, 1.5) + Row(2, 20, 0, 1.25) + Row(3, -0.0005, 10, 2.0) +
+         Row(4, -0.002, 10, 9.0) + Row(1, 40, 40, 0.5) + Row(2, 60, 40, 0.75) + Row(3, 10, 40.0009, 1.75) +
+         Row(4, 81, 20, 9.0);
+}
+
+struct ImportPlan {
+  PlanFixture f;
+  explicit ImportPlan(const std::string& name) : f(name) {
+    f.BuildGoldenPlan();
+    f.doc.m_Inf.m_dWaveHeight = 2.0;
+    f.doc.m_Inf.m_dWaveLength = 81.677;
+    f.SaveAs();
+  }
+  void Write(const std::string& file, const std::string& content) {
+    std::ofstream(f.Path(file), std::ios::binary | std::ios::trunc) << content;
+  }
+  void WriteAll(const std::string& status, const std::string& caseText, const std::string& results) {
+    Write("plan.YNO", status);
+    Write("plan.ctd", caseText);
+    Write("plan.YTM", results);
+  }
+  int Import() { return f.MakePipeline()->CalDat_Read(); }
+};
+
+TEST(ResultImport, ReadsMeshAndAreaCentresSavesAndThenMarksImported) {
+  ImportPlan p("import_good");
+  p.WriteAll("YT\r\n", kCase, GoodResults());
+  p.f.doc.SetModifiedFlag();
+  p.f.prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
+  EXPECT_EQ(p.Import(), kImported);
+  EXPECT_TRUE(p.f.prompt.expect_all_used()) << p.f.prompt.report();
+  EXPECT_EQ(p.f.prompt.shown().front().icon, platform::Icon::Information);
+  const CDigitalMap& map = p.f.doc.m_DigitalMap;
+  ASSERT_EQ(map.GetmsCount(), 4);
+  ASSERT_EQ(map.GetalCount(), 6);
+  const double kd[] = {1.5, 1.25, 0.5, 0.75, 2.0, 1.75};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_NEAR(map.GetValue(i).GetKD(), kd[i], 1e-9) << i;
+    EXPECT_NEAR(map.GetValue(i).GetH(), 2.0 * kd[i], 1e-9) << i;
+  }
+  EXPECT_NEAR(map.GetValue(4).GetPoint().x, -0.0005, 1e-9);
+  EXPECT_DOUBLE_EQ(map.GetHH(), 2.0);
+  EXPECT_EQ(map.GetLSsw(0, 1), 1);  // node (1, 0) holds mesh value 1
+  EXPECT_EQ(map.GetLSsw(2, 3), 3);
+  const double e = 81.677 / 2 * 0.96;
+  EXPECT_NEAR(p.f.doc.m_ContPara.GetMaxLength(), 1.3 * std::sqrt(e * e + 400.0), 1e-9);
+  EXPECT_NEAR(p.f.doc.m_ContPara.GetHanare(), 20.0 / 18.0, 1e-12);
+  EXPECT_FALSE(p.f.doc.IsModified());
+  EXPECT_TRUE(p.f.Exists("plan.qvd"));
+  EXPECT_EQ(p.f.Read("plan.YNO"), "RT\r\n");
+
+  // A second import changes nothing.
+  EXPECT_EQ(p.Import(), kImportedBefore);
+  EXPECT_EQ(map.GetalCount(), 6);
+  EXPECT_TRUE(p.f.prompt.expect_all_used()) << p.f.prompt.report();
+}
+
+struct StatusCase {
+  const char* status;
+  int code;
+};
+
+class ImportStatus : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(ImportStatus, FirstLetterDecides) {
+  ImportPlan p(std::string("import_status_") + std::to_string(GetParam().code) + "_" +
+               std::to_string(std::string(GetParam().status).size()) + GetParam().status[0]);
+  p.WriteAll(GetParam().status, kCase, GoodResults());
+  if (GetParam().code == kImported) p.f.prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
+  EXPECT_EQ(p.Import(), GetParam().code);
+  EXPECT_TRUE(p.f.prompt.expect_all_used()) << p.f.prompt.report();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImportStatus,
+                         ::testing::Values(StatusCase{"rt\r\n", kImportedBefore}, StatusCase{"RT\r\n", kImportedBefore},
+                                           StatusCase{"R", kImportedBefore}, StatusCase{"XY\r\n", kImported},
+                                           StatusCase{"\r\n", kImported}, StatusCase{"YT", kImported}));
+
+TEST(ResultImport, MissingStatusFileIsTold) {
+  ImportPlan p("import_no_status");
+  p.Write("plan.ctd", kCase);
+  p.Write("plan.YTM", GoodResults());
+  p.f.prompt.expect(kStatusCaption, kNoResults, platform::Answer::Ok, platform::Buttons::Ok);
+  EXPECT_EQ(p.Import(), kNothingToImport);
+  EXPECT_TRUE(p.f.prompt.expect_all_used()) << p.f.prompt.report();
+}
+
+struct SilentCase {
+  const char* name;
+  std::string caseText;
+  std::string results;
+  bool resultFile;
+};
+
+class ImportNothing : public ::testing::TestWithParam<SilentCase> {};
+
+TEST_P(ImportNothing, QuietlyLeavesEverything) {
+  ImportPlan p(std::string("import_nothing_") + GetParam().name);
+  p.WriteAll("YT\r\n", GetParam().caseText, GetParam().results);
+  if (GetParam().caseText.empty()) std::filesystem::remove(p.f.Path("plan.ctd"));
+  if (!GetParam().resultFile) std::filesystem::remove(p.f.Path("plan.YTM"));
+  EXPECT_EQ(p.Import(), kNothingToImport);
+  EXPECT_TRUE(p.f.prompt.expect_all_used()) << p.f.prompt.report();
+  EXPECT_EQ(p.f.Read("plan.YNO"), "YT\r\n");
+  EXPECT_EQ(p.f.doc.m_DigitalMap.GetalCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImportNothing,
+    ::testing::Values(SilentCase{"other_model", "\"T\"\r\n#1\r\n2,1,1,4,0\r\n0\r\n2\r\n2,2\r\n2,2\r\n", GoodResults(), true},
+                      SilentCase{"no_case_file", "", GoodResults(), true},
+                      SilentCase{"no_mesh_rows", "\"T\"\r\n#2\r\n1,1,1,4,0\r\n0\r\n1\r\n0,4\r\n", GoodResults(), true},
+                      SilentCase{"no_result_file", kCase, "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ShortCase {
+  const char* name;
+  std::string results;
+};
+
+class ImportIncomplete : public ::testing::TestWithParam<ShortCase> {};
+
+TEST_P(ImportIncomplete, IsRefusedWithAMessageAndStaysPending) {
+  ImportPlan p(std::string("import_short_") + GetParam().name);
+  p.WriteAll("YT\r\n", kCase, GetParam().results);
+  p.f.prompt.expect(kResultCaption, kResultsIncomplete, platform::Answer::Ok, platform::Buttons::Ok);
+  EXPECT_EQ(p.Import(), kNothingToImport);
+  EXPECT_TRUE(p.f.prompt.expect_all_used()) << p.f.prompt.report();
+  EXPECT_EQ(p.f.Read("plan.YNO"), "YT\r\n");
+  EXPECT_EQ(p.f.doc.m_DigitalMap.GetalCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImportIncomplete,
+    ::testing::Values(ShortCase{"empty", ""}, ShortCase{"count_line_only", "         8\r\n"},
+                      ShortCase{"short", GoodResults().substr(0, GoodResults().rfind("\r\n", GoodResults().size() - 3) + 2)},
+                      ShortCase{"count_differs", "         9\r\n" + GoodResults().substr(12)},
+                      ShortCase{"more_than_the_case", GoodResults() + Row(5, 0, 0, 1.0)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ResultImport, RowsWithFewerThanFourNumbersAreSkippedButCounted) {
+  ImportPlan p("import_short_rows");
+  std::string results = GoodResults();
+  const std::size_t second = results.find("\r\n", 12) + 2;
+  const std::size_t third = results.find("\r\n", second) + 2;
+  results.replace(second, third - second, "    2   20.0\r\n");
+  p.WriteAll("YT\r\n", kCase, results);
+  p.f.prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
+  EXPECT_EQ(p.Import(), kImported);
+  EXPECT_EQ(p.f.doc.m_DigitalMap.GetmsCount(), 3);
+  EXPECT_EQ(p.f.doc.m_DigitalMap.GetalCount(), 5);
+  EXPECT_NEAR(p.f.doc.m_DigitalMap.GetValue(1).GetKD(), 0.5, 1e-9);
+}
+
+}  // namespace

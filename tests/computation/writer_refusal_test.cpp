@@ -1,0 +1,189 @@
+// The writer's refusals: each with its message and caption, none leaving a
+// computation data or case file behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "computation/pipeline_texts.h"
+#include "plan_fixture.h"
+
+namespace {
+
+using namespace pipeline_text;
+
+struct WriterCase {
+  const char* name;
+  std::function<void(PlanFixture&)> change;
+  std::string text;
+  const char* caption;
+  platform::Icon icon = platform::Icon::None;
+};
+
+class WriterRefusal : public ::testing::TestWithParam<WriterCase> {};
+
+TEST_P(WriterRefusal, ShowsItsMessageAndWritesNothing) {
+  PlanFixture f(std::string("writer_refusal_") + GetParam().name);
+  f.BuildGoldenPlan();
+  f.SaveAs();
+  GetParam().change(f);
+  f.prompt.expect(GetParam().caption, GetParam().text, platform::Answer::Ok, platform::Buttons::Ok);
+  f.MakePipeline()->OnKeisanKeisan();
+  EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
+  ASSERT_FALSE(f.prompt.shown().empty());
+  EXPECT_EQ(f.prompt.shown().front().icon, GetParam().icon);
+  EXPECT_EQ(f.toolMode, 0);
+  EXPECT_FALSE(std::filesystem::is_regular_file(f.Path("plan.cal")));
+  EXPECT_FALSE(std::filesystem::is_regular_file(f.Path("plan.ctd")));
+  EXPECT_FALSE(f.Exists("plan.YNO"));
+}
+
+// A second water area of order 1 with a land line, below the first one.
+void AddSecondWater(PlanFixture& f, double ground) {
+  RingSpec water;
+  water.corners = {{-5, -50}, {95, -50}, {95, -10}, {-5, -10}};
+  water.lineFlags = {1, 3, 3, 3};
+  water.shapes = {0, 2, 2, 2};
+  water.ground = ground;
+  f.AddRing(water);
+}
+
+void MakeTopADepthLine(PlanFixture& f) {
+  // Line 2 joins C and D in the golden plan.
+  CLineZokusei top = f.doc.m_Line.GetZokusei(2);
+  top.SetLineShape(0);
+  f.doc.m_Line.SetZokusei(2, top);
+}
+
+void AddIslands(PlanFixture& f, int count) {
+  for (int k = 0; k < count; ++k) {
+    const double x = 1.0 + (k % 20) * 4.5;
+    const double y = 1.0 + (k / 20) * 10.0;
+    RingSpec island;
+    island.corners = {{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}};
+    island.lineFlags = {2, 2, 2, 2};
+    island.blockFlag = 2;
+    f.AddRing(island);
+  }
+}
+
+void ReplaceLandByAlternatingLines(PlanFixture& f, int count) {
+  // A new water area whose lower side is `count` lines of alternating
+  // coefficients 1.0 and 0.5.
+  f.doc.m_Block.Clear();
+  std::vector<int> points;
+  for (int k = 0; k <= count; ++k) points.push_back(f.AddPoint(-5.0 + 100.0 * k / count, -5.0));
+  const int c = f.AddPoint(95.0, 55.0), d = f.AddPoint(-5.0, 55.0);
+  std::vector<int> lines;
+  for (int k = 0; k < count; ++k) lines.push_back(f.AddLine(points[k], points[k + 1], k % 2 == 0 ? 1 : 2, 1));
+  f.AddBlock(points, lines, 1, 0, 0.0, CPointD(45, -10));
+  const int right = f.AddLine(points.back(), c, 0, 3, 2), top = f.AddLine(c, d, 0, 3, 2);
+  const int left = f.AddLine(d, points.front(), 0, 3, 2);
+  std::vector<int> ring = points;
+  ring.insert(ring.end(), {c, d, points.front()});
+  std::vector<int> ringLines = lines;
+  ringLines.insert(ringLines.end(), {right, top, left});
+  f.AddBlock(ring, ringLines, 3, 1, 0.0, CPointD(45, 25));
+}
+
+void MakeDir(PlanFixture& f, const char* name) { std::filesystem::create_directory(f.Path(name)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WriterRefusal,
+    ::testing::Values(
+        WriterCase{"cal_not_created", [](PlanFixture& f) { MakeDir(f, "plan.cal"); }, kCannotOpenCal, kCalCaption},
+        WriterCase{"ctd_not_created", [](PlanFixture& f) { MakeDir(f, "plan.ctd"); }, kCannotWriteCtd, kCalCaption},
+        WriterCase{"depths_differ", [](PlanFixture& f) { AddSecondWater(f, -0.0002); }, kDepthDiffers, kCalCaption},
+        WriterCase{"period", [](PlanFixture& f) { f.doc.m_Inf.m_dPeriod = 0.00009; }, kBadPeriod, kCalCaption},
+        WriterCase{"wavelength", [](PlanFixture& f) { f.doc.m_Inf.m_dPeriod = 0.0001; }, kBadWaveLength,
+                   kCalCaption},
+        WriterCase{"too_many_points", [](PlanFixture& f) { f.SetArea(CPointD(-4, -4), 0.2, 500, 300); },
+                   kTooManyPoints, kCalCaption, platform::Icon::Error},
+        WriterCase{"calc_dat_missing",
+                   [](PlanFixture& f) { std::filesystem::remove(f.startFolder / "CALC.DAT"); }, kCalcDatMissing,
+                   kCalCaption},
+        WriterCase{"calc_dat_unreadable", [](PlanFixture& f) { f.WriteCalcDat("x\r\n"); }, kCalcDatMissing,
+                   kCalCaption},
+        WriterCase{"calc_dat_busy", [](PlanFixture& f) { f.WriteCalcDat("1\r\nharbour\r\n"); },
+                   std::string(kRunningPrefix) + "harbour" + kRunningSuffix, kWaveCaption},
+        WriterCase{"ratio_0", [](PlanFixture& f) { f.doc.m_Inf.m_nDivRegular = 0; }, kBadDivision, kCalCaption},
+        WriterCase{"ratio_negative", [](PlanFixture& f) { f.doc.m_Inf.m_nDivRegular = -2; }, kBadDivision,
+                   kCalCaption},
+        WriterCase{"frequencies_0",
+                   [](PlanFixture& f) {
+                     f.doc.m_Inf.m_nWaveType = 1;
+                     f.doc.m_Inf.m_nDirDivisions = 5;
+                   },
+                   kBadFreqDivisions, kCalCaption},
+        WriterCase{"directions_0",
+                   [](PlanFixture& f) {
+                     f.doc.m_Inf.m_nWaveType = 1;
+                     f.doc.m_Inf.m_nFreqDivisions = 5;
+                   },
+                   kBadDirDivisions, kCalCaption},
+        WriterCase{"no_zone",
+                   [](PlanFixture& f) {
+                     CLineZokusei land = f.doc.m_Line.GetZokusei(0);
+                     land.SetFlag(3);
+                     land.SetLineShape(2);
+                     f.doc.m_Line.SetZokusei(0, land);
+                   },
+                   kNoZone, kCalCaption},
+        WriterCase{"depth_0", [](PlanFixture& f) { f.doc.m_Inf.SetTideAndGround(0.0, 0.0); }, kZoneTooShallow,
+                   kCalCaption},
+        WriterCase{"system_order",
+                   [](PlanFixture& f) {
+                     MakeTopADepthLine(f);
+                     f.doc.m_Inf.m_nDivRegular = 20;
+                   },
+                   kSystemTooLarge, kCalCaption},
+        WriterCase{"hundred_runs", [](PlanFixture& f) { AddIslands(f, 99); }, kTooManyRuns, kCalCaption},
+        WriterCase{"hundred_reflection_runs", [](PlanFixture& f) { ReplaceLandByAlternatingLines(f, 100); },
+                   kTooManyReflectionRuns, kCalCaption}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WriterLimits, NinetyNineRunsAndReflectionRunsAreWritten) {
+  for (int variant = 0; variant < 2; ++variant) {
+    PlanFixture f(std::string("writer_99_") + std::to_string(variant));
+    f.BuildGoldenPlan();
+    if (variant == 0) {
+      AddIslands(f, 97);  // 98 islands and the land run
+    } else {
+      ReplaceLandByAlternatingLines(f, 99);
+    }
+    f.SaveAs();
+    f.prompt.expect(kCalCaption, kBatchDone, platform::Answer::Ok);
+    f.MakePipeline()->OnKeisanCaldata();
+    EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
+    EXPECT_TRUE(f.Exists("plan.cal"));
+  }
+}
+
+TEST(WriterLimits, SameOrderAtDepthsWithinATenthOfAMillimetreIsOneZone) {
+  PlanFixture f("writer_same_depth");
+  f.BuildGoldenPlan();
+  AddSecondWater(f, -0.00005);
+  f.SaveAs();
+  f.prompt.expect(kCalCaption, kBatchDone, platform::Answer::Ok);
+  f.MakePipeline()->OnKeisanCaldata();
+  EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
+  EXPECT_NE(f.Read("plan.ctd").find("\r\n#2\r\n1,"), std::string::npos);
+}
+
+TEST(WriterQuestion, CancelLeavesTheFilesAndStartsNothing) {
+  PlanFixture f("writer_cancel");
+  f.BuildGoldenPlan();
+  f.SaveAs();
+  f.prompt.expect(kStartCaption, kAskStart, platform::Answer::Cancel, platform::Buttons::OkCancel);
+  auto pipeline = f.MakePipeline();
+  pipeline->OnKeisanKeisan();
+  EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
+  EXPECT_EQ(f.prompt.shown().front().icon, platform::Icon::None);
+  EXPECT_TRUE(f.Exists("plan.cal"));
+  EXPECT_TRUE(f.Exists("plan.ctd"));
+  EXPECT_FALSE(f.Exists("plan.YNO"));
+  EXPECT_EQ(pipeline->Launcher(), nullptr);
+  EXPECT_EQ(f.toolMode, 0);
+}
+
+}  // namespace
