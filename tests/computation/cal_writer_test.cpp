@@ -93,7 +93,7 @@ struct DirectionCase {
 class WaveDirection : public ::testing::TestWithParam<DirectionCase> {};
 
 TEST_P(WaveDirection, IsTheIncidentAngleLessTheScreenRotation) {
-  PlanFixture f("direction");
+  PlanFixture f(CurrentTestName());
   f.BuildGoldenPlan();
   f.doc.m_Inf.m_dIncidentAngle = GetParam().incident;
   f.SaveAs();

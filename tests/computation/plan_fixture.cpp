@@ -12,6 +12,15 @@ std::filesystem::path FreshFolder(const std::string& name) {
   return folder;
 }
 
+std::string CurrentTestName() {
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  return name;
+}
+
 namespace {
 
 class CountingNotice : public BusyNotice {

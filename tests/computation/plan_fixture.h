@@ -14,6 +14,9 @@
 // A fresh folder for one test under the test output folder.
 std::filesystem::path FreshFolder(const std::string& name);
 
+// The running test's name, fit for a folder name ("Suite_Name_3").
+std::string CurrentTestName();
+
 // Adds a closed block ring of the given corners to the document: points,
 // lines (with `lineFlag` and the line types in `types`, one per side) and
 // the block. Returns the block number.

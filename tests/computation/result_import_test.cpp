@@ -90,8 +90,7 @@ struct StatusCase {
 class ImportStatus : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(ImportStatus, FirstLetterDecides) {
-  ImportPlan p(std::string("import_status_") + std::to_string(GetParam().code) + "_" +
-               std::to_string(std::string(GetParam().status).size()) + GetParam().status[0]);
+  ImportPlan p(CurrentTestName());
   p.WriteAll(GetParam().status, kCase, GoodResults());
   if (GetParam().code == kImported) p.f.prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
   EXPECT_EQ(p.Import(), GetParam().code);
