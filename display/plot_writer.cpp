@@ -1,6 +1,7 @@
 #include "display/plot_writer.h"
 
 #include <array>
+#include <new>
 
 #include "display/plot_display_list.h"
 #include "display/plot_replay.h"
@@ -29,6 +30,10 @@ std::string DataFileName(const CVORN_WINDoc& doc) {
 void Tell(platform::Prompt* prompt, const std::string& text) {
   if (prompt != nullptr) prompt->tell(text, kCaption, platform::Icon::Exclamation);
 }
+
+// PltMakeFile without its guard against a failed allocation.
+int WriteAndReadBack(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplayList& list,
+                     PlotReplay& replay);
 
 }  // namespace
 
@@ -94,6 +99,19 @@ int PltBuildFile(CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& fp,
 
 int PltMakeFile(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplayList& list,
                 PlotReplay& replay) {
+  try {
+    return WriteAndReadBack(doc, target, list, replay);
+  } catch (const std::bad_alloc&) {
+    list.DeleteMyDocument();
+    Tell(target.prompt, "メモリが不足しているため、作図データを作成できません。");
+    return -1;
+  }
+}
+
+namespace {
+
+int WriteAndReadBack(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplayList& list,
+                     PlotReplay& replay) {
   PlotFile fp;
   std::string why;
   if (PltBuildFile(doc, target.appVersion, fp, why) != 0) {
@@ -102,6 +120,8 @@ int PltMakeFile(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplayList& li
   }
   replay.m_dOffsetX = doc.m_Inf.m_nMarginLeft;
   replay.m_dOffsetY = doc.m_Inf.m_nMarginBottom;
+  replay.m_nColorMap = doc.m_Inf.m_nColorMap;
+  replay.m_nContColor = doc.m_Inf.m_nContColor;
   const std::filesystem::path path = target.startFolder / kPlotFileName;
   try {
     platform::write_file_atomically(path, fp.Bytes());
@@ -116,6 +136,8 @@ int PltMakeFile(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplayList& li
   }
   return 0;
 }
+
+}  // namespace
 
 CPlotSections::CPlotSections(const CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& fp)
     : m_doc(doc), m_appVersion(appVersion), m_fp(fp), m_frame(doc.m_Inf), m_window(m_frame.Window()) {}

@@ -35,8 +35,9 @@ std::vector<int> PlotLegend(const CVORN_WINDoc& doc);
 // the reason in `why` (UTF-8) when the frame or the legend does not fit.
 int PltBuildFile(CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& fp, std::string& why);
 
-// Writes "pdata.plt" into the start folder (atomically), resets the replay
-// state's clipping and offsets and reads the file back into `list`.
+// Writes "pdata.plt" into the start folder (atomically), gives the replay
+// state the margins as offsets and the colour-map switch and contour colour
+// of the settings, resets its clipping and reads the file back into `list`.
 // 0 done; -1, with a message box saying why, when the frame or the legend
 // does not fit, the file cannot be written or it cannot be read back.
 int PltMakeFile(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplayList& list,

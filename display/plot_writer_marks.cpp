@@ -23,7 +23,7 @@ CPointD Along(CPointD p, CPointD u, double a, CPointD v, double b) {
 void CPlotSections::PltJihoku(const WorldWindow& w) {
   const CVorn_Inf& inf = m_doc.m_Inf;
   const CPointD north = inf.m_ptNorth;
-  if (north.x >= kNorthNotPlaced - 0.0005 && north.y >= kNorthNotPlaced - 0.0005) return;
+  if (north.x > 99999999.9 && north.y > 99999999.9) return;  // not placed
   if (!w.Contains(north)) return;
   const CPointD p = m_frame.ToPaper(north);
   if (!m_frame.OnPaper(p)) return;

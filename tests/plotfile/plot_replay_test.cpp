@@ -142,6 +142,23 @@ TEST(PlotReplay, ArcsAreDrawnAsChords) {
   }
 }
 
+TEST(PlotReplay, ClockwiseArcsRunFromTheirEndAndEllipsesJoinWhenAsked) {
+  Replay r(100.0);
+  // Clockwise from (1, 0) to (0, 1) about the origin: the arc runs
+  // counter-clockwise from (0, 1) through 270 degrees back to (1, 0).
+  const auto arc = r.Run({"GC100000,0,0,0,0,100000,2,3"});
+  ASSERT_FALSE(arc.empty());
+  EXPECT_EQ(arc.front().points[0], (platform::Point{1000, 500}));
+  EXPECT_EQ(arc.back().points[1], (platform::Point{1100, 600}));
+  for (const DrawCall& c : arc) EXPECT_TRUE(c.points[1].x <= 1000 || c.points[1].y >= 600);
+  // An elliptic arc with pen mode 2 starts with a line from the pen.
+  Replay e(100.0);
+  const auto joined = e.Run({"PL0,0,3,0", "EL0,0,200000,100000,0,0,18000000,2"});
+  ASSERT_FALSE(joined.empty());
+  EXPECT_EQ(joined.front().points, (std::vector<platform::Point>{{1000, 600}, {1200, 600}}));
+  EXPECT_EQ(joined.back().points[1], (platform::Point{800, 600}));
+}
+
 TEST(PlotReplay, SymbolsOfTheTable) {
   struct Case {
     int code;
