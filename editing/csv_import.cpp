@@ -1,13 +1,13 @@
 #include "editing/csv_import.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "editing/import_file_bytes.h"
 #include "editing/import_numbers.h"
 #include "editing/plan_import_commit.h"
 #include "model/point.h"
-#include "model/rounding.h"
 #include "model/vorn_windoc.h"
 #include "platform/text.h"
 
@@ -24,7 +24,7 @@ std::optional<CPointD> CsvPoint(std::string_view line, int axes) {
     return std::nullopt;
   }
   if (axes == zahyou_jiku::kSurvey) std::swap(first, second);
-  return CPointD(ymarume(first, 3), ymarume(second, 3));
+  return RoundedPlanPoint(first, second);
 }
 
 }  // namespace

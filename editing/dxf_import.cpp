@@ -1,26 +1,27 @@
 #include "editing/dxf_import.h"
 
+#include <optional>
 #include <vector>
 
 #include "editing/dxf_reader.h"
 #include "editing/import_file_bytes.h"
 #include "editing/plan_import_commit.h"
-#include "model/rounding.h"
 #include "model/vorn_windoc.h"
 
 namespace {
 
-CPointD ToPlan(const CPointD& p, double factor) {
-  return {ymarume(p.x * factor, 3), ymarume(p.y * factor, 3)};
-}
-
 // One figure onto the draft: every vertex a point, each segment a line, the
-// closing segment last.
+// closing segment last. A figure with a coordinate out of range is left out.
 void AddFigure(PlanDraft& draft, const DxfFigure& figure, double factor) {
+  std::vector<CPointD> plan;
+  for (const CPointD& vertex : figure.vertices) {
+    const std::optional<CPointD> p = RoundedPlanPoint(vertex.x * factor, vertex.y * factor);
+    if (!p) return;
+    plan.push_back(*p);
+  }
   int first = -1;
   int previous = -1;
-  for (const CPointD& vertex : figure.vertices) {
-    const CPointD p = ToPlan(vertex, factor);
+  for (const CPointD& p : plan) {
     const int point = draft.VertexPoint(p.x, p.y, kImportMergeDistance);
     if (point < 0) return;
     if (first < 0) first = point;

@@ -1,5 +1,6 @@
 #include "editing/jkn_import.h"
 
+#include <optional>
 #include <vector>
 
 #include "editing/import_file_bytes.h"
@@ -14,15 +15,17 @@ namespace {
 
 // One polyline onto the draft. A vertex that falls on the point of the
 // vertex before adds nothing; each line carries the coefficients of the
-// vertex it leaves.
-void AddPolyline(PlanDraft& draft, const JknPolyline& polyline) {
+// vertex it leaves. False for coordinates out of range.
+bool AddPolyline(PlanDraft& draft, const JknPolyline& polyline) {
   int first = -1;
   int previous = -1;
   double rf = 0.0;
   double kt = 0.0;
   for (const JknVertex& v : polyline.vertices) {
-    const int point = draft.VertexPoint(ymarume(v.x, 3), ymarume(v.y, 3), kImportMergeDistance);
-    if (point < 0) return;
+    const std::optional<CPointD> p = RoundedPlanPoint(v.x, v.y);
+    if (!p) return false;
+    const int point = draft.VertexPoint(p->x, p->y, kImportMergeDistance);
+    if (point < 0) return true;
     if (point == previous) continue;
     if (previous >= 0) draft.Segment(previous, point, 0, rf, kt);
     if (first < 0) first = point;
@@ -31,6 +34,7 @@ void AddPolyline(PlanDraft& draft, const JknPolyline& polyline) {
     kt = ymarume(v.transmission, 2);
   }
   if (polyline.closed && previous >= 0) draft.Segment(previous, first, 0, rf, kt);
+  return true;
 }
 
 ImportResult Refused() { return {ImportOutcome::Refused, 0, 0}; }
@@ -46,7 +50,10 @@ ImportResult ImportJknText(CVORN_WINDoc& doc, std::string_view text, platform::P
   }
   draft.m_Inf.m_nAxis = 0;
   for (const JknPolyline& polyline : polylines) {
-    AddPolyline(draft, polyline);
+    if (!AddPolyline(draft, polyline)) {
+      prompt.tell(kJknReadErrorText, kJknCaption);
+      return Refused();
+    }
     if (draft.Spoiled()) return Refused();
   }
   if (!AssignLineTypes(draft.m_Line, draft.LinesAdded(), draft.m_Inf)) {

@@ -1,8 +1,17 @@
 #include "editing/plan_import_commit.h"
 
+#include <cmath>
 #include <utility>
 
+#include "model/rounding.h"
 #include "model/vorn_windoc.h"
+
+std::optional<CPointD> RoundedPlanPoint(double x, double y) {
+  const double rx = ymarume(x, 3);
+  const double ry = ymarume(y, 3);
+  if (!std::isfinite(rx) || !std::isfinite(ry)) return std::nullopt;
+  return CPointD(rx, ry);
+}
 
 PlanDraft::PlanDraft(const CVORN_WINDoc& doc, platform::Prompt& prompt)
     : m_Inf(doc.m_Inf), m_Sokuten(doc.m_Sokuten), m_Line(doc.m_Line), m_CalArea(doc.m_CalArea) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "model/cal_area.h"
@@ -16,6 +17,10 @@ class Prompt;
 // Imported points closer than this (m) to a point of the plan are that
 // point.
 inline constexpr double kImportMergeDistance = 0.1;
+
+// The plan point of imported coordinates (m): both rounded to 3 decimals;
+// nothing when either is not finite then.
+std::optional<CPointD> RoundedPlanPoint(double x, double y);
 
 // A working copy of the parts of a plan that the imports change: settings,
 // points, lines and computation area. An import builds on the copy and
