@@ -211,6 +211,7 @@ TEST(PlotWriter, ContourChainKeepsAPointThatSharesOnlyOneCoordinate) {
 
 TEST(PlotWriter, MakeFileWritesCp932WithCrLfIntoTheStartFolderAndReadsItBack) {
   const std::filesystem::path folder = FreshFolder("make_file");
+  platform::write_file_atomically(folder / "pdata.plt", "old plot\r\n");  // overwritten
   CVORN_WINDoc doc;
   BuildFixturePlan(doc);
   PlotDisplayList list;
@@ -225,6 +226,7 @@ TEST(PlotWriter, MakeFileWritesCp932WithCrLfIntoTheStartFolderAndReadsItBack) {
   EXPECT_EQ(list.Jun.size(), Expected("fixture_plan.expected.txt").size() - 1);  // SZ is not read
   EXPECT_EQ(replay.m_dOffsetX, 10.0);
   EXPECT_EQ(replay.m_dOffsetY, 10.0);
+  EXPECT_EQ(replay.m_nColorMap, doc.m_Inf.m_nColorMap);
   // Only pdata.plt stays in the folder.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
