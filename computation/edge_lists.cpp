@@ -11,9 +11,8 @@ int floor_div(int v, int d) { return v >= 0 ? v / d : -((-v + d - 1) / d); }
 
 }  // namespace
 
-EdgeLists::EdgeLists(EdgeStore& store, std::vector<int> holding) : store_(store) {
-  for (int edge : holding) IndexHolding(edge, static_cast<int>(holding_.size()));
-  holding_ = std::move(holding);
+EdgeLists::EdgeLists(EdgeStore& store, std::vector<int> holding) : store_(store), holding_(std::move(holding)) {
+  for (std::size_t place = 0; place < holding_.size(); ++place) IndexHolding(holding_[place], static_cast<int>(place));
 }
 
 long long EdgeLists::Key(int cell_x, int cell_y) {
@@ -27,7 +26,6 @@ long long EdgeLists::KeyOf(int edge) const {
 }
 
 void EdgeLists::Mark(int edge, bool leaving) {
-  if (static_cast<std::size_t>(edge) >= leaving_.size()) leaving_.resize(store_.edges.size(), 0);
   leaving_[static_cast<std::size_t>(edge)] = leaving ? 1 : 0;
 }
 
@@ -56,6 +54,7 @@ void EdgeLists::UnindexHolding(int edge) {
 template <class Moved>
 void EdgeLists::Remove(std::vector<int>& list, const std::vector<int>& places, std::vector<int>& departed,
                        Moved moved) {
+  if (leaving_.size() < store_.edges.size()) leaving_.resize(store_.edges.size(), 0);
   for (int p : places) Mark(list[static_cast<std::size_t>(p)], true);
   std::size_t n = list.size();
   for (int place : places) {

@@ -24,11 +24,19 @@ int add_block(CVORN_WINDoc& doc, const std::vector<CPointD>& pts, int flag) {
                                pts.back());
 }
 
+// The element centres of a boundary chain: each side split into
+// floor(length / e) + 1 elements, as the zone building splits it.
 void add_centres(const Harbour& h, const std::vector<CPointD>& chain, std::vector<GridValue>& centres) {
   for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
-    const CPointD m((chain[i].x + chain[i + 1].x) / 2.0, (chain[i].y + chain[i + 1].y) / 2.0);
-    if (m.x < 0.0 || m.x > h.spec.side || m.y < 0.0 || m.y > h.spec.side) continue;
-    centres.push_back(GridValue{m, h.Field(m)});
+    const CPointD a = chain[i];
+    const CPointD b = chain[i + 1];
+    const int n = static_cast<int>(std::floor(std::hypot(b.x - a.x, b.y - a.y) / h.pitch)) + 1;
+    for (int k = 0; k < n; ++k) {
+      const double t = (k + 0.5) / n;
+      const CPointD m(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+      if (m.x < 0.0 || m.x > h.spec.side || m.y < 0.0 || m.y > h.spec.side) continue;
+      centres.push_back(GridValue{m, h.Field(m)});
+    }
   }
 }
 

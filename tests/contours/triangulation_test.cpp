@@ -9,6 +9,7 @@
 #include "model/polygon_tests.h"
 #include "tests/contours/counting_progress.h"
 #include "tests/contours/harbour_fixture.h"
+#include "tests/contours/reference_edges.h"
 
 namespace {
 
@@ -123,6 +124,30 @@ TEST(Triangulation, NoValuesGiveNoTriangles) {
   NoProgress progress;
   EXPECT_EQ(Cal_Triangle(doc, screen, progress), -1);
   EXPECT_EQ(doc.m_Triangles.m_nTriCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Triangulation, IndexedSweepGivesTheEdgesOfThePlainScanInTheSameOrder) {
+  for (const HarbourSpec& spec : {HarbourSpec{41, 400.0, true, true}, HarbourSpec{23, 150.0, true, false},
+                                  HarbourSpec{30, 97.0, false, true}}) {
+    Harbour h = MakeHarbour(spec);
+    NoProgress progress;
+    ASSERT_EQ(Cal_Triangle(*h.doc, h.screen, progress), 0);
+    const std::vector<CTriLineZokusei> want =
+        ReferenceEdges(h.doc->m_DigitalMap, h.doc->m_ContPara.GetMaxLength(), h.doc->m_ContPara.GetHanare());
+    const std::vector<CTriLineZokusei>& got = h.doc->m_TriLine.m_pTriLine;
+    ASSERT_EQ(got.size(), want.size()) << spec.nodes;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      ASSERT_EQ(got[i].m_nPointSt, want[i].m_nPointSt) << "edge " << i;
+      ASSERT_EQ(got[i].m_nPointEd, want[i].m_nPointEd) << "edge " << i;
+      ASSERT_EQ(got[i].m_nIndexX, want[i].m_nIndexX) << "edge " << i;
+      ASSERT_EQ(got[i].m_nIndexY, want[i].m_nIndexY) << "edge " << i;
+      ASSERT_DOUBLE_EQ(got[i].m_dLength, want[i].m_dLength) << "edge " << i;
+    }
+  }
 }
 
 }  // namespace
