@@ -90,6 +90,23 @@ void CVORN_WINView::OnPrint(platform::DrawContext& dc) {
   paint(Layer::PlotReplay, dc);
 }
 
+bool CVORN_WINView::OnPreparePrinting(const std::function<bool()>& framework_prepare) {
+  if (!printing.make_plot) {
+    prompt_.tell("「印刷」はまだ使用できません。", "Kestrow", platform::Icon::Information);
+    return false;
+  }
+  if (printing.make_plot() < 0) return false;
+  if (!framework_prepare()) {
+    OnEndPrinting();
+    return false;
+  }
+  return true;
+}
+
+void CVORN_WINView::OnEndPrinting() {
+  if (printing.free_plot) printing.free_plot();
+}
+
 void CVORN_WINView::OnHjSaihyouji() {
   if (window_) window_->redraw();
 }

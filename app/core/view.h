@@ -86,6 +86,22 @@ class CVORN_WINView {
   // measures, then the paper colour map (colour devices only, when the
   // colour map is switched on) and the replay of the plot.
   void OnPrint(platform::DrawContext& dc);
+  // --- printing (the plot file and its display list are bound here) ---
+  struct PrintingHooks {
+    // Builds the plot file and loads its display list; negative: refused
+    // (the builder has said why).
+    std::function<int()> make_plot;
+    // Frees the display list.
+    std::function<void()> free_plot;
+  };
+  PrintingHooks printing;
+  bool printing_available() const { return static_cast<bool>(printing.make_plot); }
+  // Before printing: the plot, then the framework's preparation (the print
+  // dialog, or nothing for preview and direct printing). False: nothing is
+  // printed and no display list is left.
+  bool OnPreparePrinting(const std::function<bool()>& framework_prepare);
+  void OnEndPrinting();
+
   // A colour device: not a plotter, and more than 2 colours or -1.
   static bool is_colour_device(const platform::DeviceCaps& caps) {
     return !caps.plotter && (caps.colours > 2 || caps.colours == -1);

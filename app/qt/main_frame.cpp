@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
@@ -21,6 +23,7 @@
 #include "app/core/menus.h"
 #include "app/core/view.h"
 #include "app/qt/child_frame.h"
+#include "platform/qt/painter_context.h"
 
 namespace {
 
@@ -125,14 +128,12 @@ void CMainFrame::bind_commands() {
     if (CChildFrame* child = active_child()) save_document(child->document(), true);
   });
   t.bind(ID_FILE_PRINT_SETUP, [this] {
-    static QPrinter printer;
-    QPageSetupDialog dialog(&printer, this);
+    QPageSetupDialog dialog(&printer(), this);
     dialog.exec();
   });
-  for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_DIRECT})
-    t.bind(id, [this] {
-      prompt_.tell("「印刷」はまだ使用できません。", "Kestrow", platform::Icon::Information);
-    });
+  t.bind(ID_FILE_PRINT, [this] { print(PrintKind::Dialog); });
+  t.bind(ID_FILE_PRINT_DIRECT, [this] { print(PrintKind::Direct); });
+  t.bind(ID_FILE_PRINT_PREVIEW, [this] { print(PrintKind::Preview); });
   t.bind(ID_APP_EXIT, [this] { close(); });
   t.bind(ID_VIEW_TOOLBAR, [this] { toolbar_->setVisible(!toolbar_->isVisible()); },
          [this] { return CommandState{true, toolbar_->isVisible()}; });
@@ -145,6 +146,39 @@ void CMainFrame::bind_commands() {
   t.bind(ID_WINDOW_TILE_HORZ, [this] { mdi_->tileSubWindows(); }, needs_window);
   // The MDI area keeps minimised windows in a row by itself.
   t.bind(ID_WINDOW_ARRANGE, [] {}, needs_window);
+}
+
+QPrinter& CMainFrame::printer() {
+  // Made once and kept to the end of the process (Qt must not be torn
+  // down among the static destructors).
+  static QPrinter* shared = new QPrinter(QPrinter::HighResolution);
+  return *shared;
+}
+
+void CMainFrame::print(PrintKind kind) {
+  CChildFrame* child = active_child();
+  if (!child) return;
+  CVORN_WINView& view = child->view();
+  QPrinter& device = printer();
+  auto prepare = [&] {
+    if (kind != PrintKind::Dialog) return true;
+    QPrintDialog dialog(&device, this);
+    return dialog.exec() == QDialog::Accepted;
+  };
+  if (!view.OnPreparePrinting(prepare)) return;
+  // One page: the replay of the plot (and the paper colour map).
+  auto paint = [&view](QPrinter* target) {
+    platform::PainterContext dc(*target);
+    view.OnPrint(dc);
+  };
+  if (kind == PrintKind::Preview) {
+    QPrintPreviewDialog preview(&device, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, paint);
+    preview.exec();
+  } else {
+    paint(&device);
+  }
+  view.OnEndPrinting();
 }
 
 CChildFrame* CMainFrame::active_child() const {

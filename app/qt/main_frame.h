@@ -19,6 +19,7 @@ class DocumentSession;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QPrinter;
 class QTimer;
 class QToolBar;
 
@@ -44,6 +45,12 @@ class CMainFrame : public QMainWindow {
   bool OpenDocumentFile(const std::string& path);
   bool save_all_modified();
   void discard_all_modified();
+
+  // The printer of the program: set up by 57606, used by every print.
+  static QPrinter& printer();
+  enum class PrintKind { Dialog, Direct, Preview };
+  // The framework's print commands on the active view.
+  void print(PrintKind kind);
 
   CChildFrame* active_child() const;
   std::vector<CChildFrame*> children() const;

@@ -1,8 +1,10 @@
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -230,6 +232,32 @@ TEST_F(MainWindow, SavesTheOpenedPlanAndOpensASecondWindowOnIt) {
   EXPECT_EQ(destroyed, 1);
   EXPECT_EQ(frame_->children().size(), 1u);
   EXPECT_TRUE(prompt_.ok()) << prompt_.report();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindow, DirectPrintingPaintsThePlotReplayOnThePrinter) {
+  ASSERT_TRUE(frame_->OnFileNew());
+  CVORN_WINView& view = frame_->active_child()->view();
+  int freed = 0;
+  std::vector<std::string> painted;
+  view.printing.make_plot = [] { return 0; };
+  view.printing.free_plot = [&] { ++freed; };
+  view.set_layer(CVORN_WINView::Layer::PlotReplay, [&](platform::DrawContext& dc, int) {
+    painted.push_back("plot");
+    dc.line(0, 0, 100, 100);
+  });
+  const QString pdf = QString(TEST_OUTPUT_DIR) + "/kestrow_print.pdf";
+  QFile::remove(pdf);
+  CMainFrame::printer().setOutputFormat(QPrinter::PdfFormat);
+  CMainFrame::printer().setOutputFileName(pdf);
+  frame_->print(CMainFrame::PrintKind::Direct);
+  EXPECT_EQ(painted, (std::vector<std::string>{"plot"}));
+  EXPECT_EQ(freed, 1);
+  EXPECT_GT(view.m_dPxPerMmX, 10.0);
+  EXPECT_TRUE(QFile::exists(pdf));
 }
 
 }  // namespace

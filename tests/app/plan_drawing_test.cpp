@@ -248,3 +248,35 @@ TEST_F(PlanDrawing, PrinterPaintTakesTheDeviceMeasuresAndPrintsTheColourMapOnCol
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlanDrawing, PreparePrintingBuildsThePlotAndFreesItWhenTheDialogIsCancelled) {
+  int made = 0, freed = 0, result = 0;
+  view_.printing.make_plot = [&] {
+    ++made;
+    return result;
+  };
+  view_.printing.free_plot = [&] { ++freed; };
+
+  result = -1;  // the plot file cannot be built: no dialog
+  bool asked = false;
+  EXPECT_FALSE(view_.OnPreparePrinting([&] { return asked = true; }));
+  EXPECT_FALSE(asked);
+
+  result = 0;
+  EXPECT_FALSE(view_.OnPreparePrinting([] { return false; }));  // dialog cancelled
+  EXPECT_EQ(freed, 1);
+  EXPECT_TRUE(view_.OnPreparePrinting([] { return true; }));
+  view_.OnEndPrinting();
+  EXPECT_EQ(made, 3);
+  EXPECT_EQ(freed, 2);
+}
+
+TEST_F(PlanDrawing, PrintingWithoutItsPartSaysSo) {
+  prompt_.expect("Kestrow", "「印刷」はまだ使用できません。", platform::Answer::Ok);
+  EXPECT_FALSE(view_.OnPreparePrinting([] { return true; }));
+  EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
+}
+
+}  // namespace
