@@ -62,6 +62,8 @@ TEST_F(MainWindow, EveryMenuCommandIdExistsWithItsText) {
     ASSERT_TRUE(frame_->actions().has_action(t.id)) << t.id;
     EXPECT_EQ(frame_->actions().action(t.id)->text(), QString::fromUtf8(t.text)) << t.id;
     EXPECT_EQ(frame_->actions().action(t.id)->statusTip(), QString::fromUtf8(t.prompt)) << t.id;
+    // Key names in the texts are shown only: no shortcut is bound.
+    EXPECT_TRUE(frame_->actions().action(t.id)->shortcut().isEmpty()) << t.id;
   }
 }
 
