@@ -4,6 +4,9 @@
 #include <cmath>
 #include <new>
 
+#include "solvers/common/parallel_assembly.h"
+#include "solvers/common/parallel_evaluation.h"
+#include "solvers/common/solver_options.h"
 #include "solvers/common/special_functions.h"
 
 namespace solver {
@@ -155,64 +158,65 @@ void BemSystem::form_right_hand_side(const ZoneModel& model, const WaveComponent
 }
 
 bool BemSystem::assemble(const ZoneModel& model, ProgressSink& progress) {
+  const SolverOptions options = solver_options();
   const float depth_1 = model.zones.empty() ? 0.0f : model.zones[0].depth;
-  std::size_t r = 0;
-  std::size_t q = bc_rows_;
-  std::size_t c = 0;
+  ZoneRows at{matrix_.data(), order_, 0, bc_rows_, 0};
   for (std::size_t g = 0; g < model.zones.size(); ++g) {
     const Zone& z = model.zones[g];
-    const std::size_t na = z.elements.size();
-    const float k = z.wave_number;
     const float f = flux_factor(z, depth_1);
-    GREENNORMALROW(z, work_, std::span(normal_block_.data(), na * na));
     if (g > 0) {
       const std::size_t back = range_count(model.zones[g - 1].depth_line);
-      r -= back;
-      q -= back;
+      at.bc_row -= back;
+      at.potential_row -= back;
     }
-    for (std::size_t i = 1; i <= na; ++i) {
-      if (!progress.set_bar(kZoneRowBar, static_cast<int>(100 * i / na))) return false;
-      GREENROW(z.elements[i - 1].xm, z.elements[i - 1].ym, z, i, std::span(green_row_.data(), na));
-      const bool offshore = in_range(z.offshore, i);
-      const bool depth_line = in_range(z.depth_line, i);
-      const float a = (offshore || depth_line) ? f : 1.0f;
-      const float ka = k * z.elements[i - 1].absorption;
-      cfloat* bc_row = &matrix_[r * order_ + c];
-      const cfloat* h = &normal_block_[(i - 1) * na];
-      for (std::size_t j = 0; j < na; ++j) {
-        const cfloat t{h[j].real() - ka * green_row_[j].imag(), h[j].imag() + ka * green_row_[j].real()};
-        bc_row[j] = scaled(a, t);
-      }
-      ++r;
-      if (offshore || depth_line) {
-        cfloat* pot_row = &matrix_[q * order_ + c];
-        for (std::size_t j = 0; j < na; ++j)
-          pot_row[j] = offshore ? cfloat{-green_row_[j].real(), -green_row_[j].imag()} : green_row_[j];
-        ++q;
-      }
-    }
-    c += na;
+    const bool going_on = options.algorithm == SolverAlgorithm::reference
+                              ? assemble_zone(z, f, at, progress)
+                              : assemble_zone_parallel(z, f, at, progress, options);
+    if (!going_on) return false;
+    at.bc_row += z.elements.size();
+    at.potential_row += range_count(z.offshore) + range_count(z.depth_line);
+    at.column += z.elements.size();
   }
   return true;
+}
+
+bool BemSystem::assemble_zone(const Zone& z, float f, const ZoneRows& at, ProgressSink& progress) {
+  const std::size_t na = z.elements.size();
+  GREENNORMALROW(z, work_, std::span(normal_block_.data(), na * na));
+  std::size_t q = 0;
+  for (std::size_t i = 1; i <= na; ++i) {
+    if (!progress.set_bar(kZoneRowBar, static_cast<int>(100 * i / na))) return false;
+    GREENROW(z.elements[i - 1].xm, z.elements[i - 1].ym, z, i, std::span(green_row_.data(), na));
+    write_element_rows(z, f, i, q, &normal_block_[(i - 1) * na], green_row_.data(), at);
+    if (in_range(z.offshore, i) || in_range(z.depth_line, i)) ++q;
+  }
+  return true;
+}
+
+cfloat incident_potential(const ZoneModel& model, const WaveComponent& component,
+                          std::size_t zone, float x, float y) {
+  if (zone != 0) return {0.0f, 0.0f};
+  return INCIDENTWAVE(x, y, std::cos(component.direction), std::sin(component.direction),
+                      model.zones[zone].wave_number);
+}
+
+cfloat add_source_field(cfloat phi, std::span<const cfloat> row, std::span<const cfloat> sigma) {
+  for (std::size_t j = 0; j < row.size(); ++j) {
+    const cfloat t = mul(row[j], sigma[j]);
+    phi = {phi.real() + t.real(), phi.imag() + t.imag()};
+  }
+  return phi;
 }
 
 cfloat wave_potential(const ZoneModel& model, const BemSystem& system,
                       const WaveComponent& component, std::size_t zone, float x, float y,
                       std::vector<cfloat>& row) {
   const Zone& z = model.zones[zone];
-  cfloat phi{0.0f, 0.0f};
-  if (zone == 0)
-    phi = INCIDENTWAVE(x, y, std::cos(component.direction), std::sin(component.direction),
-                       z.wave_number);
   const std::size_t na = z.elements.size();
   if (row.size() < na) row.resize(na);
   GREENROW(x, y, z, kNoElement, std::span(row.data(), na));
-  const std::vector<cfloat>& sigma = system.zone_solution(zone);
-  for (std::size_t j = 0; j < na; ++j) {
-    const cfloat t = mul(row[j], sigma[j]);
-    phi = {phi.real() + t.real(), phi.imag() + t.imag()};
-  }
-  return phi;
+  return add_source_field(incident_potential(model, component, zone, x, y),
+                          std::span(row.data(), na), system.zone_solution(zone));
 }
 
 cfloat wave_potential(const ZoneModel& model, const BemSystem& system,
@@ -223,6 +227,9 @@ cfloat wave_potential(const ZoneModel& model, const BemSystem& system,
 
 bool evaluate_zone(const ZoneModel& model, const BemSystem& system, const WaveComponent& component,
                    std::size_t zone, ProgressSink& progress, std::vector<cfloat>& phi) {
+  const SolverOptions options = solver_options();
+  if (options.algorithm == SolverAlgorithm::fast)
+    return evaluate_zone_parallel(model, system, component, zone, progress, phi, options);
   const Zone& z = model.zones[zone];
   const std::size_t points = std::min(z.eval_x.size(), z.eval_y.size());
   phi.assign(points, cfloat{});

@@ -6,10 +6,12 @@
 
 #include <complex>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "solvers/common/complex_solve.h"
 #include "solvers/common/green_rows.h"
+#include "solvers/common/parallel_assembly.h"
 #include "solvers/common/progress_sink.h"
 #include "solvers/common/zone_model.h"
 
@@ -69,6 +71,7 @@ class BemSystem {
   void set_wave_numbers(ZoneModel& model, float period) const;
   void form_right_hand_side(const ZoneModel& model, const WaveComponent& component);
   bool assemble(const ZoneModel& model, ProgressSink& progress);
+  bool assemble_zone(const Zone& z, float f, const ZoneRows& at, ProgressSink& progress);
 
   bool factorised_ = false;
   std::size_t order_ = 0;
@@ -92,6 +95,13 @@ cfloat wave_potential(const ZoneModel& model, const BemSystem& system,
 cfloat wave_potential(const ZoneModel& model, const BemSystem& system,
                       const WaveComponent& component, std::size_t zone, float x, float y,
                       std::vector<cfloat>& row);
+
+// The two parts of wave_potential: the incident wave at (x, y) in zone g
+// (zone 1 only, else 0), and phi plus the sum of row[j] sigma[j] taken in
+// element order.
+cfloat incident_potential(const ZoneModel& model, const WaveComponent& component,
+                          std::size_t zone, float x, float y);
+cfloat add_source_field(cfloat phi, std::span<const cfloat> row, std::span<const cfloat> sigma);
 
 // phi at every evaluation point of zone g (0-based), in file order, into
 // `phi`. Sets bar 1005 to 100 p / P before point p; returns false as soon as

@@ -1,66 +1,42 @@
 #include "solvers/common/complex_solve.h"
 
-#include <cmath>
 #include <utility>
 #include <vector>
 
+#include "solvers/common/blocked_lu.h"
+#include "solvers/common/pivot_rule.h"
+#include "solvers/common/solver_options.h"
+
 namespace solver {
+
+using namespace pivot_rule;
 
 namespace {
 
-using cfloat = std::complex<float>;
-
-constexpr int kRowBar = 1003;
-constexpr int kStepBar = 1006;
-constexpr float kThreshold = 1e-7f;
-
-float modulus(cfloat a) { return std::sqrt(a.real() * a.real() + a.imag() * a.imag()); }
-
-float scaled_modulus(cfloat a, float scale) { return modulus({a.real() / scale, a.imag() / scale}); }
-
-cfloat mul(cfloat a, cfloat b) {
-  return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
-}
-
-cfloat sub(cfloat a, cfloat b) { return {a.real() - b.real(), a.imag() - b.imag()}; }
-
-cfloat divide(cfloat a, cfloat b) {
-  const float inv = 1.0f / (b.real() * b.real() + b.imag() * b.imag());
-  return {(a.real() * b.real() + a.imag() * b.imag()) * inv,
-          (b.real() * a.imag() - b.imag() * a.real()) * inv};
-}
-
-int percent(std::size_t i, std::size_t n) { return static_cast<int>(100 * i / n); }
-
 enum class Factorised { ok, matrix_error, cancelled };
 
-Factorised factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress) {
+// The elimination as written; a matrix error names its row or step in `result`.
+Factorised factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress,
+                     SolveResult& result) {
   const std::size_t n = a.n;
   std::vector<float> scale(n);
   for (std::size_t i = 0; i < n; ++i) {
     if (!progress.set_bar(kRowBar, percent(i + 1, n))) return Factorised::cancelled;
     pivot[i] = i;
-    float largest = 0.0f;
-    for (std::size_t j = 0; j < n; ++j) {
-      const float m = modulus(a(i, j));
-      if (m > largest) largest = m;
+    scale[i] = row_scale(a, i);
+    if (scale[i] < kThreshold) {
+      result.failed_row = i;
+      return Factorised::matrix_error;
     }
-    scale[i] = largest;
-    if (largest < kThreshold) return Factorised::matrix_error;
   }
   for (std::size_t k = 0; k + 1 < n; ++k) {
     if (!progress.set_bar(kStepBar, percent(k + 1, n - 1))) return Factorised::cancelled;
-    std::size_t p = k;
-    float best = -1.0f;
-    for (std::size_t i = k; i < n; ++i) {
-      const float value = scaled_modulus(a(i, k), scale[i]);
-      if (value >= best) {
-        best = value;
-        p = i;
-      }
-    }
+    const auto [p, best] = find_pivot(a, k, scale);
     pivot[k] = p;
-    if (best < kThreshold) return Factorised::matrix_error;
+    if (best < kThreshold) {
+      result.failed_step = k;
+      return Factorised::matrix_error;
+    }
     if (p != k)
       for (std::size_t j = k; j < n; ++j) std::swap(a(k, j), a(p, j));
     const cfloat diagonal = a(k, k);
@@ -75,13 +51,17 @@ Factorised factorise(const MatrixView& a, std::span<std::size_t> pivot, Progress
   }
   // The last pivot faces the same test; otherwise a matrix that is singular
   // only in its last column would be divided by zero.
-  if (n > 1 && scaled_modulus(a(n - 1, n - 1), scale[n - 1]) < kThreshold)
+  if (n > 1 && scaled_modulus(a(n - 1, n - 1), scale[n - 1]) < kThreshold) {
+    result.failed_step = n - 1;
     return Factorised::matrix_error;
+  }
   return Factorised::ok;
 }
 
-bool substitute(const MatrixView& a, std::span<cfloat> b, std::span<const std::size_t> pivot,
-                ProgressSink& progress) {
+}  // namespace
+
+bool substitute_factors(const MatrixView& a, std::span<cfloat> b,
+                        std::span<const std::size_t> pivot, ProgressSink& progress) {
   const std::size_t n = a.n;
   for (std::size_t k = 0; k + 1 < n; ++k) {
     if (!progress.set_bar(kRowBar, percent(k + 1, n - 1))) return false;
@@ -100,14 +80,13 @@ bool substitute(const MatrixView& a, std::span<cfloat> b, std::span<const std::s
   return true;
 }
 
-}  // namespace
-
-SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<cfloat> b, std::span<std::size_t> pivot,
-                         int mode, ProgressSink& progress) {
+SolveResult reference_complex_solve(const MatrixView& a, std::span<cfloat> b,
+                                    std::span<std::size_t> pivot, int mode,
+                                    ProgressSink& progress) {
   SolveResult result;
   if (a.n == 0) return result;
   if (mode >= 0) {
-    const Factorised f = factorise(a, pivot, progress);
+    const Factorised f = factorise(a, pivot, progress, result);
     if (f == Factorised::cancelled) {
       result.cancelled = true;
       return result;
@@ -117,8 +96,16 @@ SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<cfloat> b, std::span<std
       return result;
     }
   }
-  result.cancelled = !substitute(a, b, pivot, progress);
+  result.cancelled = !substitute_factors(a, b, pivot, progress);
   return result;
+}
+
+SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<cfloat> b, std::span<std::size_t> pivot,
+                         int mode, ProgressSink& progress) {
+  const SolverOptions options = solver_options();
+  if (options.algorithm == SolverAlgorithm::reference)
+    return reference_complex_solve(a, b, pivot, mode, progress);
+  return blocked_complex_solve(a, b, pivot, mode, progress, options);
 }
 
 SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<cfloat> b, ProgressSink& progress) {

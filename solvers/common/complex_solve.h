@@ -19,9 +19,15 @@ inline constexpr int kMatrixError = -10;
 // spaces, followed by one empty line); the caller writes it.
 inline constexpr const char* kMatrixErrorText = "***  MATRIX ERROR  ***";
 
+inline constexpr std::size_t kNoFailure = static_cast<std::size_t>(-1);
+
 struct SolveResult {
   int status = kSolveOk;   // kSolveOk or kMatrixError
   bool cancelled = false;  // a cancel was confirmed on bar 1003 or 1006
+  // After a matrix error: the row whose scale is below the threshold, or the
+  // elimination step (0-based; n - 1 for the last pivot) whose scaled pivot is.
+  std::size_t failed_row = kNoFailure;
+  std::size_t failed_step = kNoFailure;
 };
 
 // A square complex matrix of order n, row-major: element (i, j) (0-based) at
@@ -41,6 +47,18 @@ struct MatrixView {
 // was. After a confirmed cancel b and A are undefined. pivot holds n entries.
 SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<std::complex<float>> b,
                          std::span<std::size_t> pivot, int mode, ProgressSink& progress);
+
+// COMPLEXSOLVE dispatches, by solver_options(), to the blocked multi-core
+// factorisation (blocked_lu.h) or to this sequential elimination as written,
+// which the blocked one agrees with.
+SolveResult reference_complex_solve(const MatrixView& a, std::span<std::complex<float>> b,
+                                    std::span<std::size_t> pivot, int mode,
+                                    ProgressSink& progress);
+
+// Forward and backward substitution with the factors and pivot vector of a
+// factorising call (bar 1003 per forward step). False on a confirmed cancel.
+bool substitute_factors(const MatrixView& a, std::span<std::complex<float>> b,
+                        std::span<const std::size_t> pivot, ProgressSink& progress);
 
 // The regular-wave library's form: always factorises and solves, with a pivot
 // vector of its own for the duration of the call.

@@ -102,7 +102,7 @@ void GREENROW(float px, float py, const Zone& zone, std::size_t self, std::span<
   }
 }
 
-void GREENNORMALROW(const Zone& zone, ElementWork& work, std::span<cfloat> block) {
+void copy_element_work(const Zone& zone, ElementWork& work) {
   const std::size_t na = zone.elements.size();
   work.xm.resize(na);
   work.ym.resize(na);
@@ -117,13 +117,20 @@ void GREENNORMALROW(const Zone& zone, ElementWork& work, std::span<cfloat> block
     work.ty[j] = e.ty;
     work.ds[j] = e.ds;
   }
-  const float k = zone.wave_number;
-  for (std::size_t i = 0; i < na; ++i) {
-    for (std::size_t j = 0; j < na; ++j) {
-      const cfloat v = normal_derivative(work, i, j, k);
-      block[i * na + j] = {2.0f * v.imag(), -2.0f * v.real()};
-    }
+}
+
+void green_normal_row(const ElementWork& work, float k, std::size_t i, std::span<cfloat> row) {
+  for (std::size_t j = 0; j < work.xm.size(); ++j) {
+    const cfloat v = normal_derivative(work, i, j, k);
+    row[j] = {2.0f * v.imag(), -2.0f * v.real()};
   }
+}
+
+void GREENNORMALROW(const Zone& zone, ElementWork& work, std::span<cfloat> block) {
+  copy_element_work(zone, work);
+  const std::size_t na = zone.elements.size();
+  for (std::size_t i = 0; i < na; ++i)
+    green_normal_row(work, zone.wave_number, i, block.subspan(i * na, na));
 }
 
 cfloat INCIDENTWAVE(float x, float y, float c, float sn, float k) {

@@ -35,6 +35,12 @@ void GREENROW(float px, float py, const Zone& zone, std::size_t self, std::span<
 // block must hold NA * NA entries.
 void GREENNORMALROW(const Zone& zone, ElementWork& work, std::span<cfloat> block);
 
+// The two halves of GREENNORMALROW, so that rows can be formed apart: the
+// copy of the zone's elements into `work`, and row i (0-based) of the block
+// for wave number k into `row` (NA entries).
+void copy_element_work(const Zone& zone, ElementWork& work);
+void green_normal_row(const ElementWork& work, float k, std::size_t i, std::span<cfloat> row);
+
 // Near-field term of GREENNORMALROW: (i / 2 pi) times the exact integral of
 // the singular part over work element j (ends (x1, y1), (x2, y2)) seen from
 // the mid-point of work element i (both 0-based here).

@@ -1,8 +1,11 @@
 #include "solvers/irregular/sulvane_computation.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
+#include "solvers/common/parallel_evaluation.h"
+#include "solvers/common/solver_options.h"
 #include "solvers/common/special_functions.h"
 #include "solvers/irregular/spectrum_division.h"
 #include "solvers/irregular/sulvane_listing.h"
@@ -88,6 +91,8 @@ bool SulvaneComputation::allocate(const ArrayBounds& bounds) {
 void SulvaneComputation::release() {
   system_ = BemSystem{};
   row_ = {};
+  fields_ = {};
+  phi_ = {};
 }
 
 RunOutcome SulvaneComputation::run(RunFiles& files) {
@@ -132,6 +137,9 @@ bool SulvaneComputation::components(CalData& data, RunFiles& files, WaveAccumula
     list_direction_table(files.listing, period, directions);
 
     const std::size_t d = directions.size();
+    const SolverOptions options = solver_options();
+    const bool by_frequency = options.algorithm == SolverAlgorithm::fast;
+    fields_.clear();
     for (std::size_t j = 0; j < d; ++j) {
       if (!files.progress.set_bar(kDirectionBar, percent(j + 1, d))) {
         early = {RunEnd::cancelled, {}};
@@ -145,11 +153,43 @@ bool SulvaneComputation::components(CalData& data, RunFiles& files, WaveAccumula
         early = std::move(*end);
         return false;
       }
+      if (by_frequency) {
+        keep_direction(data.model, component);
+        continue;
+      }
       if (!evaluate(data.model, component, directions.ratio[j], sums, files.progress)) {
         early = {RunEnd::cancelled, {}};
         return false;
       }
     }
+    if (by_frequency &&
+        !evaluate_frequency(data.model, directions.ratio, period, sums, files.progress, options)) {
+      early = {RunEnd::cancelled, {}};
+      return false;
+    }
+  }
+  return true;
+}
+
+void SulvaneComputation::keep_direction(const ZoneModel& model, const WaveComponent& component) {
+  DirectionField& field = fields_.emplace_back();
+  field.component = component;
+  for (std::size_t g = 0; g < model.zones.size(); ++g) field.sigma.push_back(system_.zone_solution(g));
+}
+
+bool SulvaneComputation::evaluate_frequency(const ZoneModel& model,
+                                            const std::vector<float>& energy, float period,
+                                            WaveAccumulators& sums, ProgressSink& progress,
+                                            const SolverOptions& options) {
+  const std::size_t zones = model.zones.size();
+  const std::size_t d = fields_.size();
+  for (std::size_t g = 0; g < zones; ++g) {
+    if (!progress.set_bar(kZoneBar, percent(g + 1, zones))) return false;
+    if (!evaluate_zone_directions(model, fields_, g, progress, phi_, options)) return false;
+    const std::size_t points = phi_.size() / std::max<std::size_t>(1, d);
+    for (std::size_t p = 0; p < points; ++p)
+      for (std::size_t j = 0; j < d; ++j)
+        sums.add(g, p, wave_height_ratio(phi_[p * d + j]), energy[j], period);
   }
   return true;
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "solvers/common/bem_system.h"
+#include "solvers/common/parallel_evaluation.h"
+#include "solvers/common/solver_options.h"
 #include "solvers/common/entry_frame.h"
 #include "solvers/irregular/wave_accumulators.h"
 
@@ -35,8 +37,18 @@ class SulvaneComputation final : public LibraryComputation {
   bool evaluate(const ZoneModel& model, const WaveComponent& component, float energy,
                 WaveAccumulators& sums, ProgressSink& progress);
 
+  // The multi-core form: keeps each direction's strengths, then adds all
+  // directions of the frequency at every point, each point's single-layer
+  // row formed once (bars 1004 and 1005). False on a confirmed cancel.
+  void keep_direction(const ZoneModel& model, const WaveComponent& component);
+  bool evaluate_frequency(const ZoneModel& model, const std::vector<float>& energy, float period,
+                          WaveAccumulators& sums, ProgressSink& progress,
+                          const SolverOptions& options);
+
   BemSystem system_;
   std::vector<cfloat> row_;  // single-layer row of one evaluation point
+  std::vector<DirectionField> fields_;  // solved directions of the current frequency
+  std::vector<cfloat> phi_;             // potentials of one zone's points, all directions
 };
 
 }  // namespace solver

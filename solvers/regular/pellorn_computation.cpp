@@ -9,7 +9,6 @@ namespace solver {
 namespace {
 
 constexpr int kZoneBar = 1004;
-constexpr int kPointBar = 1005;
 
 std::size_t size_of(int64_t v) { return v > 0 ? static_cast<std::size_t>(v) : 0; }
 
@@ -38,13 +37,13 @@ double pellorn_memory_estimate(const ArrayBounds& b) {
 }
 
 bool PellornComputation::allocate(const ArrayBounds& bounds) {
-  row_.assign(size_of(bounds.elements), cfloat{});
+  phi_.reserve(size_of(bounds.evaluation));
   return system_.allocate(size_of(bounds.system), size_of(bounds.elements));
 }
 
 void PellornComputation::release() {
   system_ = BemSystem{};
-  row_ = {};
+  phi_ = {};
 }
 
 RunOutcome PellornComputation::run(RunFiles& files) {
@@ -87,14 +86,12 @@ RunOutcome PellornComputation::run(RunFiles& files) {
     ZoneResults results;
     results.kd.resize(p_count);
     results.phase.resize(p_count);
+    if (!evaluate_zone(data.model, system_, component, g, files.progress, phi_)) {
+      return {RunEnd::cancelled, {}};
+    }
     for (std::size_t p = 0; p < p_count; ++p) {
-      if (!files.progress.set_bar(kPointBar, static_cast<int>(100 * (p + 1) / p_count))) {
-        return {RunEnd::cancelled, {}};
-      }
-      const cfloat phi =
-          wave_potential(data.model, system_, component, g, zone.eval_x[p], zone.eval_y[p], row_);
-      results.kd[p] = wave_height_ratio(phi);
-      results.phase[p] = PHASEDEGREES(phi);
+      results.kd[p] = wave_height_ratio(phi_[p]);
+      results.phase[p] = PHASEDEGREES(phi_[p]);
     }
     list_zone_results(files.listing, zone, results);
     for (std::size_t p = 0; p < p_count; ++p) {

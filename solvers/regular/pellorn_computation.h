@@ -26,7 +26,7 @@ class PellornComputation final : public LibraryComputation {
 
  private:
   BemSystem system_;
-  std::vector<cfloat> row_;  // single-layer row of one evaluation point
+  std::vector<cfloat> phi_;  // wave potential at the points of one zone
 };
 
 }  // namespace solver

@@ -1,0 +1,31 @@
+#pragma once
+
+// COMPLEXSOLVE's elimination by blocks of columns on all cores: each block
+// of columns is factorised recursively with the solver's own pivot choice
+// (largest modulus over the row's scale on entry, the later row on equal
+// values, the 1e-7 thresholds), and the rest of the matrix is brought up to
+// date with level-3 BLAS (triangular solve and matrix product). The factors,
+// the pivot vector and the matrix errors are those of the sequential
+// elimination, up to rounding: rows are exchanged only from the current
+// column on, multipliers stay where they were computed, so the same
+// substitution solves with either.
+
+#include <complex>
+#include <cstddef>
+#include <span>
+
+#include "solvers/common/complex_solve.h"
+#include "solvers/common/progress_sink.h"
+#include "solvers/common/solver_options.h"
+
+namespace solver {
+
+// As COMPLEXSOLVE (mode >= 0 factorises and solves, mode < 0 only solves).
+// Bar 1003 is set during the row scan and the substitution; bar 1006 and the
+// cancel check come before each block of columns. A system of no more than
+// one block is solved by the sequential elimination.
+SolveResult blocked_complex_solve(const MatrixView& a, std::span<std::complex<float>> b,
+                                  std::span<std::size_t> pivot, int mode, ProgressSink& progress,
+                                  const SolverOptions& options);
+
+}  // namespace solver

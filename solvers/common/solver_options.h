@@ -1,0 +1,44 @@
+#pragma once
+
+// Run-time choice between the multi-core solver and the sequential reference
+// it must agree with, and how many threads the multi-core one may use.
+//
+// The choice is read from the environment at each computation unless a
+// program or test set it with set_solver_options():
+//   KESTROW_SOLVER=reference   sequential elimination, assembly and evaluation
+//   KESTROW_SOLVER=fast        blocked factorisation on all cores (default)
+//   KESTROW_SOLVER_THREADS=N   at most N threads (default: every core)
+//   KESTROW_SOLVER_BLOCK=B     columns per factorisation block (default 128)
+
+#include <cstddef>
+
+namespace solver {
+
+enum class SolverAlgorithm { fast, reference };
+
+struct SolverOptions {
+  SolverAlgorithm algorithm = SolverAlgorithm::fast;
+  unsigned threads = 0;   // 0: every core of the machine
+  std::size_t block = 0;  // 0: kDefaultBlock
+};
+
+inline constexpr std::size_t kDefaultBlock = 128;
+
+// The options in force: those set last by set_solver_options(), else the
+// environment's.
+SolverOptions solver_options();
+
+// Fixes the options for the whole process until clear_solver_options().
+void set_solver_options(const SolverOptions& options);
+void clear_solver_options();
+
+// Threads to use for `items` independent pieces of work of which each
+// thread should get at least `least_per_thread`: between 1 and the
+// options' limit.
+unsigned thread_count(const SolverOptions& options, std::size_t items,
+                      std::size_t least_per_thread);
+
+// Columns per factorisation block (at least 1).
+std::size_t block_columns(const SolverOptions& options);
+
+}  // namespace solver
