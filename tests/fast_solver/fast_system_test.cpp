@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -229,6 +230,10 @@ class BarValues : public ProgressSink {
     values.push_back(percent);
     return percent < cancel_at_;
   }
+  std::size_t at_or_above(int percent) const {
+    return static_cast<std::size_t>(
+        std::count_if(values.begin(), values.end(), [&](int v) { return v >= percent; }));
+  }
   std::vector<int> values;
 
  private:
@@ -251,7 +256,7 @@ TEST(FastBars, AssemblyAndEvaluationReachOneHundredAndStopOnACancel) {
 
   BarValues cancelling(1002, 30);
   EXPECT_EQ(system.solve_first_direction(m, wave, cancelling), SolveOutcome::cancelled);
-  EXPECT_LT(cancelling.values.back(), 40);
+  EXPECT_EQ(cancelling.at_or_above(30), 1u);  // nothing after the cancel
 
   NullProgress quiet;
   m.zones[0].eval_x.assign(2000, 0.0f);
@@ -267,7 +272,7 @@ TEST(FastBars, AssemblyAndEvaluationReachOneHundredAndStopOnACancel) {
   EXPECT_EQ(points.values.back(), 100);
   BarValues stop(1005, 20);
   EXPECT_FALSE(evaluate_zone(m, system, wave, 0, stop, phi));
-  EXPECT_LT(stop.values.back(), 30);
+  EXPECT_EQ(stop.at_or_above(20), 1u);
   clear_solver_options();
 }
 

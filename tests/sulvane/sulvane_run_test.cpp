@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -238,7 +239,14 @@ TEST(SulvaneRun, SeveralComponentsAreTheEnergyWeightedSumOfSingleRuns) {
 
 TEST(SulvaneRun, EachFrequencyIsAssembledAndFactorisedOnceForAllItsDirections) {
   const Spectrum s{1, 8, 3, 10, 0, 45, 45, 5};
+  // The sequential form; the multi-core one evaluates each point once per
+  // frequency for all its directions.
+  setenv("KESTROW_SOLVER", "reference", 1);
   const LibraryRun run = run_library(kSulvane, with_spectrum(island_plan(), s));
+  unsetenv("KESTROW_SOLVER");
+  const LibraryRun fast = run_library(kSulvane, with_spectrum(island_plan(), s));
+  EXPECT_EQ(fast.host->values_of(1005).size(), 3u * 11);
+  EXPECT_EQ(fast.result, run.result);
   ASSERT_EQ(run.code, 0);
   std::size_t directions = 0;
   for (float period : FREQUENCYDIVISION(3, 8.0f).period) {
