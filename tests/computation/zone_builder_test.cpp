@@ -2,6 +2,7 @@
 // mask.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "computation/pipeline_texts.h"
@@ -215,6 +216,31 @@ TEST(ZoneBuilder, RebuildResetsTheWalkedMarks) {
   EXPECT_EQ(f.doc.m_BlockRk.GetCount(), 1);
   EXPECT_EQ(f.doc.m_BlockSm.GetCount(), 1);
   EXPECT_EQ(f.doc.m_BlockMs.GetCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZoneBuilder, AFullZoneListRefusesTheBuild) {
+  PlanFixture f("zone_list_full");
+  f.BuildGoldenPlan();
+  // A water area whose 1002 sides alternate between land and depth lines:
+  // 501 land runs, one more than the list holds.
+  RingSpec water;
+  const int sides = 1002;
+  for (int k = 0; k < sides; ++k) {
+    const double t = 2.0 * 3.141592653589793 * k / sides;
+    water.corners.emplace_back(2000.0 + 500.0 * std::cos(t), 500.0 * std::sin(t));
+    water.lineFlags.push_back(k % 2 == 0 ? 1 : 3);
+  }
+  f.AddRing(water);
+  f.SaveAs();
+  f.prompt.expect(pipeline_text::kCalCaption, pipeline_text::kZoneListFull, platform::Answer::Ok);
+  EXPECT_EQ(f.MakePipeline()->Make_D_CalData(0), -1);
+  EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
+  EXPECT_EQ(f.toolMode, 0);
+  EXPECT_EQ(f.notices, 1);
 }
 
 }  // namespace
