@@ -8,6 +8,7 @@
 
 class CCalThreads;
 class CGamen;
+struct CalSizes;
 class CVORN_WINDoc;
 class SolverPort;
 namespace platform {
@@ -62,7 +63,7 @@ class ComputationPipeline {
 
  private:
   double Angle() const;
-  void Launch(const struct CalSizes& sizes);
+  void Launch(const CalSizes& sizes);
   void Tell(const std::string& text, const std::string& caption) const;
 
   CVORN_WINDoc& m_doc;

@@ -82,6 +82,19 @@ TEST(ResultImport, ReadsMeshAndAreaCentresSavesAndThenMarksImported) {
   EXPECT_TRUE(p.f.prompt.expect_all_used()) << p.f.prompt.report();
 }
 
+TEST(ResultImport, AFailedSaveKeepsTheResultsPending) {
+  ImportPlan p("import_save_fails");
+  p.WriteAll("YT\r\n", kCase, GoodResults());
+  std::filesystem::remove(p.f.Path("plan.qvd"));
+  std::filesystem::create_directory(p.f.Path("plan.qvd"));
+  p.f.prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
+  EXPECT_EQ(p.Import(), kImported);
+  // The document's own message about the failed save follows.
+  ASSERT_EQ(p.f.prompt.shown().size(), 2u);
+  EXPECT_EQ(p.f.Read("plan.YNO"), "YT\r\n");
+  EXPECT_EQ(p.f.doc.m_DigitalMap.GetalCount(), 6);
+}
+
 struct StatusCase {
   const char* status;
   int code;
