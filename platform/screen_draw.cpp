@@ -33,6 +33,13 @@ bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0x
 
 }  // namespace
 
+int screen_pixel(double coordinate) {
+  if (!(coordinate == coordinate)) return 0;  // not a number
+  if (coordinate > 1e9) return 1000000000;
+  if (coordinate < -1e9) return -1000000000;
+  return static_cast<int>(coordinate);
+}
+
 Rgb ddsp_chclr(int index) {
   static const Rgb palette[8] = {{0, 0, 0},     {0, 0, 255},   {255, 0, 0},   {255, 0, 255},
                                  {0, 255, 0},   {0, 255, 255}, {255, 255, 0}, {255, 255, 255}};
@@ -48,7 +55,7 @@ int SetPen(DrawContext& dc, Pen& pen, Pen& previous, int width, int style, Rgb c
 void ResetPen(DrawContext& dc, const Pen&, const Pen& previous) { dc.select_pen(previous); }
 
 int d_line(double x1, double y1, double x2, double y2, DrawContext& dc) {
-  dc.line(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2));
+  dc.line(screen_pixel(x1), screen_pixel(y1), screen_pixel(x2), screen_pixel(y2));
   return 0;
 }
 
@@ -68,8 +75,8 @@ int d_line(double x1, double y1, double x2, double y2, int style, int colour, in
            DrawContext& dc) {
   Pen pen, previous;
   SetPen(dc, pen, previous, width, style, ddsp_chclr(colour));
-  const int ix1 = static_cast<int>(x1), iy1 = static_cast<int>(y1);
-  const int ix2 = static_cast<int>(x2), iy2 = static_cast<int>(y2);
+  const int ix1 = screen_pixel(x1), iy1 = screen_pixel(y1);
+  const int ix2 = screen_pixel(x2), iy2 = screen_pixel(y2);
   dc.line(ix1 + 1, iy1, ix2 + 1, iy2);
   dc.line(ix1, iy1 + 1, ix2, iy2 + 1);
   dc.line(ix1, iy1, ix2, iy2);
@@ -96,7 +103,7 @@ int vkanji(double x, double y, double h, double w, const std::string& text, doub
   } else {
     dc.set_background_mode(platform::BackgroundMode::Transparent);
   }
-  platform::Font font{platform::fixed_face(), 0, 400, static_cast<int>(angle) * 10};
+  platform::Font font{platform::fixed_face(), 0, 400, screen_pixel(std::fmod(angle, 360.0)) * 10};
 
   auto draw = [&](const std::string& piece, double height, double along, double rise) {
     const int pixel_height = static_cast<int>(height);
@@ -106,7 +113,7 @@ int vkanji(double x, double y, double h, double w, const std::string& text, doub
     }
     const double tx = px + along * d * ax + rise * ux;
     const double ty = py + along * d * ay + rise * uy;
-    dc.text(static_cast<int>(tx), static_cast<int>(ty), platform::cp932_to_utf8(piece));
+    dc.text(screen_pixel(tx), screen_pixel(ty), platform::cp932_to_utf8(piece));
   };
 
   for (std::size_t i = 0; i < text.size();) {

@@ -9,6 +9,11 @@
 
 #include "platform/draw_context.h"
 
+// A screen coordinate truncated to a whole pixel, held inside +-1e9 (a
+// point far outside the scroll space after a deep zoom, or not a number,
+// must not overflow the integer).
+int screen_pixel(double coordinate);
+
 // The palette: 0 black, 1 blue, 2 red, 3 magenta, 4 green, 5 cyan,
 // 6 yellow, 7 white; any other index black.
 platform::Rgb ddsp_chclr(int index);

@@ -34,7 +34,7 @@ constexpr int kDotted = 2;
 int type_style(int type) { return type >= 5 ? kDotted : kSolid; }
 int type_colour(int type) { return type >= 0 && type < 10 ? kTypeColour[type] : 7; }
 
-Point pixel(const CPointD& p) { return {static_cast<int>(p.x), static_cast<int>(p.y)}; }
+Point pixel(const CPointD& p) { return {screen_pixel(p.x), screen_pixel(p.y)}; }
 
 // Selects a state for the life of a scope and puts the old one back.
 class PenScope {
@@ -138,7 +138,7 @@ void CVORN_WINView::draw_block(DrawContext& dc) {
     const int flag = block.GetFlag();
     if (flag == 0) continue;
     const CPointD ref = screen_of(block.GetPoint());
-    const double x = static_cast<int>(ref.x), y = static_cast<int>(ref.y);
+    const double x = screen_pixel(ref.x), y = screen_pixel(ref.y);
     const int mark = flag + 1;
     d_line(x + 4, y + 4, x - 4, y - 4, mark, dc);
     d_line(x + 4, y - 4, x - 4, y + 4, mark, dc);
@@ -155,7 +155,7 @@ void CVORN_WINView::draw_block(DrawContext& dc) {
         const CPointD from = screen_point(point_number), end = screen_of(end_world);
         d_line(from.x, from.y, end.x, end.y, 1, dc);
         const Brush old = dc.select_brush(Brush::hollow());
-        const int ex = static_cast<int>(end.x), ey = static_cast<int>(end.y);
+        const int ex = screen_pixel(end.x), ey = screen_pixel(end.y);
         dc.ellipse({ex - 5, ey - 5, ex + 5, ey + 5});
         dc.ellipse({ex - 4, ey - 4, ex + 4, ey + 4});
         dc.select_brush(old);

@@ -101,6 +101,18 @@ TEST_F(PainterContextTest, TextIsDrawnBelowAndRightOfItsAnchor) {
   EXPECT_GT(below, 10);
 }
 
+TEST_F(PainterContextTest, LinesFarBeyondTheImageAreClipped) {
+  {
+    PainterContext dc(image_);
+    dc.select_pen({PenStyle::Solid, 1, {255, 255, 255}});
+    dc.line(-1000000000, 5, 1000000000, 5);
+    dc.set_mix(Mix::Xor);
+    dc.line(-1000000000, -1000000000, 1000000000, 1000000000);
+  }
+  EXPECT_EQ(at(0, 5), 0xFFFFFFu);
+  EXPECT_EQ(at(63, 5), 0xFFFFFFu);
+}
+
 TEST_F(PainterContextTest, ImageCapsReportAColourDevice) {
   const DeviceCaps caps = PainterContext::caps_of(image_);
   EXPECT_EQ(caps.width_px, 64);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/headless/recording_context.h"
 
 namespace {
@@ -94,6 +96,21 @@ TEST(ScreenDraw, RotatedTextTurnsItsFontAndBaseline) {
   // Along the baseline is up the screen; "up" for the glyphs is to the left.
   EXPECT_LT(texts[1].points[0].y, texts[0].points[0].y);
   EXPECT_LT(texts[0].points[0].x, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScreenDraw, CoordinatesFarOutsideTheScreenAreHeldInsideTheIntegerRange) {
+  EXPECT_EQ(screen_pixel(12.9), 12);
+  EXPECT_EQ(screen_pixel(-12.9), -12);
+  EXPECT_EQ(screen_pixel(1e300), 1000000000);
+  EXPECT_EQ(screen_pixel(-1e300), -1000000000);
+  EXPECT_EQ(screen_pixel(std::nan("")), 0);
+  platform::RecordingContext dc;
+  d_line(-1e20, 0, 1e20, 5, 2, dc);
+  EXPECT_EQ(dc.calls()[0].points, (std::vector<platform::Point>{{-1000000000, 0}, {1000000000, 5}}));
 }
 
 }  // namespace
