@@ -4,6 +4,7 @@
 
 #include "app/core/kestrow_app.h"
 #include "app/qt/qt_shell.h"
+#include "app/qt/solver_progress_host.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/desktop_processes.h"
 #include "platform/qt/message_prompt.h"
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
   platform::MessagePrompt prompt;
   platform::DesktopProcesses processes;
   platform::InstanceLock lock("Kestrow");
+
+  GuiProgressHost progress_host(prompt);
+  GuiProgressHost::set_instance(&progress_host);
 
   QtShell shell(prompt, profile);
   CVORN_WINApp app(AppServices{prompt, processes, profile, lock,

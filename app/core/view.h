@@ -16,6 +16,7 @@
 // order of the layers, the status texts and the view's commands. The Qt
 // widget around it owns the back buffer, scrolls and forwards events.
 class CVORN_WINDoc;
+struct SolverProgressHost;
 
 class CVORN_WINView {
  public:
@@ -168,6 +169,9 @@ class CVORN_WINView {
     std::function<void()> abandon;
   };
   ComputationHooks computation;
+  // The progress host the solver libraries are to show their box through
+  // (the GUI's in the program; null: their terminal host).
+  const SolverProgressHost* progress_host = nullptr;
   bool computation_running() const { return computation.running && computation.running(); }
   void abandon_computation() {
     if (computation.abandon) computation.abandon();

@@ -24,6 +24,10 @@ class GuiProgressHost {
   // The box while shown (GUI thread).
   platform::ProgressBox* box() const { return box_.load(); }
 
+  // The program's host, handed to every new view; null until set.
+  static GuiProgressHost* instance() { return instance_; }
+  static void set_instance(GuiProgressHost* host) { instance_ = host; }
+
  private:
   static int32_t open(void* user, const char* title, const char* memory_kb, const char* zones,
                       const char* bound_points, int32_t show_cancel, int32_t batch);
@@ -34,5 +38,6 @@ class GuiProgressHost {
 
   platform::Prompt& prompt_;
   SolverProgressHost table_{};
+  static inline GuiProgressHost* instance_ = nullptr;
   std::atomic<platform::ProgressBox*> box_{nullptr};
 };

@@ -5,7 +5,10 @@
 #include <atomic>
 #include <thread>
 
+#include "app/core/document_session.h"
+#include "app/core/view.h"
 #include "app/qt/solver_progress_host.h"
+#include "app/qt/view_factory.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/qt/progress_box.h"
 #include "tests/platform_gui/qt_test_app.h"
@@ -69,6 +72,21 @@ TEST(GuiProgressHost, CallsFromTheGuiThreadRunDirectly) {
   t.close(t.user, nullptr, nullptr);
   EXPECT_EQ(host.box(), nullptr);
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GuiProgressHost, NewViewsAreHandedTheProgramsHost) {
+  qt_test_app();
+  platform::ScriptedPrompt prompt;
+  auto document = make_document(prompt);
+  EXPECT_EQ(make_view(*document, prompt)->progress_host, nullptr);
+  GuiProgressHost host(prompt);
+  GuiProgressHost::set_instance(&host);
+  EXPECT_EQ(make_view(*document, prompt)->progress_host, &host.table());
+  GuiProgressHost::set_instance(nullptr);
 }
 
 }  // namespace
