@@ -36,6 +36,8 @@ void ActionSet::refresh() {
 }
 
 void ActionSet::build_menu_bar(QMenuBar& bar, const std::vector<MenuItem>& menu) {
+  // The bar owns the popups it made: they go with the old menu set.
+  for (QMenu* old : bar.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
   bar.clear();
   for (const MenuItem& item : menu) {
     if (item.kind != MenuItem::Kind::Popup) continue;

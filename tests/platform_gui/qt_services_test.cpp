@@ -61,6 +61,12 @@ TEST(ActionSet, MenuActionsCarryTextsAndDispatchThroughTheRouter) {
   EXPECT_EQ(toggled, 1);
   EXPECT_TRUE(actions.action(32829)->isChecked());
   EXPECT_FALSE(actions.action(32778)->isEnabled());  // bound nowhere
+
+  // A new menu set replaces the old popups instead of piling them up.
+  for (int i = 0; i < 3; ++i)
+    actions.build_menu_bar(bar, {MenuItem::popup("A", {MenuItem::popup("B", {MenuItem::command(1, "x")})})});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(bar.findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 }  // namespace
