@@ -1,0 +1,28 @@
+#pragma once
+
+// Contour generation, command 32810 "コンター発生": the contour dialog, then
+// the triangulation when the results are new, then the contour lines of the
+// current result kind.
+
+#include <functional>
+
+#include "computation/result_view_state.h"
+
+class CContrDlg;
+class CGamen;
+class CVORN_WINDoc;
+class WorkProgress;
+namespace platform {
+class Prompt;
+}
+
+using ContourDialogRunner = std::function<bool(CContrDlg&)>;
+
+// `import_result` is that of the import run first (0 imported, -2 nothing
+// to import, -3 already imported). `progress` watches the triangulation and
+// the tracing.
+CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultViewState& view, int import_result, platform::Prompt& prompt,
+                             const ContourDialogRunner& run, const CGamen& screen, WorkProgress& progress);
+
+// Fills the contour dialog for result kind `kind` from the document.
+void PrepareContourDialog(const CVORN_WINDoc& doc, int kind, CContrDlg& dialog);

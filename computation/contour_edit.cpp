@@ -1,0 +1,93 @@
+#include "computation/contour_edit.h"
+
+#include <cmath>
+
+#include "computation/contour_check_dialog_model.h"
+#include "model/geometry.h"
+#include "model/vorn_windoc.h"
+
+namespace {
+
+bool contours_on_show(const CVORN_WINDoc& doc) {
+  const bool display = doc.m_Inf.m_nDispFlag == 2 || doc.m_Inf.m_nDispFlag == 3;
+  return display && doc.m_ContGroup[CContPara::Slot(doc.m_Inf.m_nKind)].GetmyCount() > 0;
+}
+
+CommandOutcome enter_mode(CVORN_WINDoc& doc, ResultViewState& view, int mode) {
+  if (contours_on_show(doc)) view.m_nToolMode = mode;
+  return {};
+}
+
+// The cell index moved to a multiple of 5 and lowered by 5.
+int search_cell(int index) {
+  const double fifth = index / 5.0;
+  const int base = index % 5 > 2 ? static_cast<int>(std::ceil(fifth)) : static_cast<int>(std::floor(fifth));
+  return (base - 1) * 5;
+}
+
+}  // namespace
+
+CommandOutcome OnKontaMausu(CVORN_WINDoc& doc, ResultViewState& view) { return enter_mode(doc, view, kModeContourAdd); }
+
+CommandOutcome OnKontaKinyu(CVORN_WINDoc& doc, ResultViewState& view) {
+  return enter_mode(doc, view, kModeContourLabel);
+}
+
+CommandOutcome OnKontaSakujyo(CVORN_WINDoc& doc, ResultViewState& view) {
+  return enter_mode(doc, view, kModeContourRunDelete);
+}
+
+CommandOutcome OnKontaSakujyo2(CVORN_WINDoc& doc, ResultViewState& view) {
+  if (contours_on_show(doc)) view.m_pDelPoly.reset();
+  return enter_mode(doc, view, kModeContourAreaDelete);
+}
+
+CommandOutcome OnKontaKakunin(CVORN_WINDoc& doc, ResultViewState& view, const std::function<void(CContrCfm&)>& run,
+                              platform::Prompt& prompt, const std::function<void()>& redraw) {
+  if (!contours_on_show(doc)) return {};
+  view.m_nToolMode = kModeContourCheck;
+  CContrCfm dialog(prompt, doc.m_ContGroup[CContPara::Slot(doc.m_Inf.m_nKind)], redraw);
+  if (dialog.Open()) run(dialog);
+  view.m_nToolMode = 0;
+  return {};
+}
+
+int TriLine_Search(const CVORN_WINDoc& doc, double x, double y) {
+  const CDigitalMap& map = doc.m_DigitalMap;
+  const double ml = doc.m_ContPara.GetMaxLength();
+  const int ix = search_cell(truncate_to_int((x - map.GetMinX()) * 10.0 / ml));
+  const int iy = search_cell(truncate_to_int((y - map.GetMinY()) * 10.0 / ml));
+  int best = -1;
+  double best_distance = ml;
+  double remembered = -1.0;
+  for (int e = 0; e < doc.m_TriLine.Held(); ++e) {
+    const CTriLineZokusei& edge = doc.m_TriLine.m_pTriLine[static_cast<std::size_t>(e)];
+    if (std::abs(edge.m_nIndexX - ix) > 10 || std::abs(edge.m_nIndexY - iy) > 10) continue;
+    const CPointD a = map.GetValue(edge.m_nPointSt).GetPoint();
+    const CPointD b = map.GetValue(edge.m_nPointEd).GetPoint();
+    double fx = 0.0;
+    double fy = 0.0;
+    const int where = ycal_asi(a.x, a.y, b.x, b.y, x, y, &fx, &fy, 1);
+    double distance = 0.0;
+    double key = 0.0;
+    if (where == 0) {
+      distance = std::hypot(fx - x, fy - y);
+      key = fx;
+    } else {
+      distance = std::min(std::hypot(a.x - x, a.y - y), std::hypot(b.x - x, b.y - y));
+      key = where == 1 ? fx : 0.0;
+    }
+    if (distance > best_distance + 1e-10) continue;
+    if (distance < best_distance - 1e-10) {
+      best = e;
+      best_distance = distance;
+      continue;
+    }
+    if (remembered == -1.0 || key <= remembered) {
+      best = e;
+      best_distance = distance;
+      remembered = key;
+    }
+  }
+  return best;
+}

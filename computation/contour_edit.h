@@ -1,0 +1,33 @@
+#pragma once
+
+// The contour picking commands of the menu "コンター編集" and the search for
+// the triangulation edge nearest to a point, which the clicks of those
+// modes use.
+
+#include <functional>
+
+#include "computation/result_view_state.h"
+
+class CContrCfm;
+class CVORN_WINDoc;
+namespace platform {
+class Prompt;
+}
+
+// 32811 "マウス指定", 32812 "数値記入", 32813 "連続線削除", 32851 "領域内削除":
+// with the contour display on and contour lines of the current kind, the
+// view goes into tool mode 105, 106, 107 or 108 (108 also drops the
+// deletion polygon being entered). Otherwise nothing happens.
+CommandOutcome OnKontaMausu(CVORN_WINDoc& doc, ResultViewState& view);
+CommandOutcome OnKontaKinyu(CVORN_WINDoc& doc, ResultViewState& view);
+CommandOutcome OnKontaSakujyo(CVORN_WINDoc& doc, ResultViewState& view);
+CommandOutcome OnKontaSakujyo2(CVORN_WINDoc& doc, ResultViewState& view);
+
+// 32853 "高さ確認": tool mode 114 while the height check dialog runs, 0
+// afterwards. `run` shows the opened dialog until it closes.
+CommandOutcome OnKontaKakunin(CVORN_WINDoc& doc, ResultViewState& view, const std::function<void(CContrCfm&)>& run,
+                              platform::Prompt& prompt, const std::function<void()>& redraw);
+
+// The number of the triangulation edge nearest to (x, y) (computation
+// frame) within the longest edge length; -1 when none lies so near.
+int TriLine_Search(const CVORN_WINDoc& doc, double x, double y);

@@ -1,0 +1,24 @@
+#include "computation/dialog_numbers.h"
+
+#include <cstdio>
+
+#include "model/rounding.h"
+#include "platform/dialog_model.h"
+
+std::string ShownNumber(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, ymarume(value, decimals));
+  return text;
+}
+
+platform::Field NumberField(int id, int decimals) {
+  platform::Field f = platform::Field::of(id, platform::FieldKind::Number, "");
+  f.decimals = decimals;
+  return f;
+}
+
+std::optional<double> ReshowNumber(platform::DialogModel& dialog, int id, int decimals) {
+  const std::optional<double> value = dialog.number(id);
+  if (value) dialog.field(id).text = ShownNumber(*value, decimals);
+  return value;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+// Numbers as the result dialogs show them: rounded half away from zero to
+// the field's decimals, then written with exactly that many.
+
+#include <optional>
+#include <string>
+
+namespace platform {
+class DialogModel;
+struct Field;
+}
+
+std::string ShownNumber(double value, int decimals);
+
+// A number field without a range of its own (the framework only checks that
+// it holds a number), showing `decimals` decimals.
+platform::Field NumberField(int id, int decimals);
+
+// Reads field `id` as a number and shows it again rounded; nothing when the
+// text is no number.
+std::optional<double> ReshowNumber(platform::DialogModel& dialog, int id, int decimals);

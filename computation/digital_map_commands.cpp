@@ -1,0 +1,105 @@
+#include "computation/digital_map_commands.h"
+
+#include <algorithm>
+
+#include "computation/digital_map_dialog_model.h"
+#include "computation/digital_map_select.h"
+#include "model/rounding.h"
+#include "model/vorn_windoc.h"
+
+namespace {
+
+bool has_mesh_values(const CVORN_WINDoc& doc) { return doc.m_DigitalMap.GetmsCount() > 0; }
+
+void digital_map_display_on(CVORN_WINDoc& doc) {
+  if (doc.m_Inf.m_nDispFlag == 0 || doc.m_Inf.m_nDispFlag == 2) doc.m_Inf.m_nDispFlag += 1;
+}
+
+bool digital_map_on(const CVORN_WINDoc& doc) { return doc.m_Inf.m_nDispFlag == 1 || doc.m_Inf.m_nDispFlag == 3; }
+
+// The dialog with the stored intervals (the pitch while unset) and base
+// point (world, in the user's axis order; 0, 0 while unset). Null when the
+// user cancelled.
+std::unique_ptr<CDGmapDlg> ask_intervals(CVORN_WINDoc& doc, ResultViewState& view, platform::Prompt& prompt,
+                                         const DigitalMapDialogRunner& run) {
+  const CDigitalMap& map = doc.m_DigitalMap;
+  const double p = doc.m_CalArea.GetMeshPitch();
+  DigitalMapBase base{view.m_nDgmapInput, doc.m_Inf.m_nAxis, doc.m_CalArea.GetPoint(), doc.m_Inf.m_dScreenAngle,
+                      view.m_DgmapAreaLower, view.m_DgmapAreaUpper, &doc.m_DigitalMap};
+  auto dialog = std::make_unique<CDGmapDlg>(prompt, base);
+  dialog->m_dMeshPitch = p;
+  dialog->m_dIntervalX = map.GetPitch_Y() < 0.0 ? p : map.GetPitch_Y();
+  dialog->m_dIntervalY = map.GetPitch_T() < 0.0 ? p : map.GetPitch_T();
+  const CPointD stored = map.GetKijyunP();
+  if (!(stored.x > 99999999.9 && stored.y > 99999999.9)) {
+    const CPointD world = CalFrameToWorld(doc.m_CalArea, doc.m_Inf.m_dScreenAngle, stored.x, stored.y);
+    const double x = ymarume(world.x, 3);
+    const double y = ymarume(world.y, 3);
+    dialog->m_dBaseX = doc.m_Inf.m_nAxis == 1 ? y : x;
+    dialog->m_dBaseY = doc.m_Inf.m_nAxis == 1 ? x : y;
+  }
+  dialog->Open();
+  if (!run(*dialog)) return nullptr;
+  doc.m_DigitalMap.SetPitch_Y(dialog->m_dIntervalX);
+  doc.m_DigitalMap.SetPitch_T(dialog->m_dIntervalY);
+  return dialog;
+}
+
+CommandOutcome averaging_mode(CVORN_WINDoc& doc, ResultViewState& view, int mode) {
+  view.m_nToolMode = mode;
+  if (doc.m_Inf.m_nAveMethod != 0) return {};
+  doc.m_Inf.m_nAveMethod = 1;
+  return CommandOutcome{true, false};
+}
+
+}  // namespace
+
+CommandOutcome OnDgmapZenkinyum(CVORN_WINDoc& doc, ResultViewState& view, int import_result, platform::Prompt& prompt,
+                                const DigitalMapDialogRunner& run) {
+  if (import_result == -2 || !has_mesh_values(doc)) return {};
+  view.m_nDgmapInput = 0;
+  if (!ask_intervals(doc, view, prompt, run)) return {};
+  view.m_nToolMode = kModeDigitalMapBase;
+  view.m_nPickMesh = -1;
+  digital_map_display_on(doc);
+  return CommandOutcome{true, false};
+}
+
+CommandOutcome OnDgmapZenkinyuz(CVORN_WINDoc& doc, ResultViewState& view, int import_result, platform::Prompt& prompt,
+                                const DigitalMapDialogRunner& run) {
+  if (import_result == -2 || !has_mesh_values(doc)) return {};
+  view.m_nDgmapInput = 1;
+  const double p = doc.m_CalArea.GetMeshPitch();
+  const double far_x = p * (doc.m_CalArea.GetMeshCountX() - 1);
+  const double far_y = p * (doc.m_CalArea.GetMeshCountY() - 1);
+  view.m_DgmapAreaLower = CPointD(std::min(0.0, far_x), std::min(0.0, far_y));
+  view.m_DgmapAreaUpper = CPointD(std::max(0.0, far_x), std::max(0.0, far_y));
+  if (!ask_intervals(doc, view, prompt, run)) return {};
+  SetDigitalMap(doc);
+  digital_map_display_on(doc);
+  doc.SetModifiedFlag();
+  view.m_nPickMesh = -1;
+  return CommandOutcome{true, false};
+}
+
+CommandOutcome OnDgmapKinyu(CVORN_WINDoc& doc, ResultViewState& view) {
+  if (!has_mesh_values(doc) || !digital_map_on(doc)) return {};
+  view.m_nToolMode = kModeDigitalMapToggle;
+  return CommandOutcome{false, true};
+}
+
+CommandOutcome OnDgmapSakujyo2(CVORN_WINDoc& doc, ResultViewState& view) {
+  if (!has_mesh_values(doc) || !digital_map_on(doc)) return {};
+  view.m_nToolMode = kModeDigitalMapAreaDelete;
+  view.m_pDelPoly.reset();
+  return {};
+}
+
+CommandOutcome OnHeikinSettei(CVORN_WINDoc& doc, ResultViewState& view) {
+  view.m_pAvePoly.reset();
+  return averaging_mode(doc, view, kModeAverageAdd);
+}
+
+CommandOutcome OnHeikinKaijyo(CVORN_WINDoc& doc, ResultViewState& view) {
+  return averaging_mode(doc, view, kModeAverageRemove);
+}

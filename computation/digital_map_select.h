@@ -1,0 +1,11 @@
+#pragma once
+
+// The values the digital map prints: every mesh value at a node a whole
+// number of intervals away from the base point.
+
+class CVORN_WINDoc;
+
+// Sets the draw flag of every mesh value from the digital map's base point
+// and intervals. False, and nothing changed, while the base point is unset
+// or an interval is not positive.
+bool SetDigitalMap(CVORN_WINDoc& doc);
