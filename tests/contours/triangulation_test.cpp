@@ -4,9 +4,11 @@
 #include <set>
 #include <utility>
 
+#include "computation/contour_notice_progress.h"
 #include "computation/triangulation.h"
 #include "computation/work_progress.h"
 #include "model/polygon_tests.h"
+#include "platform/headless/scripted_prompt.h"
 #include "tests/contours/counting_progress.h"
 #include "tests/contours/harbour_fixture.h"
 #include "tests/contours/reference_edges.h"
@@ -148,6 +150,24 @@ TEST(Triangulation, IndexedSweepGivesTheEdgesOfThePlainScanInTheSameOrder) {
       ASSERT_DOUBLE_EQ(got[i].m_dLength, want[i].m_dLength) << "edge " << i;
     }
   }
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(Triangulation, OnlyAConfirmedCancelStopsTheSweep) {
+  Harbour h = MakeHarbour(HarbourSpec{41, 400.0, true, true});
+  platform::ScriptedPrompt prompt;
+  prompt.expect("中断", "処理を中断します", platform::Answer::Cancel, platform::Buttons::OkCancel);
+  prompt.expect("中断", "処理を中断します", platform::Answer::Ok, platform::Buttons::OkCancel);
+  int polls = 0;
+  ContourNoticeProgress progress(prompt, [&] { ++polls; return polls == 2 || polls == 5; });
+  EXPECT_EQ(Cal_Triangle(*h.doc, h.screen, progress), -1);
+  EXPECT_EQ(progress.Position(), 4) << "the loop ends after the step in which OK was chosen";
+  EXPECT_EQ(h.doc->m_Triangles.m_nTriCount, 0);
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
 }
 
 }  // namespace
