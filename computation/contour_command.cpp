@@ -1,14 +1,19 @@
 #include "computation/contour_command.h"
 
 #include <cmath>
+#include <new>
 #include <string>
 
 #include "computation/contour_dialog_model.h"
 #include "computation/contour_generation.h"
+#include "computation/pipeline_texts.h"
 #include "computation/triangulation.h"
 #include "model/vorn_windoc.h"
+#include "platform/prompt.h"
 
 namespace {
+
+constexpr char kContourCaption[] = "コンター発生";
 
 bool line_on_show(const CContGroup& group, int line) {
   for (int j = 0; j + 1 < group.PGetCount(line); ++j) {
@@ -82,8 +87,22 @@ CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultViewState& view, int impor
   view.m_ContExtra.clear();
 
   const bool fresh = import_result == 0 || (import_result == -3 && doc.m_Triangles.m_nTriCount <= 0);
-  if (fresh && Cal_Triangle(doc, screen, progress) == -1) return {};
-  if (Cal_Contour(doc, kind, progress) == -1) return {};
+  bool triangulating = fresh;
+  try {
+    if (fresh && Cal_Triangle(doc, screen, progress) == -1) return {};
+    triangulating = false;
+    if (Cal_Contour(doc, kind, progress) == -1) return {};
+  } catch (const std::bad_alloc&) {
+    // A triangulation cut short leaves no triangles; the old contour lines
+    // stay, as the new ones are built apart.
+    if (triangulating) {
+      doc.m_TriLine.SetmyCount(0);
+      doc.m_TriLine.DelMemTriLine();
+      doc.m_Triangles.Clear();
+    }
+    prompt.tell(pipeline_text::kOutOfMemory, kContourCaption, platform::Icon::Exclamation);
+    return CommandOutcome{true, false};
+  }
   doc.SetModifiedFlag();
   if (doc.m_Inf.m_nDispFlag < 2) doc.m_Inf.m_nDispFlag += 2;
   return CommandOutcome{true, false};

@@ -171,3 +171,38 @@ TEST(Triangulation, OnlyAConfirmedCancelStopsTheSweep) {
 }
 
 }  // namespace
+
+namespace {
+
+bool has_edge(const CVORN_WINDoc& doc, int a, int b) {
+  for (const CTriLineZokusei& e : doc.m_TriLine.m_pTriLine) {
+    if (e.m_nPointSt == std::min(a, b) && e.m_nPointEd == std::max(a, b)) return true;
+  }
+  return false;
+}
+
+// Four element-centre values on a square inside the first mesh square of a
+// 3 x 3 mesh, the third pushed outward by `push`; which diagonal stays?
+std::pair<bool, bool> diagonals_with(double push) {
+  Harbour h = MakeHarbour(HarbourSpec{3, 2.0});
+  std::vector<GridValue> mesh;
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c) mesh.push_back(GridValue{CPointD(c, r), 0.0, r, c});
+  }
+  const std::vector<GridValue> centres{GridValue{CPointD(0.3, 0.3), 0.0}, GridValue{CPointD(0.3, 0.7), 0.0},
+                                       GridValue{CPointD(0.7 + push, 0.3 - push), 0.0},
+                                       GridValue{CPointD(0.7, 0.7), 0.0}};
+  FillResultGrid(*h.doc, 3, 1.0, mesh, centres);
+  NoProgress progress;
+  Cal_Triangle(*h.doc, h.screen, progress);
+  return {has_edge(*h.doc, 9, 12), has_edge(*h.doc, 10, 11)};
+}
+
+TEST(Triangulation, CrossingBoundaryEdgesKeepTheShorterAndOfEqualOnesTheLater) {
+  // The diagonal from the lower left (value 9) to the upper right (12)
+  // comes first in the candidate order.
+  EXPECT_EQ(diagonals_with(0.0), std::make_pair(false, true));
+  EXPECT_EQ(diagonals_with(0.02), std::make_pair(true, false));
+}
+
+}  // namespace
