@@ -109,6 +109,8 @@ class CVORN_WINView {
   }
   // The general redraw request.
   void OnHjSaihyouji();
+  // Tells that command `id` is not available yet (its part is not built).
+  void not_available(int id);
   // The window the view shows in (set by the window; null while none).
   void set_window(ViewWindow* window) { window_ = window; }
   ViewWindow* window() const { return window_; }
@@ -186,7 +188,6 @@ class CVORN_WINView {
   static void call(const std::function<void(int, int)>& handler, int x, int y) {
     if (handler) handler(x, y);
   }
-  void not_available(int id);
   void paint(Layer layer, platform::DrawContext& dc);
 
   // The screen point of a world point.

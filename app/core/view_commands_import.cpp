@@ -1,0 +1,10 @@
+#include "app/core/view_commands_import.h"
+
+#include <utility>
+
+#include "app/core/view.h"
+
+void bind_view_import_commands(CVORN_WINView& view, platform::Prompt& prompt, ImportCommandHost host) {
+  if (!host.fitWholePlan) host.fitWholePlan = [&view] { view.OnHjZentai(); };
+  BindImportCommands(view.commands(), *view.GetDocument(), prompt, std::move(host));
+}

@@ -1,0 +1,61 @@
+#include "app/qt/view_wiring.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <vector>
+
+#include "app/core/app_globals.h"
+#include "app/core/view.h"
+#include "app/core/view_commands_computation.h"
+#include "app/core/view_commands_import.h"
+#include "app/qt/busy_notice_box.h"
+#include "platform/qt/dialog_renderer.h"
+#include "solvers/client/solver_libraries.h"
+
+namespace {
+
+// The solver libraries of the program, loaded from its own folder, with
+// the view's progress host registered; one set for each host (the program
+// has one). None is ever destroyed: a computation may still run on its
+// worker thread while the program ends.
+std::shared_ptr<SolverPort> program_solvers(const SolverProgressHost* host) {
+  struct Solvers {
+    const SolverProgressHost* host;
+    std::shared_ptr<SolverPort> libraries;
+  };
+  static auto* const made = new std::vector<Solvers>;
+  for (const Solvers& s : *made)
+    if (s.host == host) return s.libraries;
+  made->push_back({host, std::make_shared<SolverLibraries>(program_folder(), host)});
+  return made->back().libraries;
+}
+
+std::string choose_import_file(const ImportFileDialog& d) {
+  QFileDialog box(QApplication::activeWindow(), QString::fromUtf8(d.title), {}, QString::fromUtf8(d.filterText));
+  box.setFileMode(QFileDialog::ExistingFile);
+  box.setAcceptMode(QFileDialog::AcceptOpen);
+  box.setOption(QFileDialog::ReadOnly, true);
+  box.setDefaultSuffix(QString::fromUtf8(d.defaultExtension));
+  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return {};
+  return box.selectedFiles().front().toStdString();
+}
+
+template <class Model>
+bool run_dialog(Model& model) {
+  platform::DialogRenderer renderer(model, QApplication::activeWindow());
+  return renderer.exec() == QDialog::Accepted;
+}
+
+}  // namespace
+
+void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
+  bind_view_import_commands(view, prompt,
+                            ImportCommandHost{.chooseFile = choose_import_file,
+                                              .runUnitDialog = [](CData_tani& m) { return run_dialog(m); },
+                                              .runAxisDialog = [](zahyou_jiku& m) { return run_dialog(m); },
+                                              .fitWholePlan = {}});
+  bind_view_computation_commands(view, prompt,
+                                 ViewComputationServices{.busyNotice = busy_notice_box_factory(),
+                                                         .startFolder = gSysPath,
+                                                         .solvers = program_solvers(view.progress_host)});
+}

@@ -1,0 +1,193 @@
+// The view's computation commands dispatched through its command table:
+// the pipeline with a fake solver, the busy notice, the redraws, the
+// computation hooks and the result import of the commands that need it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "app/core/view.h"
+#include "app/core/view_commands_computation.h"
+#include "computation/computation_pipeline.h"
+#include "computation/pipeline_texts.h"
+#include "tests/app/recording_view_window.h"
+#include "tests/computation/fake_solver_port.h"
+#include "tests/computation/plan_fixture.h"
+
+namespace {
+
+using namespace pipeline_text;
+
+class CountedNotice final : public BusyNotice {
+ public:
+  explicit CountedNotice(int& shown) { ++shown; }
+};
+
+// The golden plan of the pipeline's tests, saved, in a view whose
+// computation commands are bound.
+struct WiredView {
+  PlanFixture f{CurrentTestName()};
+  std::shared_ptr<FakeSolverPort> solver = std::make_shared<FakeSolverPort>();
+  std::unique_ptr<CVORN_WINView> view;
+  RecordingViewWindow window;
+  std::shared_ptr<ComputationPipeline> pipeline;
+  int notices = 0;
+  std::vector<std::string> noticeTitles;
+
+  WiredView() {
+    f.BuildGoldenPlan();
+    f.SaveAs();
+    view = std::make_unique<CVORN_WINView>(f.doc, f.prompt);
+    view->set_window(&window);
+    ViewComputationServices services;
+    services.busyNotice = [this](const std::string& title, const std::string&) -> std::unique_ptr<BusyNotice> {
+      noticeTitles.push_back(title);
+      return std::make_unique<CountedNotice>(notices);
+    };
+    services.startFolder = f.startFolder.string();
+    services.solvers = solver;
+    pipeline = bind_view_computation_commands(*view, f.prompt, std::move(services));
+  }
+  ~WiredView() {
+    solver->Release();
+    WaitForEnd();
+  }
+  void Dispatch(int id) { ASSERT_TRUE(view->commands().dispatch(id)) << id; }
+  void ExpectStart() { f.prompt.expect(kStartCaption, kAskStart, platform::Answer::Ok, platform::Buttons::OkCancel); }
+  void WaitForEnd() {
+    if (!pipeline) return;
+    for (int i = 0; i < 2000 && pipeline->ComputationRunning(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_FALSE(pipeline->ComputationRunning());
+  }
+};
+
+TEST(ComputationWiring, ComputeStartsTheSolverUnderTheNoticeAndTheViewReportsItRunning) {
+  WiredView w;
+  w.solver->hold = true;
+  w.ExpectStart();
+  w.Dispatch(kIdKeisanKeisan);
+  EXPECT_TRUE(w.f.prompt.expect_all_used()) << w.f.prompt.report();
+  EXPECT_EQ(w.notices, 1);
+  EXPECT_EQ(w.noticeTitles, std::vector<std::string>{"CALデータ作成中"});
+  EXPECT_GE(w.window.redraws, 1) << "the discarded results are redrawn";
+  EXPECT_EQ(w.view->m_nToolMode, 0);
+  EXPECT_TRUE(w.view->computation_running());
+  EXPECT_EQ(w.f.Read("plan.YNO"), "YT\r\n");
+
+  w.solver->Release();
+  w.WaitForEnd();
+  EXPECT_FALSE(w.view->computation_running());
+  EXPECT_EQ(w.solver->Calls(), 1);
+  EXPECT_EQ(w.solver->name, "plan");
+}
+
+TEST(ComputationWiring, AbandoningARunningComputationRemovesItsPendingStatus) {
+  WiredView w;
+  w.solver->hold = true;
+  w.ExpectStart();
+  w.Dispatch(kIdKeisanKeisan);
+  ASSERT_TRUE(w.view->computation_running());
+  ASSERT_TRUE(w.f.Exists("plan.YNO"));
+  w.view->abandon_computation();
+  EXPECT_FALSE(w.f.Exists("plan.YNO"));
+}
+
+TEST(ComputationWiring, AbandoningAfterTheComputationEndedKeepsItsStatus) {
+  WiredView w;
+  w.ExpectStart();
+  w.Dispatch(kIdKeisanKeisan);
+  w.WaitForEnd();
+  w.view->abandon_computation();
+  EXPECT_EQ(w.f.Read("plan.YNO"), "YT\r\n") << "the finished results can still be imported";
+}
+
+TEST(ComputationWiring, ClosingTheViewLeavesItsComputationRunning) {
+  WiredView w;
+  w.solver->hold = true;
+  w.ExpectStart();
+  w.Dispatch(kIdKeisanKeisan);
+  std::shared_ptr<ComputationPipeline> pipeline = std::move(w.pipeline);
+  w.view.reset();
+  EXPECT_EQ(pipeline.use_count(), 1) << "the closed view holds no part of its pipeline";
+  pipeline.reset();
+  w.solver->Release();
+  for (int i = 0; i < 2000 && !w.f.Exists("plan.YTM"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(w.f.Exists("plan.YTM")) << "the released launcher's solver ran to its end";
+}
+
+TEST(ComputationWiring, BatchDataWritesTheCaseFilesWithoutStartingTheSolver) {
+  WiredView w;
+  w.f.prompt.expect(kCalCaption, kBatchDone, platform::Answer::Ok);
+  w.Dispatch(kIdKeisanCaldata);
+  EXPECT_TRUE(w.f.prompt.expect_all_used()) << w.f.prompt.report();
+  EXPECT_TRUE(w.f.Exists("plan.cal"));
+  EXPECT_TRUE(w.f.Exists("plan.ctd"));
+  EXPECT_EQ(w.solver->Calls(), 0);
+  EXPECT_FALSE(w.view->computation_running());
+}
+
+TEST(ComputationWiring, AnUnsavedPlanIsRefusedByThePipeline) {
+  PlanFixture f{CurrentTestName()};
+  f.BuildGoldenPlan();
+  CVORN_WINView view(f.doc, f.prompt);
+  bind_view_computation_commands(view, f.prompt, {});
+  f.prompt.expect(kSaveCaption, kSaveFirst, platform::Answer::Ok);
+  ASSERT_TRUE(view.commands().dispatch(kIdKeisanKeisan));
+  EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
+  EXPECT_EQ(view.m_nToolMode, 0);
+}
+
+struct ImportCommand {
+  int id;
+  const char* name;
+};
+
+class ResultImportWiring : public ::testing::TestWithParam<ImportCommand> {};
+
+TEST_P(ResultImportWiring, ImportsPendingResultsOnceThenTellsTheRestIsNotAvailable) {
+  const ImportCommand command = GetParam();
+  WiredView w;
+  w.f.doc.m_Inf.m_dWaveHeight = 2.0;
+  // Pending results of two zones with two mesh values and two element
+  // centres each, inside the golden plan's area.
+  for (const char* file : {"plan.YNO", "plan.ctd", "plan.YTM"})
+    std::filesystem::copy_file(std::filesystem::path(TEST_DATA_DIR) / "app_wiring" / file, w.f.Path(file),
+                               std::filesystem::copy_options::overwrite_existing);
+  const std::string notAvailable = std::string("「") + command.name + "」はまだ使用できません。";
+
+  w.f.prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
+  w.f.prompt.expect("Kestrow", notAvailable, platform::Answer::Ok);
+  w.Dispatch(command.id);
+  EXPECT_TRUE(w.f.prompt.expect_all_used()) << w.f.prompt.report();
+  EXPECT_EQ(w.f.doc.m_DigitalMap.GetmsCount(), 4);
+  EXPECT_EQ(w.f.Read("plan.YNO"), "RT\r\n");
+  EXPECT_EQ(w.window.redraws, 1);
+
+  // Imported before: nothing is read again.
+  w.f.prompt.expect("Kestrow", notAvailable, platform::Answer::Ok);
+  w.Dispatch(command.id);
+  EXPECT_TRUE(w.f.prompt.expect_all_used()) << w.f.prompt.report();
+  EXPECT_EQ(w.window.redraws, 1);
+}
+
+TEST_P(ResultImportWiring, DoesNothingWhileTheComputationRuns) {
+  WiredView w;
+  w.solver->hold = true;
+  w.ExpectStart();
+  w.Dispatch(kIdKeisanKeisan);
+  const int redraws = w.window.redraws;
+  w.Dispatch(GetParam().id);
+  EXPECT_TRUE(w.f.prompt.expect_all_used()) << w.f.prompt.report();
+  EXPECT_EQ(w.window.redraws, redraws);
+  EXPECT_EQ(w.f.Read("plan.YNO"), "YT\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ResultImportWiring,
+                         ::testing::Values(ImportCommand{kIdKontaHassei, "コンター発生"},
+                                           ImportCommand{kIdDgmapZenkinyum, "マウス指定"},
+                                           ImportCommand{kIdDgmapZenkinyuz, "座標入力"}),
+                         [](const auto& info) { return std::to_string(info.param.id); });
+
+}  // namespace

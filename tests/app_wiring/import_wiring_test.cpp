@@ -1,0 +1,90 @@
+// The view's import commands dispatched through its command table: the
+// file dialog and unit/axis dialogs of the host, the import into the
+// view's document and the view's fit of the whole plan.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/core/view.h"
+#include "app/core/view_commands_import.h"
+#include "model/vorn_windoc.h"
+#include "platform/dialog_model.h"
+#include "platform/headless/scripted_prompt.h"
+#include "tests/app/recording_view_window.h"
+
+namespace {
+
+std::string DataFile(const char* name) { return std::string(TEST_DATA_DIR) + "/imports/" + name; }
+
+struct ImportCase {
+  int id;
+  const char* file;
+  const char* dialogTitle;
+  int unitDialogs;
+  int axisDialogs;
+};
+
+class ImportWiring : public ::testing::TestWithParam<ImportCase> {
+ protected:
+  ImportWiring() {
+    doc.OnNewDocument();
+    view.OnSize(800, 600);
+    view.set_window(&window);
+    ImportCommandHost host;
+    host.chooseFile = [this](const ImportFileDialog& dialog) {
+      titles.push_back(dialog.title);
+      return chosen;
+    };
+    host.runUnitDialog = [this](CData_tani& d) {
+      ++unitDialogs;
+      return platform::DialogDriver(d).ok();
+    };
+    host.runAxisDialog = [this](zahyou_jiku& d) {
+      ++axisDialogs;
+      return platform::DialogDriver(d).ok();
+    };
+    bind_view_import_commands(view, prompt, std::move(host));
+  }
+
+  platform::ScriptedPrompt prompt;
+  CVORN_WINDoc doc{&prompt};
+  CVORN_WINView view{doc, prompt};
+  RecordingViewWindow window;
+  std::string chosen;
+  std::vector<std::string> titles;
+  int unitDialogs = 0;
+  int axisDialogs = 0;
+};
+
+TEST_P(ImportWiring, ImportsTheChosenFileAndFitsTheViewToThePlan) {
+  const ImportCase c = GetParam();
+  chosen = DataFile(c.file);
+  ASSERT_TRUE(view.commands().dispatch(c.id));
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+  EXPECT_EQ(titles, std::vector<std::string>{c.dialogTitle});
+  EXPECT_EQ(unitDialogs, c.unitDialogs);
+  EXPECT_EQ(axisDialogs, c.axisDialogs);
+  EXPECT_GE(doc.m_Sokuten.GetCount(), 2);
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_GT(view.m_Gamen.GetScale(), 0.0);
+  EXPECT_NE(view.m_Gamen.GetScale(), 1.0) << "scaled to the plan's extent";
+  EXPECT_EQ(window.redraws, 1);
+}
+
+TEST_P(ImportWiring, ACancelledFileDialogChangesNothing) {
+  ASSERT_TRUE(view.commands().dispatch(GetParam().id));
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+  EXPECT_EQ(doc.m_Sokuten.GetCount(), 0);
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(unitDialogs + axisDialogs, 0);
+  EXPECT_EQ(window.redraws, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ImportWiring,
+                         ::testing::Values(ImportCase{kIdDxfOpen, "two_lines.dxf", "DXFファイル読み込み", 1, 0},
+                                           ImportCase{kIdCsvOpen, "points.csv", "CSVファイル読み込み", 0, 1},
+                                           ImportCase{kIdOldfileOpen, "breakwater.jkn", "旧ﾃﾞｰﾀﾌｧｲﾙｺﾝﾊﾞｰﾄ", 0, 0}),
+                         [](const auto& info) { return std::to_string(info.param.id); });
+
+}  // namespace
