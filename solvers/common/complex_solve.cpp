@@ -68,6 +68,12 @@ bool substitute_factors(const MatrixView& a, std::span<cfloat> b,
     if (pivot[k] != k) std::swap(b[k], b[pivot[k]]);
     for (std::size_t i = k + 1; i < n; ++i) b[i] = sub(b[i], mul(a(i, k), b[k]));
   }
+  back_substitution(a, b);
+  return true;
+}
+
+void back_substitution(const MatrixView& a, std::span<cfloat> b) {
+  const std::size_t n = a.n;
   b[n - 1] = divide(b[n - 1], a(n - 1, n - 1));
   for (std::size_t i = n - 1; i-- > 0;) {
     cfloat sum{0.0f, 0.0f};
@@ -77,7 +83,6 @@ bool substitute_factors(const MatrixView& a, std::span<cfloat> b,
     }
     b[i] = divide(sub(b[i], sum), a(i, i));
   }
-  return true;
 }
 
 SolveResult reference_complex_solve(const MatrixView& a, std::span<cfloat> b,

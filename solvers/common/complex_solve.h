@@ -60,6 +60,9 @@ SolveResult reference_complex_solve(const MatrixView& a, std::span<std::complex<
 bool substitute_factors(const MatrixView& a, std::span<std::complex<float>> b,
                         std::span<const std::size_t> pivot, ProgressSink& progress);
 
+// The backward pass of the substitution (no bar).
+void back_substitution(const MatrixView& a, std::span<std::complex<float>> b);
+
 // The regular-wave library's form: always factorises and solves, with a pivot
 // vector of its own for the duration of the call.
 SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<std::complex<float>> b,

@@ -54,15 +54,20 @@ struct Pivot {
   float value = -1.0f;  // its scaled modulus
 };
 
-// The pivot of step k: the row i >= k of the largest |a(i, k)| / scale[i],
-// the later row on equal values.
-inline Pivot find_pivot(const MatrixView& a, std::size_t k, std::span<const float> scale) {
+// The pivot of step k: the row i in [k, n) of the largest |at(i)| / scale[i],
+// at(i) being element (i, k), the later row on equal values.
+template <typename Column>
+Pivot find_pivot(std::size_t k, std::size_t n, std::span<const float> scale, Column at) {
   Pivot best{k, -1.0f};
-  for (std::size_t i = k; i < a.n; ++i) {
-    const float value = scaled_modulus(a(i, k), scale[i]);
+  for (std::size_t i = k; i < n; ++i) {
+    const float value = scaled_modulus(at(i), scale[i]);
     if (value >= best.value) best = {i, value};
   }
   return best;
+}
+
+inline Pivot find_pivot(const MatrixView& a, std::size_t k, std::span<const float> scale) {
+  return find_pivot(k, a.n, scale, [&](std::size_t i) { return a(i, k); });
 }
 
 inline int percent(std::size_t i, std::size_t n) { return static_cast<int>(100 * i / n); }

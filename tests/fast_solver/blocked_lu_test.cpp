@@ -161,6 +161,23 @@ TEST(BlockedLu, LaterRightHandSidesReuseTheFactors) {
   EXPECT_LT(relative_difference(again, fresh.reference_x), 1e-4);
 }
 
+TEST(BlockedLu, BlockedSubstitutionIsTheReferenceBitForBit) {
+  for (const SizeCase c : {SizeCase{70, 16}, SizeCase{257, 32}}) {
+    const Dense a = shuffled_system(c.n, 6);
+    Dense factors = a;
+    std::vector<std::size_t> pivot(c.n);
+    NullProgress quiet;
+    std::vector<cfloat> x = random_vector(c.n, 2);
+    ASSERT_EQ(blocked_complex_solve(factors.view(), x, pivot, 1, quiet, fast_options(c.block)).status,
+              kSolveOk);
+    std::vector<cfloat> blocked = random_vector(c.n, 4), reference = blocked;
+    ASSERT_FALSE(blocked_complex_solve(factors.view(), blocked, pivot, -1, quiet,
+                                       fast_options(c.block)).cancelled);
+    ASSERT_FALSE(reference_complex_solve(factors.view(), reference, pivot, -1, quiet).cancelled);
+    EXPECT_EQ(blocked, reference);
+  }
+}
+
 TEST(BlockedLu, StepBarComesBeforeEachBlockAndACancelStopsThere) {
   const std::size_t n = 64;
   const Dense a = shuffled_system(n, 4);
