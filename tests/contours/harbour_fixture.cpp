@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/cal_area.h"
+
 namespace {
 
 double coast_y(const HarbourSpec& s, double x) {
@@ -16,12 +18,14 @@ int add_block(CVORN_WINDoc& doc, const std::vector<CPointD>& pts, int flag) {
   std::vector<int> numbers;
   for (std::size_t i = 0; i < pts.size(); ++i) {
     const bool repeat = i + 1 == pts.size() && flag != 1;
-    numbers.push_back(repeat ? numbers.front() : doc.m_Sokuten.AddSokuten(pts[i].x, pts[i].y, 0, 0, ""));
+    const CPointD w = CalFrameToWorld(doc.m_CalArea, doc.m_Inf.m_dScreenAngle, pts[i].x, pts[i].y);
+    numbers.push_back(repeat ? numbers.front() : doc.m_Sokuten.AddSokuten(w.x, w.y, 0, 0, ""));
   }
+  const CPointD first = doc.m_Sokuten.GetZokusei(numbers.front()).GetPoint();
+  const CPointD last = doc.m_Sokuten.GetZokusei(numbers.back()).GetPoint();
   std::vector<int> lines(numbers.size() > 1 ? numbers.size() - 1 : 0, 0);
-  return doc.m_Block.Add_Block(pts[0].x, pts[0].y, "", flag, 0, 0.0, numbers.data(), lines.data(),
-                               static_cast<int>(numbers.size()), static_cast<int>(lines.size()), pts.front(),
-                               pts.back());
+  return doc.m_Block.Add_Block(first.x, first.y, "", flag, 0, 0.0, numbers.data(), lines.data(),
+                               static_cast<int>(numbers.size()), static_cast<int>(lines.size()), first, last);
 }
 
 // The element centres of a boundary chain: each side split into
@@ -81,11 +85,13 @@ Harbour MakeHarbour(const HarbourSpec& spec) {
   h.doc = std::make_unique<CVORN_WINDoc>();
   CVORN_WINDoc& doc = *h.doc;
   h.pitch = spec.side / (spec.nodes - 1);
-  doc.m_CalArea.SetPoint(0.0, 0.0);
+  doc.m_CalArea.SetPoint(spec.origin.x, spec.origin.y);
   doc.m_CalArea.SetMeshPitch(h.pitch);
   doc.m_CalArea.SetMeshCountX(spec.nodes);
   doc.m_CalArea.SetMeshCountY(spec.nodes);
-  doc.m_Inf.m_dScreenAngle = 0.0;
+  doc.m_Inf.m_dScreenAngle = spec.angle;
+  h.screen.SetAngle(spec.angle);
+  h.screen.SetZxy(spec.origin.x, spec.origin.y);
   doc.m_ContPara.CalMaxLength(h.pitch, h.pitch);
   doc.m_ContPara.Ombryanare(h.pitch, h.pitch);
 

@@ -20,13 +20,18 @@ struct HarbourSpec {
   bool island = false;
   double a = 0.001;      // Kd = a x + b y
   double b = 0.0002;
+  // The computation frame in the world: origin and screen angle (degrees);
+  // the screen transform turns with it.
+  CPointD origin = CPointD();
+  double angle = 0.0;
 };
 
 struct Harbour {
   std::unique_ptr<CVORN_WINDoc> doc;
   CGamen screen;
   double pitch = 1.0;
-  // Rings in world metres, counter-clockwise, last point repeating the first.
+  // Rings in the computation frame, counter-clockwise, last point repeating
+  // the first (the blocks hold them in world metres).
   std::vector<CPointD> waterRing;
   std::vector<CPointD> islandRing;
 

@@ -206,3 +206,20 @@ TEST(Triangulation, CrossingBoundaryEdgesKeepTheShorterAndOfEqualOnesTheLater) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Triangulation, TurnedAndMovedFrameGivesTheSameTriangles) {
+  Harbour plain = MakeHarbour(HarbourSpec{41, 400.0, true, true});
+  HarbourSpec spec{41, 400.0, true, true};
+  spec.origin = CPointD(1000.0, -2000.0);
+  spec.angle = 30.0;
+  Harbour turned = MakeHarbour(spec);
+  NoProgress progress;
+  ASSERT_EQ(Cal_Triangle(*plain.doc, plain.screen, progress), 0);
+  ASSERT_EQ(Cal_Triangle(*turned.doc, turned.screen, progress), 0);
+  EXPECT_EQ(turned.doc->m_Triangles.m_nTriCount, plain.doc->m_Triangles.m_nTriCount);
+  EXPECT_EQ(turned.doc->m_Triangles.m_pTriValue, plain.doc->m_Triangles.m_pTriValue);
+}
+
+}  // namespace
