@@ -8,7 +8,11 @@
 #include "app/core/view.h"
 #include "app/core/view_commands_computation.h"
 #include "app/core/view_commands_import.h"
+#include "app/core/view_commands_results.h"
 #include "app/qt/busy_notice_box.h"
+#include "app/qt/contour_notice_box.h"
+#include "computation/contour_dialog_model.h"
+#include "computation/digital_map_dialog_model.h"
 #include "platform/qt/dialog_renderer.h"
 #include "solvers/client/solver_libraries.h"
 
@@ -54,8 +58,12 @@ void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
                                               .runUnitDialog = [](CData_tani& m) { return run_dialog(m); },
                                               .runAxisDialog = [](zahyou_jiku& m) { return run_dialog(m); },
                                               .fitWholePlan = {}});
-  bind_view_computation_commands(view, prompt,
-                                 ViewComputationServices{.busyNotice = busy_notice_box_factory(),
-                                                         .startFolder = gSysPath,
-                                                         .solvers = program_solvers(view.progress_host)});
+  auto pipeline = bind_view_computation_commands(view, prompt,
+                                                 ViewComputationServices{.busyNotice = busy_notice_box_factory(),
+                                                                         .startFolder = gSysPath,
+                                                                         .solvers = program_solvers(view.progress_host)});
+  bind_view_result_commands(view, prompt, std::move(pipeline),
+                            ViewResultHost{.runContourDialog = [](CContrDlg& m) { return run_dialog(m); },
+                                           .runDigitalMapDialog = [](CDGmapDlg& m) { return run_dialog(m); },
+                                           .contourNotice = [] { return make_contour_notice_box(); }});
 }

@@ -5,14 +5,18 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "app/core/view.h"
 #include "app/core/view_commands_computation.h"
 #include "app/qt/busy_notice_box.h"
 #include "app/qt/child_frame.h"
+#include "app/qt/contour_notice_box.h"
 #include "app/qt/main_frame.h"
 #include "app/qt/qt_shell.h"
+#include "computation/contour_notice_progress.h"
 #include "computation/pipeline_texts.h"
 #include "editing/import_commands.h"
 #include "platform/headless/memory_profile.h"
@@ -80,6 +84,29 @@ TEST_F(WiredWindow, TheBusyNoticeIsShownForTheLifeOfItsObject) {
     const QLabel* label = box->findChild<QLabel*>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), QString::fromUtf8(pipeline_text::kNoticeText));
+  }
+  EXPECT_EQ(shown_notice(title), nullptr);
+}
+
+TEST_F(WiredWindow, TheContourNoticeShowsItsBarAndCountsEachCancelPress) {
+  const QString title = QString::fromUtf8(ContourNoticeProgress::kTitle);
+  {
+    std::unique_ptr<ContourNotice> notice = make_contour_notice_box(frame_);
+    QDialog* box = shown_notice(title);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    notice->show(3, 8);
+    const QProgressBar* bar = box->findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->maximum(), 8);
+    EXPECT_EQ(bar->value(), 3);
+    QPushButton* cancel = box->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QString::fromUtf8("キャンセル"));
+    EXPECT_FALSE(notice->take_cancel_press());
+    cancel->click();
+    EXPECT_TRUE(notice->take_cancel_press());
+    EXPECT_FALSE(notice->take_cancel_press()) << "one answer for each press";
   }
   EXPECT_EQ(shown_notice(title), nullptr);
 }

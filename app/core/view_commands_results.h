@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "computation/contour_command.h"
+#include "computation/digital_map_commands.h"
+
+class ComputationPipeline;
+class CVORN_WINView;
+namespace platform {
+class Prompt;
+}
+
+// The notice "ｺﾝﾀｰﾃﾞｰﾀ作成中" while the triangulation and the contour tracing
+// run: up for the life of the object.
+class ContourNotice {
+ public:
+  virtual ~ContourNotice() = default;
+  // Lets waiting events run; true once for every press of its cancel button.
+  virtual bool take_cancel_press() = 0;
+  // Shows the bar at `position` of `range`.
+  virtual void show(int position, int range) = 0;
+};
+
+// What the result commands need from the window system.
+struct ViewResultHost {
+  ContourDialogRunner runContourDialog;
+  DigitalMapDialogRunner runDigitalMapDialog;
+  // Makes the contour notice; empty or null: no notice, no cancel.
+  std::function<std::unique_ptr<ContourNotice>()> contourNotice;
+};
+
+// Binds, over the import-only forms, contour generation (32810) and the
+// full digital map with its base point by coordinates (32844): the result
+// import of `pipeline` first, then the command. The notice is made when the
+// triangulation or tracing starts, not while the dialog is up.
+void bind_view_result_commands(CVORN_WINView& view, platform::Prompt& prompt,
+                               std::shared_ptr<ComputationPipeline> pipeline, ViewResultHost host);
