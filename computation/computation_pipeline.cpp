@@ -1,5 +1,6 @@
 #include "computation/computation_pipeline.h"
 
+#include <optional>
 #include <utility>
 
 #include "computation/cal_files.h"
@@ -44,6 +45,22 @@ MaybeRefusal BusyTest(const std::string& startFolder) {
       break;
   }
   return Refusal{kCalcDatMissing, kCalCaption};
+}
+
+// The three texts of the solver's argument block: the data folder, the data
+// name and the start folder in CP932, as the solvers read them; nothing when
+// one of the names cannot be written in CP932.
+struct BlockTexts {
+  std::string folder, name, start;
+};
+
+std::optional<BlockTexts> SolverTexts(const DataPath& data, const std::string& startFolder) {
+  try {
+    return BlockTexts{platform::utf8_to_cp932(data.folder), platform::utf8_to_cp932(data.name),
+                      platform::utf8_to_cp932(startFolder)};
+  } catch (const platform::TextConversionError&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -98,6 +115,9 @@ void ComputationPipeline::Make_D_CalFile(int mode) {
   if (const Refusal* refusal = std::get_if<Refusal>(&built)) return refuse(*refusal);
   const CalPlan& plan = std::get<CalPlan>(built);
   if (mode == 0) {
+    if (!SolverTexts(split_data_path(m_doc.GetPathName()), m_services.startFolder)) {
+      return refuse(Refusal{kNameNotCp932, kWaveCaption});
+    }
     if (MaybeRefusal busy = BusyTest(m_services.startFolder)) return refuse(*busy);
   }
   if (MaybeRefusal failed = WriteCalFiles(m_doc.GetPathName(), CalFileText(plan), CaseFileText(plan))) {
@@ -127,11 +147,15 @@ void ComputationPipeline::Launch(const CalSizes& sizes) {
     return;
   }
   const DataPath data = split_data_path(m_doc.GetPathName());
-  const std::string& start = m_services.startFolder;
+  const std::optional<BlockTexts> texts = SolverTexts(data, m_services.startFolder);
+  if (!texts) {
+    Tell(kNameNotCp932, kWaveCaption);
+    return;
+  }
   m_pCalThreads = std::make_unique<CCalThreads>(
-      data.folder.c_str(), static_cast<int>(data.folder.size()), data.name.c_str(), static_cast<int>(data.name.size()),
-      start.c_str(), static_cast<int>(start.size()), sizes.zones, sizes.boundPoints, sizes.maxZoneBound,
-      sizes.maxZoneEval, sizes.maxZoneIsland);
+      texts->folder.c_str(), static_cast<int>(texts->folder.size()), texts->name.c_str(),
+      static_cast<int>(texts->name.size()), texts->start.c_str(), static_cast<int>(texts->start.size()), sizes.zones,
+      sizes.boundPoints, sizes.maxZoneBound, sizes.maxZoneEval, sizes.maxZoneIsland);
   remove_old_results(data);
   m_doc.PltDatClr();
   if (m_services.redraw) m_services.redraw();

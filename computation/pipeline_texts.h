@@ -51,6 +51,8 @@ inline constexpr char kRunningPrefix[] = "現在【";
 inline constexpr char kRunningSuffix[] = "】を計算中です";
 
 // Launch.
+inline constexpr char kNameNotCp932[] =
+    "ファイル名またはフォルダ名に Shift-JIS で表せない文字があります。計算を開始できません";
 inline constexpr char kStatusNotCreated[] = "YNO：ファイル作成に失敗しました";
 
 // Import.

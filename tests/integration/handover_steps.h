@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "batch/case_record.h"
+#include "computation/computation_pipeline.h"
+#include "recording_port.h"
+#include "tests/computation/plan_fixture.h"
+
+// The real solver libraries of the build, each call recorded.
+std::shared_ptr<RecordingPort> RealSolvers();
+
+// "計算" on the fixture's plan: writes the files, answers the start
+// question, starts the solver on the launcher's thread and waits for its
+// end. Returns the launcher's exit code (-1 when nothing was started).
+int ComputeWithPipeline(PlanFixture& f, ComputationPipeline& pipeline);
+
+// "連続計算用データ作成" on the fixture's plan: writes the two files only.
+void WriteBatchDataWithPipeline(PlanFixture& f, ComputationPipeline& pipeline);
+
+// Cadrune's core on one case file from the fixture's start folder: open,
+// start, run to the end. Returns the state the row shows at the end.
+CaseState RunWithCadrune(const std::string& casePath, const std::string& startFolder, RecordingPort& solvers);
+
+// The pipeline's result import; expects the import message when `imported`.
+int ImportWithPipeline(PlanFixture& f, ComputationPipeline& pipeline);
+
+// Sets irregular waves: H1/3, T1/3, spectrum and direction divisions.
+void SetIrregularWaves(PlanFixture& f, double height, double period, int frequencies, int directions);

@@ -1,0 +1,131 @@
+// The hand-overs between the main program's computation pipeline, the solver
+// libraries and the batch runner, each side the real one: the pipeline's
+// files are computed by the solvers through the pipeline's launcher and
+// through Cadrune's core, and the pipeline imports what the solver wrote.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "computation/result_import.h"
+#include "handover_steps.h"
+
+namespace {
+
+struct WaveCase {
+  const char* label;
+  bool irregular;
+};
+
+class Handover : public ::testing::TestWithParam<WaveCase> {};
+
+// The golden plan (one zone, an island, a 5 x 3 mesh), with irregular
+// waves where asked.
+void BuildPlan(PlanFixture& f, bool irregular) {
+  f.BuildGoldenPlan();
+  if (irregular) {
+    f.doc.m_Inf.m_nDivIrregular = 2;
+    SetIrregularWaves(f, 1.0, 9.0, 3, 3);
+  }
+  f.SaveAs();
+}
+
+void ExpectCallSaw(const RecordedCall& call, bool irregular, const std::string& name) {
+  SCOPED_TRACE(call.batch == 0 ? "launcher" : "batch");
+  EXPECT_EQ(call.irregular, irregular);
+  EXPECT_EQ(call.statusBefore, "YT\r\n");
+  EXPECT_FALSE(call.resultBefore);
+  EXPECT_EQ(call.calcBefore, "0\r\n");
+  EXPECT_EQ(call.calcDuring, "1\r\n" + name + "\r\n");
+  EXPECT_EQ(call.boxTitle, std::string(irregular ? "不規則波計算中 - " : "規則波計算中 - ") + name);
+  EXPECT_EQ(call.boxBatch, call.batch);
+  // The normal end is told only outside the batch.
+  EXPECT_EQ(call.endMessage, call.batch == 0 ? "処理は正常終了しました." : "");
+  EXPECT_EQ(call.errors, "");
+  EXPECT_EQ(call.calcAfter, "0\r\n");
+  EXPECT_EQ(call.result, 0);
+}
+
+TEST_P(Handover, LauncherAndCadruneGiveTheSameBlockAndTheImportReadsTheResult) {
+  const bool irregular = GetParam().irregular;
+  PlanFixture f(CurrentTestName());
+  BuildPlan(f, irregular);
+  auto solvers = RealSolvers();
+  auto pipeline = f.MakePipeline(solvers);
+
+  ASSERT_EQ(ComputeWithPipeline(f, *pipeline), 0) << solvers->load_error();
+  EXPECT_EQ(f.Read("plan.YNO"), "YT\r\n");
+  const std::string launcherResult = f.Read("plan.YTM");
+  ASSERT_NE(launcherResult, "");
+
+  EXPECT_EQ(RunWithCadrune(f.Path("plan.ctd").string(), f.startFolder.string(), *solvers), CaseState::Done);
+  EXPECT_EQ(f.Read("plan.YNO"), "YT\r\n");
+  // The same data computed twice give the same result file.
+  EXPECT_EQ(f.Read("plan.YTM"), launcherResult);
+
+  const std::vector<RecordedCall> calls = solvers->Calls();
+  ASSERT_EQ(calls.size(), 2u);
+  const RecordedCall& launch = calls[0];
+  const RecordedCall& batch = calls[1];
+  EXPECT_EQ(launch.folder, f.folder.string() + "/");
+  EXPECT_EQ(launch.name, "plan");
+  EXPECT_EQ(launch.sysPath, f.startFolder.string());
+  EXPECT_EQ(launch.batch, 0);
+  EXPECT_EQ(batch.batch, 1);
+  EXPECT_EQ(batch.folder, launch.folder);
+  EXPECT_EQ(batch.name, launch.name);
+  EXPECT_EQ(batch.sysPath, launch.sysPath);
+  EXPECT_EQ(batch.folderLen, launch.folderLen);
+  EXPECT_EQ(batch.nameLen, launch.nameLen);
+  EXPECT_EQ(batch.sysPathLen, launch.sysPathLen);
+  EXPECT_EQ(launch.folderLen, static_cast<int>(launch.folder.size()));
+  EXPECT_EQ(launch.nameLen, 4);
+  EXPECT_EQ(launch.sysPathLen, static_cast<int>(launch.sysPath.size()));
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(batch.sizes[k], launch.sizes[k]) << "size " << k;
+  // The sizes are those of the case file's third line.
+  const std::string sizes = std::to_string(launch.sizes[0]) + "," + std::to_string(launch.sizes[1]) + "," +
+                            std::to_string(launch.sizes[2]) + "," + std::to_string(launch.sizes[3]) + "," +
+                            std::to_string(launch.sizes[4]);
+  EXPECT_NE(f.Read("plan.ctd").find("\r\n" + sizes + "\r\n" + (irregular ? "1" : "0") + "\r\n"), std::string::npos)
+      << f.Read("plan.ctd");
+  ExpectCallSaw(launch, irregular, "plan");
+  ExpectCallSaw(batch, irregular, "plan");
+
+  ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
+  EXPECT_EQ(f.Read("plan.YNO"), "RT\r\n");
+  const CDigitalMap& map = f.doc.m_DigitalMap;
+  ASSERT_GT(map.GetmsCount(), 0);
+  ASSERT_GT(map.GetalCount(), map.GetmsCount());
+  for (int i = 0; i < map.GetalCount(); ++i) {
+    const double kd = map.GetValue(i).GetKD();
+    EXPECT_TRUE(std::isfinite(kd) && kd >= 0.0 && kd < 4.0) << i << ": " << kd;
+  }
+  // Imported once only.
+  EXPECT_EQ(pipeline->CalDat_Read(), kImportedBefore);
+}
+
+// Data written by "連続計算用データ作成" alone (no status file yet): Cadrune
+// marks the results pending, and the main program imports them.
+TEST_P(Handover, BatchDataComputedByCadruneAreImportedByTheMainProgram) {
+  const bool irregular = GetParam().irregular;
+  PlanFixture f(CurrentTestName());
+  BuildPlan(f, irregular);
+  auto solvers = RealSolvers();
+  auto pipeline = f.MakePipeline(solvers);
+
+  WriteBatchDataWithPipeline(f, *pipeline);
+  EXPECT_FALSE(f.Exists("plan.YNO"));
+  EXPECT_EQ(RunWithCadrune(f.Path("plan.ctd").string(), f.startFolder.string(), *solvers), CaseState::Done);
+  const std::vector<RecordedCall> calls = solvers->Calls();
+  ASSERT_EQ(calls.size(), 1u);
+  ExpectCallSaw(calls[0], irregular, "plan");
+  ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
+  EXPECT_EQ(f.Read("plan.YNO"), "RT\r\n");
+  EXPECT_GT(f.doc.m_DigitalMap.GetmsCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, Handover,
+                         ::testing::Values(WaveCase{"Regular", false}, WaveCase{"Irregular", true}),
+                         [](const ::testing::TestParamInfo<WaveCase>& info) { return info.param.label; });
+
+}  // namespace
