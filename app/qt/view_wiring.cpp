@@ -9,6 +9,7 @@
 #include "app/core/view_commands_computation.h"
 #include "app/core/view_commands_import.h"
 #include "app/core/view_commands_results.h"
+#include "app/core/view_printing.h"
 #include "app/qt/busy_notice_box.h"
 #include "app/qt/contour_notice_box.h"
 #include "computation/contour_dialog_model.h"
@@ -66,4 +67,5 @@ void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
                             ViewResultHost{.runContourDialog = [](CContrDlg& m) { return run_dialog(m); },
                                            .runDigitalMapDialog = [](CDGmapDlg& m) { return run_dialog(m); },
                                            .contourNotice = [] { return make_contour_notice_box(); }});
+  bind_view_printing(view, prompt, gSysPath, AppVer);
 }

@@ -1,0 +1,37 @@
+#include "app/core/view_printing.h"
+
+#include <memory>
+#include <utility>
+
+#include "app/core/view.h"
+#include "display/plot_display_list.h"
+#include "display/plot_replay.h"
+#include "display/plot_writer.h"
+
+namespace {
+
+// The view's plot: its display list and the replay state.
+struct ViewPlot {
+  PlotDisplayList list;
+  PlotReplay replay;
+};
+
+}  // namespace
+
+void bind_view_printing(CVORN_WINView& view, platform::Prompt& prompt, std::filesystem::path startFolder,
+                        std::string appVersion) {
+  auto plot = std::make_shared<ViewPlot>();
+  view.printing.make_plot = [&view, plot, target = PlotTarget{std::move(startFolder), std::move(appVersion), &prompt}] {
+    return PltMakeFile(*view.GetDocument(), target, plot->list, plot->replay);
+  };
+  view.printing.free_plot = [plot] { plot->list.DeleteMyDocument(); };
+  // The page: the device measures the view took from the printer's context.
+  view.set_layer(CVORN_WINView::Layer::PlotReplay, [&view, plot](platform::DrawContext& dc, int) {
+    PlotReplay& replay = plot->replay;
+    replay.m_rcDevice = view.m_rcDevice;
+    replay.m_dPxPerMmX = view.m_dPxPerMmX;
+    replay.m_dPxPerMmY = view.m_dPxPerMmY;
+    replay.m_nPrnColors = view.m_nPrnColors;
+    replay.DrawFigure(plot->list, dc);
+  });
+}
