@@ -10,6 +10,7 @@
 #include "model/vorn_windoc.h"
 #include "platform/headless/recording_context.h"
 #include "platform/headless/scripted_prompt.h"
+#include "tests/app_wiring/test_folder.h"
 #include "tests/app/sample_plan.h"
 
 namespace {
@@ -20,10 +21,6 @@ constexpr platform::DeviceCaps kPrinter{4960, 3508, 420, 297, 300, 300, 256, fal
 class PrintingWiring : public ::testing::Test {
  protected:
   PrintingWiring() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    start_ = std::filesystem::path(TEST_OUTPUT_DIR) / "app_wiring" / info->name();
-    std::filesystem::remove_all(start_);
-    std::filesystem::create_directories(start_);
     build_sample_harbour(doc_);
     bind_view_printing(view_, prompt_, start_, "Kestrow 1.0");
   }
@@ -36,7 +33,7 @@ class PrintingWiring : public ::testing::Test {
     return page.calls().size();
   }
 
-  std::filesystem::path start_;
+  std::filesystem::path start_ = FreshTestFolder();
   platform::ScriptedPrompt prompt_;
   CVORN_WINDoc doc_{&prompt_};
   CVORN_WINView view_{doc_, prompt_};

@@ -16,6 +16,7 @@
 #include "computation/digital_map_dialog_model.h"
 #include "platform/dialog_model.h"
 #include "platform/headless/scripted_prompt.h"
+#include "tests/app_wiring/test_folder.h"
 #include "tests/app/recording_view_window.h"
 #include "tests/contours/harbour_fixture.h"
 
@@ -46,10 +47,6 @@ class FakeNotice final : public ContourNotice {
 class ResultWiring : public ::testing::Test {
  protected:
   ResultWiring() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::path(TEST_OUTPUT_DIR) / "app_wiring" / info->name();
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
     EXPECT_TRUE(doc().OnSaveDocument((folder_ / "harbour.kvx").string()));
     std::ofstream(folder_ / "harbour.YNO", std::ios::binary) << "RT\r\n";
     view_.m_Gamen = h_.screen;
@@ -77,7 +74,7 @@ class ResultWiring : public ::testing::Test {
   void Dispatch(int id) { ASSERT_TRUE(view_.commands().dispatch(id)) << id; }
 
   Harbour h_ = MakeHarbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.0});
-  std::filesystem::path folder_;
+  std::filesystem::path folder_ = FreshTestFolder();
   platform::ScriptedPrompt prompt_;
   CVORN_WINView view_{*h_.doc, prompt_};
   RecordingViewWindow window_;
