@@ -50,6 +50,17 @@ double blocked_seconds(const std::vector<cfloat>& matrix, std::size_t n) {
   return s;
 }
 
+// The blocked factorisation stops OpenBLAS's workers when it ends; a small
+// threaded product starts them again so that cgesv is timed without that.
+void warm_up_blas_threads() {
+  const int m = 256;
+  std::vector<cfloat> x(static_cast<std::size_t>(m) * m, cfloat{1.0f, 0.0f}), y = x, z = x;
+  const cfloat one{1.0f, 0.0f};
+  cblas_cgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, m, m, m, &one, x.data(), m, y.data(), m,
+              &one, z.data(), m);
+  benchmark::DoNotOptimize(z.data());
+}
+
 // cgesv on the same matrix, transposed into column order.
 double cgesv_seconds(const std::vector<cfloat>& matrix, std::size_t n) {
   std::vector<cfloat> a(n * n), b(n, cfloat{1.0f, 0.0f});
@@ -59,6 +70,7 @@ double cgesv_seconds(const std::vector<cfloat>& matrix, std::size_t n) {
   const int order = static_cast<int>(n), one = 1;
   int info = 0;
   openblas_set_num_threads(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+  warm_up_blas_threads();
   const auto start = std::chrono::steady_clock::now();
   cgesv_(&order, &one, a.data(), &order, ipiv.data(), b.data(), &order, &info);
   const double s = seconds_since(start);

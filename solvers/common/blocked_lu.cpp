@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "solvers/common/blas_threads.h"
 #include "solvers/common/parallel_loop.h"
 #include "solvers/common/pivot_rule.h"
 
@@ -246,12 +247,18 @@ Scan factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& 
   std::vector<float> scale(n);
   const Scan scanned = scan_rows(a, pivot, scale, block, progress, result);
   if (scanned != Scan::ok) return scanned;
-  openblas_set_num_threads(static_cast<int>(thread_count(options, n, kRowsPerThread)));
+  use_blas_threads(thread_count(options, n, kRowsPerThread));
   BlockedLu lu(a, pivot, scale, options, result);
-  for (std::size_t k0 = 0; k0 + 1 < n; k0 += block) {
-    if (!progress.set_bar(kStepBar, percent(k0 + 1, n - 1))) return Scan::cancelled;
-    if (!lu.block(k0, std::min(n, k0 + block))) return Scan::matrix_error;
+  Scan outcome = Scan::ok;
+  for (std::size_t k0 = 0; k0 + 1 < n && outcome == Scan::ok; k0 += block) {
+    if (!progress.set_bar(kStepBar, percent(k0 + 1, n - 1)))
+      outcome = Scan::cancelled;
+    else if (!lu.block(k0, std::min(n, k0 + block)))
+      outcome = Scan::matrix_error;
   }
+  // Stopped, OpenBLAS's workers leave the cores to what follows.
+  release_blas_threads();
+  if (outcome != Scan::ok) return outcome;
   if (n > 1 && scaled_modulus(a(n - 1, n - 1), scale[n - 1]) < kThreshold) {
     result.failed_step = n - 1;
     return Scan::matrix_error;

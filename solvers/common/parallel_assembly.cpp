@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "solvers/common/blas_threads.h"
 #include "solvers/common/green_rows.h"
 #include "solvers/common/parallel_loop.h"
 
@@ -47,6 +48,7 @@ bool assemble_zone_parallel(const Zone& z, float f, const ZoneRows& at, Progress
     if (in_range(z.offshore, i) || in_range(z.depth_line, i)) ++q;
   }
   const unsigned threads = thread_count(options, na, kRowsPerThread);
+  if (threads > 1) release_blas_threads();
   const std::size_t chunk = threads == 1 ? 1 : std::clamp<std::size_t>(na / (8 * threads), 1, 16);
   return parallel_chunks(
       na, chunk, threads,

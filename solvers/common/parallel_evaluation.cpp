@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "solvers/common/bem_system.h"
+#include "solvers/common/blas_threads.h"
 #include "solvers/common/green_rows.h"
 #include "solvers/common/parallel_loop.h"
 
@@ -24,6 +25,7 @@ template <typename PerPoint>
 bool for_each_point_row(const Zone& z, std::size_t points, ProgressSink& progress,
                         const SolverOptions& options, PerPoint per_point) {
   const unsigned threads = thread_count(options, points, kPointsPerThread);
+  if (threads > 1) release_blas_threads();
   const std::size_t na = z.elements.size();
   return parallel_chunks(
       points, point_chunk(points, threads), threads,
