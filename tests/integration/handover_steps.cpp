@@ -35,14 +35,14 @@ void WriteBatchDataWithPipeline(PlanFixture& f, ComputationPipeline& pipeline) {
   EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
 }
 
-CaseState RunWithCadrune(const std::string& casePath, const std::string& startFolder, RecordingPort& solvers) {
+CaseEntry RunWithCadrune(const std::string& casePath, const std::string& startFolder, RecordingPort& solvers) {
   platform::ScriptedPrompt prompt;
   BatchRunner runner(prompt, startFolder);
   EXPECT_EQ(runner.open_cases({casePath}), 1) << prompt.report();
   EXPECT_EQ(runner.start(), StartResult::Started) << prompt.report();
   run_batch(runner, solvers);
   EXPECT_TRUE(prompt.ok()) << prompt.report();
-  return runner.cases().count() == 1 ? runner.cases().at(0).shown : CaseState::Waiting;
+  return runner.cases().count() == 1 ? runner.cases().at(0) : CaseEntry{};
 }
 
 int ImportWithPipeline(PlanFixture& f, ComputationPipeline& pipeline) {

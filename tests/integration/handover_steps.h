@@ -20,8 +20,8 @@ int ComputeWithPipeline(PlanFixture& f, ComputationPipeline& pipeline);
 void WriteBatchDataWithPipeline(PlanFixture& f, ComputationPipeline& pipeline);
 
 // Cadrune's core on one case file from the fixture's start folder: open,
-// start, run to the end. Returns the state the row shows at the end.
-CaseState RunWithCadrune(const std::string& casePath, const std::string& startFolder, RecordingPort& solvers);
+// start, run to the end. Returns the case's row at the end.
+CaseEntry RunWithCadrune(const std::string& casePath, const std::string& startFolder, RecordingPort& solvers);
 
 // The pipeline's result import; expects the import message when `imported`.
 int ImportWithPipeline(PlanFixture& f, ComputationPipeline& pipeline);

@@ -4,6 +4,7 @@
 // through Cadrune's core, and the pipeline imports what the solver wrote.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,18 +18,27 @@ struct WaveCase {
   bool irregular;
 };
 
-class Handover : public ::testing::TestWithParam<WaveCase> {};
-
 // The golden plan (one zone, an island, a 5 x 3 mesh), with irregular
-// waves where asked.
-void BuildPlan(PlanFixture& f, bool irregular) {
-  f.BuildGoldenPlan();
-  if (irregular) {
-    f.doc.m_Inf.m_nDivIrregular = 2;
-    SetIrregularWaves(f, 1.0, 9.0, 3, 3);
+// waves where asked, saved, with the real solvers and a pipeline over it.
+class Handover : public ::testing::TestWithParam<WaveCase> {
+ protected:
+  Handover() {
+    f.BuildGoldenPlan();
+    if (irregular) {
+      f.doc.m_Inf.m_nDivIrregular = 2;
+      SetIrregularWaves(f, 1.0, 9.0, 3, 3);
+    }
+    f.SaveAs();
   }
-  f.SaveAs();
-}
+
+  // Cadrune's core on the plan's case file.
+  CaseEntry RunCase() { return RunWithCadrune(f.Path("plan.ctd").string(), f.startFolder.string(), *solvers); }
+
+  const bool irregular = GetParam().irregular;
+  PlanFixture f{CurrentTestName()};
+  std::shared_ptr<RecordingPort> solvers = RealSolvers();
+  std::unique_ptr<ComputationPipeline> pipeline = f.MakePipeline(solvers);
+};
 
 void ExpectCallSaw(const RecordedCall& call, bool irregular, const std::string& name) {
   SCOPED_TRACE(call.batch == 0 ? "launcher" : "batch");
@@ -47,18 +57,20 @@ void ExpectCallSaw(const RecordedCall& call, bool irregular, const std::string& 
 }
 
 TEST_P(Handover, LauncherAndCadruneGiveTheSameBlockAndTheImportReadsTheResult) {
-  const bool irregular = GetParam().irregular;
-  PlanFixture f(CurrentTestName());
-  BuildPlan(f, irregular);
-  auto solvers = RealSolvers();
-  auto pipeline = f.MakePipeline(solvers);
 
   ASSERT_EQ(ComputeWithPipeline(f, *pipeline), 0) << solvers->load_error();
   EXPECT_EQ(f.Read("plan.YNO"), "YT\r\n");
   const std::string launcherResult = f.Read("plan.YTM");
   ASSERT_NE(launcherResult, "");
 
-  EXPECT_EQ(RunWithCadrune(f.Path("plan.ctd").string(), f.startFolder.string(), *solvers), CaseState::Done);
+  const std::string timeStamps = ReadWhole((f.startFolder / "TIME.TMP").string());
+  EXPECT_EQ(std::count(timeStamps.begin(), timeStamps.end(), '\n'), 4) << timeStamps;
+
+  const CaseEntry row = RunCase();
+  EXPECT_EQ(row.shown, CaseState::Done);
+  EXPECT_EQ(row.name, "plan");
+  EXPECT_EQ(row.title, f.doc.m_Inf.m_strTitle);  // CP932 "テスト港", quotes stripped
+  EXPECT_EQ(row.record.m_nWaveType, irregular ? 1 : 0);
   EXPECT_EQ(f.Read("plan.YNO"), "YT\r\n");
   // The same data computed twice give the same result file.
   EXPECT_EQ(f.Read("plan.YTM"), launcherResult);
@@ -102,26 +114,50 @@ TEST_P(Handover, LauncherAndCadruneGiveTheSameBlockAndTheImportReadsTheResult) {
   }
   // Imported once only.
   EXPECT_EQ(pipeline->CalDat_Read(), kImportedBefore);
+  // A later batch run of the same case makes its results pending again.
+  EXPECT_EQ(RunCase().shown, CaseState::Done);
+  EXPECT_EQ(f.Read("plan.YNO"), "YT\r\n");
+  ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
+  EXPECT_EQ(f.Read("plan.YNO"), "RT\r\n");
 }
 
 // Data written by "連続計算用データ作成" alone (no status file yet): Cadrune
 // marks the results pending, and the main program imports them.
 TEST_P(Handover, BatchDataComputedByCadruneAreImportedByTheMainProgram) {
-  const bool irregular = GetParam().irregular;
-  PlanFixture f(CurrentTestName());
-  BuildPlan(f, irregular);
-  auto solvers = RealSolvers();
-  auto pipeline = f.MakePipeline(solvers);
 
   WriteBatchDataWithPipeline(f, *pipeline);
   EXPECT_FALSE(f.Exists("plan.YNO"));
-  EXPECT_EQ(RunWithCadrune(f.Path("plan.ctd").string(), f.startFolder.string(), *solvers), CaseState::Done);
+  EXPECT_EQ(RunCase().shown, CaseState::Done);
   const std::vector<RecordedCall> calls = solvers->Calls();
   ASSERT_EQ(calls.size(), 1u);
   ExpectCallSaw(calls[0], irregular, "plan");
   ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
   EXPECT_EQ(f.Read("plan.YNO"), "RT\r\n");
   EXPECT_GT(f.doc.m_DigitalMap.GetmsCount(), 0);
+}
+
+// A case cancelled in Cadrune leaves its results pending with no result
+// file: the main program has nothing to import and keeps its document; the
+// next batch run completes it.
+TEST_P(Handover, CancelledBatchCaseLeavesNothingToImportUntilItRunsAgain) {
+  WriteBatchDataWithPipeline(f, *pipeline);
+
+  solvers->cancel = true;
+  EXPECT_EQ(RunCase().shown, CaseState::Interrupted);
+  ASSERT_EQ(solvers->Calls().size(), 1u);
+  EXPECT_EQ(solvers->Calls()[0].result, 1);
+  EXPECT_EQ(solvers->Calls()[0].calcAfter, "0\r\n");
+  EXPECT_EQ(f.Read("plan.YNO"), "YT\r\n");
+  EXPECT_FALSE(f.Exists("plan.YTM"));
+  EXPECT_EQ(pipeline->CalDat_Read(), kNothingToImport);
+  EXPECT_TRUE(f.prompt.ok()) << f.prompt.report();
+  EXPECT_EQ(f.doc.m_DigitalMap.GetalCount(), 0);
+  EXPECT_EQ(f.Read("plan.YNO"), "YT\r\n");
+
+  solvers->cancel = false;
+  EXPECT_EQ(RunCase().shown, CaseState::Done);
+  ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
+  EXPECT_EQ(f.Read("plan.YNO"), "RT\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, Handover,

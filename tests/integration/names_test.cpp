@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/batch_runner.h"
 #include "computation/pipeline_texts.h"
 #include "computation/result_import.h"
 #include "handover_steps.h"
@@ -61,7 +62,7 @@ TEST_P(LetterCase, EarlierFilesInAnotherCaseAreReplacedAndFound) {
   for (const char* name : {"plan.cal", "plan.ctd", "plan.yno", "plan.ytm", "plan.lst"})
     EXPECT_EQ(Spellings(f.folder, name).size(), 1u) << name;
   const std::string caseName = Spellings(f.folder, "plan.ctd").front();
-  EXPECT_EQ(RunWithCadrune(f.Path(caseName).string(), f.startFolder.string(), *solvers), CaseState::Done);
+  EXPECT_EQ(RunWithCadrune(f.Path(caseName).string(), f.startFolder.string(), *solvers).shown, CaseState::Done);
   ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
   const std::vector<std::string> status = Spellings(f.folder, "plan.yno");
   ASSERT_EQ(status.size(), 1u);
@@ -85,7 +86,7 @@ TEST(LetterCase, CadruneAndTheImportFindTheFilesWhateverTheCase) {
   auto pipeline = f.MakePipeline(solvers);
   WriteBatchDataWithPipeline(f, *pipeline);
   fs::rename(f.Path("plan.cal"), f.Path("plan.CAL"));
-  EXPECT_EQ(RunWithCadrune(f.Path("plan.CTD").string(), f.startFolder.string(), *solvers), CaseState::Done);
+  EXPECT_EQ(RunWithCadrune(f.Path("plan.CTD").string(), f.startFolder.string(), *solvers).shown, CaseState::Done);
   ASSERT_EQ(solvers->Calls().size(), 1u);
   EXPECT_EQ(solvers->Calls()[0].name, "plan");
   ASSERT_EQ(Spellings(f.folder, "plan.ytm").size(), 1u);
@@ -112,7 +113,7 @@ TEST(JapaneseName, DocumentNameGoesThroughPipelineSolverAndImport) {
   EXPECT_TRUE(fs::exists(folder / "港湾計画.LST"));
   EXPECT_EQ(ReadWhole((folder / "港湾計画.YNO").string()), "YT\r\n");
 
-  EXPECT_EQ(RunWithCadrune((folder / "港湾計画.ctd").string(), f.startFolder.string(), *solvers), CaseState::Done);
+  EXPECT_EQ(RunWithCadrune((folder / "港湾計画.ctd").string(), f.startFolder.string(), *solvers).shown, CaseState::Done);
   const std::vector<RecordedCall> calls = solvers->Calls();
   ASSERT_EQ(calls.size(), 2u);
   const std::string name = platform::utf8_to_cp932("港湾計画");
@@ -153,6 +154,46 @@ TEST(JapaneseName, NameOutsideCp932IsRefusedBeforeTheComputation) {
   EXPECT_TRUE(solvers->Calls().empty());
   EXPECT_FALSE(f.Exists("café.YNO"));
   EXPECT_FALSE(f.Exists("café.cal"));
+}
+
+}  // namespace
+
+namespace {
+
+// While a case named in Japanese runs, "CALC.DAT" holds its CP932 name:
+// the main program and a second batch both refuse to start and name it.
+TEST(JapaneseName, ARunningComputationIsNamedByBothPrograms) {
+  PlanFixture f(CurrentTestName());
+  f.BuildGoldenPlan();
+  ASSERT_TRUE(f.doc.OnSaveDocument((f.folder / "港湾計画.kvx").string()));
+  auto solvers = RealSolvers();
+  auto pipeline = f.MakePipeline(solvers);
+  WriteBatchDataWithPipeline(f, *pipeline);
+
+  PlanFixture other(CurrentTestName() + "_other");
+  other.BuildGoldenPlan();
+  other.SaveAs();
+  other.startFolder = f.startFolder;
+  auto otherPipeline = other.MakePipeline(solvers);
+  const std::string busy = "現在【港湾計画】を計算中です";
+  platform::ScriptedPrompt batchPrompt;
+  BatchRunner secondBatch(batchPrompt, f.startFolder.string());
+  WriteBatchDataWithPipeline(other, *otherPipeline);
+  ASSERT_EQ(secondBatch.open_cases({other.Path("plan.ctd").string()}), 1);
+  bool checked = false;
+  solvers->whileRunning = [&] {
+    other.prompt.expect(pipeline_text::kWaveCaption, busy, platform::Answer::Ok);
+    otherPipeline->OnKeisanKeisan();
+    EXPECT_TRUE(other.prompt.expect_all_used()) << other.prompt.report();
+    EXPECT_EQ(otherPipeline->Launcher(), nullptr);
+    batchPrompt.expect(pipeline_text::kWaveCaption, busy, platform::Answer::Ok);
+    EXPECT_EQ(secondBatch.start(), StartResult::Busy);
+    EXPECT_TRUE(batchPrompt.expect_all_used()) << batchPrompt.report();
+    checked = true;
+  };
+  EXPECT_EQ(RunWithCadrune((f.folder / "港湾計画.ctd").string(), f.startFolder.string(), *solvers).shown,
+            CaseState::Done);
+  EXPECT_TRUE(checked);
 }
 
 }  // namespace

@@ -48,10 +48,16 @@ SolverProgressHost RecordingPort::MakeHost(RecordingPort* self) {
     call->boxTitle = title;
     call->boxBatch = batch;
     call->calcDuring = ReadWhole(FileName(call->sysPath) + "/CALC.DAT");
+    RecordingPort* self = static_cast<RecordingPort*>(user);
+    if (self->whileRunning) self->whileRunning();
     return 1;
   };
-  host.set_bar = [](void*, int32_t, int32_t) -> int32_t { return 0; };
-  host.confirm_cancel = [](void*, const char*, const char*) -> int32_t { return 0; };
+  host.set_bar = [](void* user, int32_t, int32_t) -> int32_t {
+    return static_cast<RecordingPort*>(user)->cancel ? 1 : 0;
+  };
+  host.confirm_cancel = [](void* user, const char*, const char*) -> int32_t {
+    return static_cast<RecordingPort*>(user)->cancel ? 1 : 0;
+  };
   host.close = [](void* user, const char* message, const char*) {
     if (message) static_cast<RecordingPort*>(user)->current_->endMessage = message;
   };

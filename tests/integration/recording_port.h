@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -40,6 +41,13 @@ class RecordingPort : public SolverPort {
   std::string load_error() const override { return inner_->load_error(); }
 
   std::vector<RecordedCall> Calls() const;
+
+  // Called on the computing thread when the progress box opens, while the
+  // solver has marked its computation as running.
+  std::function<void()> whileRunning;
+  // When set, the first bar of each call reports the Cancel button and the
+  // cancel question is answered Yes.
+  bool cancel = false;
 
  private:
   static SolverProgressHost MakeHost(RecordingPort* self);

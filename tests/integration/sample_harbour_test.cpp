@@ -1,0 +1,175 @@
+// The bundled sample harbour through the whole road: opened from its file,
+// computed by both solvers through the pipeline (two water areas of
+// different depth with a depth line between them), imported, saved and
+// reopened.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "computation/result_import.h"
+#include "handover_steps.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSamples = fs::path(TEST_DATA_DIR) / ".." / ".." / "samples";
+
+// The sample copied into the fixture's folder and opened there.
+void OpenSample(PlanFixture& f) {
+  for (const char* name : {"harbour.kvx", "harbour.qvd"})
+    fs::copy_file(kSamples / name, f.Path(name), fs::copy_options::overwrite_existing);
+  ASSERT_TRUE(f.doc.OnOpenDocument(f.Path("harbour.kvx").string())) << f.prompt.report();
+}
+
+// The sample holds no wave conditions, and its two water areas have ground
+// heights 6 and 12: a design tide of 18 above a shallowest ground of 12
+// makes them 12 m and 6 m deep.
+void SetConditions(PlanFixture& f, bool irregular) {
+  f.doc.m_Inf.SetTideAndGround(18.0, 12.0);
+  f.doc.m_Inf.m_dIncidentAngle = 70.0;
+  if (irregular) {
+    SetIrregularWaves(f, 1.5, 7.0, 2, 3);
+  } else {
+    f.doc.m_Inf.m_nWaveType = 0;
+    f.doc.m_Inf.m_dWaveHeight = 1.5;
+    f.doc.m_Inf.m_dPeriod = 7.0;
+  }
+}
+
+struct SampleCase {
+  const char* label;
+  bool irregular;
+};
+
+class SampleHarbour : public ::testing::TestWithParam<SampleCase> {};
+
+TEST_P(SampleHarbour, ComputesImportsSavesAndReopensWithItsResults) {
+  const bool irregular = GetParam().irregular;
+  PlanFixture f(CurrentTestName());
+  OpenSample(f);
+  SetConditions(f, irregular);
+  auto solvers = RealSolvers();
+  auto pipeline = f.MakePipeline(solvers);
+
+  ASSERT_EQ(ComputeWithPipeline(f, *pipeline), 0) << (solvers->Calls().empty() ? "" : solvers->Calls()[0].errors);
+  ASSERT_EQ(solvers->Calls().size(), 1u);
+  EXPECT_EQ(solvers->Calls()[0].irregular, irregular);
+  // The deep area is bounded by its depth line and closing lines only: it
+  // has no land run, so it forms no zone, and only the shallow area behind
+  // the depth line is computed.
+  EXPECT_EQ(solvers->Calls()[0].sizes[0], 1);
+  ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
+  EXPECT_EQ(f.Read("harbour.YNO"), "RT\r\n");
+
+  const CDigitalMap& map = f.doc.m_DigitalMap;
+  ASSERT_GT(map.GetmsCount(), 100);
+  double lowest = 1e30;
+  double highest = -1e30;
+  for (int i = 0; i < map.GetalCount(); ++i) {
+    const double kd = map.GetValue(i).GetKD();
+    ASSERT_TRUE(std::isfinite(kd)) << i;
+    EXPECT_GE(kd, 0.0) << i;
+    EXPECT_LE(kd, 4.0) << i << " at " << map.GetValue(i).GetPoint().x << ", " << map.GetValue(i).GetPoint().y;
+    lowest = std::min(lowest, kd);
+    highest = std::max(highest, kd);
+    EXPECT_NEAR(map.GetValue(i).GetH(), kd * 1.5, 1e-9);
+  }
+  std::printf("%d mesh values, %d in all, Kd %.3f .. %.3f\n", map.GetmsCount(), map.GetalCount(), lowest, highest);
+
+  platform::ScriptedPrompt quiet;
+  CVORN_WINDoc reopened(&quiet);
+  ASSERT_TRUE(reopened.OnOpenDocument(f.Path("harbour.kvx").string())) << quiet.report();
+  ASSERT_EQ(reopened.m_DigitalMap.GetmsCount(), map.GetmsCount());
+  ASSERT_EQ(reopened.m_DigitalMap.GetalCount(), map.GetalCount());
+  for (int i = 0; i < map.GetalCount(); i += 37)
+    EXPECT_NEAR(reopened.m_DigitalMap.GetValue(i).GetKD(), map.GetValue(i).GetKD(), 1e-6) << i;
+  EXPECT_EQ(reopened.m_Inf.m_nWaveType, irregular ? 1 : 0);
+}
+
+// A harbour of the sample's shape in which both water areas have land:
+// the deep area (order 1, 12 m) with side walls, an island and an open
+// southern side; the shallow area (order 2, 6 m) behind the depth line at
+// y = 300, with its coast at y = 400. The depth line bounds both zones.
+void BuildTwoDepthHarbour(PlanFixture& f) {
+  CVorn_Inf& inf = f.doc.m_Inf;
+  inf.SetTideAndGround(0.0, -6.0);
+  inf.m_dReflect[1] = 0.9;
+  inf.m_dReflect[2] = 0.5;
+  inf.m_dIncidentAngle = 80.0;
+  const int a = f.AddPoint(0, 0);
+  const int b = f.AddPoint(600, 0);
+  const int c = f.AddPoint(600, 300);
+  const int d = f.AddPoint(0, 300);
+  const int e = f.AddPoint(600, 400);
+  const int g = f.AddPoint(0, 400);
+  const int south = f.AddLine(a, b, 0, 3, 2);
+  const int eastDeep = f.AddLine(b, c, 2, 1);
+  const int depth = f.AddLine(c, d, 0, 3);
+  const int westDeep = f.AddLine(d, a, 2, 1);
+  const int eastShallow = f.AddLine(c, e, 2, 1);
+  const int coast = f.AddLine(e, g, 1, 1);
+  const int westShallow = f.AddLine(g, d, 2, 1);
+  f.AddBlock({e, g}, {coast}, 1, 0, 1.0, CPointD(300, 410));
+  f.AddBlock({a, b, c, d, a}, {south, eastDeep, depth, westDeep}, 3, 1, -12.0, CPointD(300, 150));
+  f.AddBlock({d, c, e, g, d}, {depth, eastShallow, coast, westShallow}, 3, 2, -6.0, CPointD(300, 350));
+  RingSpec island;
+  island.corners = {{280, 180}, {360, 180}, {360, 200}, {280, 200}};
+  island.types = {2, 2, 2, 2};
+  island.lineFlags = {2, 2, 2, 2};
+  island.blockFlag = 2;
+  island.order = 0;
+  f.AddRing(island);
+  f.SetArea(CPointD(10, 10), 20.0, 30, 20);
+}
+
+class TwoDepthHarbour : public ::testing::TestWithParam<SampleCase> {};
+
+TEST_P(TwoDepthHarbour, BothZonesAreComputedImportedAndSaved) {
+  const bool irregular = GetParam().irregular;
+  PlanFixture f(CurrentTestName());
+  BuildTwoDepthHarbour(f);
+  if (irregular) {
+    SetIrregularWaves(f, 1.5, 7.0, 2, 3);
+  } else {
+    f.SetRegularWaves(1.5, 7.0, 80.0);
+  }
+  f.SaveAs();
+  auto solvers = RealSolvers();
+  auto pipeline = f.MakePipeline(solvers);
+
+  ASSERT_EQ(ComputeWithPipeline(f, *pipeline), 0) << (solvers->Calls().empty() ? "" : solvers->Calls()[0].errors);
+  const RecordedCall call = solvers->Calls().at(0);
+  EXPECT_EQ(call.sizes[0], 2);
+  EXPECT_GT(call.sizes[4], 0) << "the island";
+  ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
+
+  const CDigitalMap& map = f.doc.m_DigitalMap;
+  EXPECT_GT(map.GetmsCount(), 400);
+  EXPECT_GT(map.GetalCount(), map.GetmsCount());
+  for (int i = 0; i < map.GetalCount(); ++i) {
+    const double kd = map.GetValue(i).GetKD();
+    ASSERT_TRUE(std::isfinite(kd)) << i;
+    EXPECT_GE(kd, 0.0) << i;
+    EXPECT_LE(kd, 4.0) << i << " at " << map.GetValue(i).GetPoint().x << ", " << map.GetValue(i).GetPoint().y;
+  }
+
+  platform::ScriptedPrompt quiet;
+  CVORN_WINDoc reopened(&quiet);
+  ASSERT_TRUE(reopened.OnOpenDocument(f.Path("plan.kvx").string())) << quiet.report();
+  ASSERT_EQ(reopened.m_DigitalMap.GetalCount(), map.GetalCount());
+  for (int i = 0; i < map.GetalCount(); i += 23)
+    EXPECT_NEAR(reopened.m_DigitalMap.GetValue(i).GetKD(), map.GetValue(i).GetKD(), 1e-6) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Plan, TwoDepthHarbour,
+                         ::testing::Values(SampleCase{"Pellorn", false}, SampleCase{"Sulvane", true}),
+                         [](const ::testing::TestParamInfo<SampleCase>& info) { return info.param.label; });
+
+INSTANTIATE_TEST_SUITE_P(Sample, SampleHarbour,
+                         ::testing::Values(SampleCase{"Pellorn", false}, SampleCase{"Sulvane", true}),
+                         [](const ::testing::TestParamInfo<SampleCase>& info) { return info.param.label; });
+
+}  // namespace
