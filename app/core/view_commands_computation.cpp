@@ -7,44 +7,52 @@
 #include "computation/computation_pipeline.h"
 #include "solvers/client/data_path.h"
 
-namespace {
+ViewComputation::ViewComputation(CVORN_WINView& view, platform::Prompt& prompt, ViewComputationServices services)
+    : view_(view), prompt_(prompt), services_(std::move(services)) {}
 
-// The case's result status file, name.YNO, of a computation cut off while
-// it runs: its results will never come, so nothing may claim they are
-// pending.
-void remove_pending_status(const ComputationPipeline& pipeline) {
-  if (!pipeline.ComputationRunning()) return;
-  const D_CalData& block = pipeline.Launcher()->Block();
+ViewComputation::~ViewComputation() = default;
+
+ComputationPipeline& ViewComputation::pipeline() {
+  if (!pipeline_) {
+    PipelineServices services{&prompt_, services_.busyNotice,
+                              services_.startFolder ? services_.startFolder() : std::string(), services_.solvers,
+                              [&view = view_] { view.OnHjSaihyouji(); }};
+    pipeline_ = std::make_unique<ComputationPipeline>(*view_.GetDocument(), view_.m_Gamen, view_.m_nToolMode,
+                                                      std::move(services));
+  }
+  return *pipeline_;
+}
+
+bool ViewComputation::running() const { return pipeline_ && pipeline_->ComputationRunning(); }
+
+void ViewComputation::abandon() {
+  if (!running()) return;
+  const D_CalData& block = pipeline_->Launcher()->Block();
   remove_nocase(std::string(block.pFolder, static_cast<std::size_t>(block.nFolderLen)),
                 std::string(block.pName, static_cast<std::size_t>(block.nNameLen)) + ".YNO");
 }
 
-}  // namespace
-
-int import_view_results(CVORN_WINView& view, ComputationPipeline& pipeline) {
-  const int imported = pipeline.CalDat_Read();
-  if (imported == 0) view.OnHjSaihyouji();
+int ViewComputation::import_results() {
+  const int imported = pipeline().CalDat_Read();
+  if (imported == 0) view_.OnHjSaihyouji();
   return imported;
 }
 
-std::shared_ptr<ComputationPipeline> bind_view_computation_commands(CVORN_WINView& view, platform::Prompt& prompt,
-                                                                   ViewComputationServices services) {
-  PipelineServices pipelineServices{&prompt, std::move(services.busyNotice), std::move(services.startFolder),
-                                    std::move(services.solvers), [&view] { view.OnHjSaihyouji(); }};
-  auto pipeline =
-      std::make_shared<ComputationPipeline>(*view.GetDocument(), view.m_Gamen, view.m_nToolMode, std::move(pipelineServices));
-
+std::shared_ptr<ViewComputation> bind_view_computation_commands(CVORN_WINView& view, platform::Prompt& prompt,
+                                                                ViewComputationServices services) {
+  auto computation = std::make_shared<ViewComputation>(view, prompt, std::move(services));
   platform::CommandTable& commands = view.commands();
-  commands.bind(kIdKeisanKeisan, [pipeline] { pipeline->OnKeisanKeisan(); });
-  commands.bind(kIdKeisanCaldata, [pipeline] { pipeline->OnKeisanCaldata(); });
+  commands.bind(kIdKeisanKeisan, [computation] { computation->pipeline().OnKeisanKeisan(); });
+  commands.bind(kIdKeisanCaldata, [computation] { computation->pipeline().OnKeisanCaldata(); });
   for (const int id : {kIdKontaHassei, kIdDgmapZenkinyum, kIdDgmapZenkinyuz}) {
-    commands.bind(id, [&view, pipeline, id] {
-      if (import_view_results(view, *pipeline) != -2) view.not_available(id);
+    commands.bind(id, [&view, computation, id] {
+      if (computation->import_results() != -2) view.not_available(id);
     });
   }
-  // The commands and the hooks share the pipeline; all of them are members
-  // of the view, destroyed before the screen transform and tool mode.
-  view.computation.running = [pipeline] { return pipeline->ComputationRunning(); };
-  view.computation.abandon = [pipeline] { remove_pending_status(*pipeline); };
-  return pipeline;
+  // The commands and the hooks share the computation; all of them are
+  // members of the view, destroyed before the screen transform and the
+  // tool mode that the pipeline refers to.
+  view.computation.running = [computation] { return computation->running(); };
+  view.computation.abandon = [computation] { computation->abandon(); };
+  return computation;
 }

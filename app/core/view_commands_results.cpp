@@ -45,18 +45,18 @@ class LazyNoticeProgress {
 }  // namespace
 
 void bind_view_result_commands(CVORN_WINView& view, platform::Prompt& prompt,
-                               std::shared_ptr<ComputationPipeline> pipeline, ViewResultHost host) {
+                               std::shared_ptr<ViewComputation> computation, ViewResultHost host) {
   auto state = std::make_shared<ResultViewState>();
   auto shared = std::make_shared<ViewResultHost>(std::move(host));
-  view.commands().bind(kIdKontaHassei, [&view, &prompt, pipeline, state, shared] {
-    const int imported = import_view_results(view, *pipeline);
+  view.commands().bind(kIdKontaHassei, [&view, &prompt, computation, state, shared] {
+    const int imported = computation->import_results();
     ResultCommandRun run(view, *state);
     LazyNoticeProgress notice(prompt, shared->contourNotice);
     run.finish(OnKontaHassei(*view.GetDocument(), *state, imported, prompt, shared->runContourDialog, view.m_Gamen,
                              notice.progress()));
   });
-  view.commands().bind(kIdDgmapZenkinyuz, [&view, &prompt, pipeline, state, shared] {
-    const int imported = import_view_results(view, *pipeline);
+  view.commands().bind(kIdDgmapZenkinyuz, [&view, &prompt, computation, state, shared] {
+    const int imported = computation->import_results();
     ResultCommandRun run(view, *state);
     run.finish(OnDgmapZenkinyuz(*view.GetDocument(), *state, imported, prompt, shared->runDigitalMapDialog));
   });

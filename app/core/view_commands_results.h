@@ -6,7 +6,7 @@
 #include "computation/contour_command.h"
 #include "computation/digital_map_commands.h"
 
-class ComputationPipeline;
+class ViewComputation;
 class CVORN_WINView;
 namespace platform {
 class Prompt;
@@ -33,7 +33,7 @@ struct ViewResultHost {
 
 // Binds, over the import-only forms, contour generation (32810) and the
 // full digital map with its base point by coordinates (32844): the result
-// import of `pipeline` first, then the command. The notice is made when the
+// import of the view's `computation` first, then the command. The notice is made when the
 // triangulation or tracing starts, not while the dialog is up.
 void bind_view_result_commands(CVORN_WINView& view, platform::Prompt& prompt,
-                               std::shared_ptr<ComputationPipeline> pipeline, ViewResultHost host);
+                               std::shared_ptr<ViewComputation> computation, ViewResultHost host);

@@ -18,10 +18,14 @@ struct ViewPlot {
 
 }  // namespace
 
-void bind_view_printing(CVORN_WINView& view, platform::Prompt& prompt, std::filesystem::path startFolder,
-                        std::string appVersion) {
+void bind_view_printing(CVORN_WINView& view, platform::Prompt& prompt,
+                        std::function<std::filesystem::path()> startFolder,
+                        std::function<std::string()> appVersion) {
   auto plot = std::make_shared<ViewPlot>();
-  view.printing.make_plot = [&view, plot, target = PlotTarget{std::move(startFolder), std::move(appVersion), &prompt}] {
+  view.printing.make_plot = [&view, &prompt, plot, startFolder = std::move(startFolder),
+                             appVersion = std::move(appVersion)] {
+    const PlotTarget target{startFolder ? startFolder() : std::filesystem::path(),
+                            appVersion ? appVersion() : std::string(), &prompt};
     return PltMakeFile(*view.GetDocument(), target, plot->list, plot->replay);
   };
   view.printing.free_plot = [plot] { plot->list.DeleteMyDocument(); };

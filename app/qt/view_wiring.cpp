@@ -59,13 +59,14 @@ void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
                                               .runUnitDialog = [](CData_tani& m) { return run_dialog(m); },
                                               .runAxisDialog = [](zahyou_jiku& m) { return run_dialog(m); },
                                               .fitWholePlan = {}});
-  auto pipeline = bind_view_computation_commands(view, prompt,
+  auto computation = bind_view_computation_commands(view, prompt,
                                                  ViewComputationServices{.busyNotice = busy_notice_box_factory(),
-                                                                         .startFolder = gSysPath,
+                                                                         .startFolder = [] { return gSysPath; },
                                                                          .solvers = program_solvers(view.progress_host)});
-  bind_view_result_commands(view, prompt, std::move(pipeline),
+  bind_view_result_commands(view, prompt, std::move(computation),
                             ViewResultHost{.runContourDialog = [](CContrDlg& m) { return run_dialog(m); },
                                            .runDigitalMapDialog = [](CDGmapDlg& m) { return run_dialog(m); },
                                            .contourNotice = [] { return make_contour_notice_box(); }});
-  bind_view_printing(view, prompt, gSysPath, AppVer);
+  bind_view_printing(
+      view, prompt, [] { return std::filesystem::path(gSysPath); }, [] { return AppVer; });
 }

@@ -32,7 +32,6 @@ TEST(ComputationWindow, ComputesTheOpenedPlanWithTheSolverLibraryAndImportsItsRe
   PlanFixture plan(CurrentTestName());
   plan.BuildGoldenPlan();
   plan.SaveAs();
-  gSysPath = plan.startFolder.string();
 
   platform::ScriptedPrompt& prompt = plan.prompt;
   platform::MemoryProfile profile;
@@ -45,6 +44,9 @@ TEST(ComputationWindow, ComputesTheOpenedPlanWithTheSolverLibraryAndImportsItsRe
   CMainFrame* frame = shell.frame();
   ASSERT_TRUE(frame->OpenDocumentFile(plan.Path("plan.kvx").string()));
   GuiProgressHost::set_instance(nullptr);
+  // As at start-up: the start folder is known once the windows of the
+  // command line are open.
+  gSysPath = plan.startFolder.string();
   CVORN_WINView& view = frame->active_child()->view();
   CVORN_WINDoc& doc = *view.GetDocument();
 

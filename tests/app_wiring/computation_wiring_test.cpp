@@ -9,7 +9,6 @@
 
 #include "app/core/view.h"
 #include "app/core/view_commands_computation.h"
-#include "computation/computation_pipeline.h"
 #include "computation/pipeline_texts.h"
 #include "tests/app/recording_view_window.h"
 #include "tests/computation/fake_solver_port.h"
@@ -31,7 +30,8 @@ struct WiredView {
   std::shared_ptr<FakeSolverPort> solver = std::make_shared<FakeSolverPort>();
   std::unique_ptr<CVORN_WINView> view;
   RecordingViewWindow window;
-  std::shared_ptr<ComputationPipeline> pipeline;
+  std::shared_ptr<ViewComputation> computation;
+  std::string startFolder;
   int notices = 0;
   std::vector<std::string> noticeTitles;
 
@@ -45,9 +45,11 @@ struct WiredView {
       noticeTitles.push_back(title);
       return std::make_unique<CountedNotice>(notices);
     };
-    services.startFolder = f.startFolder.string();
+    services.startFolder = [this] { return startFolder; };
     services.solvers = solver;
-    pipeline = bind_view_computation_commands(*view, f.prompt, std::move(services));
+    computation = bind_view_computation_commands(*view, f.prompt, std::move(services));
+    // Start-up learns the start folder after the first windows are made.
+    startFolder = f.startFolder.string();
   }
   ~WiredView() {
     solver->Release();
@@ -56,10 +58,9 @@ struct WiredView {
   void Dispatch(int id) { ASSERT_TRUE(view->commands().dispatch(id)) << id; }
   void ExpectStart() { f.prompt.expect(kStartCaption, kAskStart, platform::Answer::Ok, platform::Buttons::OkCancel); }
   void WaitForEnd() {
-    if (!pipeline) return;
-    for (int i = 0; i < 2000 && pipeline->ComputationRunning(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_FALSE(pipeline->ComputationRunning());
+    if (!computation) return;
+    for (int i = 0; i < 2000 && computation->running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_FALSE(computation->running());
   }
 };
 
@@ -108,10 +109,10 @@ TEST(ComputationWiring, ClosingTheViewLeavesItsComputationRunning) {
   w.solver->hold = true;
   w.ExpectStart();
   w.Dispatch(kIdKeisanKeisan);
-  std::shared_ptr<ComputationPipeline> pipeline = std::move(w.pipeline);
+  std::shared_ptr<ViewComputation> computation = std::move(w.computation);
   w.view.reset();
-  EXPECT_EQ(pipeline.use_count(), 1) << "the closed view holds no part of its pipeline";
-  pipeline.reset();
+  EXPECT_EQ(computation.use_count(), 1) << "the closed view holds no part of its computation";
+  computation.reset();
   w.solver->Release();
   for (int i = 0; i < 2000 && !w.f.Exists("plan.YTM"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_TRUE(w.f.Exists("plan.YTM")) << "the released launcher's solver ran to its end";

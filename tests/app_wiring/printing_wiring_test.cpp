@@ -22,7 +22,8 @@ class PrintingWiring : public ::testing::Test {
  protected:
   PrintingWiring() {
     build_sample_harbour(doc_);
-    bind_view_printing(view_, prompt_, start_, "Kestrow 1.0");
+    // The start folder is asked when printing starts, not when bound.
+    bind_view_printing(view_, prompt_, [this] { return start_; }, [] { return std::string("Kestrow 1.0"); });
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 

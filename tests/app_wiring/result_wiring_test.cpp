@@ -51,7 +51,7 @@ class ResultWiring : public ::testing::Test {
     std::ofstream(folder_ / "harbour.YNO", std::ios::binary) << "RT\r\n";
     view_.m_Gamen = h_.screen;
     view_.set_window(&window_);
-    auto pipeline = bind_view_computation_commands(view_, prompt_, {});
+    auto computation = bind_view_computation_commands(view_, prompt_, {});
     ViewResultHost host;
     host.runContourDialog = [this](CContrDlg& dialog) {
       events_.push_back("contour dialog");
@@ -66,7 +66,7 @@ class ResultWiring : public ::testing::Test {
       return answer_ && drive.ok();
     };
     host.contourNotice = [this] { return std::make_unique<FakeNotice>(events_, presses_); };
-    bind_view_result_commands(view_, prompt_, std::move(pipeline), std::move(host));
+    bind_view_result_commands(view_, prompt_, std::move(computation), std::move(host));
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 
