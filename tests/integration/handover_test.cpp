@@ -10,6 +10,7 @@
 
 #include "computation/result_import.h"
 #include "handover_steps.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ class Handover : public ::testing::TestWithParam<WaveCase> {
     if (irregular) {
       f.doc.m_Inf.m_nDivIrregular = 2;
       SetIrregularWaves(f, 1.0, 9.0, 3, 3);
+      f.doc.m_Inf.m_dSpreadRight = 30.0;
+      f.doc.m_Inf.m_dSpreadLeft = 70.0;
     }
     f.SaveAs();
   }
@@ -102,6 +105,13 @@ TEST_P(Handover, LauncherAndCadruneGiveTheSameBlockAndTheImportReadsTheResult) {
       << f.Read("plan.ctd");
   ExpectCallSaw(launch, irregular, "plan");
   ExpectCallSaw(batch, irregular, "plan");
+  if (irregular) {
+    // The spreads reach the solver each on its own side.
+    const std::string listing = platform::cp932_to_utf8(f.Read("plan.LST"));
+    EXPECT_NE(listing.find("主方向より右側へ計った波の有効角度=    30.0度"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("主方向より左側へ計った波の有効角度=    70.0度"), std::string::npos);
+    EXPECT_NE(listing.find("不規則波周期の代表周期への分割数 MFREQ=    3"), std::string::npos);
+  }
 
   ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
   EXPECT_EQ(f.Read("plan.YNO"), "RT\r\n");

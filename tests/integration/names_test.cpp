@@ -95,6 +95,47 @@ TEST(LetterCase, CadruneAndTheImportFindTheFilesWhateverTheCase) {
   EXPECT_GT(f.doc.m_DigitalMap.GetmsCount(), 0);
 }
 
+struct DocumentName {
+  const char* label;
+  const char* folder;  // below the fixture's folder; may be empty
+  const char* file;
+  const char* dataName;
+};
+
+class DocumentNames : public ::testing::TestWithParam<DocumentName> {};
+
+// Names with blanks and points: every side takes the data name between the
+// last '/' and the last '.'.
+TEST_P(DocumentNames, EverySideNamesTheSameFiles) {
+  const DocumentName& n = GetParam();
+  PlanFixture f(CurrentTestName());
+  f.BuildGoldenPlan();
+  const fs::path folder = f.folder / n.folder;
+  fs::create_directories(folder);
+  ASSERT_TRUE(f.doc.OnSaveDocument((folder / n.file).string()));
+  auto solvers = RealSolvers();
+  auto pipeline = f.MakePipeline(solvers);
+  ASSERT_EQ(ComputeWithPipeline(f, *pipeline), 0);
+  const std::string name = n.dataName;
+  for (const char* extension : {".cal", ".ctd", ".YNO", ".YTM", ".LST"})
+    EXPECT_TRUE(fs::exists(folder / (name + extension))) << name << extension;
+  EXPECT_EQ(RunWithCadrune((folder / (name + ".ctd")).string(), f.startFolder.string(), *solvers).shown,
+            CaseState::Done);
+  for (const RecordedCall& call : solvers->Calls()) {
+    EXPECT_EQ(call.name, name);
+    EXPECT_EQ(call.calcDuring, "1\r\n" + name + "\r\n");
+    EXPECT_EQ(call.result, 0);
+  }
+  ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
+  EXPECT_EQ(ReadWhole((folder / (name + ".YNO")).string()), "RT\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, DocumentNames,
+                         ::testing::Values(DocumentName{"Blank", "", "my plan.kvx", "my plan"},
+                                           DocumentName{"Points", "", "plan.v2.kvx", "plan.v2"},
+                                           DocumentName{"PointInFolder", "run.1", "plan.kvx", "plan"}),
+                         [](const ::testing::TestParamInfo<DocumentName>& info) { return info.param.label; });
+
 // A document named in Japanese inside a Japanese folder: the block carries
 // both in CP932, the solver names its files and "CALC.DAT" from them, and the
 // import finds the result.
