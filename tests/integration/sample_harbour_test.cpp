@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "computation/result_import.h"
 #include "handover_steps.h"
@@ -89,34 +90,40 @@ TEST_P(SampleHarbour, ComputesImportsSavesAndReopensWithItsResults) {
   EXPECT_EQ(reopened.m_Inf.m_nWaveType, irregular ? 1 : 0);
 }
 
-// A harbour of the sample's shape in which both water areas have land:
-// the deep area (order 1, 12 m) with side walls, an island and an open
-// southern side; the shallow area (order 2, 6 m) behind the depth line at
-// y = 300, with its coast at y = 400. The depth line bounds both zones.
-void BuildTwoDepthHarbour(PlanFixture& f) {
+// A harbour of the sample's shape in which every water area has land: bands
+// across the basin from y = 0 (open to the south) to the coast at y = 400,
+// each with side walls, parted by depth lines; the first band (order 1)
+// holds an island. Every depth line bounds the zones on both its sides.
+struct Band {
+  double top;     // y of the depth line or coast above the band
+  double ground;  // ground height of the band
+};
+
+void BuildBandedHarbour(PlanFixture& f, const std::vector<Band>& bands) {
   CVorn_Inf& inf = f.doc.m_Inf;
-  inf.SetTideAndGround(0.0, -6.0);
+  inf.SetTideAndGround(0.0, bands.back().ground);
   inf.m_dReflect[1] = 0.9;
   inf.m_dReflect[2] = 0.5;
-  inf.m_dIncidentAngle = 80.0;
-  const int a = f.AddPoint(0, 0);
-  const int b = f.AddPoint(600, 0);
-  const int c = f.AddPoint(600, 300);
-  const int d = f.AddPoint(0, 300);
-  const int e = f.AddPoint(600, 400);
-  const int g = f.AddPoint(0, 400);
-  const int south = f.AddLine(a, b, 0, 3, 2);
-  const int eastDeep = f.AddLine(b, c, 2, 1);
-  const int depth = f.AddLine(c, d, 0, 3);
-  const int westDeep = f.AddLine(d, a, 2, 1);
-  const int eastShallow = f.AddLine(c, e, 2, 1);
-  const int coast = f.AddLine(e, g, 1, 1);
-  const int westShallow = f.AddLine(g, d, 2, 1);
-  f.AddBlock({e, g}, {coast}, 1, 0, 1.0, CPointD(300, 410));
-  f.AddBlock({a, b, c, d, a}, {south, eastDeep, depth, westDeep}, 3, 1, -12.0, CPointD(300, 150));
-  f.AddBlock({d, c, e, g, d}, {depth, eastShallow, coast, westShallow}, 3, 2, -6.0, CPointD(300, 350));
+  int left = f.AddPoint(0, 0);
+  int right = f.AddPoint(600, 0);
+  int bottom = f.AddLine(left, right, 0, 3, 2);
+  for (std::size_t k = 0; k < bands.size(); ++k) {
+    const bool coast = k + 1 == bands.size();
+    const int upperRight = f.AddPoint(600, bands[k].top);
+    const int upperLeft = f.AddPoint(0, bands[k].top);
+    const int east = f.AddLine(right, upperRight, 2, 1);
+    const int top = f.AddLine(upperRight, upperLeft, coast ? 1 : 0, coast ? 1 : 3);
+    const int west = f.AddLine(upperLeft, left, 2, 1);
+    const double middle = k == 0 ? bands[k].top / 2 : (bands[k - 1].top + bands[k].top) / 2;
+    f.AddBlock({left, right, upperRight, upperLeft, left}, {bottom, east, top, west}, 3, static_cast<int>(k) + 1,
+               bands[k].ground, CPointD(300, middle));
+    if (coast) f.AddBlock({upperRight, upperLeft}, {top}, 1, 0, 1.0, CPointD(300, bands[k].top + 10));
+    left = upperLeft;
+    right = upperRight;
+    bottom = top;
+  }
   RingSpec island;
-  island.corners = {{280, 180}, {360, 180}, {360, 200}, {280, 200}};
+  island.corners = {{280, 100}, {360, 100}, {360, 120}, {280, 120}};
   island.types = {2, 2, 2, 2};
   island.lineFlags = {2, 2, 2, 2};
   island.blockFlag = 2;
@@ -125,14 +132,21 @@ void BuildTwoDepthHarbour(PlanFixture& f) {
   f.SetArea(CPointD(10, 10), 20.0, 30, 20);
 }
 
-class TwoDepthHarbour : public ::testing::TestWithParam<SampleCase> {};
+struct BandedCase {
+  const char* label;
+  bool irregular;
+  std::vector<Band> bands;
+};
 
-TEST_P(TwoDepthHarbour, BothZonesAreComputedImportedAndSaved) {
-  const bool irregular = GetParam().irregular;
+class BandedHarbour : public ::testing::TestWithParam<BandedCase> {};
+
+TEST_P(BandedHarbour, EveryZoneIsComputedImportedAndSaved) {
+  const BandedCase& param = GetParam();
   PlanFixture f(CurrentTestName());
-  BuildTwoDepthHarbour(f);
-  if (irregular) {
+  BuildBandedHarbour(f, param.bands);
+  if (param.irregular) {
     SetIrregularWaves(f, 1.5, 7.0, 2, 3);
+    f.doc.m_Inf.m_dIncidentAngle = 80.0;
   } else {
     f.SetRegularWaves(1.5, 7.0, 80.0);
   }
@@ -142,7 +156,7 @@ TEST_P(TwoDepthHarbour, BothZonesAreComputedImportedAndSaved) {
 
   ASSERT_EQ(ComputeWithPipeline(f, *pipeline), 0) << (solvers->Calls().empty() ? "" : solvers->Calls()[0].errors);
   const RecordedCall call = solvers->Calls().at(0);
-  EXPECT_EQ(call.sizes[0], 2);
+  EXPECT_EQ(call.sizes[0], static_cast<int>(param.bands.size()));
   EXPECT_GT(call.sizes[4], 0) << "the island";
   ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
 
@@ -164,9 +178,13 @@ TEST_P(TwoDepthHarbour, BothZonesAreComputedImportedAndSaved) {
     EXPECT_NEAR(reopened.m_DigitalMap.GetValue(i).GetKD(), map.GetValue(i).GetKD(), 1e-6) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Plan, TwoDepthHarbour,
-                         ::testing::Values(SampleCase{"Pellorn", false}, SampleCase{"Sulvane", true}),
-                         [](const ::testing::TestParamInfo<SampleCase>& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(
+    Plan, BandedHarbour,
+    ::testing::Values(BandedCase{"TwoZonesPellorn", false, {{300, -12.0}, {400, -6.0}}},
+                      BandedCase{"TwoZonesSulvane", true, {{300, -12.0}, {400, -6.0}}},
+                      BandedCase{"ThreeZonesPellorn", false, {{200, -12.0}, {300, -9.0}, {400, -6.0}}},
+                      BandedCase{"ThreeZonesSulvane", true, {{200, -12.0}, {300, -9.0}, {400, -6.0}}}),
+    [](const ::testing::TestParamInfo<BandedCase>& info) { return info.param.label; });
 
 INSTANTIATE_TEST_SUITE_P(Sample, SampleHarbour,
                          ::testing::Values(SampleCase{"Pellorn", false}, SampleCase{"Sulvane", true}),
