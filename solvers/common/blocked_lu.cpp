@@ -80,7 +80,12 @@ class BlockedLu {
   bool block(std::size_t k0, std::size_t k1) {
     Panel panel(k0, k1, n_);
     panel.load(a_);
-    if (!factorise_columns(panel, k0, k1 - k0)) return false;
+    // The block's own products are thin: one thread does them better than
+    // many that must meet after each.
+    use_blas_threads(1);
+    const bool factorised = factorise_columns(panel, k0, k1 - k0);
+    use_blas_threads(thread_count(options_, n_ - k0, kRowsPerThread));
+    if (!factorised) return false;
     if (k1 < n_) update_trailing(panel, k0, k1);
     restore_multipliers(panel, k0, k1);
     panel.store(a_);
@@ -247,7 +252,6 @@ Scan factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& 
   std::vector<float> scale(n);
   const Scan scanned = scan_rows(a, pivot, scale, block, progress, result);
   if (scanned != Scan::ok) return scanned;
-  use_blas_threads(thread_count(options, n, kRowsPerThread));
   BlockedLu lu(a, pivot, scale, options, result);
   Scan outcome = Scan::ok;
   for (std::size_t k0 = 0; k0 + 1 < n && outcome == Scan::ok; k0 += block) {
