@@ -170,6 +170,21 @@ TEST_P(Handover, CancelledBatchCaseLeavesNothingToImportUntilItRunsAgain) {
   EXPECT_EQ(f.Read("plan.YNO"), "RT\r\n");
 }
 
+// The same through the main program's launcher: the thread ends with 1,
+// "CALC.DAT" is free again and the import finds nothing to read.
+TEST_P(Handover, CancelledLauncherComputationLeavesNothingToImport) {
+  solvers->cancel = true;
+  ASSERT_EQ(ComputeWithPipeline(f, *pipeline), 1);
+  ASSERT_EQ(solvers->Calls().size(), 1u);
+  EXPECT_EQ(solvers->Calls()[0].endMessage, "");
+  EXPECT_EQ(solvers->Calls()[0].calcAfter, "0\r\n");
+  EXPECT_EQ(f.Read("plan.YNO"), "YT\r\n");
+  EXPECT_FALSE(f.Exists("plan.YTM"));
+  EXPECT_EQ(pipeline->CalDat_Read(), kNothingToImport);
+  EXPECT_TRUE(f.prompt.ok()) << f.prompt.report();
+  EXPECT_EQ(f.doc.m_DigitalMap.GetalCount(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Waves, Handover,
                          ::testing::Values(WaveCase{"Regular", false}, WaveCase{"Irregular", true}),
                          [](const ::testing::TestParamInfo<WaveCase>& info) { return info.param.label; });
