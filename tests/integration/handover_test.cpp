@@ -37,6 +37,21 @@ class Handover : public ::testing::TestWithParam<WaveCase> {
   // Cadrune's core on the plan's case file.
   CaseEntry RunCase() { return RunWithCadrune(f.Path("plan.ctd").string(), f.startFolder.string(), *solvers); }
 
+  // The one solver call was cancelled: "CALC.DAT" is free, the results stay
+  // pending without a result file, and the import reads nothing, silently.
+  void ExpectCancelledAndNothingToImport() {
+    ASSERT_EQ(solvers->Calls().size(), 1u);
+    EXPECT_EQ(solvers->Calls()[0].result, 1);
+    EXPECT_EQ(solvers->Calls()[0].endMessage, "");
+    EXPECT_EQ(solvers->Calls()[0].calcAfter, "0\r\n");
+    EXPECT_EQ(f.Read("plan.YNO"), "YT\r\n");
+    EXPECT_FALSE(f.Exists("plan.YTM"));
+    EXPECT_EQ(pipeline->CalDat_Read(), kNothingToImport);
+    EXPECT_TRUE(f.prompt.ok()) << f.prompt.report();
+    EXPECT_EQ(f.doc.m_DigitalMap.GetalCount(), 0);
+    EXPECT_EQ(f.Read("plan.YNO"), "YT\r\n");
+  }
+
   const bool irregular = GetParam().irregular;
   PlanFixture f{CurrentTestName()};
   std::shared_ptr<RecordingPort> solvers = RealSolvers();
@@ -154,15 +169,7 @@ TEST_P(Handover, CancelledBatchCaseLeavesNothingToImportUntilItRunsAgain) {
 
   solvers->cancel = true;
   EXPECT_EQ(RunCase().shown, CaseState::Interrupted);
-  ASSERT_EQ(solvers->Calls().size(), 1u);
-  EXPECT_EQ(solvers->Calls()[0].result, 1);
-  EXPECT_EQ(solvers->Calls()[0].calcAfter, "0\r\n");
-  EXPECT_EQ(f.Read("plan.YNO"), "YT\r\n");
-  EXPECT_FALSE(f.Exists("plan.YTM"));
-  EXPECT_EQ(pipeline->CalDat_Read(), kNothingToImport);
-  EXPECT_TRUE(f.prompt.ok()) << f.prompt.report();
-  EXPECT_EQ(f.doc.m_DigitalMap.GetalCount(), 0);
-  EXPECT_EQ(f.Read("plan.YNO"), "YT\r\n");
+  ExpectCancelledAndNothingToImport();
 
   solvers->cancel = false;
   EXPECT_EQ(RunCase().shown, CaseState::Done);
@@ -175,14 +182,7 @@ TEST_P(Handover, CancelledBatchCaseLeavesNothingToImportUntilItRunsAgain) {
 TEST_P(Handover, CancelledLauncherComputationLeavesNothingToImport) {
   solvers->cancel = true;
   ASSERT_EQ(ComputeWithPipeline(f, *pipeline), 1);
-  ASSERT_EQ(solvers->Calls().size(), 1u);
-  EXPECT_EQ(solvers->Calls()[0].endMessage, "");
-  EXPECT_EQ(solvers->Calls()[0].calcAfter, "0\r\n");
-  EXPECT_EQ(f.Read("plan.YNO"), "YT\r\n");
-  EXPECT_FALSE(f.Exists("plan.YTM"));
-  EXPECT_EQ(pipeline->CalDat_Read(), kNothingToImport);
-  EXPECT_TRUE(f.prompt.ok()) << f.prompt.report();
-  EXPECT_EQ(f.doc.m_DigitalMap.GetalCount(), 0);
+  ExpectCancelledAndNothingToImport();
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, Handover,
