@@ -47,6 +47,14 @@ void build_sample_harbour(CVORN_WINDoc& doc) {
   doc.m_Inf.m_dReflect[1] = 0.9;
   doc.m_Inf.m_dReflect[2] = 0.5;
   doc.m_Inf.m_dReflect[4] = 0.3;
+  // Regular waves of 1.5 m and 7 s from the open south; the design tide is
+  // the datum, so the shallow area (ground -6.0) is 6 m deep and the deep
+  // one (ground -12.0) 12 m.
+  doc.m_Inf.m_nWaveType = 0;
+  doc.m_Inf.m_dWaveHeight = 1.5;
+  doc.m_Inf.m_dPeriod = 7.0;
+  doc.m_Inf.m_dIncidentAngle = 80.0;
+  doc.m_Inf.SetTideAndGround(0.0, -6.0);
 
   // Land: a coastline chain along the top of the basin.
   std::vector<int> coast = add_points(doc, {{0, 400}, {150, 380}, {300, 390}, {450, 370}, {600, 400}});
@@ -73,14 +81,14 @@ void build_sample_harbour(CVORN_WINDoc& doc) {
                                      coast[1], coast[0], depth[0]};
   std::vector<int> shallow_lines = {depth_line, east_closing, coast_lines[3], coast_lines[2],
                                     coast_lines[1], coast_lines[0], west_closing};
-  add_block(doc, {520, 340}, "-6.0m", 3, 2, 6.0, shallow_points, shallow_lines);
+  add_block(doc, {520, 340}, "-6.0m", 3, 2, -6.0, shallow_points, shallow_lines);
 
   const int east_sea = add_line(doc, depth[1], sea[0], 3, 0, 2);
   const int south_sea = add_line(doc, sea[0], sea[1], 3, 0, 2);
   const int west_sea = add_line(doc, sea[1], depth[0], 3, 0, 2);
   std::vector<int> deep_points = {depth[0], depth[1], sea[0], sea[1], depth[0]};
   std::vector<int> deep_lines = {depth_line, east_sea, south_sea, west_sea};
-  add_block(doc, {520, 90}, "-12.0m", 3, 1, 12.0, deep_points, deep_lines);
+  add_block(doc, {520, 90}, "-12.0m", 3, 1, -12.0, deep_points, deep_lines);
 
   // The computation area over the basin: 10 m mesh.
   doc.m_CalArea.SetPoint(20, 20);
