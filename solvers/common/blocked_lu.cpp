@@ -6,6 +6,7 @@
 #endif
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "solvers/common/blas_threads.h"
@@ -69,6 +70,58 @@ class Panel {
   std::vector<cfloat> data_;
 };
 
+// The column operations of the elimination, two elements at a time where
+// SSE2 is there, with the same products, sums and order as mul, sub and
+// divide, so that every value is the scalar one.
+#if defined(__SSE2__)
+const __m128 kNegateEven = _mm_castsi128_ps(_mm_set_epi32(0, INT32_MIN, 0, INT32_MIN));
+const __m128 kNegateOdd = _mm_castsi128_ps(_mm_set_epi32(INT32_MIN, 0, INT32_MIN, 0));
+#endif
+
+// x[i] = x[i] / d for i < count.
+void divide_all(cfloat* x, std::size_t count, cfloat d) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const float inv = 1.0f / (d.real() * d.real() + d.imag() * d.imag());
+  const __m128 dd = _mm_set_ps(d.imag(), d.real(), d.imag(), d.real());  // re, im, re, im
+  const __m128 ds = _mm_set_ps(d.real(), d.imag(), d.real(), d.imag());  // im, re, im, re
+  const __m128 scale = _mm_set1_ps(inv);
+  float* parts = reinterpret_cast<float*>(x);
+  for (; i + 2 <= count; i += 2) {
+    const __m128 a = _mm_loadu_ps(parts + 2 * i);
+    const __m128 ar = _mm_shuffle_ps(a, a, _MM_SHUFFLE(2, 2, 0, 0));
+    const __m128 ai = _mm_shuffle_ps(a, a, _MM_SHUFFLE(3, 3, 1, 1));
+    const __m128 p = _mm_mul_ps(ar, dd);  // ar br, ar bi
+    const __m128 q = _mm_mul_ps(ai, ds);  // ai bi, ai br
+    // (ar br + ai bi, br ai - bi ar), each times 1 / |d|^2
+    const __m128 v = _mm_add_ps(q, _mm_xor_ps(p, kNegateOdd));
+    _mm_storeu_ps(parts + 2 * i, _mm_mul_ps(v, scale));
+  }
+#endif
+  for (; i < count; ++i) x[i] = divide(x[i], d);
+}
+
+// y[i] = y[i] - x[i] u for i < count.
+void subtract_multiple(cfloat* y, const cfloat* x, std::size_t count, cfloat u) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128 uu = _mm_set_ps(u.imag(), u.real(), u.imag(), u.real());
+  const __m128 us = _mm_set_ps(u.real(), u.imag(), u.real(), u.imag());
+  const float* xs = reinterpret_cast<const float*>(x);
+  float* ys = reinterpret_cast<float*>(y);
+  for (; i + 2 <= count; i += 2) {
+    const __m128 a = _mm_loadu_ps(xs + 2 * i);
+    const __m128 ar = _mm_shuffle_ps(a, a, _MM_SHUFFLE(2, 2, 0, 0));
+    const __m128 ai = _mm_shuffle_ps(a, a, _MM_SHUFFLE(3, 3, 1, 1));
+    const __m128 p = _mm_mul_ps(ar, uu);  // ar ur, ar ui
+    const __m128 q = _mm_mul_ps(ai, us);  // ai ui, ai ur
+    const __m128 m = _mm_add_ps(p, _mm_xor_ps(q, kNegateEven));  // ar ur - ai ui, ar ui + ai ur
+    _mm_storeu_ps(ys + 2 * i, _mm_sub_ps(_mm_loadu_ps(ys + 2 * i), m));
+  }
+#endif
+  for (; i < count; ++i) y[i] = sub(y[i], mul(x[i], u));
+}
+
 class BlockedLu {
  public:
   BlockedLu(const MatrixView& a, std::span<std::size_t> pivot, std::span<const float> scale,
@@ -122,14 +175,12 @@ class BlockedLu {
       }
       if (pv != k)
         for (std::size_t j = c0; j < c1; ++j) std::swap(p(k, j), p(pv, j));
-      const cfloat diagonal = column_k[k - top];
-      for (std::size_t i = k + 1 - top; i < n_ - top; ++i)
-        column_k[i] = divide(column_k[i], diagonal);
+      const std::size_t below = k + 1 - top;
+      const std::size_t end = n_ - top;
+      divide_all(column_k + below, end - below, column_k[k - top]);
       for (std::size_t j = k + 1; j < c1; ++j) {
         cfloat* column_j = p.column(j);
-        const cfloat u = column_j[k - top];
-        for (std::size_t i = k + 1 - top; i < n_ - top; ++i)
-          column_j[i] = sub(column_j[i], mul(column_k[i], u));
+        subtract_multiple(column_j + below, column_k + below, end - below, column_j[k - top]);
       }
     }
     return true;

@@ -107,6 +107,19 @@ TEST(BlockedLu, ExactTiesChooseTheSameLaterRowsAsTheReference) {
   }
 }
 
+TEST(BlockedLu, TheFirstBlockIsTheSequentialEliminationBitForBit) {
+  const std::size_t n = 41, block = 8;
+  const BothSolves s = solve_both(shuffled_system(n, 12), random_vector(n, 1), block);
+  ASSERT_EQ(s.fast.status, kSolveOk);
+  EXPECT_EQ(s.fast_pivot, s.reference_pivot);
+  // Column by column inside a block: same pivots, multipliers and updates.
+  std::size_t different = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j < block; ++j)
+      different += s.fast_factors(i, j) != s.reference_factors(i, j) ? 1 : 0;
+  EXPECT_EQ(different, 0u);
+}
+
 struct ErrorCase {
   const char* name;
   std::size_t zero_column;  // or n for none
