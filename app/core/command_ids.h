@@ -30,4 +30,8 @@ enum : int {
   // View commands the view core itself handles.
   ID_HJ_ZENTAI = 32781,
   ID_HJ_SAIHYOUJI = 32782,
+  ID_HJ_KAKUDAI = 32778,
+  ID_HJ_SYUKUSYOU = 32779,
+  ID_HJ_KIJYUN = 32846,
+  ID_DSP_HANSYA = 32829,
 };

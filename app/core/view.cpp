@@ -52,6 +52,11 @@ void CVORN_WINView::bind_commands() {
     if (is_view_command(t.id)) commands_.bind(t.id, [this, id = t.id] { not_available(id); });
   commands_.bind(ID_HJ_SAIHYOUJI, [this] { OnHjSaihyouji(); });
   commands_.bind(ID_HJ_ZENTAI, [this] { OnHjZentai(); });
+  commands_.bind(ID_HJ_KAKUDAI, [this] { OnHjKakudai(); });
+  commands_.bind(ID_HJ_SYUKUSYOU, [this] { OnHjSyukusyou(); });
+  commands_.bind(ID_HJ_KIJYUN, [this] { OnHjKijyun(); });
+  commands_.bind(ID_DSP_HANSYA, [this] { OnDspHansya(); }, [this] { return OnUpdateDspHansya(); });
+  bind_zoom_mouse();
 }
 
 void CVORN_WINView::not_available(int id) {

@@ -131,6 +131,21 @@ class CVORN_WINView {
   // the whole plan fitted into the window.
   void OnInitialUpdate();
   void OnHjZentai();
+  // The same fit, for callers outside the view.
+  void disp_zentai() { OnHjZentai(); }
+  // Fits the drawing frame into the window.
+  void OnHjKijyun();
+
+  // --- zoom and display toggles ---
+  // Arm zoom in (mode 10) or zoom out (mode 20); the interrupted mode is
+  // kept in m_nPrevMode.
+  void OnHjKakudai();
+  void OnHjSyukusyou();
+  // Shows or hides the reflection coefficients beside the lines.
+  void OnDspHansya();
+  platform::CommandState OnUpdateDspHansya() const;
+  // Button down in a drag-capable mode: the start corner, pressed state.
+  void ms_point(int x, int y);
 
   // --- status bar ---
   std::string OnUpdateStatus() const;
@@ -185,6 +200,22 @@ class CVORN_WINView {
 
  private:
   void bind_commands();
+  // The zoom modes' mouse handling (10 to 12, 20 to 22) and the right
+  // button's default, bound as the view's mouse handlers.
+  void bind_zoom_mouse();
+  void zoom_left_down(int x, int y);
+  void zoom_mouse_move(int x, int y);
+  void zoom_left_up(int x, int y);
+  void right_button_default(int x, int y);
+  void note_client_point(int x, int y);
+  void zoom_about_point(int x, int y);
+  void zoom_in_to(const platform::Rect& r);
+  void zoom_out_from(const platform::Rect& r);
+  // The reference point to the client centre; scroll (x, y), repaint.
+  void show_reference_at(int scroll_x, int scroll_y);
+  // Draws `r` as the XOR drag rectangle, erasing `previous` when given.
+  void draw_drag_rect(const platform::Rect& r, const platform::Rect* previous);
+  platform::Point scroll() const;
   static void call(const std::function<void(int, int)>& handler, int x, int y) {
     if (handler) handler(x, y);
   }

@@ -1,0 +1,188 @@
+// Zoom in and out: the commands that arm the zoom modes, the clicks and
+// drags of those modes, the fit of the drawing frame, the reflection
+// coefficient display and the right button's default.
+#include <algorithm>
+
+#include "app/core/view.h"
+#include "model/vorn_windoc.h"
+
+namespace {
+
+constexpr int kZoomIn = 10;
+constexpr int kZoomOut = 20;
+constexpr double kZoomInFactor = 1.2;
+constexpr double kZoomOutFactor = 0.8;
+// A drag counts as a rectangle only when both sides reach this many pixels.
+constexpr int kMinDrag = 10;
+constexpr platform::Rgb kDragColour{255, 255, 255};
+
+bool zoom_mode(int mode) { return mode == kZoomIn || mode == kZoomOut; }
+bool pressed(int mode) { return mode == kZoomIn + 1 || mode == kZoomOut + 1; }
+bool dragged(int mode) { return mode == kZoomIn + 2 || mode == kZoomOut + 2; }
+bool zooming_in(int mode) { return mode >= kZoomIn && mode <= kZoomIn + 2; }
+
+platform::Rect normalised(const platform::Rect& r) {
+  return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+          std::max(r.top, r.bottom)};
+}
+
+}  // namespace
+
+void CVORN_WINView::OnHjKakudai() {
+  if (!zoom_mode(m_nToolMode)) m_nPrevMode = m_nToolMode;
+  m_nToolMode = kZoomIn;
+}
+
+void CVORN_WINView::OnHjSyukusyou() {
+  if (!zoom_mode(m_nToolMode)) m_nPrevMode = m_nToolMode;
+  m_nToolMode = kZoomOut;
+}
+
+void CVORN_WINView::OnHjKijyun() {
+  const CVorn_Inf& inf = document_.m_Inf;
+  const double half_w = inf.m_nFrameWidth * static_cast<double>(inf.m_nScale) / 1000.0 / 2.0;
+  const double half_h = inf.m_nFrameHeight * static_cast<double>(inf.m_nScale) / 1000.0 / 2.0;
+  const CPointD low(inf.m_dFrameCenterX - half_w, inf.m_dFrameCenterY - half_h);
+  const CPointD high(inf.m_dFrameCenterX + half_w, inf.m_dFrameCenterY + half_h);
+  m_Gamen.CalScale(low, high, CPointD(0, 0), CPointD(m_nClientCX, m_nClientCY), 0);
+  m_Gamen.SetZxy(inf.m_dFrameCenterX, inf.m_dFrameCenterY);
+  document_.m_Sokuten.Set_pMax(high);
+  document_.m_Sokuten.Set_pMin(low);
+  show_reference_at(static_cast<int>(15000 - m_nClientCX * 0.5), static_cast<int>(15000 - m_nClientCY * 0.5));
+}
+
+void CVORN_WINView::OnDspHansya() {
+  m_bDspHansya = m_bDspHansya == 1 ? 0 : 1;
+  OnHjSaihyouji();
+}
+
+platform::CommandState CVORN_WINView::OnUpdateDspHansya() const { return {true, m_bDspHansya == 1}; }
+
+void CVORN_WINView::bind_zoom_mouse() {
+  mouse.left_down = [this](int x, int y) { zoom_left_down(x, y); };
+  mouse.move = [this](int x, int y) { zoom_mouse_move(x, y); };
+  mouse.left_up = [this](int x, int y) { zoom_left_up(x, y); };
+  mouse.right_down = [this](int x, int y) { right_button_default(x, y); };
+}
+
+platform::Point CVORN_WINView::scroll() const { return window_ ? window_->scroll_position() : platform::Point{}; }
+
+void CVORN_WINView::note_client_point(int x, int y) {
+  const platform::Point s = scroll();
+  note_mouse(x, y, s.x, s.y);
+}
+
+void CVORN_WINView::ms_point(int x, int y) {
+  m_rcDrag[0] = {x, y, x, y};
+  if (zoom_mode(m_nToolMode)) ++m_nToolMode;
+}
+
+void CVORN_WINView::zoom_left_down(int x, int y) {
+  note_client_point(x, y);
+  if (zoom_mode(m_nToolMode)) ms_point(x, y);
+}
+
+void CVORN_WINView::zoom_mouse_move(int x, int y) {
+  note_client_point(x, y);
+  if (!pressed(m_nToolMode) && !dragged(m_nToolMode)) return;
+  m_rcDrag[0].right = x;
+  m_rcDrag[0].bottom = y;
+  const platform::Rect shown = normalised(m_rcDrag[0]);
+  draw_drag_rect(shown, dragged(m_nToolMode) ? &m_rcDrag[1] : nullptr);
+  m_rcDrag[1] = shown;
+  if (pressed(m_nToolMode)) ++m_nToolMode;
+}
+
+void CVORN_WINView::zoom_left_up(int x, int y) {
+  note_client_point(x, y);
+  m_rcDrag[0] = normalised(m_rcDrag[0]);
+  const int mode = m_nToolMode;
+  if (!pressed(mode) && !dragged(mode)) return;
+  const platform::Rect r = m_rcDrag[0];
+  const bool rectangle = dragged(mode) && r.width() >= kMinDrag && r.height() >= kMinDrag;
+  if (!rectangle) {
+    zoom_about_point(x, y);
+  } else if (zooming_in(mode)) {
+    zoom_in_to(r);
+  } else {
+    zoom_out_from(r);
+  }
+}
+
+void CVORN_WINView::zoom_about_point(int x, int y) {
+  const platform::Point s = scroll();
+  double wx = x + s.x, wy = y + s.y;
+  m_Gamen.Cnv_G_to_K(wx, wy);
+  m_Gamen.SetZxy(wx, wy);
+  const bool in = zooming_in(m_nToolMode);
+  m_Gamen.SetScale(m_Gamen.GetScale() * (in ? kZoomInFactor : kZoomOutFactor));
+  m_nToolMode = in ? kZoomIn : kZoomOut;
+  show_reference_at(static_cast<int>(15000 - m_nClientCX * 0.5), static_cast<int>(15000 - m_nClientCY * 0.5));
+}
+
+void CVORN_WINView::zoom_in_to(const platform::Rect& r) {
+  const platform::Point s = scroll();
+  double cx = (r.left + r.right) / 2.0 + s.x, cy = (r.top + r.bottom) / 2.0 + s.y;
+  m_Gamen.Cnv_G_to_K(cx, cy);
+  const double old_scale = m_Gamen.GetScale();
+  m_Gamen.CalScale(CPointD(0, 0), CPointD(r.width() / old_scale, r.height() / old_scale), CPointD(0, 0),
+                   CPointD(m_nClientCX, m_nClientCY), 0);
+  m_Gamen.SetZxy(cx, cy);
+  m_nToolMode = kZoomIn;
+  show_reference_at(15000 - m_nClientCX / 2, 15000 - m_nClientCY / 2);
+}
+
+void CVORN_WINView::zoom_out_from(const platform::Rect& r) {
+  const platform::Point s = scroll();
+  const double old_scale = m_Gamen.GetScale();
+  double cx = s.x + m_nClientCX / 2.0, cy = s.y + m_nClientCY / 2.0;
+  m_Gamen.Cnv_G_to_K(cx, cy);
+  m_Gamen.CalScale(CPointD(0, 0), CPointD(m_nClientCX / old_scale, m_nClientCY / old_scale), CPointD(0, 0),
+                   CPointD(r.width(), r.height()), 1);
+  double dx = (r.left + r.right) / 2.0 + s.x, dy = (r.top + r.bottom) / 2.0 + s.y;
+  m_Gamen.Cnv_G_to_K(dx, dy);
+  m_Gamen.SetZxy(2 * cx - dx, 2 * cy - dy);
+  m_nToolMode = kZoomOut;
+  show_reference_at(15000 - m_nClientCX / 2, 15000 - m_nClientCY / 2);
+}
+
+void CVORN_WINView::show_reference_at(int scroll_x, int scroll_y) {
+  m_Gamen.SetGxy(kReferenceX, kReferenceY);
+  if (window_) window_->scroll_to(scroll_x, scroll_y);
+  m_rcDrag[1] = {};
+  OnHjSaihyouji();
+}
+
+void CVORN_WINView::draw_drag_rect(const platform::Rect& r, const platform::Rect* previous) {
+  if (!window_) return;
+  const platform::Point s = scroll();
+  auto shifted = [&](const platform::Rect& q) {
+    return platform::Rect{q.left + s.x, q.top + s.y, q.right + s.x, q.bottom + s.y};
+  };
+  window_->draw_on_client([&](platform::DrawContext& dc) {
+    const platform::Pen pen = dc.select_pen({platform::PenStyle::Solid, 1, kDragColour});
+    const platform::Brush brush = dc.select_brush(platform::Brush::hollow());
+    const platform::Mix mix = dc.set_mix(platform::Mix::Xor);
+    if (previous) dc.rectangle(shifted(*previous));
+    dc.rectangle(shifted(r));
+    dc.set_mix(mix);
+    dc.select_brush(brush);
+    dc.select_pen(pen);
+  });
+}
+
+void CVORN_WINView::right_button_default(int x, int y) {
+  note_client_point(x, y);
+  if (zoom_mode(m_nToolMode)) {
+    m_nToolMode = m_nPrevMode;
+    m_nPrevMode = 0;
+  } else {
+    m_nToolMode = 0;
+    m_nPrevMode = 0;
+    m_nPickPt[0] = m_nPickPt[1] = -1;
+    m_nPickTen = m_nPickSen = m_nPickBlk = m_nTabPrevTen = -1;
+    m_nSelTenCount = 0;
+    m_nSelSenCount = 0;
+  }
+  OnHjSaihyouji();
+}
