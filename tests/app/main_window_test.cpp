@@ -263,3 +263,41 @@ TEST_F(MainWindow, DirectPrintingPaintsThePlotReplayOnThePrinter) {
 }
 
 }  // namespace
+
+namespace {
+
+void send_mouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button) {
+  QMouseEvent event(type, at, target->mapToGlobal(at), button, type == QEvent::MouseMove ? Qt::NoButton : button,
+                    Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+TEST_F(MainWindow, ZoomInFromTheMenuThenAClickOnThePlanEnlargesItAboutTheClick) {
+  const std::filesystem::path samples(TEST_DATA_DIR "/../../samples");
+  frame_->resize(1000, 720);
+  frame_->show();
+  ASSERT_TRUE(frame_->OpenDocumentFile((samples / "harbour.kvx").lexically_normal().string())) << prompt_.report();
+  QApplication::processEvents();
+  CChildFrame* child = frame_->active_child();
+  ASSERT_NE(child, nullptr);
+  CVORN_WINView& view = child->view();
+  QWidget* viewport = child->view_widget().viewport();
+  const double scale = view.m_Gamen.GetScale();
+
+  frame_->actions().action(32778)->trigger();
+  EXPECT_EQ(view.m_nToolMode, 10);
+  send_mouse(viewport, QEvent::MouseMove, QPointF(40, 50), Qt::NoButton);
+  EXPECT_NE(viewport->cursor().shape(), Qt::ArrowCursor);
+
+  send_mouse(viewport, QEvent::MouseButtonPress, QPointF(40, 50), Qt::LeftButton);
+  send_mouse(viewport, QEvent::MouseButtonRelease, QPointF(40, 50), Qt::LeftButton);
+  EXPECT_NEAR(view.m_Gamen.GetScale(), scale * 1.2, 1e-12);
+  EXPECT_EQ(view.m_nToolMode, 10);
+
+  send_mouse(viewport, QEvent::MouseButtonPress, QPointF(5, 5), Qt::RightButton);
+  send_mouse(viewport, QEvent::MouseMove, QPointF(6, 6), Qt::NoButton);
+  EXPECT_EQ(view.m_nToolMode, 0);
+  EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor);
+}
+
+}  // namespace
