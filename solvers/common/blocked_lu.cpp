@@ -76,6 +76,19 @@ class Panel {
 #if defined(__SSE2__)
 const __m128 kNegateEven = _mm_castsi128_ps(_mm_set_epi32(0, INT32_MIN, 0, INT32_MIN));
 const __m128 kNegateOdd = _mm_castsi128_ps(_mm_set_epi32(INT32_MIN, 0, INT32_MIN, 0));
+
+struct PartProducts {
+  __m128 real_times, imag_times;
+};
+
+// For two complex values a at `parts`: each real part times `with_real`,
+// each imaginary part times `with_imag`, element by element.
+PartProducts part_products(const float* parts, __m128 with_real, __m128 with_imag) {
+  const __m128 a = _mm_loadu_ps(parts);
+  const __m128 ar = _mm_shuffle_ps(a, a, _MM_SHUFFLE(2, 2, 0, 0));
+  const __m128 ai = _mm_shuffle_ps(a, a, _MM_SHUFFLE(3, 3, 1, 1));
+  return {_mm_mul_ps(ar, with_real), _mm_mul_ps(ai, with_imag)};
+}
 #endif
 
 // x[i] = x[i] / d for i < count.
@@ -88,11 +101,7 @@ void divide_all(cfloat* x, std::size_t count, cfloat d) {
   const __m128 scale = _mm_set1_ps(inv);
   float* parts = reinterpret_cast<float*>(x);
   for (; i + 2 <= count; i += 2) {
-    const __m128 a = _mm_loadu_ps(parts + 2 * i);
-    const __m128 ar = _mm_shuffle_ps(a, a, _MM_SHUFFLE(2, 2, 0, 0));
-    const __m128 ai = _mm_shuffle_ps(a, a, _MM_SHUFFLE(3, 3, 1, 1));
-    const __m128 p = _mm_mul_ps(ar, dd);  // ar br, ar bi
-    const __m128 q = _mm_mul_ps(ai, ds);  // ai bi, ai br
+    const auto [p, q] = part_products(parts + 2 * i, dd, ds);  // (ar br, ar bi), (ai bi, ai br)
     // (ar br + ai bi, br ai - bi ar), each times 1 / |d|^2
     const __m128 v = _mm_add_ps(q, _mm_xor_ps(p, kNegateOdd));
     _mm_storeu_ps(parts + 2 * i, _mm_mul_ps(v, scale));
@@ -110,11 +119,7 @@ void subtract_multiple(cfloat* y, const cfloat* x, std::size_t count, cfloat u) 
   const float* xs = reinterpret_cast<const float*>(x);
   float* ys = reinterpret_cast<float*>(y);
   for (; i + 2 <= count; i += 2) {
-    const __m128 a = _mm_loadu_ps(xs + 2 * i);
-    const __m128 ar = _mm_shuffle_ps(a, a, _MM_SHUFFLE(2, 2, 0, 0));
-    const __m128 ai = _mm_shuffle_ps(a, a, _MM_SHUFFLE(3, 3, 1, 1));
-    const __m128 p = _mm_mul_ps(ar, uu);  // ar ur, ar ui
-    const __m128 q = _mm_mul_ps(ai, us);  // ai ui, ai ur
+    const auto [p, q] = part_products(xs + 2 * i, uu, us);  // (ar ur, ar ui), (ai ui, ai ur)
     const __m128 m = _mm_add_ps(p, _mm_xor_ps(q, kNegateEven));  // ar ur - ai ui, ar ui + ai ur
     _mm_storeu_ps(ys + 2 * i, _mm_sub_ps(_mm_loadu_ps(ys + 2 * i), m));
   }

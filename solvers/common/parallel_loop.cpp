@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -64,11 +65,15 @@ bool parallel_chunks(std::size_t count, std::size_t chunk, unsigned threads,
     const std::size_t helpers = std::min<std::size_t>(threads > 0 ? threads - 1 : 0,
                                                       chunks > 0 ? chunks - 1 : 0);
     workers.reserve(helpers);
-    for (std::size_t t = 0; t < helpers; ++t)
-      workers.emplace_back([&queue] {
-        while (queue.run_one()) {
-        }
-      });
+    try {
+      for (std::size_t t = 0; t < helpers; ++t)
+        workers.emplace_back([&queue] {
+          while (queue.run_one()) {
+          }
+        });
+    } catch (const std::system_error&) {
+      // No more threads to be had: the ones started, and this one, do the work.
+    }
     while (queue.run_one()) {
       reported = queue.done();
       if (!between(reported)) {

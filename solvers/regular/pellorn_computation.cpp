@@ -1,5 +1,6 @@
 #include "solvers/regular/pellorn_computation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "solvers/common/special_functions.h"
@@ -89,7 +90,7 @@ RunOutcome PellornComputation::run(RunFiles& files) {
     if (!evaluate_zone(data.model, system_, component, g, files.progress, phi_)) {
       return {RunEnd::cancelled, {}};
     }
-    for (std::size_t p = 0; p < p_count; ++p) {
+    for (std::size_t p = 0; p < std::min(p_count, phi_.size()); ++p) {
       results.kd[p] = wave_height_ratio(phi_[p]);
       results.phase[p] = PHASEDEGREES(phi_[p]);
     }
