@@ -29,8 +29,8 @@ QString from_cp932(const std::string& bytes) {
 
 CadruneWindow::CadruneWindow(const std::string& start_folder, const std::string& solver_folder)
     : prompt_(this),
-      progress_(this, prompt_),
-      solvers_(solver_folder, progress_.table()),
+      progress_(prompt_, this),
+      solvers_(solver_folder, &progress_.table()),
       runner_(prompt_, start_folder),
       worker_(runner_, solvers_, poster_) {
   setWindowTitle(QString::fromUtf8(kDocumentTitle) + " - " + kProgramTitle);

@@ -7,7 +7,7 @@
 
 #include "batch/batch_runner.h"
 #include "batch/batch_worker.h"
-#include "batch/qt/progress_host.h"
+#include "platform/qt/solver_progress_window.h"
 #include "batch/solver_libraries.h"
 #include "platform/qt/message_prompt.h"
 #include "platform/qt/qt_poster.h"
@@ -54,7 +54,7 @@ class CadruneWindow final : public QMainWindow, private RunnerListener {
 
   platform::MessagePrompt prompt_;
   platform::QtPoster poster_;
-  ProgressHost progress_;
+  platform::SolverProgressWindow progress_;
   SolverLibraries solvers_;
   BatchRunner runner_;
   BatchWorker worker_;
