@@ -287,12 +287,18 @@ enum class Scan { ok, matrix_error, cancelled };
 
 // Row scan: scale of each row on entry, pivot vector reset.
 Scan scan_rows(const MatrixView& a, std::span<std::size_t> pivot, std::vector<float>& scale,
-               std::size_t block, ProgressSink& progress, SolveResult& result) {
+               const SolverOptions& options, ProgressSink& progress, SolveResult& result) {
   const std::size_t n = a.n;
+  const std::size_t rows = block_columns(options);
+  const bool going_on = parallel_chunks(
+      n, rows, thread_count(options, n, kRowsPerThread),
+      [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) scale[i] = row_scale(a, i);
+      },
+      [&](std::size_t done) { return progress.set_bar(kRowBar, percent(done, n)); });
+  if (!going_on) return Scan::cancelled;
   for (std::size_t i = 0; i < n; ++i) {
-    if ((i % block == 0) && !progress.set_bar(kRowBar, percent(i + 1, n))) return Scan::cancelled;
     pivot[i] = i;
-    scale[i] = row_scale(a, i);
     if (scale[i] < kThreshold) {
       result.failed_row = i;
       return Scan::matrix_error;
@@ -306,7 +312,7 @@ Scan factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& 
   const std::size_t n = a.n;
   const std::size_t block = block_columns(options);
   std::vector<float> scale(n);
-  const Scan scanned = scan_rows(a, pivot, scale, block, progress, result);
+  const Scan scanned = scan_rows(a, pivot, scale, options, progress, result);
   if (scanned != Scan::ok) return scanned;
   BlockedLu lu(a, pivot, scale, options, result);
   Scan outcome = Scan::ok;
