@@ -24,6 +24,8 @@ namespace {
 constexpr std::size_t kLeafColumns = 8;
 // Rows of work each BLAS thread should have at least.
 constexpr std::size_t kRowsPerThread = 96;
+// Products inside a block over fewer columns than this run on one thread.
+constexpr std::size_t kThreadedPanelColumns = 32;
 // Columns each thread exchanges at a time in the rows after a block.
 constexpr std::size_t kSwapColumns = 256;
 
@@ -138,12 +140,8 @@ class BlockedLu {
   bool block(std::size_t k0, std::size_t k1) {
     Panel panel(k0, k1, n_);
     panel.load(a_);
-    // The block's own products are thin: one thread does them better than
-    // many that must meet after each.
-    use_blas_threads(1);
-    const bool factorised = factorise_columns(panel, k0, k1 - k0);
-    use_blas_threads(thread_count(options_, n_ - k0, kRowsPerThread));
-    if (!factorised) return false;
+    if (!factorise_columns(panel, k0, k1 - k0)) return false;
+    use_blas_threads(all_threads(k0));
     if (k1 < n_) update_trailing(panel, k0, k1);
     restore_multipliers(panel, k0, k1);
     panel.store(a_);
@@ -233,6 +231,9 @@ class BlockedLu {
   // L11^-1 A12 in rows [k0, k0 + w) and A22 -= L21 U12 below, in panel
   // columns [c, c + cw).
   void update_panel(Panel& p, std::size_t k0, std::size_t w, std::size_t c, std::size_t cw) {
+    // Thin products: one thread does them better than many that must meet
+    // after each.
+    use_blas_threads(w >= kThreadedPanelColumns ? all_threads(k0) : 1);
     cblas_ctrsm(CblasColMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, blas(w), blas(cw),
                 &kOne, &p(k0, k0), p.ld(), &p(k0, c), p.ld());
     const std::size_t below = n_ - (k0 + w);
@@ -240,6 +241,10 @@ class BlockedLu {
     cblas_cgemm(CblasColMajor, CblasNoTrans, CblasNoTrans, blas(below), blas(cw), blas(w),
                 &kMinusOne, &p(k0 + w, k0), p.ld(), &p(k0, c), p.ld(), &kOne,
                 &p(k0 + w, c), p.ld());
+  }
+
+  unsigned all_threads(std::size_t k0) const {
+    return thread_count(options_, n_ - k0, kRowsPerThread);
   }
 
   // Columns [k1, n) of the matrix with the factorised block [k0, k1):

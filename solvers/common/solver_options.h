@@ -8,7 +8,7 @@
 //   KESTROW_SOLVER=reference   sequential elimination, assembly and evaluation
 //   KESTROW_SOLVER=fast        blocked factorisation on all cores (default)
 //   KESTROW_SOLVER_THREADS=N   at most N threads (default: every core)
-//   KESTROW_SOLVER_BLOCK=B     columns per factorisation block (default 128)
+//   KESTROW_SOLVER_BLOCK=B     columns per factorisation block (default 256)
 
 #include <cstddef>
 
@@ -22,7 +22,7 @@ struct SolverOptions {
   std::size_t block = 0;  // 0: kDefaultBlock
 };
 
-inline constexpr std::size_t kDefaultBlock = 128;
+inline constexpr std::size_t kDefaultBlock = 256;
 
 // The options in force: those set last by set_solver_options(), else the
 // environment's.

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     SizesAroundTheBlock, BlockedAgainstReference,
     ::testing::Values(SizeCase{1, 4}, SizeCase{2, 1}, SizeCase{2, 4}, SizeCase{3, 2},
                       SizeCase{17, 4}, SizeCase{31, 8}, SizeCase{32, 8}, SizeCase{33, 8},
-                      SizeCase{100, 16}, SizeCase{129, 32}, SizeCase{300, 0}),
+                      SizeCase{100, 16}, SizeCase{129, 32}, SizeCase{300, 0}, SizeCase{300, 64}),
     [](const auto& info) {
       return "N" + std::to_string(info.param.n) + "Block" + std::to_string(info.param.block);
     });
@@ -223,7 +223,7 @@ TEST(BlockedLu, StepBarComesBeforeEachBlockAndACancelStopsThere) {
 }
 
 TEST(BlockedLu, ComplexSolveTakesTheFormTheOptionsName) {
-  const std::size_t n = 150;
+  const std::size_t n = kDefaultBlock + 20;
   const Dense a = shuffled_system(n, 8);
   const std::vector<cfloat> b = random_vector(n, 8);
   const BothSolves s = solve_both(a, b, 0);
