@@ -71,7 +71,7 @@ TEST_F(PlanDrawing, OrdinaryLinesAreGreyWhateverTheirType) {
 }
 
 TEST_F(PlanDrawing, OutlinesTakeTheColourAndStyleOfTheirLineTypeAsADoubleStroke) {
-  CLineZokusei coast = doc_.m_Line.GetZokusei(1);  // second coast line, type 1
+  CLineZokusei coast = doc_.m_Line.GetZokusei(4);  // second line of the bay's head, type 1
   view_.draw_line_1(dc_);
   const auto cyan = strokes_near(150, 380, 300, 390);
   ASSERT_EQ(cyan.size(), 3u);
@@ -83,7 +83,7 @@ TEST_F(PlanDrawing, OutlinesTakeTheColourAndStyleOfTheirLineTypeAsADoubleStroke)
   EXPECT_EQ(strokes_near(280, 200, 460, 200).at(0).pen.colour, kRed);
 
   coast.SetHtbl(7);
-  doc_.m_Line.SetZokusei(1, coast);
+  doc_.m_Line.SetZokusei(4, coast);
   dc_.clear();
   view_.draw_line_1(dc_);
   const auto dotted = strokes_near(150, 380, 300, 390);
@@ -97,7 +97,7 @@ TEST_F(PlanDrawing, DepthLinesAreCyanDotsAndClosingLinesRedDotsOnBlue) {
   ASSERT_EQ(depth.size(), 1u);
   EXPECT_EQ(depth[0].pen, (platform::Pen{PenStyle::Dot, 1, kCyan}));
   EXPECT_EQ(depth[0].background_colour, kBlue);
-  const auto closing = strokes_near(600, 300, 600, 400);
+  const auto closing = strokes_near(560, 0, 40, 0);
   ASSERT_EQ(closing.size(), 1u);
   EXPECT_EQ(closing[0].pen.colour, kRed);
   EXPECT_EQ(closing[0].background_colour, kBlue);
@@ -108,7 +108,7 @@ TEST_F(PlanDrawing, BlockMarksLabelsAndWaterAreaRings) {
   view_.draw_block(dc_);
   EXPECT_EQ(text_in(kRed), "地形");
   EXPECT_EQ(text_in(kMagenta), "島堤島堤");
-  EXPECT_EQ(text_in(kGreen), "-6.0m<2>-12.0m<1>");
+  EXPECT_EQ(text_in(kGreen), "-12.0m<1>-6.0m<2>");
   // The terrain label's first character sits 10 px left of the mark, its
   // baseline 10 px above it.
   const Point mark = screen(200, 395);
@@ -116,11 +116,15 @@ TEST_F(PlanDrawing, BlockMarksLabelsAndWaterAreaRings) {
   ASSERT_FALSE(labels.empty());
   EXPECT_EQ(labels[0].points[0], (Point{mark.x - 10, mark.y - 10 - 12}));
   // The water-area ring's depth line as a double stroke, not the rest of its ring.
-  EXPECT_EQ(strokes_near(0, 300, 600, 300).size(), 6u);  // in both water areas
-  EXPECT_EQ(strokes_near(600, 300, 600, 400).size(), 3u);
-  EXPECT_EQ(strokes_near(600, 300, 600, 400)[0].pen.colour, kRed);
-  // Chain ends: blue segment and two circles at each end of the coast.
-  EXPECT_EQ(strokes_near(0, 400, -30, 400).at(0).pen.colour, kBlue);
+  // In both water areas, each along its own ring.
+  EXPECT_EQ(strokes_near(0, 300, 600, 300).size(), 3u);
+  EXPECT_EQ(strokes_near(600, 300, 0, 300).size(), 3u);
+  EXPECT_EQ(strokes_near(40, 0, 560, 0).size(), 3u);
+  EXPECT_EQ(strokes_near(40, 0, 560, 0)[0].pen.colour, kRed);
+  // Chain ends: blue segment (of no length, the ends being the chain's end
+  // points) and two circles at each end of the coast.
+  EXPECT_EQ(strokes_near(40, 0, 40, 0).at(0).pen.colour, kBlue);
+  EXPECT_EQ(strokes_near(560, 0, 560, 0).at(0).pen.colour, kBlue);
   EXPECT_EQ(dc_.calls_of(Kind::Ellipse).size(), 4u);
 }
 
@@ -144,7 +148,7 @@ TEST_F(PlanDrawing, PointsAreRedSquaresAndTheComputationAreaIsDottedWhite) {
   view_.draw_point(dc_);
   const auto squares = dc_.calls_of(Kind::FillRect);
   EXPECT_EQ(static_cast<int>(squares.size()), doc_.m_Sokuten.CountInUse());
-  const Point p = screen(0, 400);
+  const Point p = screen(40, 0);
   EXPECT_EQ(squares[0].rect, (platform::Rect{p.x - 2, p.y - 2, p.x + 2, p.y + 2}));
   EXPECT_EQ(squares[0].colour, kRed);
 
@@ -153,8 +157,8 @@ TEST_F(PlanDrawing, PointsAreRedSquaresAndTheComputationAreaIsDottedWhite) {
   const auto sides = dc_.calls_of(Kind::Line);
   ASSERT_EQ(sides.size(), 4u);
   for (const DrawCall& side : sides) EXPECT_EQ(side.pen, (platform::Pen{PenStyle::Dot, 1, kWhite}));
-  EXPECT_EQ(strokes_near(20, 20, 580, 20).size(), 1u);
-  EXPECT_EQ(text_in(kWhite), "メッシュ数：1995");
+  EXPECT_EQ(strokes_near(15, 15, 585, 15).size(), 1u);
+  EXPECT_EQ(text_in(kWhite), "メッシュ数：2204");
 }
 
 TEST_F(PlanDrawing, NoComputationAreaDrawsNothing) {

@@ -1,6 +1,6 @@
 // The bundled sample as it is shipped: its own conditions pass the
-// computation checks, the real Pellorn computes it and the results come
-// back into the document.
+// computation checks, the real Pellorn computes both its zones and the
+// results come back into the document.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +8,7 @@
 
 #include "computation/result_import.h"
 #include "tests/integration/handover_steps.h"
+#include "tests/integration/sample_checks.h"
 
 namespace {
 
@@ -30,10 +31,11 @@ TEST(BundledSample, ComputesWithItsOwnConditions) {
   ASSERT_EQ(ComputeWithPipeline(f, *pipeline), 0) << (solvers->Calls().empty() ? "" : solvers->Calls()[0].errors);
   ASSERT_EQ(solvers->Calls().size(), 1u);
   EXPECT_FALSE(solvers->Calls()[0].irregular);
+  ExpectSampleZones(f, solvers->Calls()[0]);
   ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
 
   const CDigitalMap& map = f.doc.m_DigitalMap;
-  ASSERT_GT(map.GetmsCount(), 100);
+  ASSERT_GT(map.GetmsCount(), 1000);
   for (int i = 0; i < map.GetalCount(); ++i) {
     const double kd = map.GetValue(i).GetKD();
     ASSERT_TRUE(std::isfinite(kd)) << i;

@@ -56,44 +56,60 @@ void build_sample_harbour(CVORN_WINDoc& doc) {
   doc.m_Inf.m_dIncidentAngle = 80.0;
   doc.m_Inf.SetTideAndGround(0.0, -6.0);
 
-  // Land: a coastline chain along the top of the basin.
-  std::vector<int> coast = add_points(doc, {{0, 400}, {150, 380}, {300, 390}, {450, 370}, {600, 400}});
+  // Land: one coastline chain with the land on its left, from the western
+  // headland up the west shore, along the head of the bay and down the east
+  // shore to the eastern headland.
+  const std::vector<int> coast = add_points(doc, {{40, 0},
+                                                  {20, 150},
+                                                  {0, 300},
+                                                  {0, 400},
+                                                  {150, 380},
+                                                  {300, 390},
+                                                  {450, 370},
+                                                  {600, 400},
+                                                  {600, 300},
+                                                  {580, 150},
+                                                  {560, 0}});
+  enum { kWestHead, kWestShore, kWestDepth, kHeadWest, kHeadEast = 7, kEastDepth, kEastShore, kEastHead };
   std::vector<int> coast_lines;
-  for (std::size_t k = 0; k + 1 < coast.size(); ++k)
-    coast_lines.push_back(add_line(doc, coast[k], coast[k + 1], 1, k % 2 ? 1 : 0));
-  add_block(doc, {200, 395}, "地形", 1, 0, 0.0, coast, coast_lines, {-30, 400}, {630, 400});
+  for (int k = 0; k + 1 < static_cast<int>(coast.size()); ++k) {
+    const bool head_of_bay = k >= kHeadWest && k < kHeadEast;
+    coast_lines.push_back(add_line(doc, coast[k], coast[k + 1], 1, head_of_bay ? (k - kHeadWest) % 2 : 1));
+  }
+  const auto at = [&doc](int point) { return doc.m_Sokuten.GetZokusei(point).GetPoint(); };
+  add_block(doc, {200, 395}, "地形", 1, -1, 1.0, coast, coast_lines, at(coast.front()), at(coast.back()));
 
-  // An island and a detached breakwater.
+  // An island and a detached breakwater in the deep water, rings counter-clockwise.
   std::vector<int> island = add_points(doc, {{80, 150}, {140, 170}, {150, 230}, {90, 245}, {60, 200}});
   const std::vector<int> island_lines = add_ring(doc, island, 2, 2);
-  add_block(doc, {105, 200}, "島堤", 2, 0, 0.0, island, island_lines);
+  add_block(doc, {105, 200}, "島堤", 2, -1, 1.0, island, island_lines);
   std::vector<int> breakwater = add_points(doc, {{280, 200}, {460, 200}, {460, 212}, {280, 212}});
   const std::vector<int> breakwater_lines = add_ring(doc, breakwater, 2, 4);
-  add_block(doc, {370, 206}, "島堤", 2, 0, 0.0, breakwater, breakwater_lines);
+  add_block(doc, {370, 206}, "島堤", 2, -1, 1.0, breakwater, breakwater_lines);
 
-  // The depth line at y = 300 splits the basin into a shallow and a deep area.
-  const std::vector<int> depth = add_points(doc, {{0, 300}, {600, 300}});
-  const std::vector<int> sea = add_points(doc, {{600, 0}, {0, 0}});
-  const int depth_line = add_line(doc, depth[0], depth[1], 3, 0);
-  const int east_closing = add_line(doc, depth[1], coast[4], 3, 0, 2);
-  const int west_closing = add_line(doc, coast[0], depth[0], 3, 0, 2);
-  std::vector<int> shallow_points = {depth[0], depth[1], coast[4], coast[3], coast[2],
-                                     coast[1], coast[0], depth[0]};
-  std::vector<int> shallow_lines = {depth_line, east_closing, coast_lines[3], coast_lines[2],
-                                    coast_lines[1], coast_lines[0], west_closing};
-  add_block(doc, {520, 340}, "-6.0m", 3, 2, -6.0, shallow_points, shallow_lines);
-
-  const int east_sea = add_line(doc, depth[1], sea[0], 3, 0, 2);
-  const int south_sea = add_line(doc, sea[0], sea[1], 3, 0, 2);
-  const int west_sea = add_line(doc, sea[1], depth[0], 3, 0, 2);
-  std::vector<int> deep_points = {depth[0], depth[1], sea[0], sea[1], depth[0]};
-  std::vector<int> deep_lines = {depth_line, east_sea, south_sea, west_sea};
+  // The depth line at y = 300 parts the bay into the deep outer area, open
+  // to the sea across the headlands (a closing line), and the shallow inner
+  // one. Both rings run counter-clockwise.
+  const int depth_line = add_line(doc, coast[kWestDepth], coast[kEastDepth], 3, 0);
+  const int sea_line = add_line(doc, coast[kEastHead], coast[kWestHead], 3, 0, 2);
+  const std::vector<int> deep_points = {coast[kWestHead], coast[kEastHead], coast[kEastShore], coast[kEastDepth],
+                                        coast[kWestDepth], coast[kWestShore], coast[kWestHead]};
+  const std::vector<int> deep_lines = {sea_line, coast_lines[kEastShore], coast_lines[kEastDepth], depth_line,
+                                       coast_lines[kWestShore], coast_lines[kWestHead]};
   add_block(doc, {520, 90}, "-12.0m", 3, 1, -12.0, deep_points, deep_lines);
 
-  // The computation area over the basin: 10 m mesh.
-  doc.m_CalArea.SetPoint(20, 20);
+  std::vector<int> shallow_points = {coast[kWestDepth], coast[kEastDepth]};
+  std::vector<int> shallow_lines = {depth_line};
+  for (int k = kHeadEast; k >= kWestDepth; --k) {
+    shallow_points.push_back(coast[k]);
+    shallow_lines.push_back(coast_lines[k]);
+  }
+  add_block(doc, {520, 340}, "-6.0m", 3, 2, -6.0, shallow_points, shallow_lines);
+
+  // The computation area over the bay: 10 m mesh, its nodes off every line.
+  doc.m_CalArea.SetPoint(15, 15);
   doc.m_CalArea.SetMeshPitch(10.0);
-  doc.m_CalArea.SetMeshCountX(57);
-  doc.m_CalArea.SetMeshCountY(35);
+  doc.m_CalArea.SetMeshCountX(58);
+  doc.m_CalArea.SetMeshCountY(38);
   doc.SetModifiedFlag(false);
 }

@@ -44,9 +44,22 @@ TEST_F(ViewFit, OnePointLandsInTheMiddleAtScaleOne) {
 TEST_F(ViewFit, WholePlanFitsWithATenthToSpare) {
   build_sample_harbour(doc_);
   view_.OnHjZentai();
-  // The plan with its chain ends spans 660 m by 400 m: 0.9 x min(800/660, 600/400).
-  EXPECT_NEAR(view_.m_Gamen.GetScale(), 0.9 * 800.0 / 660.0, 1e-9);
+  // The plan spans 600 m by 400 m: 0.9 x min(800/600, 600/400).
+  EXPECT_NEAR(view_.m_Gamen.GetScale(), 0.9 * 800.0 / 600.0, 1e-9);
   EXPECT_NEAR(view_.m_Gamen.m_dZx, 300.0, 1e-9);
+  EXPECT_NEAR(view_.m_Gamen.m_dZy, 200.0, 1e-9);
+}
+
+TEST_F(ViewFit, TerrainChainEndsWidenTheBox) {
+  build_sample_harbour(doc_);
+  CBlockZokusei land = doc_.m_Block.GetZokusei(0);
+  ASSERT_EQ(land.GetFlag(), 1);
+  land.SetSTan(-60.0, 0.0);
+  doc_.m_Block.SetZokusei(0, land);
+  view_.OnHjZentai();
+  // 660 m by 400 m from x = -60: 0.9 x min(800/660, 600/400).
+  EXPECT_NEAR(view_.m_Gamen.GetScale(), 0.9 * 800.0 / 660.0, 1e-9);
+  EXPECT_NEAR(view_.m_Gamen.m_dZx, 270.0, 1e-9);
   EXPECT_NEAR(view_.m_Gamen.m_dZy, 200.0, 1e-9);
 }
 

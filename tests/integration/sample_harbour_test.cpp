@@ -11,6 +11,7 @@
 
 #include "computation/result_import.h"
 #include "handover_steps.h"
+#include "sample_checks.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ void OpenSample(PlanFixture& f) {
   ASSERT_TRUE(f.doc.OnOpenDocument(f.Path("harbour.kvx").string())) << f.prompt.report();
 }
 
-// The sample holds no wave conditions, and its two water areas have ground
-// heights 6 and 12: a design tide of 18 above a shallowest ground of 12
-// makes them 12 m and 6 m deep.
+// Conditions of the test's own over the sample's: the water areas have
+// ground heights -6 and -12, so a design tide of 18 makes them 24 m and 30 m
+// deep.
 void SetConditions(PlanFixture& f, bool irregular) {
   f.doc.m_Inf.SetTideAndGround(18.0, 12.0);
   f.doc.m_Inf.m_dIncidentAngle = 70.0;
@@ -58,15 +59,12 @@ TEST_P(SampleHarbour, ComputesImportsSavesAndReopensWithItsResults) {
   ASSERT_EQ(ComputeWithPipeline(f, *pipeline), 0) << (solvers->Calls().empty() ? "" : solvers->Calls()[0].errors);
   ASSERT_EQ(solvers->Calls().size(), 1u);
   EXPECT_EQ(solvers->Calls()[0].irregular, irregular);
-  // The deep area is bounded by its depth line and closing lines only: it
-  // has no land run, so it forms no zone, and only the shallow area behind
-  // the depth line is computed.
-  EXPECT_EQ(solvers->Calls()[0].sizes[0], 1);
+  ExpectSampleZones(f, solvers->Calls()[0]);
   ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
   EXPECT_EQ(f.Read("harbour.YNO"), "RT\r\n");
 
   const CDigitalMap& map = f.doc.m_DigitalMap;
-  ASSERT_GT(map.GetmsCount(), 100);
+  ASSERT_GT(map.GetmsCount(), 1000);
   double lowest = 1e30;
   double highest = -1e30;
   for (int i = 0; i < map.GetalCount(); ++i) {
