@@ -262,6 +262,39 @@ TEST(SulvaneRun, EachFrequencyIsAssembledAndFactorisedOnceForAllItsDirections) {
   EXPECT_EQ(run.calc_dat, "0\r\n");
 }
 
+// Both forms on a two-zone plan large enough for the blocked factorisation
+// (blocks of 32 here): the same Kd and period ratio to single precision.
+TEST(SulvaneRun, MultiCoreFormGivesTheSequentialResults) {
+  CalText cal;
+  cal.header(9.8, 2);
+  cal.zone(12.0, 0, 0, 1).nodes(circle(160, 40.0, 0.0, true));
+  cal.evaluation(circle(12, 55.0, 0.0, false));
+  cal.zone(6.0, 1, 0, 0).nodes(circle(90, 15.0, 5.0, false)).reflection({{1, 90, 0.7}});
+  cal.evaluation(circle(12, 28.0, 0.0, false));
+  const std::string plan = with_spectrum(cal.text(), {1, 8, 2, 10, 20, 45, 30, 5});
+  setenv("KESTROW_SOLVER", "reference", 1);
+  const LibraryRun reference = run_library(kSulvane, plan);
+  setenv("KESTROW_SOLVER", "fast", 1);
+  setenv("KESTROW_SOLVER_BLOCK", "32", 1);
+  setenv("KESTROW_SOLVER_THREADS", "3", 1);
+  const LibraryRun fast = run_library(kSulvane, plan);
+  unsetenv("KESTROW_SOLVER");
+  unsetenv("KESTROW_SOLVER_BLOCK");
+  unsetenv("KESTROW_SOLVER_THREADS");
+  ASSERT_EQ(reference.code, 0);
+  ASSERT_EQ(fast.code, 0);
+  // Bar 1006 once per block of each of the 2 factorisations, not per step.
+  EXPECT_GT(fast.host->values_of(1006).size(), 2u);
+  EXPECT_LT(fast.host->values_of(1006).size(), reference.host->values_of(1006).size() / 10);
+  const std::vector<Row> a = reference.rows(), b = fast.rows();
+  ASSERT_EQ(a.size(), 24u);
+  ASSERT_EQ(b.size(), a.size());
+  for (std::size_t p = 0; p < a.size(); ++p) {
+    EXPECT_NEAR(b[p].kd, a[p].kd, 1e-4) << "point " << p + 1;
+    EXPECT_NEAR(b[p].last, a[p].last, 1e-4) << "point " << p + 1;
+  }
+}
+
 // A last zone with an onshore depth line leaves columns of the system
 // empty: the first solve stops on a singular matrix.
 TEST(SulvaneRun, SingularSystemEndsNormallyWithAnEmptyResultFile) {
