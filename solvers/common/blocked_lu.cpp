@@ -26,6 +26,8 @@ constexpr std::size_t kLeafColumns = 8;
 constexpr std::size_t kRowsPerThread = 96;
 // Products inside a block over fewer columns than this run on one thread.
 constexpr std::size_t kThreadedPanelColumns = 32;
+// Rows each thread copies at least between the matrix and a block's panel.
+constexpr std::size_t kCopyRows = 256;
 // Columns each thread exchanges at a time in the rows after a block.
 constexpr std::size_t kSwapColumns = 256;
 
@@ -48,24 +50,29 @@ class Panel {
   std::size_t first_row() const { return k0_; }
   blasint ld() const { return blas(rows_); }
 
-  // Copies in tiles of rows, so that the rows' pieces stay in cache while
-  // each column of the tile is written.
-  void load(const MatrixView& a) {
-    for_each_tile(a.n, [&](std::size_t i, std::size_t j) { (*this)(i, j) = a(i, j); });
+  // Copies in tiles of rows on several threads, so that the rows' pieces
+  // stay in cache while each column of the tile is written.
+  void load(const MatrixView& a, unsigned threads) {
+    for_each_tile(a.n, threads, [&](std::size_t i, std::size_t j) { (*this)(i, j) = a(i, j); });
   }
-  void store(const MatrixView& a) {
-    for_each_tile(a.n, [&](std::size_t i, std::size_t j) { a(i, j) = (*this)(i, j); });
+  void store(const MatrixView& a, unsigned threads) {
+    for_each_tile(a.n, threads, [&](std::size_t i, std::size_t j) { a(i, j) = (*this)(i, j); });
   }
 
  private:
   template <typename Copy>
-  void for_each_tile(std::size_t n, Copy copy) {
+  void for_each_tile(std::size_t n, unsigned threads, Copy copy) {
     constexpr std::size_t kTileRows = 32;
-    for (std::size_t i0 = k0_; i0 < n; i0 += kTileRows) {
-      const std::size_t i1 = std::min(n, i0 + kTileRows);
-      for (std::size_t j = k0_; j < k1_; ++j)
-        for (std::size_t i = i0; i < i1; ++i) copy(i, j);
-    }
+    parallel_chunks(
+        n - k0_, 4 * kTileRows, threads,
+        [&](std::size_t begin, std::size_t end) {
+          for (std::size_t i0 = k0_ + begin; i0 < k0_ + end; i0 += kTileRows) {
+            const std::size_t i1 = std::min(k0_ + end, i0 + kTileRows);
+            for (std::size_t j = k0_; j < k1_; ++j)
+              for (std::size_t i = i0; i < i1; ++i) copy(i, j);
+          }
+        },
+        [](std::size_t) { return true; });
   }
 
   std::size_t k0_, k1_, rows_;
@@ -139,12 +146,13 @@ class BlockedLu {
   // up to date. False on a matrix error.
   bool block(std::size_t k0, std::size_t k1) {
     Panel panel(k0, k1, n_);
-    panel.load(a_);
+    const unsigned copiers = thread_count(options_, n_ - k0, kCopyRows);
+    panel.load(a_, copiers);
     if (!factorise_columns(panel, k0, k1 - k0)) return false;
     use_blas_threads(all_threads(k0));
     if (k1 < n_) update_trailing(panel, k0, k1);
     restore_multipliers(panel, k0, k1);
-    panel.store(a_);
+    panel.store(a_, copiers);
     return true;
   }
 
