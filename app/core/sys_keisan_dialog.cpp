@@ -1,0 +1,291 @@
+#include "app/core/sys_keisan_dialog.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "computation/dialog_numbers.h"
+#include "model/rounding.h"
+#include "model/wave_formulas.h"
+
+namespace {
+
+using platform::Field;
+using platform::FieldKind;
+
+constexpr char kCaption[] = "計算条件";
+constexpr int kWaveGroup = 1;
+constexpr int kMaxDivisions = 30;
+constexpr int kFirstStaticLabel = 2000;
+
+std::string Printed(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// A double as the framework shows it: up to 15 significant digits.
+std::string FrameworkDouble(double value) { return Printed("%.15g", value); }
+
+Field WholeField(int id) { return NumberField(id, 0); }
+
+// The fields that are disabled for regular waves and enabled for irregular
+// ones; the regular ratio is the reverse.
+constexpr int kIrregularOnly[] = {CSys_Keisan::kDirDivisions, CSys_Keisan::kSmax,           CSys_Keisan::kSpreadRight,
+                                  CSys_Keisan::kSpreadLeft,   CSys_Keisan::kFreqDivisions, CSys_Keisan::kDivRatioIrregular};
+
+}  // namespace
+
+CSys_Keisan::CSys_Keisan(platform::Prompt& prompt) : DialogModel(prompt, kCaption) {
+  // Labels and group boxes without a control id of their own get one here,
+  // so that the renderer can tell them apart.
+  int label = kFirstStaticLabel;
+  int row = 0;
+  auto pair = [this, &row, &label](const char* text, Field f, int column = 0) {
+    add(Field::label(label++, text), {0, row, column});
+    add(std::move(f), {0, row, column + 1});
+  };
+  add(Field::of(label++, FieldKind::Group, "計算方法"), {0, row, 0});
+  add(Field::radio(kRegular, "規則波", kWaveGroup), {0, row, 1});
+  add(Field::radio(kIrregular, "不規則波", kWaveGroup), {0, row, 2});
+  ++row;
+  add(Field::of(label++, FieldKind::Group, "共通条件"), {0, row++, 0});
+  pair("入射波高値（ｍ）", NumberField(kWaveHeight, 2)), ++row;
+  pair("入射波周期（秒）", NumberField(kPeriod, 2)), ++row;
+  add(Field::label(1100, "設計潮位（ｍ）"), {0, row, 0});
+  add(NumberField(kTideLevel, 2), {0, row++, 1});
+  add(Field::label(kGroundLabel, "最浅地盤高（ｍ）"), {0, row, 0});
+  add(NumberField(kGroundHeight, 2), {0, row++, 1});
+  pair("入射角（度）", NumberField(kIncidentAngle, 1)), ++row;
+  pair("磁北の角度（度）", NumberField(kNorthAngle, 1)), ++row;
+  add(Field::label(label++, "入射角、磁北の角度：X軸よりY軸方向への角度を入力"), {0, row++, 0, 1, 4});
+  pair("16方位表記", Field::edit(kDirection16, "")), ++row;
+  add(Field::of(label++, FieldKind::Group, "不規則波"), {0, row++, 0});
+  pair("方向分布関数の分割数（方向分割）", WholeField(kDirDivisions)), ++row;
+  pair("方向集中度パラメータ", WholeField(kSmax)), ++row;
+  pair("入射方向より右方向の成分波の広がり（度）", NumberField(kSpreadRight, 1)), ++row;
+  pair("入射方向より左方向の成分波の広がり（度）", NumberField(kSpreadLeft, 1)), ++row;
+  pair("周波数スペクトルの分割数（周期分割数）", NumberField(kFreqDivisions, 1)), ++row;
+  add(Field::of(label++, FieldKind::Group, "計算領域"), {0, row++, 0});
+  pair("メッシュピッチ（ｍ）", NumberField(kMeshPitch, 1));
+  add(Field::label(label++, "≦"), {0, row, 2});
+  add(NumberField(kRecommendedPitch, 1), {0, row++, 3}).enabled = false;
+  add(Field::label(1092, "推奨値(1/4波長)"), {0, row, 3});
+  add(Field::label(label++, "※メッシュピッチはできるだけ推奨値以下として下さい。"), {0, row++, 0, 1, 3});
+  pair("メッシュ数（横）", WholeField(kMeshCountX)), ++row;
+  pair("メッシュ数（縦）", WholeField(kMeshCountY)), ++row;
+  pair("領域原点（X）", NumberField(kOriginX, 3)), ++row;
+  pair("領域原点（Y）", NumberField(kOriginY, 3)), ++row;
+  add(Field::of(label++, FieldKind::Group, "境界分割率"), {0, row++, 0});
+  pair("規則波境界分割率　1/？　　　（通常：１/8）", WholeField(kDivRatioRegular)), ++row;
+  pair("不規則波境界分割率　1/？　　（通常：1/4）", WholeField(kDivRatioIrregular)), ++row;
+  pair("分割波長(m)", NumberField(kDivisionLength, 2));
+  field(kDivisionLength).enabled = false;
+  ++row;
+  add(Field::button(platform::kIdOk, "OK"), {0, row, 2});
+  add(Field::button(platform::kIdCancel, "ｷｬﾝｾﾙ"), {0, row, 3});
+}
+
+double* CSys_Keisan::DoubleMember(int id) {
+  switch (id) {
+    case kWaveHeight: return &m_dWaveHeight;
+    case kPeriod: return &m_dPeriod;
+    case kTideLevel: return &m_dTideLevel;
+    case kGroundHeight: return &m_dGroundHeight;
+    case kIncidentAngle: return &m_dIncidentAngle;
+    case kNorthAngle: return &m_dNorthAngle;
+    case kSpreadRight: return &m_dSpreadRight;
+    case kSpreadLeft: return &m_dSpreadLeft;
+    case kFreqDivisions: return &m_dFreqDivisions;
+    case kMeshPitch: return &m_dMeshPitch;
+    case kOriginX: return &m_dOriginX;
+    case kOriginY: return &m_dOriginY;
+    default: return nullptr;
+  }
+}
+
+void CSys_Keisan::ShowFields() {
+  field(kRegular).checked = m_nWaveType == 0;
+  field(kIrregular).checked = m_nWaveType == 1;
+  for (int id : {kWaveHeight, kPeriod, kTideLevel, kGroundHeight}) field(id).text = ShownNumber(*DoubleMember(id), 2);
+  for (int id : {kIncidentAngle, kNorthAngle, kSpreadRight, kSpreadLeft, kMeshPitch})
+    field(id).text = ShownNumber(*DoubleMember(id), 1);
+  field(kOriginX).text = Printed("%.3f", m_dOriginX);
+  field(kOriginY).text = Printed("%.3f", m_dOriginY);
+  field(kFreqDivisions).text = FrameworkDouble(m_dFreqDivisions);
+  field(kDirection16).text = m_strDirection16;
+  const std::pair<int, int> whole[] = {{kDirDivisions, m_nDirDivisions},         {kSmax, m_nSmax},
+                                       {kMeshCountX, m_nMeshCountX},             {kMeshCountY, m_nMeshCountY},
+                                       {kDivRatioRegular, m_nDivRatioRegular},   {kDivRatioIrregular, m_nDivRatioIrregular}};
+  for (const auto& [id, value] : whole) field(id).text = std::to_string(value);
+}
+
+void CSys_Keisan::Open() {
+  field(kRecommendedPitch).text = ShownNumber(m_dRecommendedPitch, 1);
+  field(kDivisionLength).text = ShownNumber(0.0, 2);
+  ShowFields();
+  m_dLastPitch = m_dMeshPitch;
+  m_dLastCountX = m_nMeshCountX;
+  m_dLastCountY = m_nMeshCountY;
+  cal_hl4();
+  EnableByWaveType();
+  field(kGroundLabel).text = "最浅地盤高（ｍ）";
+  changed();
+}
+
+bool CSys_Keisan::TakeField(int id, double& member) {
+  const std::optional<double> value = number(id);
+  if (!value) {
+    prompt().tell("数値を入力してください。", caption(), platform::Icon::Exclamation);
+    return false;
+  }
+  member = *value;
+  if (id == kFreqDivisions && (member < 0.0 || member > kMaxDivisions)) {
+    prompt().tell("0 から 30 の数値を入力してください。", caption(), platform::Icon::Exclamation);
+    return false;
+  }
+  return true;
+}
+
+bool CSys_Keisan::TakeField(int id, int& member) {
+  const std::optional<double> value = number(id);
+  if (!value || *value != std::trunc(*value) || std::fabs(*value) > 2147483647.0) {
+    prompt().tell("整数を入力してください。", caption(), platform::Icon::Exclamation);
+    return false;
+  }
+  member = static_cast<int>(*value);
+  if (id == kDirDivisions && (member < 0 || member > kMaxDivisions)) {
+    prompt().tell("0 から 30 の整数を入力してください。", caption(), platform::Icon::Exclamation);
+    return false;
+  }
+  return true;
+}
+
+bool CSys_Keisan::TakeAllFields() {
+  if (field(kRegular).checked) m_nWaveType = 0;
+  if (field(kIrregular).checked) m_nWaveType = 1;
+  m_strDirection16 = field(kDirection16).text;
+  for (int id : {kWaveHeight, kPeriod, kTideLevel, kGroundHeight, kIncidentAngle, kNorthAngle, kMeshPitch,
+                 kSpreadRight, kSpreadLeft, kFreqDivisions, kOriginX, kOriginY}) {
+    if (!TakeField(id, *DoubleMember(id))) return false;
+  }
+  const std::pair<int, int*> whole[] = {{kDirDivisions, &m_nDirDivisions},       {kSmax, &m_nSmax},
+                                        {kDivRatioIrregular, &m_nDivRatioIrregular}, {kMeshCountX, &m_nMeshCountX},
+                                        {kMeshCountY, &m_nMeshCountY},           {kDivRatioRegular, &m_nDivRatioRegular}};
+  for (const auto& [id, member] : whole) {
+    if (!TakeField(id, *member)) return false;
+  }
+  return true;
+}
+
+void CSys_Keisan::cal_hl4() {
+  if (!TakeAllFields()) return;
+  double period = m_dPeriod;
+  if (m_nWaveType == 1) cal_wt(static_cast<int>(m_dFreqDivisions), m_dPeriod, &period);
+  const double depth = m_dTideLevel - m_dGroundHeight;
+  if (depth < 0.0) return;
+  const double length = cal_hlen(period, depth);
+  double pitch = 0.0;
+  double division = 0.0;
+  if (length >= 0.0001) {
+    pitch = ymarume(length / 4.0, 1);
+    const int ratio = m_nWaveType == 1 ? m_nDivRatioIrregular : m_nDivRatioRegular;
+    if (ratio != 0) division = ymarume(length / ratio * 0.96, 2);
+  }
+  m_dRecommendedPitch = pitch;
+  field(kRecommendedPitch).text = Printed("%.1f", pitch);
+  field(kDivisionLength).text = Printed("%.2f", division);
+}
+
+void CSys_Keisan::RecountMesh() {
+  if (!TakeAllFields()) return;
+  // A pitch of zero or below leaves no extent to keep: the counts stay.
+  if (!(m_dMeshPitch > 0.0)) return;
+  auto recount = [this](double lastCount) {
+    const double count = std::trunc((lastCount - 1.0) * m_dLastPitch / m_dMeshPitch + 0.9) + 1.0;
+    return std::isfinite(count) && std::fabs(count) < 2147483647.0 ? static_cast<int>(count) : 0;
+  };
+  m_nMeshCountX = recount(m_dLastCountX);
+  m_nMeshCountY = recount(m_dLastCountY);
+  field(kMeshCountX).text = std::to_string(m_nMeshCountX);
+  field(kMeshCountY).text = std::to_string(m_nMeshCountY);
+  const double shown = *number(kMeshPitch);
+  field(kMeshPitch).text = Printed("%.1f", shown);
+  m_dLastPitch = shown;
+  m_dLastCountX = m_nMeshCountX;
+  m_dLastCountY = m_nMeshCountY;
+}
+
+void CSys_Keisan::EnableByWaveType() {
+  const bool irregular = m_nWaveType == 1;
+  for (int id : kIrregularOnly) field(id).enabled = irregular;
+  field(kDivRatioRegular).enabled = !irregular;
+}
+
+void CSys_Keisan::RoundField(int id, double& member, int decimals) {
+  const std::optional<double> value = number(id);
+  if (!value) return;
+  member = ymarume(*value, decimals);
+  field(id).text = Printed(decimals == 2 ? "%.2f" : "%.1f", member);
+}
+
+void CSys_Keisan::on_focus_lost(int id) {
+  switch (id) {
+    case kPeriod:
+    case kTideLevel:
+    case kGroundHeight:
+      cal_hl4();
+      RoundField(id, *DoubleMember(id), 2);
+      break;
+    case kWaveHeight:
+      RoundField(id, m_dWaveHeight, 2);
+      break;
+    case kIncidentAngle:
+    case kNorthAngle:
+    case kSpreadRight:
+    case kSpreadLeft:
+      RoundField(id, *DoubleMember(id), 1);
+      break;
+    case kDirDivisions:
+      TakeAllFields();
+      break;
+    case kFreqDivisions:
+    case kDivRatioRegular:
+    case kDivRatioIrregular:
+      cal_hl4();
+      break;
+    case kMeshPitch:
+      RecountMesh();
+      break;
+    case kMeshCountX:
+    case kMeshCountY:
+      if (TakeAllFields()) (id == kMeshCountX ? m_dLastCountX : m_dLastCountY) = std::trunc(*number(id));
+      break;
+    case kOriginX:
+    case kOriginY:
+      if (const std::optional<double> value = number(id)) field(id).text = Printed("%.3f", *value);
+      break;
+    default:
+      break;
+  }
+}
+
+void CSys_Keisan::on_click(int id) {
+  if (id != kRegular && id != kIrregular) return;
+  cal_hl4();
+  m_nWaveType = id == kIrregular ? 1 : 0;
+  EnableByWaveType();
+}
+
+bool CSys_Keisan::on_ok() {
+  if (!TakeAllFields()) return false;
+  if (m_dTideLevel - m_dGroundHeight < 0.0) {
+    prompt().tell("計算水深(設計潮位－地盤高)は正数となるように指定して下さい。", caption());
+    return false;
+  }
+  return true;
+}
+
+bool CSys_Keisan::on_close_box() {
+  return !(m_nDirDivisions > kMaxDivisions || m_dFreqDivisions > kMaxDivisions);
+}
