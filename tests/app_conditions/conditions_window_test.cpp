@@ -1,0 +1,69 @@
+// Under the offscreen platform: "計算条件設定" of a document window opens the
+// conditions dialog on the renderer, and OK stores what was typed.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/core/view.h"
+#include "app/core/view_commands_conditions.h"
+#include "app/qt/child_frame.h"
+#include "app/qt/main_frame.h"
+#include "app/qt/qt_shell.h"
+#include "model/vorn_windoc.h"
+#include "platform/headless/memory_profile.h"
+#include "platform/headless/scripted_prompt.h"
+#include "tests/app/start_folder.h"
+#include "tests/platform_gui/qt_test_app.h"
+
+namespace {
+
+TEST(ConditionsWindow, TheCommandOpensTheDialogAndOkStoresItsValues) {
+  qt_test_app();
+  TemporaryStartFolder folder("ConditionsWindow");
+  platform::ScriptedPrompt prompt;
+  platform::MemoryProfile profile;
+  QtShell shell{prompt, profile};
+  ASSERT_TRUE(shell.create_main_frame());
+  CMainFrame* frame = shell.frame();
+  ASSERT_TRUE(frame->OnFileNew());
+  frame->actions().refresh();
+  ASSERT_TRUE(frame->actions().has_action(kIdKeisanSet));
+  EXPECT_TRUE(frame->actions().action(kIdKeisanSet)->isEnabled());
+
+  QString title;
+  QString shown;
+  int edits = 0;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    title = dialog->windowTitle();
+    dialog->grab().save(QString::fromStdString(std::string(TEST_OUTPUT_DIR) + "/kestrow_conditions_dialog.png"));
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+      ++edits;
+      // The wave height is the first field the user types into.
+      if (edits == 1) {
+        edit->setText("2.345");
+        QFocusEvent leave(QEvent::FocusOut);
+        QApplication::sendEvent(edit, &leave);
+        shown = edit->text();
+      }
+    }
+    dialog->accept();
+  });
+  frame->actions().action(kIdKeisanSet)->trigger();
+  EXPECT_EQ(title, QString::fromUtf8("計算条件"));
+  EXPECT_GT(edits, 10);
+  EXPECT_EQ(shown, "2.35");
+  const CVORN_WINDoc& doc = *frame->active_child()->view().GetDocument();
+  EXPECT_DOUBLE_EQ(doc.m_Inf.m_dWaveHeight, 2.35);
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+}
+
+}  // namespace
