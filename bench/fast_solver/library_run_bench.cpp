@@ -130,9 +130,12 @@ Run run_library(const char* library, const std::string& cal, const std::string& 
   const std::string tool = SOLVER_RUN_TOOL;
   const std::string lib = std::string(SOLVER_LIBRARY_DIR) + "/" + library;
   const std::string data = (folder / "harbour.cal").string();
-  const std::string batch = "--batch";
-  char* argv[] = {const_cast<char*>(tool.c_str()), const_cast<char*>(lib.c_str()),
-                  const_cast<char*>(data.c_str()), const_cast<char*>(batch.c_str()), nullptr};
+  const std::string batch = "--batch", start_option = "--start", start_folder = folder.string();
+  // The run's CALC.DAT and TIME.TMP go to its own folder too.
+  char* argv[] = {const_cast<char*>(tool.c_str()),  const_cast<char*>(lib.c_str()),
+                  const_cast<char*>(data.c_str()),  const_cast<char*>(batch.c_str()),
+                  const_cast<char*>(start_option.c_str()), const_cast<char*>(start_folder.c_str()),
+                  nullptr};
 
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
