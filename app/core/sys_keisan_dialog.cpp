@@ -1,9 +1,9 @@
 #include "app/core/sys_keisan_dialog.h"
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
+#include "app/core/dialog_exchange.h"
 #include "computation/dialog_numbers.h"
 #include "model/rounding.h"
 #include "model/wave_formulas.h"
@@ -17,12 +17,6 @@ constexpr char kCaption[] = "計算条件";
 constexpr int kWaveGroup = 1;
 constexpr int kMaxDivisions = 30;
 constexpr int kFirstStaticLabel = 2000;
-
-std::string Printed(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 // A double as the framework shows it: up to 15 significant digits.
 std::string FrameworkDouble(double value) { return Printed("%.15g", value); }
@@ -134,31 +128,11 @@ void CSys_Keisan::Open() {
 }
 
 bool CSys_Keisan::TakeField(int id, double& member) {
-  const std::optional<double> value = number(id);
-  if (!value) {
-    prompt().tell("数値を入力してください。", caption(), platform::Icon::Exclamation);
-    return false;
-  }
-  member = *value;
-  if (id == kFreqDivisions && (member < 0.0 || member > kMaxDivisions)) {
-    prompt().tell("0 から 30 の数値を入力してください。", caption(), platform::Icon::Exclamation);
-    return false;
-  }
-  return true;
+  return ExchangeDouble(*this, prompt(), id, member, id == kFreqDivisions ? Between(0, kMaxDivisions) : ExchangeRange{});
 }
 
 bool CSys_Keisan::TakeField(int id, int& member) {
-  const std::optional<double> value = number(id);
-  if (!value || *value != std::trunc(*value) || std::fabs(*value) > 2147483647.0) {
-    prompt().tell("整数を入力してください。", caption(), platform::Icon::Exclamation);
-    return false;
-  }
-  member = static_cast<int>(*value);
-  if (id == kDirDivisions && (member < 0 || member > kMaxDivisions)) {
-    prompt().tell("0 から 30 の整数を入力してください。", caption(), platform::Icon::Exclamation);
-    return false;
-  }
-  return true;
+  return ExchangeInt(*this, prompt(), id, member, id == kDirDivisions ? Between(0, kMaxDivisions) : ExchangeRange{});
 }
 
 bool CSys_Keisan::TakeAllFields() {

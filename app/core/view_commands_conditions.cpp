@@ -77,6 +77,11 @@ void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, const KeisanDial
   view.OnHjSaihyouji();
 }
 
-void bind_view_condition_commands(CVORN_WINView& view, platform::Prompt& prompt, KeisanDialogRunner runKeisan) {
-  view.commands().bind(kIdKeisanSet, [&view, &prompt, run = std::move(runKeisan)] { OnKeisanSet(view, prompt, run); });
+void bind_view_condition_commands(CVORN_WINView& view, platform::Prompt& prompt, ConditionDialogs dialogs) {
+  view.commands().bind(kIdKeisanSet,
+                       [&view, &prompt, run = std::move(dialogs.runKeisan)] { OnKeisanSet(view, prompt, run); });
+  CVorn_Inf& defaults = dialogs.defaults ? *dialogs.defaults : Vorn_Initial;
+  view.commands().bind(kIdSysZumen, [&view, &prompt, &defaults, run = std::move(dialogs.runZumen)] {
+    OnSysZumen(view, prompt, defaults, run);
+  });
 }

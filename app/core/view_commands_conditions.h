@@ -6,15 +6,27 @@
 #include <functional>
 
 class CSys_Keisan;
+class CSys_Zumen;
+class CVorn_Inf;
 class CVORN_WINView;
 namespace platform {
 class Prompt;
 }
 
 inline constexpr int kIdKeisanSet = 32777;
+inline constexpr int kIdSysZumen = 32772;
 
 // Runs a filled dialog; true for OK.
 using KeisanDialogRunner = std::function<bool(CSys_Keisan&)>;
+using ZumenDialogRunner = std::function<bool(CSys_Zumen&)>;
+
+// The dialogs of the conditions commands, and the program's drawing
+// defaults that "初期値に設定" and "初期値に戻す" work on.
+struct ConditionDialogs {
+  KeisanDialogRunner runKeisan;
+  ZumenDialogRunner runZumen;
+  CVorn_Inf* defaults = nullptr;  // null: Vorn_Initial
+};
 
 // "計算条件設定": fills the dialog from the settings record and the
 // computation area, runs it and, on OK, stores the values back and marks
@@ -23,5 +35,11 @@ using KeisanDialogRunner = std::function<bool(CSys_Keisan&)>;
 // Redraws after OK and Cancel alike.
 void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, const KeisanDialogRunner& run);
 
+// "図面条件設定": fills the dialog from the settings record and the view's
+// rotation, runs it and, on OK, stores the values back, turns the screen,
+// derives the frame size from the paper and marks the document modified.
+// The results stay. Redraws after OK and Cancel alike.
+void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaults, const ZumenDialogRunner& run);
+
 // Binds the conditions commands over their "not available" defaults.
-void bind_view_condition_commands(CVORN_WINView& view, platform::Prompt& prompt, KeisanDialogRunner runKeisan);
+void bind_view_condition_commands(CVORN_WINView& view, platform::Prompt& prompt, ConditionDialogs dialogs);

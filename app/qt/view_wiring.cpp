@@ -7,6 +7,7 @@
 #include "app/core/app_globals.h"
 #include "app/core/view.h"
 #include "app/core/sys_keisan_dialog.h"
+#include "app/core/sys_zumen_dialog.h"
 #include "app/core/view_commands_computation.h"
 #include "app/core/view_commands_conditions.h"
 #include "app/core/view_commands_import.h"
@@ -69,7 +70,10 @@ void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
                             ViewResultHost{.runContourDialog = [](CContrDlg& m) { return run_dialog(m); },
                                            .runDigitalMapDialog = [](CDGmapDlg& m) { return run_dialog(m); },
                                            .contourNotice = [] { return make_contour_notice_box(); }});
-  bind_view_condition_commands(view, prompt, [](CSys_Keisan& m) { return run_dialog(m); });
+  bind_view_condition_commands(view, prompt,
+                               ConditionDialogs{.runKeisan = [](CSys_Keisan& m) { return run_dialog(m); },
+                                                .runZumen = [](CSys_Zumen& m) { return run_dialog(m); },
+                                                .defaults = nullptr});
   bind_view_printing(
       view, prompt, [] { return std::filesystem::path(gSysPath); }, [] { return AppVer; });
 }

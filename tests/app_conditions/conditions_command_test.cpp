@@ -40,11 +40,13 @@ class ConditionsCommand : public ::testing::Test {
     fs::create_directories(folder_);
     doc_.SetPathName((folder_ / "plan.kvx").string());
     std::ofstream(folder_ / "plan.YNO") << "YT\r\n";
-    bind_view_condition_commands(view_, prompt_, [this](K& dialog) {
-      ++runs_;
-      platform::DialogDriver driver(dialog);
-      return user_ ? user_(dialog, driver) : driver.ok();
-    });
+    bind_view_condition_commands(view_, prompt_, ConditionDialogs{.runKeisan = [this](K& dialog) {
+                                   ++runs_;
+                                   platform::DialogDriver driver(dialog);
+                                   return user_ ? user_(dialog, driver) : driver.ok();
+                                 },
+                                                                  .runZumen = {},
+                                                                  .defaults = nullptr});
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 

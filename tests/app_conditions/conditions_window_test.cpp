@@ -1,5 +1,6 @@
-// Under the offscreen platform: "計算条件設定" of a document window opens the
-// conditions dialog on the renderer, and OK stores what was typed.
+// Under the offscreen platform: "計算条件設定" and "図面条件設定" of a
+// document window open their dialogs on the renderer, and OK stores what
+// was typed.
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -23,16 +24,25 @@
 
 namespace {
 
-TEST(ConditionsWindow, TheCommandOpensTheDialogAndOkStoresItsValues) {
-  qt_test_app();
-  TemporaryStartFolder folder("ConditionsWindow");
+class ConditionsWindow : public ::testing::Test {
+ protected:
+  ConditionsWindow() : folder_(::testing::UnitTest::GetInstance()->current_test_info()->name()) { qt_test_app(); }
+  void SetUp() override {
+    ASSERT_TRUE(shell_.create_main_frame());
+    frame = shell_.frame();
+    ASSERT_TRUE(frame->OnFileNew());
+    frame->actions().refresh();
+  }
+  void TearDown() override { EXPECT_TRUE(prompt.expect_all_used()) << prompt.report(); }
+
+  TemporaryStartFolder folder_;
   platform::ScriptedPrompt prompt;
-  platform::MemoryProfile profile;
-  QtShell shell{prompt, profile};
-  ASSERT_TRUE(shell.create_main_frame());
-  CMainFrame* frame = shell.frame();
-  ASSERT_TRUE(frame->OnFileNew());
-  frame->actions().refresh();
+  platform::MemoryProfile profile_;
+  QtShell shell_{prompt, profile_};
+  CMainFrame* frame = nullptr;
+};
+
+TEST_F(ConditionsWindow, TheCommandOpensTheDialogAndOkStoresItsValues) {
   ASSERT_TRUE(frame->actions().has_action(kIdKeisanSet));
   EXPECT_TRUE(frame->actions().action(kIdKeisanSet)->isEnabled());
 
@@ -63,7 +73,22 @@ TEST(ConditionsWindow, TheCommandOpensTheDialogAndOkStoresItsValues) {
   const CVORN_WINDoc& doc = *frame->active_child()->view().GetDocument();
   EXPECT_DOUBLE_EQ(doc.m_Inf.m_dWaveHeight, 2.35);
   EXPECT_TRUE(doc.IsModified());
-  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+}
+
+TEST_F(ConditionsWindow, TheDrawingConditionsCommandOpensItsDialog) {
+  ASSERT_TRUE(frame->actions().has_action(kIdSysZumen));
+
+  QString title;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    title = dialog->windowTitle();
+    dialog->grab().save(QString::fromStdString(std::string(TEST_OUTPUT_DIR) + "/kestrow_drawing_conditions_dialog.png"));
+    dialog->reject();
+  });
+  frame->actions().action(kIdSysZumen)->trigger();
+  EXPECT_EQ(title, QString::fromUtf8("図面設定"));
+  EXPECT_FALSE(frame->active_child()->view().GetDocument()->IsModified());
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+// The framework's data exchange of one dialog field into its value member:
+// a field that is no number (or no whole number) leaves the member and
+// shows the standard message; a value outside the field's range is stored
+// first and then reported.
+
+#include <string>
+
+namespace platform {
+class DialogModel;
+class Prompt;
+}  // namespace platform
+
+struct ExchangeRange {
+  bool checked = false;
+  double low = 0.0, high = 0.0;
+};
+
+inline ExchangeRange Between(double low, double high) { return {true, low, high}; }
+
+bool ExchangeDouble(const platform::DialogModel& dialog, platform::Prompt& prompt, int id, double& member,
+                    ExchangeRange range = {});
+bool ExchangeInt(const platform::DialogModel& dialog, platform::Prompt& prompt, int id, int& member,
+                 ExchangeRange range = {});
+
+// printf of one number.
+std::string Printed(const char* format, double value);
