@@ -12,7 +12,19 @@ namespace solver {
 // Threads for the level-3 calls that follow.
 void use_blas_threads(unsigned threads);
 
-// Stops OpenBLAS's worker threads until its next threaded call.
+// Stops OpenBLAS's worker threads until its next threaded call; does nothing
+// while another computation of this process is inside BLAS calls.
 void release_blas_threads();
+
+// Held for the whole of a piece of work that calls BLAS and sets its thread
+// count: no other computation of the process stops or resizes OpenBLAS's
+// threads meanwhile. A second computation that needs BLAS waits for it.
+class BlasSession {
+ public:
+  BlasSession();
+  ~BlasSession();
+  BlasSession(const BlasSession&) = delete;
+  BlasSession& operator=(const BlasSession&) = delete;
+};
 
 }  // namespace solver

@@ -401,6 +401,7 @@ SolveResult blocked_complex_solve(const MatrixView& a, std::span<cfloat> b,
                                   const SolverOptions& options) {
   // A system of one block gains nothing from blocks and BLAS.
   if (a.n <= block_columns(options)) return reference_complex_solve(a, b, pivot, mode, progress);
+  const BlasSession session;
   SolveResult result;
   if (mode >= 0) {
     const Scan f = factorise(a, pivot, progress, options, result);
