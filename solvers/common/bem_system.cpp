@@ -7,7 +7,7 @@
 #include "solvers/common/parallel_assembly.h"
 #include "solvers/common/parallel_evaluation.h"
 #include "solvers/common/solver_options.h"
-#include "solvers/common/special_functions.h"
+#include "solvers/common/numeric_functions.h"
 
 namespace solver {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "solvers/common/special_functions.h"
+#include "solvers/common/numeric_functions.h"
 
 namespace solver {
 

@@ -6,8 +6,8 @@
 
 #include "solvers/common/parallel_evaluation.h"
 #include "solvers/common/solver_options.h"
-#include "solvers/common/special_functions.h"
-#include "solvers/irregular/spectrum_division.h"
+#include "solvers/common/numeric_functions.h"
+#include "solvers/irregular/component_division.h"
 #include "solvers/irregular/sulvane_listing.h"
 
 namespace solver {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "solvers/common/fixed_fields.h"
-#include "solvers/common/special_functions.h"
+#include "solvers/common/numeric_functions.h"
 
 namespace solver {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "solvers/common/caldata_reader.h"
 #include "solvers/common/listing.h"
-#include "solvers/irregular/spectrum_division.h"
+#include "solvers/irregular/component_division.h"
 
 namespace solver {
 

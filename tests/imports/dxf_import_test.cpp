@@ -7,7 +7,7 @@
 
 #include "editing/dxf_reader.h"
 #include "model/vorn_windoc.h"
-#include "plan_inspection.h"
+#include "plan_readout.h"
 #include "platform/headless/scripted_prompt.h"
 
 namespace {

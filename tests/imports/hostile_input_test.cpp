@@ -8,7 +8,7 @@
 #include "editing/dxf_import.h"
 #include "editing/jkn_import.h"
 #include "model/vorn_windoc.h"
-#include "plan_inspection.h"
+#include "plan_readout.h"
 #include "platform/files.h"
 #include "platform/headless/scripted_prompt.h"
 

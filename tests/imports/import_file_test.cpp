@@ -6,7 +6,7 @@
 #include "editing/dxf_import.h"
 #include "editing/jkn_import.h"
 #include "model/vorn_windoc.h"
-#include "plan_inspection.h"
+#include "plan_readout.h"
 #include "platform/dialog_model.h"
 #include "platform/headless/scripted_prompt.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/vorn_windoc.h"
-#include "plan_inspection.h"
+#include "plan_readout.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/text.h"
 

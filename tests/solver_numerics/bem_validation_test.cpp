@@ -11,7 +11,7 @@
 
 #include "solvers/common/bem_system.h"
 #include "solvers/common/elements.h"
-#include "solvers/common/special_functions.h"
+#include "solvers/common/numeric_functions.h"
 
 namespace solver {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "solvers/common/elements.h"
-#include "solvers/common/special_functions.h"
+#include "solvers/common/numeric_functions.h"
 
 namespace solver {
 namespace {

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
-#include "solvers/irregular/spectrum_division.h"
+#include "solvers/irregular/component_division.h"
 #include "tests/solver_libs/cal_text.h"
 #include "tests/solver_libs/caldata_counts.h"
 #include "tests/solver_libs/frame_fixture.h"

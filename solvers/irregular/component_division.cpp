@@ -1,10 +1,10 @@
-#include "solvers/irregular/spectrum_division.h"
+#include "solvers/irregular/component_division.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "solvers/common/special_functions.h"
+#include "solvers/common/numeric_functions.h"
 
 namespace solver {
 namespace {

@@ -1,4 +1,4 @@
-#include "plan_inspection.h"
+#include "plan_readout.h"
 
 #include <cmath>
 

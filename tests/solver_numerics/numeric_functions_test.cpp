@@ -1,4 +1,4 @@
-#include "solvers/common/special_functions.h"
+#include "solvers/common/numeric_functions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "solvers/irregular/spectrum_division.h"
+#include "solvers/irregular/component_division.h"
 
 #include <gtest/gtest.h>
 
