@@ -4,7 +4,7 @@
 
 #include "batch/case_record.h"
 #include "batch/data_path.h"
-#include "solvers/common/solver_api.h"
+#include "solvers/client/owned_cal_data.h"
 
 // One solver call of the batch: the argument block and the three texts it
 // points to. It stays in place (no copy, no move) while the call runs.
@@ -17,16 +17,13 @@ class CaseRun {
   int index() const { return index_; }
   bool irregular() const { return wave_type_ != 0; }
   const DataPath& data() const { return data_; }  // file-system names
-  D_CalData& block() { return block_; }
+  D_CalData& block() { return cal_data_.block(); }
 
  private:
   int index_;
   int wave_type_;
   DataPath data_;
-  std::string folder_;    // CP932 bytes of the block's texts
-  std::string name_;
-  std::string sys_path_;
-  D_CalData block_{};
+  OwnedCalData cal_data_;  // the block and its CP932 texts
 };
 
 // CP932 bytes of a file-system (UTF-8) name. When the name holds characters
