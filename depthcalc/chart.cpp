@@ -7,12 +7,12 @@
 #include "depthcalc/fixed_text.h"
 #include "depthcalc/ombry_doc.h"
 #include "platform/draw_context.h"
+#include "platform/draw_scope.h"
 #include "platform/draw_state.h"
 
 namespace {
 
 using platform::DrawContext;
-using platform::Pen;
 using platform::PenStyle;
 using platform::Rgb;
 
@@ -103,32 +103,11 @@ void DrawZoneLines(DrawContext& dc, const Plot& plot, const DepthAxis& axis, con
   }
 }
 
-// Puts the caller's pen, brush, font and text colour back when done.
-class KeepState {
- public:
-  explicit KeepState(DrawContext& dc)
-      : dc_(dc), pen_(dc.pen()), brush_(dc.brush()), font_(dc.font()), text_(dc.text_colour()) {}
-  ~KeepState() {
-    dc_.select_pen(pen_);
-    dc_.select_brush(brush_);
-    dc_.select_font(font_);
-    dc_.set_text_colour(text_);
-  }
-  KeepState(const KeepState&) = delete;
-  KeepState& operator=(const KeepState&) = delete;
-
- private:
-  DrawContext& dc_;
-  Pen pen_;
-  platform::Brush brush_;
-  platform::Font font_;
-  Rgb text_;
-};
-
 }  // namespace
 
 void DrawChart(DrawContext& dc, const COmbryDoc& doc) {
-  const KeepState keep(dc);
+  // The caller's drawing state comes back whole when the chart is drawn.
+  const platform::DrawScope keep(dc, platform::DrawScope::current(dc));
   const Plot plot{doc.m_nChartX, doc.m_nChartY};
   dc.set_text_colour(kBlack);
   DrawFrame(dc, plot);

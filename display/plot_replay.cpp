@@ -5,6 +5,7 @@
 
 #include "display/plot_display_list.h"
 #include "display/plot_writer_geometry.h"
+#include "platform/draw_scope.h"
 
 namespace {
 
@@ -37,14 +38,11 @@ void PlotReplay::InitMyView() {
 }
 
 void PlotReplay::DrawFigure(const PlotDisplayList& list, platform::DrawContext& dc) {
-  const platform::BackgroundMode mode = dc.set_background_mode(platform::BackgroundMode::Transparent);
-  const platform::Rgb text = dc.set_text_colour({0, 0, 0});
-  const platform::Pen pen = dc.select_pen({platform::PenStyle::Solid, 1, {0, 0, 0}});
+  const platform::DrawScope scope(dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, {0, 0, 0}},
+                                        .background_mode = platform::BackgroundMode::Transparent,
+                                        .text_colour = platform::Rgb{0, 0, 0}});
   for (const CJun& entry : list.Jun) DrawRecord(list, entry, dc);
   ReleaseFont(dc);
-  dc.select_pen(pen);
-  dc.set_text_colour(text);
-  dc.set_background_mode(mode);
 }
 
 void PlotReplay::DrawRecord(const PlotDisplayList& list, const CJun& entry,
@@ -181,10 +179,8 @@ int PlotReplay::dsp_PLline(double x, double y, int pen, platform::DrawContext& d
     return 0;
   }
   if (IsColourDevice() && m_nColorMap == 1 && m_nContColor == 1) {
-    const platform::Pen previous = dc.select_pen({platform::PenStyle::Solid, 1, {255, 255, 255}});
-    const int result = Dsp_Plot(x, y, 2, dc);
-    dc.select_pen(previous);
-    return result;
+    const platform::DrawScope white(dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, {255, 255, 255}}});
+    return Dsp_Plot(x, y, 2, dc);
   }
   return Dsp_Plot(x, y, 2, dc);
 }

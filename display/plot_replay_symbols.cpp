@@ -4,6 +4,7 @@
 
 #include "display/plot_replay.h"
 #include "model/geometry.h"
+#include "platform/draw_scope.h"
 #include "platform/text.h"
 
 namespace {
@@ -26,9 +27,8 @@ void Triangle(double x, double y, double r, CPointD out[3]) {
 }  // namespace
 
 int PlotReplay::dsp_circle(const platform::Rect& box, platform::DrawContext& dc) {
-  const platform::Brush previous = dc.select_brush(platform::Brush::hollow());
+  const platform::DrawScope hollow(dc, {.brush = platform::Brush::hollow()});
   dc.ellipse(box);
-  dc.select_brush(previous);
   return 0;
 }
 

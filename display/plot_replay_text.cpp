@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "display/plot_replay.h"
+#include "platform/draw_scope.h"
 #include "platform/screen_draw.h"
 #include "platform/text.h"
 
@@ -41,11 +42,9 @@ int PlotReplay::Dsp_Vkanji(double x, double y, double h, double w, const std::st
                            double angle, int /*unused1*/, int colourFlag, int /*unused2*/,
                            platform::DrawContext& dc) {
   const bool white = IsColourDevice() && m_nColorMap == 1 && colourFlag == 2;
-  const platform::Rgb previous = white ? dc.set_text_colour({255, 255, 255}) : dc.text_colour();
-  const int consumed = p_vkanji(ScreenPosX(x), ScreenPosY(y), h * m_dPxPerMmX, w * m_dPxPerMmX,
-                                text, angle, dc);
-  if (white) dc.set_text_colour(previous);
-  return consumed;
+  platform::DrawScope scope(dc);
+  if (white) scope.text_colour({255, 255, 255});
+  return p_vkanji(ScreenPosX(x), ScreenPosY(y), h * m_dPxPerMmX, w * m_dPxPerMmX, text, angle, dc);
 }
 
 int PlotReplay::p_vkanji(double x, double y, double h, double w, const std::string& text,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/draw_scope.h"
 #include "platform/text.h"
 
 using platform::DrawContext;
@@ -46,14 +47,6 @@ Rgb ddsp_chclr(int index) {
   return index >= 0 && index < 8 ? palette[index] : Rgb{0, 0, 0};
 }
 
-int SetPen(DrawContext& dc, Pen& pen, Pen& previous, int width, int style, Rgb colour) {
-  pen = Pen{pen_style(style), width, colour};
-  previous = dc.select_pen(pen);
-  return 1;
-}
-
-void ResetPen(DrawContext& dc, const Pen&, const Pen& previous) { dc.select_pen(previous); }
-
 int d_line(double x1, double y1, double x2, double y2, DrawContext& dc) {
   dc.line(screen_pixel(x1), screen_pixel(y1), screen_pixel(x2), screen_pixel(y2));
   return 0;
@@ -64,23 +57,18 @@ int d_line(double x1, double y1, double x2, double y2, int colour, DrawContext& 
 }
 
 int d_line(double x1, double y1, double x2, double y2, int style, int colour, DrawContext& dc) {
-  Pen pen, previous;
-  SetPen(dc, pen, previous, 1, style, ddsp_chclr(colour));
-  d_line(x1, y1, x2, y2, dc);
-  ResetPen(dc, pen, previous);
-  return 0;
+  const platform::DrawScope scope(dc, {.pen = Pen{pen_style(style), 1, ddsp_chclr(colour)}});
+  return d_line(x1, y1, x2, y2, dc);
 }
 
 int d_line(double x1, double y1, double x2, double y2, int style, int colour, int width,
            DrawContext& dc) {
-  Pen pen, previous;
-  SetPen(dc, pen, previous, width, style, ddsp_chclr(colour));
+  const platform::DrawScope scope(dc, {.pen = Pen{pen_style(style), width, ddsp_chclr(colour)}});
   const int ix1 = screen_pixel(x1), iy1 = screen_pixel(y1);
   const int ix2 = screen_pixel(x2), iy2 = screen_pixel(y2);
   dc.line(ix1 + 1, iy1, ix2 + 1, iy2);
   dc.line(ix1, iy1 + 1, ix2, iy2 + 1);
   dc.line(ix1, iy1, ix2, iy2);
-  ResetPen(dc, pen, previous);
   return 0;
 }
 
@@ -93,15 +81,14 @@ int vkanji(double x, double y, double h, double w, const std::string& text, doub
   const double d = w - h;
   double px = x, py = y;
 
-  const platform::Font previous_font = dc.font();
-  const platform::BackgroundMode previous_mode = dc.background_mode();
-  const Rgb previous_background = dc.background_colour();
+  // The font and the background are put back at the end; the text colour stays.
+  platform::DrawScope scope(dc, {.background_colour = dc.background_colour(), .font = dc.font()});
   dc.set_text_colour(ddsp_chclr(colour));
   if (opaque == 1) {
-    dc.set_background_mode(platform::BackgroundMode::Opaque);
-    dc.set_background_colour({0, 0, 0});
+    scope.background_mode(platform::BackgroundMode::Opaque);
+    scope.background_colour({0, 0, 0});
   } else {
-    dc.set_background_mode(platform::BackgroundMode::Transparent);
+    scope.background_mode(platform::BackgroundMode::Transparent);
   }
   platform::Font font{platform::fixed_face(), 0, 400, screen_pixel(std::fmod(angle, 360.0)) * 10};
 
@@ -109,7 +96,7 @@ int vkanji(double x, double y, double h, double w, const std::string& text, doub
     const int pixel_height = static_cast<int>(height);
     if (font.pixel_height != pixel_height) {
       font.pixel_height = pixel_height;
-      dc.select_font(font);
+      scope.font(font);
     }
     const double tx = px + along * d * ax + rise * ux;
     const double ty = py + along * d * ay + rise * uy;
@@ -146,8 +133,5 @@ int vkanji(double x, double y, double h, double w, const std::string& text, doub
     }
   }
 
-  dc.select_font(previous_font);
-  dc.set_background_mode(previous_mode);
-  dc.set_background_colour(previous_background);
   return static_cast<int>(text.size());
 }

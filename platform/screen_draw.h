@@ -18,15 +18,9 @@ int screen_pixel(double coordinate);
 // 6 yellow, 7 white; any other index black.
 platform::Rgb ddsp_chclr(int index);
 
-// Selects a new pen of that width, style (0 solid, 1 dash, 2 dot, 3
-// dash-dot, 4 dash-dot-dot, 5 none) and colour; hands back the new pen and
-// the one it replaced. Returns 1 (the pen was made).
-int SetPen(platform::DrawContext& dc, platform::Pen& pen, platform::Pen& previous, int width,
-           int style, platform::Rgb colour);
-// Selects the previous pen back.
-void ResetPen(platform::DrawContext& dc, const platform::Pen& pen, const platform::Pen& previous);
-
 // A segment in screen units (truncated to integers); each returns 0.
+// Styles: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 none. The
+// forms that take a style select their pen for the one segment only.
 // With the pen already selected:
 int d_line(double x1, double y1, double x2, double y2, platform::DrawContext& dc);
 // Solid, 1 pixel, in a palette colour:

@@ -7,11 +7,13 @@
 #include "app/core/view.h"
 #include "model/geometry.h"
 #include "model/vorn_windoc.h"
+#include "platform/draw_scope.h"
 #include "platform/screen_draw.h"
 #include "platform/text.h"
 
 using platform::Brush;
 using platform::DrawContext;
+using platform::DrawScope;
 using platform::Mix;
 using platform::Pen;
 using platform::PenStyle;
@@ -36,22 +38,6 @@ int type_colour(int type) { return type >= 0 && type < 10 ? kTypeColour[type] : 
 
 Point pixel(const CPointD& p) { return {screen_pixel(p.x), screen_pixel(p.y)}; }
 
-// Selects a state for the life of a scope and puts the old one back.
-class PenScope {
- public:
-  PenScope(DrawContext& dc, const Pen& pen, Mix mix)
-      : dc_(dc), pen_(dc.select_pen(pen)), mix_(dc.set_mix(mix)) {}
-  ~PenScope() {
-    dc_.select_pen(pen_);
-    dc_.set_mix(mix_);
-  }
-
- private:
-  DrawContext& dc_;
-  Pen pen_;
-  Mix mix_;
-};
-
 std::string text_of(const char* format, double value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, format, value);
@@ -72,27 +58,26 @@ void CVORN_WINView::draw_mz_block(DrawContext& dc) {
       dc.polygon(ring);
     }
   };
-  const Brush old_brush = dc.select_brush(Brush::hatched(platform::Hatch::DiagonalCross, kBlue));
-  dc.set_background_colour(kBlack);
-  fill_blocks(3);
-  dc.select_brush(Brush::solid(kBlack));
-  fill_blocks(2);
-  dc.select_brush(old_brush);
+  {
+    DrawScope hatch(dc, {.brush = Brush::hatched(platform::Hatch::DiagonalCross, kBlue)});
+    dc.set_background_colour(kBlack);
+    fill_blocks(3);
+    hatch.brush(Brush::solid(kBlack));
+    fill_blocks(2);
+  }
   dc.set_background_colour(kBlack);
 
-  PenScope pen(dc, {PenStyle::Solid, 1, kCyan}, Mix::Copy);
-  const Brush box_brush = dc.select_brush(Brush::solid(kBlack));
+  const DrawScope boxes(dc, {.pen = Pen{PenStyle::Solid, 1, kCyan}, .brush = Brush::solid(kBlack), .mix = Mix::Copy});
   for (int b = 0; b < blocks.GetCount(); ++b) {
     const CBlockZokusei block = blocks.GetZokusei(b);
     if (block.GetFlag() != 3) continue;
     const Point at = pixel(screen_of(block.GetPoint()));
     dc.round_rect({at.x - 20, at.y - 20, at.x + 20, at.y + 22}, 20, 20);
   }
-  dc.select_brush(box_brush);
 }
 
 void CVORN_WINView::draw_line_0(DrawContext& dc) {
-  PenScope pen(dc, {PenStyle::Solid, 1, kGrey}, Mix::Copy);
+  const DrawScope grey(dc, {.pen = Pen{PenStyle::Solid, 1, kGrey}, .mix = Mix::Copy});
   dc.set_background_colour(kBlack);
   const CLine& lines = document_.m_Line;
   for (int i = 0; i < lines.GetMaxCount(); ++i) {
@@ -105,7 +90,7 @@ void CVORN_WINView::draw_line_0(DrawContext& dc) {
 }
 
 void CVORN_WINView::draw_line_1(DrawContext& dc) {
-  const Mix old_mix = dc.set_mix(Mix::Copy);
+  const DrawScope copy(dc, {.mix = Mix::Copy});
   const CLine& lines = document_.m_Line;
   for (int i = 0; i < lines.GetMaxCount(); ++i) {
     if (!lines.InUse(i)) continue;
@@ -125,11 +110,10 @@ void CVORN_WINView::draw_line_1(DrawContext& dc) {
         break;
     }
   }
-  dc.set_mix(old_mix);
 }
 
 void CVORN_WINView::draw_block(DrawContext& dc) {
-  PenScope pen(dc, {PenStyle::Solid, 1, kRed}, Mix::Copy);
+  const DrawScope red(dc, {.pen = Pen{PenStyle::Solid, 1, kRed}, .mix = Mix::Copy});
   const CBlock& blocks = document_.m_Block;
   const CSokuten& points = document_.m_Sokuten;
   auto screen_point = [&](int number) { return screen_of(points.GetZokusei(number).GetPoint()); };
@@ -154,11 +138,10 @@ void CVORN_WINView::draw_block(DrawContext& dc) {
       auto chain_end = [&](int point_number, const CPointD& end_world) {
         const CPointD from = screen_point(point_number), end = screen_of(end_world);
         d_line(from.x, from.y, end.x, end.y, 1, dc);
-        const Brush old = dc.select_brush(Brush::hollow());
+        const DrawScope hollow(dc, {.brush = Brush::hollow()});
         const int ex = screen_pixel(end.x), ey = screen_pixel(end.y);
         dc.ellipse({ex - 5, ey - 5, ex + 5, ey + 5});
         dc.ellipse({ex - 4, ey - 4, ex + 4, ey + 4});
-        dc.select_brush(old);
       };
       if (!ring.empty()) {
         chain_end(ring.front(), block.GetSTan());
@@ -233,7 +216,7 @@ void CVORN_WINView::draw_calrect(DrawContext& dc) {
 
 void CVORN_WINView::draw_rabrect(DrawContext& dc) {
   if (m_nPickPt[0] < 0) return;
-  PenScope pen(dc, {PenStyle::Solid, 1, kGrey}, Mix::Xor);
+  const DrawScope xor_pen(dc, {.pen = Pen{PenStyle::Solid, 1, kGrey}, .mix = Mix::Xor});
   const CPointD anchor = screen_of(document_.m_Sokuten.GetZokusei(m_nPickPt[0]).GetPoint());
   d_line(anchor.x, anchor.y, m_dRubberX, m_dRubberY, dc);
 }

@@ -5,6 +5,7 @@
 
 #include "app/core/view.h"
 #include "model/vorn_windoc.h"
+#include "platform/draw_scope.h"
 
 namespace {
 
@@ -160,14 +161,11 @@ void CVORN_WINView::draw_drag_rect(const platform::Rect& r, const platform::Rect
     return platform::Rect{q.left + s.x, q.top + s.y, q.right + s.x, q.bottom + s.y};
   };
   window_->draw_on_client([&](platform::DrawContext& dc) {
-    const platform::Pen pen = dc.select_pen({platform::PenStyle::Solid, 1, kDragColour});
-    const platform::Brush brush = dc.select_brush(platform::Brush::hollow());
-    const platform::Mix mix = dc.set_mix(platform::Mix::Xor);
+    const platform::DrawScope xor_frame(dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, kDragColour},
+                                             .brush = platform::Brush::hollow(),
+                                             .mix = platform::Mix::Xor});
     if (previous) dc.rectangle(shifted(*previous));
     dc.rectangle(shifted(r));
-    dc.set_mix(mix);
-    dc.select_brush(brush);
-    dc.select_pen(pen);
   });
 }
 
