@@ -4,13 +4,14 @@
 #include <system_error>
 #include <utility>
 
-#include "batch/calc_status.h"
 #include "batch/case_file.h"
 #include "batch/messages.h"
 #include "batch/result_check.h"
-#include "batch/result_status.h"
 #include "batch/solver_port.h"
+#include "platform/status_files.h"
 #include "platform/text.h"
+#include "solvers/client/data_path.h"
+#include "solvers/client/old_results.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ int BatchRunner::open_cases(const std::vector<std::string>& paths) {
 
 bool BatchRunner::add_case_file(const std::string& path) {
   using namespace batch_text;
-  const DataPath data = split_data_path(path);
+  const platform::DataPath data = platform::split_data_path(path);
   bool representable = true;
   file_name_to_cp932(path, &representable);
   if (!representable) {
@@ -105,18 +106,18 @@ StartResult BatchRunner::start() {
     return StartResult::Busy;
   }
   next_ = 0;
-  const CalcStatus status = read_calc_status(start_folder_);
+  const platform::CalcStatus status = platform::read_calc_status(start_folder_);
   switch (status.kind) {
-    case CalcStatus::Missing:
+    case platform::CalcStatus::Missing:
       prompt_.tell(kCalcMissing, kComputeCaption);
       return StartResult::CalcMissing;
-    case CalcStatus::Unreadable:
+    case platform::CalcStatus::Unreadable:
       prompt_.tell(kCalcUnreadable, kComputeCaption);
       return StartResult::CalcUnreadable;
-    case CalcStatus::Busy:
+    case platform::CalcStatus::Busy:
       prompt_.tell(kBusyBefore + shown_name(status.running_name) + kBusyAfter, kComputeCaption);
       return StartResult::Busy;
-    case CalcStatus::Idle:
+    case platform::CalcStatus::Idle:
       break;
   }
   batch_active_ = true;
@@ -157,7 +158,7 @@ CaseRun* BatchRunner::step() {
   remove_old_results(current_->data());
   show(next_, CaseState::Running);
   if (next_ > 0) show_done(next_ - 1);
-  if (!write_results_pending(current_->data())) {
+  if (!platform::write_results_pending(current_->data())) {
     // The state is settled before the message, whose event loop may run
     // further idle passes.
     show(next_, CaseState::Interrupted);

@@ -16,7 +16,7 @@ std::string file_name_to_cp932(const std::string& utf8, bool* ok) {
 CaseRun::CaseRun(int index, const CCal_FileList& record, const std::string& start_folder)
     : index_(index),
       wave_type_(record.m_nWaveType),
-      data_(split_data_path(record.m_strPath)),
+      data_(platform::split_data_path(record.m_strPath)),
       cal_data_(file_name_to_cp932(data_.folder), file_name_to_cp932(data_.name),
                 file_name_to_cp932(start_folder),
                 CalDataCounts{record.m_nZones, record.m_nBoundPoints, record.m_nMaxZoneBound,

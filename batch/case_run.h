@@ -3,7 +3,7 @@
 #include <string>
 
 #include "batch/case_record.h"
-#include "batch/data_path.h"
+#include "platform/data_path.h"
 #include "solvers/client/owned_cal_data.h"
 
 // One solver call of the batch: the argument block and the three texts it
@@ -16,13 +16,13 @@ class CaseRun {
 
   int index() const { return index_; }
   bool irregular() const { return wave_type_ != 0; }
-  const DataPath& data() const { return data_; }  // file-system names
+  const platform::DataPath& data() const { return data_; }  // file-system names
   D_CalData& block() { return cal_data_.block(); }
 
  private:
   int index_;
   int wave_type_;
-  DataPath data_;
+  platform::DataPath data_;
   OwnedCalData cal_data_;  // the block and its CP932 texts
 };
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "solvers/client/data_path.h"
+
 namespace {
 
 constexpr const char* kMatrixErrorMark = "MATRIX ERROR";
@@ -19,7 +21,7 @@ bool listing_reports_singular_system(const std::string& path) {
 
 }  // namespace
 
-bool computation_failed(const DataPath& data) {
+bool computation_failed(const platform::DataPath& data) {
   std::error_code ec;
   const std::string result = resolve_nocase(data.folder, data.name + ".YTM");
   const auto size = std::filesystem::file_size(result, ec);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "batch/data_path.h"
+#include "platform/data_path.h"
 
 // True when a computation that returned 0 nevertheless produced no result:
 // its result file (name.YTM) is missing or empty, or its listing
 // (name.LST) reports a singular system.
-bool computation_failed(const DataPath& data);
+bool computation_failed(const platform::DataPath& data);

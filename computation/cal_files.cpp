@@ -9,7 +9,7 @@
 
 std::string BesideDocument(const std::string& documentPath, const std::string& extension) {
   const std::string wanted = platform::replace_extension(documentPath, extension);
-  const DataPath parts = split_data_path(wanted);
+  const platform::DataPath parts = platform::split_data_path(wanted);
   return resolve_nocase(parts.folder, wanted.substr(parts.folder.size()));
 }
 

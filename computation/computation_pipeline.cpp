@@ -15,9 +15,8 @@
 #include "model/vorn_windoc.h"
 #include "platform/prompt.h"
 #include "platform/text.h"
-#include "solvers/client/calc_status.h"
-#include "solvers/client/data_path.h"
-#include "solvers/client/result_status.h"
+#include "platform/status_files.h"
+#include "solvers/client/old_results.h"
 #include "solvers/client/solver_port.h"
 
 namespace {
@@ -34,14 +33,14 @@ std::string ReadableName(const std::string& cp932) {
 // file cannot be read.
 MaybeRefusal BusyTest(const std::string& startFolder) {
   using namespace pipeline_text;
-  const CalcStatus status = read_calc_status(startFolder);
+  const platform::CalcStatus status = platform::read_calc_status(startFolder);
   switch (status.kind) {
-    case CalcStatus::Idle:
+    case platform::CalcStatus::Idle:
       return std::nullopt;
-    case CalcStatus::Busy:
+    case platform::CalcStatus::Busy:
       return Refusal{std::string(kRunningPrefix) + ReadableName(status.running_name) + kRunningSuffix, kWaveCaption};
-    case CalcStatus::Missing:
-    case CalcStatus::Unreadable:
+    case platform::CalcStatus::Missing:
+    case platform::CalcStatus::Unreadable:
       break;
   }
   return Refusal{kCalcDatMissing, kCalCaption};
@@ -54,7 +53,7 @@ struct BlockTexts {
   std::string folder, name, start;
 };
 
-std::optional<BlockTexts> SolverTexts(const DataPath& data, const std::string& startFolder) {
+std::optional<BlockTexts> SolverTexts(const platform::DataPath& data, const std::string& startFolder) {
   try {
     return BlockTexts{platform::utf8_to_cp932(data.folder), platform::utf8_to_cp932(data.name),
                       platform::utf8_to_cp932(startFolder)};
@@ -115,7 +114,7 @@ void ComputationPipeline::Make_D_CalFile(int mode) {
   if (const Refusal* refusal = std::get_if<Refusal>(&built)) return refuse(*refusal);
   const CalPlan& plan = std::get<CalPlan>(built);
   if (mode == 0) {
-    if (!SolverTexts(split_data_path(m_doc.GetPathName()), m_services.startFolder)) {
+    if (!SolverTexts(platform::split_data_path(m_doc.GetPathName()), m_services.startFolder)) {
       return refuse(Refusal{kNameNotCp932, kWaveCaption});
     }
     if (MaybeRefusal busy = BusyTest(m_services.startFolder)) return refuse(*busy);
@@ -146,7 +145,7 @@ void ComputationPipeline::Launch(const CalSizes& sizes) {
     Tell(m_services.solvers ? m_services.solvers->load_error() : std::string(), kWaveCaption);
     return;
   }
-  const DataPath data = split_data_path(m_doc.GetPathName());
+  const platform::DataPath data = platform::split_data_path(m_doc.GetPathName());
   const std::optional<BlockTexts> texts = SolverTexts(data, m_services.startFolder);
   if (!texts) {
     Tell(kNameNotCp932, kWaveCaption);
@@ -159,7 +158,7 @@ void ComputationPipeline::Launch(const CalSizes& sizes) {
   remove_old_results(data);
   m_doc.PltDatClr();
   if (m_services.redraw) m_services.redraw();
-  if (!write_results_pending(data)) {
+  if (!platform::write_results_pending(data)) {
     Tell(kStatusNotCreated, kWaveCaption);
     return;
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -10,21 +9,10 @@
 #include "computation/pipeline_texts.h"
 #include "computation/result_rows.h"
 #include "model/vorn_windoc.h"
-#include "platform/files.h"
 #include "platform/prompt.h"
-#include "platform/text.h"
+#include "platform/status_files.h"
 
 namespace {
-
-// The first line of the result status file; nothing when it is missing.
-std::optional<std::string> ReadStatus(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  platform::LineReader reader(in);
-  std::string line;
-  reader.next(line);
-  return line;
-}
 
 // The computation area in local coordinates, widened by `margin`.
 struct AreaBox {
@@ -110,27 +98,21 @@ void IndexValues(CVORN_WINDoc& doc) {
   map.SortIndex();
 }
 
-bool WriteImported(const std::string& path) {
-  try {
-    platform::write_file_atomically(path, "RT\r\n");
-    return true;
-  } catch (const platform::FileError&) {
-    return false;
-  }
-}
-
 }  // namespace
 
 int ImportResults(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt) {
   using namespace pipeline_text;
   const std::string path = doc.GetPathName();
-  const std::string statusPath = BesideDocument(path, ".yno");
-  const std::optional<std::string> status = ReadStatus(statusPath);
-  if (!status) {
-    prompt.tell(kNoResults, kStatusCaption);
-    return kNothingToImport;
+  const platform::DataPath data = platform::split_data_path(path);
+  switch (platform::read_result_status(data)) {
+    case platform::ResultStatus::None:
+      prompt.tell(kNoResults, kStatusCaption);
+      return kNothingToImport;
+    case platform::ResultStatus::Imported:
+      return kImportedBefore;
+    case platform::ResultStatus::Pending:
+      break;
   }
-  if (!status->empty() && (status->front() == 'R' || status->front() == 'r')) return kImportedBefore;
 
   const std::optional<CaseZoneCounts> counts = ReadCaseCounts(BesideDocument(path, ".ctd"));
   if (!counts || counts->MeshTotal() <= 0) return kNothingToImport;
@@ -148,6 +130,6 @@ int ImportResults(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt) {
   doc.calave_pos(angle);
   prompt.tell(kImportDone, kImportCaption, platform::Icon::Information);
   if (!doc.OnSaveDocument(path)) return kImported;
-  if (!WriteImported(statusPath)) prompt.tell(kStatusNotWritten, kStatusCaption);
+  if (!platform::write_results_imported(data)) prompt.tell(kStatusNotWritten, kStatusCaption);
   return kImported;
 }

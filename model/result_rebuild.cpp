@@ -1,12 +1,6 @@
 #include "model/result_rebuild.h"
 
 #include <cmath>
-#include <filesystem>
-#include <string>
-#include <system_error>
-#include <vector>
-
-#include "platform/files.h"
 
 namespace {
 
@@ -74,23 +68,4 @@ void DiscardResults(const ResultParts& parts) {
   parts.contGroup[0].ClearResults();
   parts.contGroup[1].ClearResults();
   parts.triangles.Clear();
-}
-
-void DeleteResultStatusFile(std::string_view document_path) {
-  const std::filesystem::path status(platform::replace_extension(document_path, ".yno"));
-  const std::filesystem::path folder = status.has_parent_path() ? status.parent_path() : std::filesystem::path(".");
-  const std::string stem = status.stem().string();
-  std::vector<std::filesystem::path> doomed;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::filesystem::path name = it->path().filename();
-    // Only the status file itself: the same name, the extension in any case.
-    if (name.stem().string() == stem && platform::names_equal_ignoring_case(name.extension().string(), ".yno")) {
-      doomed.push_back(it->path());
-    }
-  }
-  for (const std::filesystem::path& file : doomed) {
-    std::error_code remove_error;
-    if (std::filesystem::is_regular_file(file, remove_error)) std::filesystem::remove(file, remove_error);
-  }
 }

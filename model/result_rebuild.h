@@ -3,8 +3,6 @@
 // What the companion file does not store and the document rebuilds after
 // reading it; the recomputation of the averages; discarding the results.
 
-#include <string_view>
-
 #include "model/result_set.h"
 
 // Wave heights, ranges, cell indices and their sort, edge indices and
@@ -19,7 +17,3 @@ void RecomputeAverages(CAveArea& areas, const CDigitalMap& map, const AverageSet
 // Empties the result grid, the edges, the contour lines and the triangle
 // table and sets every average to 0; the areas and their labels stay.
 void DiscardResults(const ResultParts& parts);
-
-// Deletes the result status file of a document path (the extension "yno"
-// of any letter case in place of the document's); a missing file is no error.
-void DeleteResultStatusFile(std::string_view document_path);

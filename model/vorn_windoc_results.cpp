@@ -7,6 +7,7 @@
 #include "model/companion_io.h"
 #include "model/result_rebuild.h"
 #include "model/vorn_windoc.h"
+#include "platform/status_files.h"
 
 ResultParts CVORN_WINDoc::Results() {
   return ResultParts{m_AveArea, m_DigitalMap, m_ContPara, m_TriLine, m_ContGroup, m_Triangles};
@@ -54,6 +55,6 @@ void CVORN_WINDoc::ReadResults(const std::string& path) {
 void CVORN_WINDoc::calave_pos(double angle) { RecomputeAverages(m_AveArea, m_DigitalMap, Averaging(angle)); }
 
 void CVORN_WINDoc::PltDatClr() {
-  if (HasPath()) DeleteResultStatusFile(m_strPath);
+  if (HasPath()) platform::remove_result_status(platform::split_data_path(m_strPath));
   DiscardResults(Results());
 }

@@ -64,8 +64,26 @@ std::optional<fs::path> resolve_in_folder(const fs::path& folder, std::string_vi
   return folder / *std::min_element(matches.begin(), matches.end());
 }
 
+fs::path path_in_folder(const fs::path& folder, std::string_view name) {
+  if (auto found = resolve_in_folder(folder, name)) return *found;
+  return folder / std::string(name);
+}
+
 std::optional<fs::path> resolve_ignoring_case(const fs::path& path) {
   return resolve_in_folder(path.parent_path(), path.filename().string());
+}
+
+void remove_ignoring_case(const fs::path& folder, std::string_view name) {
+  std::error_code ec;
+  std::vector<fs::path> doomed;
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (names_equal_ignoring_case(it->path().filename().string(), name)) doomed.push_back(folder / it->path().filename());
+  }
+  for (const fs::path& file : doomed) {
+    std::error_code remove_error;
+    if (fs::is_regular_file(file, remove_error)) fs::remove(file, remove_error);
+  }
 }
 
 std::string replace_extension(std::string_view path, std::string_view extension) {

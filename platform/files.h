@@ -35,9 +35,17 @@ bool names_equal_ignoring_case(std::string_view a, std::string_view b);
 std::optional<std::filesystem::path> resolve_in_folder(const std::filesystem::path& folder,
                                                        std::string_view name);
 
+// The path under which `name` is read or written in `folder`: the entry that
+// resolve_in_folder finds, else `folder` / `name` (a new file gets that name).
+std::filesystem::path path_in_folder(const std::filesystem::path& folder, std::string_view name);
+
 // The same for a whole path: its last component is looked up in its parent
 // folder (the parent itself is taken as given).
 std::optional<std::filesystem::path> resolve_ignoring_case(const std::filesystem::path& path);
+
+// Removes every regular file of `folder` whose name equals `name` without
+// regard to letter case; none is no error, and a folder is never removed.
+void remove_ignoring_case(const std::filesystem::path& folder, std::string_view name);
 
 // Replaces the extension of the last path component only:
 // "/data/v1.2/plan.kvx" with ".qvd" gives "/data/v1.2/plan.qvd"; a name

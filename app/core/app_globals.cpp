@@ -1,7 +1,7 @@
 #include "app/core/app_globals.h"
 
 #include "platform/files.h"
-#include "platform/text.h"
+#include "platform/status_files.h"
 
 std::string gSysPath;
 std::string AppVer;
@@ -15,7 +15,7 @@ std::string start_folder_file(const std::string& name) {
 
 void reset_computation_flag() {
   try {
-    platform::write_file_atomically(start_folder_file("CALC.DAT"), platform::join_crlf_lines({"0"}));
+    platform::write_calc_idle(gSysPath);
   } catch (const platform::FileError&) {
     // The solvers' own check then reports a busy flag.
   }

@@ -2,14 +2,7 @@
 
 #include <string>
 
-// A case's data folder and data name, split from its case file path the
-// way every file of the case is named: folder + name + extension.
-struct DataPath {
-  std::string folder;  // up to and including the last '/'
-  std::string name;    // between the last '/' and the last '.' after it
-};
-
-DataPath split_data_path(const std::string& path);
+#include "platform/data_path.h"
 
 // Path of `file_name` in `folder` (which ends with '/' or is empty). When no
 // entry of that exact name exists, an entry whose name differs only in the

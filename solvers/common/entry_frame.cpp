@@ -9,9 +9,10 @@
 #include <optional>
 
 #include "platform/files.h"
+#include "platform/status_files.h"
 #include "platform/text.h"
 #include "solvers/common/progress_box.h"
-#include "solvers/common/status_files.h"
+#include "solvers/common/time_stamps.h"
 
 namespace solver {
 namespace {
@@ -107,7 +108,7 @@ struct RunningFlag {
 // Writes "0" into "CALC.DAT"; false when that fails too.
 bool mark_idle(const std::filesystem::path& start) {
   try {
-    write_calc_idle(start);
+    platform::write_calc_idle(start);
     return true;
   } catch (const std::exception&) {
     return false;
@@ -130,7 +131,7 @@ class Run {
     const std::time_t started = std::time(nullptr);
 
     try {
-      write_calc_running(start_, texts_.name_cp932);
+      platform::write_calc_running(start_, texts_.name_cp932);
     } catch (const std::exception& e) {
       return refuse(std::string("計算状態ファイル CALC.DAT を書けません: ") + e.what(), nullptr);
     }
@@ -232,7 +233,7 @@ class Run {
       result.commit();
       committed = true;
       write_time_stamps(start_, local_stamp(started), local_stamp(ended));
-      write_calc_idle(start_);
+      platform::write_calc_idle(start_);
     } catch (const std::exception& e) {
       // A run that ends refused leaves no result file behind.
       std::error_code ec;

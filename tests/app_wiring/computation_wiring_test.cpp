@@ -85,14 +85,20 @@ TEST(ComputationWiring, ComputeStartsTheSolverUnderTheNoticeAndTheViewReportsItR
 }
 
 TEST(ComputationWiring, AbandoningARunningComputationRemovesItsPendingStatus) {
-  WiredView w;
-  w.solver->hold = true;
-  w.ExpectStart();
-  w.Dispatch(kIdKeisanKeisan);
-  ASSERT_TRUE(w.view->computation_running());
-  ASSERT_TRUE(w.f.Exists("plan.YNO"));
-  w.view->abandon_computation();
-  EXPECT_FALSE(w.f.Exists("plan.YNO"));
+  // A Japanese data name: the file is named in UTF-8, the solver's block
+  // carries it in CP932.
+  for (const std::string name : {"plan", "港湾"}) {
+    SCOPED_TRACE(name);
+    WiredView w;
+    if (name != "plan") w.f.SaveAs(name + ".kvx");
+    w.solver->hold = true;
+    w.ExpectStart();
+    w.Dispatch(kIdKeisanKeisan);
+    ASSERT_TRUE(w.view->computation_running());
+    ASSERT_TRUE(w.f.Exists(name + ".YNO"));
+    w.view->abandon_computation();
+    EXPECT_FALSE(w.f.Exists(name + ".YNO"));
+  }
 }
 
 TEST(ComputationWiring, AbandoningAfterTheComputationEndedKeepsItsStatus) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "batch/case_file.h"
-#include "batch/data_path.h"
 #include "batch_fixture.h"
 
 namespace {
@@ -65,22 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CaseFile, MissingFileCannotBeOpened) {
   const BatchFolder folder;
   EXPECT_EQ(read_case_file(folder.data + "none.ctd").status, CaseFileStatus::CannotOpen);
-}
-
-TEST(DataPath, SplitsFolderAndNameAtTheLastSeparatorAndPoint) {
-  struct Row {
-    const char* path;
-    const char* folder;
-    const char* name;
-  };
-  for (const Row& row : {Row{"/d/v1.2/case.ctd", "/d/v1.2/", "case"},
-                         Row{"/d/a.b.CTD", "/d/", "a.b"},
-                         Row{"/d.x/noext", "/d.x/", "noext"},
-                         Row{"plain.ctd", "", "plain"}}) {
-    const DataPath parts = split_data_path(row.path);
-    EXPECT_EQ(parts.folder, row.folder) << row.path;
-    EXPECT_EQ(parts.name, row.name) << row.path;
-  }
 }
 
 }  // namespace

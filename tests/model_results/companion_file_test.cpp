@@ -232,20 +232,4 @@ TEST(ResultDiscard, EmptiesTheResultsAndKeepsTheAreas) {
   EXPECT_EQ(set.aveArea.GetAvePos(1).x, 15.0);
 }
 
-TEST(ResultDiscard, DeletesOnlyTheStatusFileOfTheDocument) {
-  const fs::path folder = fs::path(TEST_OUTPUT_DIR) / "model_results" / "v1.2";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  for (const char* name : {"plan.YNO", "plan.kvx", "plan.yno.bak", "other.yno", "plan2.yno"}) {
-    std::ofstream(folder / name) << "YT";
-  }
-  DeleteResultStatusFile((folder / "plan.kvx").string());
-  EXPECT_FALSE(fs::exists(folder / "plan.YNO"));
-  for (const char* name : {"plan.kvx", "plan.yno.bak", "other.yno", "plan2.yno"}) {
-    EXPECT_TRUE(fs::exists(folder / name)) << name;
-  }
-  DeleteResultStatusFile((folder / "plan.kvx").string());  // a missing file is no error
-  DeleteResultStatusFile((folder / "missing" / "plan.kvx").string());
-}
-
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "platform/data_path.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -148,6 +150,22 @@ TEST_F(FilesTest, DiscardedFileLeavesNothing) {
     EXPECT_THROW(file.commit(), platform::FileError);
   }
   EXPECT_TRUE(names().empty());
+}
+
+TEST(DataPath, SplitsFolderAndNameAtTheLastSeparatorAndPoint) {
+  struct Row {
+    const char* path;
+    const char* folder;
+    const char* name;
+  };
+  for (const Row& row : {Row{"/d/v1.2/case.ctd", "/d/v1.2/", "case"},
+                         Row{"/d/a.b.CTD", "/d/", "a.b"},
+                         Row{"/d.x/noext", "/d.x/", "noext"},
+                         Row{"plain.ctd", "", "plain"}}) {
+    const platform::DataPath parts = platform::split_data_path(row.path);
+    EXPECT_EQ(parts.folder, row.folder) << row.path;
+    EXPECT_EQ(parts.name, row.name) << row.path;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
-#include "solvers/common/status_files.h"
-
-#include <cstdio>
+#include "solvers/common/time_stamps.h"
 
 #include "platform/files.h"
 #include "platform/text.h"
@@ -16,10 +14,6 @@ std::string two_digits(int v) {
   return text;
 }
 
-void replace(const std::filesystem::path& folder, std::string_view name, const std::string& text) {
-  platform::write_file_atomically(file_in_folder(folder, name), text);
-}
-
 }  // namespace
 
 TimeStamp local_stamp(std::time_t when) {
@@ -31,31 +25,13 @@ TimeStamp local_stamp(std::time_t when) {
   return s;
 }
 
-std::filesystem::path file_in_folder(const std::filesystem::path& folder, std::string_view name) {
-  if (auto found = platform::resolve_in_folder(folder, name)) return *found;
-  return folder / std::string(name);
-}
-
-void write_calc_running(const std::filesystem::path& start_folder, std::string_view name_cp932) {
-  std::string text;
-  platform::append_crlf_line(text, "1");
-  platform::append_crlf_line(text, name_cp932);
-  replace(start_folder, "CALC.DAT", text);
-}
-
-void write_calc_idle(const std::filesystem::path& start_folder) {
-  std::string text;
-  platform::append_crlf_line(text, "0");
-  replace(start_folder, "CALC.DAT", text);
-}
-
 void write_time_stamps(const std::filesystem::path& start_folder, const TimeStamp& start,
                        const TimeStamp& end) {
   std::string text;
   for (const std::string* line : {&start.date, &start.time, &end.date, &end.time}) {
     platform::append_crlf_line(text, *line);
   }
-  replace(start_folder, "TIME.TMP", text);
+  platform::write_file_atomically(platform::path_in_folder(start_folder, "TIME.TMP"), text);
 }
 
 }  // namespace solver
