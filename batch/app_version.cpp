@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "batch/data_path.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace {
@@ -12,7 +12,7 @@ constexpr std::size_t kMaxVersionBytes = 1023;
 }  // namespace
 
 std::optional<std::string> read_app_version(const std::string& folder) {
-  std::ifstream in(resolve_nocase(folder + "/", "SYSVER.DAT"), std::ios::binary);
+  std::ifstream in(platform::path_in_folder(folder, "SYSVER.DAT"), std::ios::binary);
   if (!in) return std::nullopt;
   std::string line;
   platform::LineReader(in).next(line);

@@ -8,9 +8,9 @@
 #include "batch/messages.h"
 #include "batch/result_check.h"
 #include "batch/solver_port.h"
+#include "platform/files.h"
 #include "platform/status_files.h"
 #include "platform/text.h"
-#include "solvers/client/data_path.h"
 #include "solvers/client/old_results.h"
 
 namespace {
@@ -56,7 +56,7 @@ bool BatchRunner::add_case_file(const std::string& path) {
     prompt_.tell(std::string(kBadFileName) + path, kReadErrorCaption);
     return false;
   }
-  const CaseFileContent content = read_case_file(resolve_nocase(data.folder, data.name + ".ctd"));
+  const CaseFileContent content = read_case_file(platform::path_in_folder(data.folder, data.name + ".ctd").string());
   switch (content.status) {
     case CaseFileStatus::CannotOpen:
       prompt_.tell(std::string(kCannotOpenCase) + path, kReadErrorCaption);

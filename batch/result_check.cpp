@@ -6,13 +6,13 @@
 #include <string>
 #include <system_error>
 
-#include "solvers/client/data_path.h"
+#include "platform/files.h"
 
 namespace {
 
 constexpr const char* kMatrixErrorMark = "MATRIX ERROR";
 
-bool listing_reports_singular_system(const std::string& path) {
+bool listing_reports_singular_system(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -23,8 +23,8 @@ bool listing_reports_singular_system(const std::string& path) {
 
 bool computation_failed(const platform::DataPath& data) {
   std::error_code ec;
-  const std::string result = resolve_nocase(data.folder, data.name + ".YTM");
+  const std::filesystem::path result = platform::path_in_folder(data.folder, data.name + ".YTM");
   const auto size = std::filesystem::file_size(result, ec);
   if (ec || size == 0) return true;
-  return listing_reports_singular_system(resolve_nocase(data.folder, data.name + ".LST"));
+  return listing_reports_singular_system(platform::path_in_folder(data.folder, data.name + ".LST"));
 }

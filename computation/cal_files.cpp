@@ -5,12 +5,9 @@
 
 #include "computation/pipeline_texts.h"
 #include "platform/files.h"
-#include "solvers/client/data_path.h"
 
 std::string BesideDocument(const std::string& documentPath, const std::string& extension) {
-  const std::string wanted = platform::replace_extension(documentPath, extension);
-  const platform::DataPath parts = platform::split_data_path(wanted);
-  return resolve_nocase(parts.folder, wanted.substr(parts.folder.size()));
+  return platform::path_ignoring_case(platform::replace_extension(documentPath, extension)).string();
 }
 
 MaybeRefusal WriteCalFiles(const std::string& documentPath, const std::string& calText,

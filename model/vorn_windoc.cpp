@@ -1,8 +1,6 @@
 #include "model/vorn_windoc.h"
 
-#include <filesystem>
 #include <new>
-#include <optional>
 #include <utility>
 
 #include "model/companion_file.h"
@@ -116,8 +114,7 @@ KvxRead CVORN_WINDoc::LoadKvxBytes(std::string_view bytes) {
 
 bool CVORN_WINDoc::OnOpenDocument(const std::string& path) {
   // A name that differs from the file's only in letter case finds it.
-  const std::optional<std::filesystem::path> found = platform::resolve_ignoring_case(path);
-  const std::string file = found ? found->string() : path;
+  const std::string file = platform::path_ignoring_case(path).string();
   std::string bytes;
   try {
     bytes = platform::read_file_bytes(file);

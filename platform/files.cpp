@@ -41,6 +41,20 @@ void sync_folder(const fs::path& folder) {
   ::close(fd);
 }
 
+// The names of the entries of `folder` (empty: the current folder) that
+// equal `name` without regard to letter case; none for a name with a '/'.
+std::vector<std::string> names_matching(const fs::path& folder, std::string_view name) {
+  std::vector<std::string> matches;
+  if (name.empty() || name.find('/') != std::string_view::npos) return matches;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    std::string entry_name = it->path().filename().string();
+    if (names_equal_ignoring_case(entry_name, name)) matches.push_back(std::move(entry_name));
+  }
+  return matches;
+}
+
 }  // namespace
 
 bool names_equal_ignoring_case(std::string_view a, std::string_view b) {
@@ -50,17 +64,9 @@ bool names_equal_ignoring_case(std::string_view a, std::string_view b) {
 }
 
 std::optional<fs::path> resolve_in_folder(const fs::path& folder, std::string_view name) {
-  if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
-  std::error_code ec;
-  fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
-  if (ec) return std::nullopt;
-  std::vector<std::string> matches;
-  for (const auto& entry : it) {
-    std::string entry_name = entry.path().filename().string();
-    if (entry_name == name) return folder / entry_name;
-    if (names_equal_ignoring_case(entry_name, name)) matches.push_back(std::move(entry_name));
-  }
+  const std::vector<std::string> matches = names_matching(folder, name);
   if (matches.empty()) return std::nullopt;
+  if (std::find(matches.begin(), matches.end(), name) != matches.end()) return folder / std::string(name);
   return folder / *std::min_element(matches.begin(), matches.end());
 }
 
@@ -73,16 +79,12 @@ std::optional<fs::path> resolve_ignoring_case(const fs::path& path) {
   return resolve_in_folder(path.parent_path(), path.filename().string());
 }
 
+fs::path path_ignoring_case(const fs::path& path) { return path_in_folder(path.parent_path(), path.filename().string()); }
+
 void remove_ignoring_case(const fs::path& folder, std::string_view name) {
-  std::error_code ec;
-  std::vector<fs::path> doomed;
-  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    if (names_equal_ignoring_case(it->path().filename().string(), name)) doomed.push_back(folder / it->path().filename());
-  }
-  for (const fs::path& file : doomed) {
-    std::error_code remove_error;
-    if (fs::is_regular_file(file, remove_error)) fs::remove(file, remove_error);
+  for (const std::string& match : names_matching(folder, name)) {
+    std::error_code ec;
+    if (fs::is_regular_file(folder / match, ec)) fs::remove(folder / match, ec);
   }
 }
 

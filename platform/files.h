@@ -42,6 +42,9 @@ std::filesystem::path path_in_folder(const std::filesystem::path& folder, std::s
 // The same for a whole path: its last component is looked up in its parent
 // folder (the parent itself is taken as given).
 std::optional<std::filesystem::path> resolve_ignoring_case(const std::filesystem::path& path);
+// The path under which a whole path is read or written: what
+// resolve_ignoring_case finds, else the path as given.
+std::filesystem::path path_ignoring_case(const std::filesystem::path& path);
 
 // Removes every regular file of `folder` whose name equals `name` without
 // regard to letter case; none is no error, and a folder is never removed.

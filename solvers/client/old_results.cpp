@@ -1,8 +1,8 @@
 #include "solvers/client/old_results.h"
 
-#include "solvers/client/data_path.h"
+#include "platform/files.h"
 
 void remove_old_results(const platform::DataPath& data) {
-  remove_nocase(data.folder, data.name + ".YTM");
-  remove_nocase(data.folder, data.name + ".YTB");
+  platform::remove_ignoring_case(data.folder, data.name + ".YTM");
+  platform::remove_ignoring_case(data.folder, data.name + ".YTB");
 }

@@ -149,8 +149,8 @@ class Run {
     std::optional<ListingFile> listing;
     std::optional<ResultFile> result;
     try {
-      listing.emplace(resolved_or(base + ".LST"));
-      result.emplace(resolved_or(base + ".YTM"));
+      listing.emplace(platform::path_ignoring_case(base + ".LST"));
+      result.emplace(platform::path_ignoring_case(base + ".YTM"));
     } catch (const std::exception& e) {
       return refuse(e.what(), listing ? &*listing : nullptr);
     }
@@ -185,11 +185,6 @@ class Run {
   }
 
  private:
-  std::filesystem::path resolved_or(const std::string& path) const {
-    const auto found = platform::resolve_ignoring_case(path);
-    return found ? *found : std::filesystem::path(path);
-  }
-
   bool allocate() {
     const double estimate = computation_.memory_estimate(state_.bounds);
     memory_ = static_cast<float>(estimate);

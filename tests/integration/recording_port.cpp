@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/files.h"
 #include "platform/text.h"
-#include "solvers/client/data_path.h"
 #include "solvers/client/solver_libraries.h"
 
 namespace {
@@ -23,7 +23,7 @@ std::string FileName(const std::string& cp932) {
 }
 
 bool ExistsNoCase(const std::string& folder, const std::string& fileName) {
-  return std::filesystem::exists(resolve_nocase(folder, fileName));
+  return platform::resolve_in_folder(folder, fileName).has_value();
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ int RecordingPort::run(bool irregular, D_CalData& block) {
   call.batch = block.nBatch;
   const std::string folder = FileName(call.folder);
   const std::string name = FileName(call.name);
-  call.statusBefore = ReadWhole(resolve_nocase(folder, name + ".YNO"));
+  call.statusBefore = ReadWhole(platform::path_in_folder(folder, name + ".YNO").string());
   call.resultBefore = ExistsNoCase(folder, name + ".YTM") || ExistsNoCase(folder, name + ".YTB");
   const std::string calc = FileName(call.sysPath) + "/CALC.DAT";
   call.calcBefore = ReadWhole(calc);

@@ -66,6 +66,28 @@ TEST_F(FilesTest, ExactMatchWinsOverOtherCases) {
   EXPECT_EQ(platform::resolve_in_folder(folder_, "a.DAT"), folder_ / "A.DAT");
 }
 
+TEST_F(FilesTest, PathsForReadingOrWritingTakeTheExistingNameElseTheGivenOne) {
+  touch("PLAN.YTM");
+  EXPECT_EQ(platform::path_in_folder(folder_, "plan.ytm"), folder_ / "PLAN.YTM");
+  EXPECT_EQ(platform::path_in_folder(folder_, "plan.LST"), folder_ / "plan.LST");
+  EXPECT_EQ(platform::path_in_folder(folder_ / "missing", "a.dat"), folder_ / "missing" / "a.dat");
+  EXPECT_EQ(platform::path_ignoring_case(folder_ / "Plan.Ytm"), folder_ / "PLAN.YTM");
+  EXPECT_EQ(platform::path_ignoring_case(folder_ / "plan.cal"), folder_ / "plan.cal");
+  EXPECT_EQ(platform::path_in_folder("", "a.dat"), fs::path("a.dat")) << "empty: the current folder";
+}
+
+TEST_F(FilesTest, RemovesEveryFileOfTheNameInAnyCaseButNoFolder) {
+  touch("plan.YTM");
+  touch("PLAN.ytm");
+  touch("plan.YTB");
+  touch("plan.YTM.bak");
+  fs::create_directory(folder_ / "Plan.Ytm");
+  platform::remove_ignoring_case(folder_, "plan.ytm");
+  EXPECT_EQ(names(), (std::vector<std::string>{"Plan.Ytm", "plan.YTB", "plan.YTM.bak"}));
+  platform::remove_ignoring_case(folder_, "plan.ytm");  // none left: no error
+  platform::remove_ignoring_case(folder_ / "missing", "plan.ytm");
+}
+
 TEST(ReplaceExtension, ChangesTheLastComponentOnly) {
   struct Case {
     const char* path;
