@@ -1,17 +1,18 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
+#include "platform/data_path.h"
 #include "solvers/common/solver_api.h"
 
+class OwnedCalData;
 class SolverPort;
 namespace platform {
 class WorkerThread;
 }
 
-// The solver launcher of a view: it owns the argument block, the three
-// texts the block points to and the worker thread that runs the solver's
+// The solver launcher of a view: it owns the argument block with the three
+// texts the block points to, and the worker thread that runs the solver's
 // entry point. Whether the thread has ended is a cheap query; the UI thread
 // never waits for it. Destroying a launcher whose thread still runs lets the
 // thread go on with the block and texts, which stay alive until it ends.
@@ -20,8 +21,8 @@ class CCalThreads {
   // The exit code of a thread that still runs.
   static constexpr int kStillActive = 259;
 
-  CCalThreads(const char* folder, int folderLen, const char* name, int nameLen, const char* sysPath,
-              int sysPathLen, int NG, int NB, int maxB, int maxF, int maxI);
+  // Takes over the block (batch flag 0 for the program's own computations).
+  explicit CCalThreads(std::unique_ptr<OwnedCalData> data);
   ~CCalThreads();
   CCalThreads(const CCalThreads&) = delete;
   CCalThreads& operator=(const CCalThreads&) = delete;
@@ -40,11 +41,13 @@ class CCalThreads {
   bool Ended() const { return GetExitCode() != kStillActive; }
 
   const D_CalData& Block() const;
+  // The computation's data folder and name as the file system names them.
+  const platform::DataPath& Data() const;
 
  private:
-  struct Shared;
   int Start(std::shared_ptr<SolverPort> solvers, bool irregular);
 
-  std::shared_ptr<Shared> m_shared;
+  // Shared with the worker thread, which only reads it.
+  std::shared_ptr<OwnedCalData> m_data;
   std::unique_ptr<platform::WorkerThread> m_thread;
 };

@@ -17,6 +17,7 @@
 #include "platform/text.h"
 #include "platform/status_files.h"
 #include "solvers/client/old_results.h"
+#include "solvers/client/owned_cal_data.h"
 #include "solvers/client/solver_port.h"
 
 namespace {
@@ -46,20 +47,13 @@ MaybeRefusal BusyTest(const std::string& startFolder) {
   return Refusal{kCalcDatMissing, kCalCaption};
 }
 
-// The three texts of the solver's argument block: the data folder, the data
-// name and the start folder in CP932, as the solvers read them; nothing when
-// one of the names cannot be written in CP932.
-struct BlockTexts {
-  std::string folder, name, start;
-};
-
-std::optional<BlockTexts> SolverTexts(const platform::DataPath& data, const std::string& startFolder) {
-  try {
-    return BlockTexts{platform::utf8_to_cp932(data.folder), platform::utf8_to_cp932(data.name),
-                      platform::utf8_to_cp932(startFolder)};
-  } catch (const platform::TextConversionError&) {
-    return std::nullopt;
-  }
+// The solver's argument block for the document: its data folder and name,
+// the start folder and the five sizes; batch flag 0.
+std::unique_ptr<OwnedCalData> BlockFor(const std::string& documentPath, const std::string& startFolder,
+                                       const CalSizes& s) {
+  return std::make_unique<OwnedCalData>(
+      platform::split_data_path(documentPath), startFolder,
+      CalDataCounts{s.zones, s.boundPoints, s.maxZoneBound, s.maxZoneEval, s.maxZoneIsland}, 0);
 }
 
 }  // namespace
@@ -113,10 +107,10 @@ void ComputationPipeline::Make_D_CalFile(int mode) {
   auto built = BuildCalPlan(m_doc, Angle());
   if (const Refusal* refusal = std::get_if<Refusal>(&built)) return refuse(*refusal);
   const CalPlan& plan = std::get<CalPlan>(built);
+  std::unique_ptr<OwnedCalData> block;
   if (mode == 0) {
-    if (!SolverTexts(platform::split_data_path(m_doc.GetPathName()), m_services.startFolder)) {
-      return refuse(Refusal{kNameNotCp932, kWaveCaption});
-    }
+    block = BlockFor(m_doc.GetPathName(), m_services.startFolder, plan.sizes);
+    if (!block->representable()) return refuse(Refusal{kNameNotCp932, kWaveCaption});
     if (MaybeRefusal busy = BusyTest(m_services.startFolder)) return refuse(*busy);
   }
   if (MaybeRefusal failed = WriteCalFiles(m_doc.GetPathName(), CalFileText(plan), CaseFileText(plan))) {
@@ -132,10 +126,10 @@ void ComputationPipeline::Make_D_CalFile(int mode) {
     m_nToolMode = 0;
     return;
   }
-  Launch(plan.sizes);
+  Launch(std::move(block));
 }
 
-void ComputationPipeline::Launch(const CalSizes& sizes) {
+void ComputationPipeline::Launch(std::unique_ptr<OwnedCalData> block) {
   using namespace pipeline_text;
   // A launcher whose thread still runs lets it run on by itself.
   m_pCalThreads.reset();
@@ -145,16 +139,8 @@ void ComputationPipeline::Launch(const CalSizes& sizes) {
     Tell(m_services.solvers ? m_services.solvers->load_error() : std::string(), kWaveCaption);
     return;
   }
-  const platform::DataPath data = platform::split_data_path(m_doc.GetPathName());
-  const std::optional<BlockTexts> texts = SolverTexts(data, m_services.startFolder);
-  if (!texts) {
-    Tell(kNameNotCp932, kWaveCaption);
-    return;
-  }
-  m_pCalThreads = std::make_unique<CCalThreads>(
-      texts->folder.c_str(), static_cast<int>(texts->folder.size()), texts->name.c_str(),
-      static_cast<int>(texts->name.size()), texts->start.c_str(), static_cast<int>(texts->start.size()), sizes.zones,
-      sizes.boundPoints, sizes.maxZoneBound, sizes.maxZoneEval, sizes.maxZoneIsland);
+  m_pCalThreads = std::make_unique<CCalThreads>(std::move(block));
+  const platform::DataPath& data = m_pCalThreads->Data();
   remove_old_results(data);
   m_doc.PltDatClr();
   if (m_services.redraw) m_services.redraw();

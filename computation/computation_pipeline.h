@@ -8,8 +8,8 @@
 
 class CCalThreads;
 class CGamen;
-struct CalSizes;
 class CVORN_WINDoc;
+class OwnedCalData;
 class SolverPort;
 namespace platform {
 class Prompt;
@@ -63,7 +63,7 @@ class ComputationPipeline {
 
  private:
   double Angle() const;
-  void Launch(const CalSizes& sizes);
+  void Launch(std::unique_ptr<OwnedCalData> block);
   void Tell(const std::string& text, const std::string& caption) const;
 
   CVORN_WINDoc& m_doc;

@@ -6,7 +6,6 @@
 #include "computation/cal_threads.h"
 #include "computation/computation_pipeline.h"
 #include "platform/status_files.h"
-#include "platform/text.h"
 
 ViewComputation::ViewComputation(CVORN_WINView& view, platform::Prompt& prompt, ViewComputationServices services)
     : view_(view), prompt_(prompt), services_(std::move(services)) {}
@@ -28,14 +27,7 @@ bool ViewComputation::running() const { return pipeline_ && pipeline_->Computati
 
 void ViewComputation::abandon() {
   if (!running()) return;
-  const D_CalData& block = pipeline_->Launcher()->Block();
-  // The block carries the names in CP932; the files are named in UTF-8.
-  try {
-    platform::remove_result_status(platform::DataPath{
-        platform::cp932_to_utf8(std::string_view(block.pFolder, static_cast<std::size_t>(block.nFolderLen))),
-        platform::cp932_to_utf8(std::string_view(block.pName, static_cast<std::size_t>(block.nNameLen)))});
-  } catch (const platform::TextConversionError&) {
-  }
+  platform::remove_result_status(pipeline_->Launcher()->Data());
 }
 
 int ViewComputation::import_results() {

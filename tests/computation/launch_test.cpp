@@ -12,6 +12,8 @@
 #include "computation/result_import.h"
 #include "fake_solver_port.h"
 #include "plan_fixture.h"
+#include "platform/text.h"
+#include "solvers/client/owned_cal_data.h"
 
 namespace {
 
@@ -124,18 +126,44 @@ TEST(Launch, RunningComputationOutlivesItsLauncherAndItsView) {
   EXPECT_EQ(p.solver->name, "plan");
 }
 
-TEST(Launch, LauncherCopiesItsTexts) {
+TEST(Launch, LauncherOwnsItsBlockAndItsTexts) {
   std::string folder = "/data/";
   std::string name = "plan";
   std::string sys = "/start";
-  CCalThreads launcher(folder.c_str(), 6, name.c_str(), 4, sys.c_str(), 6, 1, 2, 3, 4, 5);
+  CCalThreads launcher(
+      std::make_unique<OwnedCalData>(platform::DataPath{folder, name}, sys, CalDataCounts{1, 2, 3, 4, 5}, 0));
   folder = "xxxxxx";
   const D_CalData& b = launcher.Block();
   EXPECT_EQ(std::string(b.pFolder, 6), "/data/");
   EXPECT_EQ(b.nNameLen, 4);
   EXPECT_EQ(b.nMaxZoneIsland, 5);
   EXPECT_EQ(b.nBatch, 0);
+  EXPECT_EQ(launcher.Data().folder, "/data/");
   EXPECT_TRUE(launcher.Ended());
+}
+
+TEST(Launch, TheBlockCarriesTheNamesInCp932AndKeepsTheFileSystemNames) {
+  struct Row {
+    std::string folder, name, start;
+    bool representable;
+  };
+  for (const Row& row : {Row{"/データ/", "港湾", "/起動", true}, Row{"/data/", "plan\U0001F30A", "/start", false}}) {
+    SCOPED_TRACE(row.name);
+    const OwnedCalData data(platform::DataPath{row.folder, row.name}, row.start, CalDataCounts{}, 1);
+    EXPECT_EQ(data.representable(), row.representable);
+    EXPECT_EQ(data.data().folder, row.folder);
+    EXPECT_EQ(data.data().name, row.name);
+    const D_CalData& b = data.block();
+    const std::string name(b.pName, static_cast<std::size_t>(b.nNameLen));
+    if (row.representable) {
+      EXPECT_EQ(std::string(b.pFolder, static_cast<std::size_t>(b.nFolderLen)), platform::utf8_to_cp932(row.folder));
+      EXPECT_EQ(name, platform::utf8_to_cp932(row.name));
+      EXPECT_EQ(std::string(b.pSysPath, static_cast<std::size_t>(b.nSysPathLen)), platform::utf8_to_cp932(row.start));
+    } else {
+      EXPECT_EQ(name, row.name) << "a name CP932 cannot hold goes in as its bytes are";
+    }
+    EXPECT_EQ(b.nBatch, 1);
+  }
 }
 
 }  // namespace
