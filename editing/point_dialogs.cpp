@@ -1,0 +1,136 @@
+#include "editing/point_dialogs.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "model/rounding.h"
+
+namespace {
+
+using platform::Field;
+using platform::FieldKind;
+
+constexpr int kDecimals = 3;
+constexpr char kNotANumber[] = "数値を入力してください。";
+
+std::string Shown(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  return text;
+}
+
+Field DistanceField(int id) {
+  Field f = Field::of(id, FieldKind::Number, "");
+  f.decimals = kDecimals;
+  return f;
+}
+
+// The finite number that field `id` holds; the framework's message and
+// nothing when it holds no number, or an infinite one, or none at all.
+std::optional<double> Finite(const platform::DialogModel& dialog, platform::Prompt& prompt, int id) {
+  const std::optional<double> value = dialog.number(id);
+  if (value && std::isfinite(*value)) return value;
+  prompt.tell(kNotANumber, dialog.caption(), platform::Icon::Exclamation);
+  return std::nullopt;
+}
+
+// Takes every field of `ids` into its member (all or none), rounded to 3
+// decimals when `round` is set.
+bool TakeAll(const platform::DialogModel& dialog, platform::Prompt& prompt,
+             std::initializer_list<std::pair<int, double*>> fields, bool round) {
+  double values[4] = {};
+  int k = 0;
+  for (const auto& [id, member] : fields) {
+    const std::optional<double> value = Finite(dialog, prompt, id);
+    if (!value) return false;
+    values[k++] = round ? ymarume(*value, kDecimals) : *value;
+  }
+  k = 0;
+  for (const auto& [id, member] : fields) *member = values[k++];
+  return true;
+}
+
+}  // namespace
+
+// ---- CTen_Tuika ---------------------------------------------------------
+
+CTen_Tuika::CTen_Tuika(platform::Prompt& prompt, Use use)
+    : DialogModel(prompt, use == Use::Edit ? "点座標編集" : "点追加"), use_(use) {
+  add(Field::label(kIdLabelX, "X"), {0, 0, 0});
+  add(DistanceField(kIdX), {0, 0, 1});
+  add(Field::label(kIdLabelY, "Y"), {0, 1, 0});
+  add(DistanceField(kIdY), {0, 1, 1});
+  const bool edit = use == Use::Edit;
+  add(Field::button(platform::kIdOk, edit ? "OK" : "登録"), {0, 2, 0});
+  add(Field::button(platform::kIdCancel, edit ? "ｷｬﾝｾﾙ" : "閉じる"), {0, 2, 1});
+}
+
+void CTen_Tuika::Open() {
+  field(kIdX).text = Shown(m_dX);
+  field(kIdY).text = Shown(m_dY);
+  changed();
+}
+
+bool CTen_Tuika::TakeFields() { return TakeAll(*this, prompt(), {{kIdX, &m_dX}, {kIdY, &m_dY}}, true); }
+
+void CTen_Tuika::on_focus_lost(int) {
+  if (TakeFields()) Open();
+}
+
+bool CTen_Tuika::on_ok() {
+  if (!TakeFields()) return false;
+  Open();
+  if (use_ == Use::Edit) return true;
+  if (on_register) on_register(m_dX, m_dY);
+  return false;
+}
+
+// ---- CTen_idou ----------------------------------------------------------
+
+CTen_idou::CTen_idou(platform::Prompt& prompt, Use use)
+    : DialogModel(prompt, use == Use::Stretch ? "伸縮計算" : "測点移動") {
+  add(Field::label(kIdLabel, use == Use::Stretch ? "伸縮距離（ｍ）" : "移動量（ｍ）"), {0, 0, 0});
+  add(DistanceField(kIdDistance), {0, 0, 1});
+  add(Field::button(platform::kIdOk, "OK"), {0, 1, 0});
+  add(Field::button(platform::kIdCancel, "ｷｬﾝｾﾙ"), {0, 1, 1});
+}
+
+void CTen_idou::Open() {
+  field(kIdDistance).text = Shown(m_dDistance);
+  changed();
+}
+
+void CTen_idou::on_focus_lost(int) {
+  if (TakeAll(*this, prompt(), {{kIdDistance, &m_dDistance}}, true)) Open();
+}
+
+bool CTen_idou::on_ok() { return TakeAll(*this, prompt(), {{kIdDistance, &m_dDistance}}, true); }
+
+// ---- CKaku_Idou ---------------------------------------------------------
+
+CKaku_Idou::CKaku_Idou(platform::Prompt& prompt) : DialogModel(prompt, "角度・距離指定") {
+  add(Field::label(kIdLabelDistance, "距離（ｍ）"), {0, 0, 0});
+  add(DistanceField(kIdDistance), {0, 0, 1});
+  add(Field::label(kIdLabelAngle, "角度（度）"), {0, 1, 0});
+  add(DistanceField(kIdAngle), {0, 1, 1});
+  add(Field::label(kIdNote, "線分要素の方向を基準に右回りの角度を指定"), {0, 2, 0, 1, 2});
+  add(Field::button(platform::kIdOk, "OK"), {0, 3, 0});
+  add(Field::button(platform::kIdCancel, "ｷｬﾝｾﾙ"), {0, 3, 1});
+}
+
+void CKaku_Idou::Open() {
+  field(kIdDistance).text = Shown(m_dDistance);
+  field(kIdAngle).text = Shown(m_dAngle);
+  changed();
+}
+
+void CKaku_Idou::on_focus_lost(int id) {
+  // Only reformatted: the members are taken at OK.
+  const std::optional<double> value = number(id);
+  if (value && std::isfinite(*value)) field(id).text = Shown(*value);
+}
+
+bool CKaku_Idou::on_ok() {
+  return TakeAll(*this, prompt(), {{kIdDistance, &m_dDistance}, {kIdAngle, &m_dAngle}}, false);
+}
