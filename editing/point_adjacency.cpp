@@ -1,0 +1,48 @@
+#include "editing/point_adjacency.h"
+
+#include "model/vorn_windoc.h"
+
+bool IsFollowed(const CLineZokusei& line, LinesFollowed which) {
+  const int flag = line.GetFlag();
+  switch (which) {
+    case LinesFollowed::All: return true;
+    case LinesFollowed::NotDepth: return flag != 3;
+    case LinesFollowed::Flagged: return flag != 0;
+    case LinesFollowed::Ordinary: return flag == 0;
+    case LinesFollowed::Depth: return flag == 3;
+  }
+  return false;
+}
+
+void RebuildPointAdjacency(CVORN_WINDoc& doc, LinesFollowed which) {
+  CSokuten& points = doc.m_Sokuten;
+  for (int p = 0; p < points.GetMaxCount(); ++p) {
+    CSokutenZokusei record = points.GetZokusei(p);
+    record.RsetLineCnt();
+    points.SetZokusei(p, record);
+  }
+  const CLine& lines = doc.m_Line;
+  for (int l = 0; l < lines.GetMaxCount(); ++l) {
+    if (!lines.InUse(l)) continue;
+    const CLineZokusei line = lines.GetZokusei(l);
+    if (!IsFollowed(line, which)) continue;
+    for (int end : {line.GetPnoSt(), line.GetPnoEd()}) {
+      if (!points.InRange(end)) continue;
+      CSokutenZokusei record = points.GetZokusei(end);
+      record.SetLineNo(l);
+      points.SetZokusei(end, record);
+    }
+  }
+}
+
+std::vector<bool> PointsEndingLines(const CVORN_WINDoc& doc) {
+  std::vector<bool> ends(doc.m_Sokuten.GetMaxCount(), false);
+  const CLine& lines = doc.m_Line;
+  for (int l = 0; l < lines.GetMaxCount(); ++l) {
+    if (!lines.InUse(l)) continue;
+    const CLineZokusei line = lines.GetZokusei(l);
+    for (int end : {line.GetPnoSt(), line.GetPnoEd()})
+      if (end >= 0 && end < static_cast<int>(ends.size())) ends[end] = true;
+  }
+  return ends;
+}

@@ -1,0 +1,104 @@
+#include "editing/point_edits.h"
+
+#include <cmath>
+
+#include "editing/point_adjacency.h"
+#include "model/rounding.h"
+#include "model/vorn_windoc.h"
+
+namespace {
+
+bool Finite(const CPointD& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+CPointD Rounded(const CPointD& p) { return {ymarume(p.x, 3), ymarume(p.y, 3)}; }
+
+PointAdded AddAt(CVORN_WINDoc& doc, const CPointD& at, const std::string& label) {
+  const int number = doc.m_Sokuten.AddSokuten(at.x, at.y, 0, 0, label);
+  if (number < 0) return {PointAdded::Outcome::TableFull, -1};
+  return {PointAdded::Outcome::Added, number};
+}
+
+void MoveChainEnds(CBlock& blocks, int point, const CPointD& to) {
+  for (int b = 0; b < blocks.GetCount(); ++b) {
+    CBlockZokusei block = blocks.GetZokusei(b);
+    const std::vector<int>& ring = block.PointNumbers();
+    if (ring.empty() || (ring.front() != point && ring.back() != point)) continue;
+    if (ring.front() == point) block.SetSTan(to.x, to.y);
+    if (ring.back() == point) block.SetETan(to.x, to.y);
+    blocks.SetZokusei(b, block);
+  }
+}
+
+}  // namespace
+
+PointAdded AddPointAtClick(CVORN_WINDoc& doc, CPointD world, double tolerance) {
+  const CPointD at = Rounded(world);
+  if (!Finite(at)) return {PointAdded::Outcome::NotFinite, -1};
+  const int near = doc.m_Sokuten.GosaSokuten(at.x, at.y, tolerance);
+  if (near >= 0) return {PointAdded::Outcome::PointThere, near};
+  return AddAt(doc, at, "");
+}
+
+PointAdded AddPointApart(CVORN_WINDoc& doc, CPointD at, const std::string& label) {
+  if (!Finite(at)) return {PointAdded::Outcome::NotFinite, -1};
+  const int near = doc.m_Sokuten.ChkSokuten(at.x, at.y);
+  if (near >= 0) return {PointAdded::Outcome::PointThere, near};
+  return AddAt(doc, at, label);
+}
+
+void PlacePoint(CVORN_WINDoc& doc, int point, CPointD to) {
+  CSokutenZokusei record = doc.m_Sokuten.GetZokusei(point);
+  record.SetPoint(to.x, to.y);
+  doc.m_Sokuten.SetZokusei(point, record);
+  CLine& lines = doc.m_Line;
+  for (int l = 0; l < lines.GetMaxCount(); ++l) {
+    if (!lines.InUse(l)) continue;
+    CLineZokusei line = lines.GetZokusei(l);
+    if (line.GetPnoSt() != point && line.GetPnoEd() != point) continue;
+    if (line.GetPnoSt() == point) line.SetPointSt(to.x, to.y);
+    if (line.GetPnoEd() == point) line.SetPointEd(to.x, to.y);
+    lines.SetZokusei(l, line);
+  }
+  MoveChainEnds(doc.m_Block, point, to);
+  MoveChainEnds(doc.m_BlockWork, point, to);
+}
+
+bool EditPointCoordinates(CVORN_WINDoc& doc, int point, CPointD to) {
+  if (!doc.m_Sokuten.InUse(point) || !Finite(to)) return false;
+  if (doc.m_Sokuten.ChkSokuten(to.x, to.y) >= 0) return false;
+  PlacePoint(doc, point, to);
+  return true;
+}
+
+std::vector<SavedPoint> SavePointPositions(const CVORN_WINDoc& doc, const std::vector<int>& points) {
+  std::vector<SavedPoint> saved;
+  saved.reserve(points.size());
+  for (int p : points) saved.push_back({p, doc.m_Sokuten.GetZokusei(p).GetPoint()});
+  return saved;
+}
+
+int MovePointsAlong(CVORN_WINDoc& doc, const std::vector<SavedPoint>& saved, double distance, double theta) {
+  int moved = 0;
+  for (const SavedPoint& s : saved) {
+    const CPointD to = Rounded({s.at.x + distance * std::cos(theta), s.at.y + distance * std::sin(theta)});
+    if (!Finite(to) || doc.m_Sokuten.ChkSokuten(to.x, to.y) >= 0) continue;
+    PlacePoint(doc, s.number, to);
+    ++moved;
+  }
+  return moved;
+}
+
+void RestorePointPositions(CVORN_WINDoc& doc, const std::vector<SavedPoint>& saved) {
+  for (const SavedPoint& s : saved) PlacePoint(doc, s.number, s.at);
+}
+
+int DeleteFreePoints(CVORN_WINDoc& doc, const std::vector<int>& points) {
+  const std::vector<bool> used = PointsEndingLines(doc);
+  int deleted = 0;
+  for (int p : points) {
+    if (!doc.m_Sokuten.InUse(p) || used[p]) continue;
+    doc.m_Sokuten.DelSokuten(p);
+    ++deleted;
+  }
+  return deleted;
+}
