@@ -4,6 +4,7 @@
 #include "app/core/view.h"
 #include "app/core/view_commands_conditions.h"
 #include "computation/averages.h"
+#include "editing/screen_rotation.h"
 #include "model/vorn_windoc.h"
 #include "platform/text.h"
 
@@ -78,10 +79,12 @@ void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaul
   CSys_Zumen dlg(prompt, defaults);
   FillZumen(doc.m_Inf, angle, dlg);
   dlg.Open();
-  if (run && run(dlg)) {
+  const bool accepted = run && run(dlg);
+  // A turn moves the computation area with the screen: with results the
+  // user is asked first, and No keeps everything as it was.
+  const bool turns = accepted && -dlg.m_nRotation != angle;
+  if (accepted && (!turns || MayTurnScreen(doc, prompt))) {
     StoreZumen(dlg, doc.m_Inf);
-    // The results stay: they lie in the computation frame, which turns
-    // with the screen.
     view.m_Gamen.SetAngle(-dlg.m_nRotation);
     doc.m_Inf.m_dScreenAngle = -dlg.m_nRotation;
     doc.m_Inf.CalFrameSize();

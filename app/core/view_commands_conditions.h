@@ -38,7 +38,9 @@ void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, const KeisanDial
 // "図面条件設定": fills the dialog from the settings record and the view's
 // rotation, runs it and, on OK, stores the values back, turns the screen,
 // derives the frame size from the paper and marks the document modified.
-// The results stay. Redraws after OK and Cancel alike.
+// A changed rotation with results asks first: Yes discards the results
+// (the computation area turns with the screen), No stores nothing.
+// Redraws after OK and Cancel alike.
 void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaults, const ZumenDialogRunner& run);
 
 // Binds the conditions commands over their "not available" defaults.

@@ -136,3 +136,39 @@ TEST_F(ZumenCommand, SetDefaultsThenCancelKeepsTheDefaultsAndLeavesTheDocument) 
 }
 
 }  // namespace
+
+namespace {
+
+// Turning the screen moves the computation area: with results the command
+// asks first; Yes turns and discards them, No keeps everything.
+TEST_F(ZumenCommand, ATurnWithResultsAsksAndNoKeepsEverything) {
+  for (const platform::Answer answer : {platform::Answer::No, platform::Answer::Yes}) {
+    doc_.m_DigitalMap.SetalCount(4);
+    doc_.SetModifiedFlag(false);
+    doc_.m_Inf.m_nScale = 500;
+    view_.m_Gamen.SetAngle(-30.0);
+    prompt_.expect("Kestrow", "画面を回転すると計算結果は破棄されます。回転しますか？", answer,
+                   platform::Buttons::YesNo);
+    run([](Z&, platform::DialogDriver& driver) {
+      driver.type(Z::kRotation, "45");
+      driver.type(Z::kScale, "1000");
+      return driver.ok();
+    });
+    const bool yes = answer == platform::Answer::Yes;
+    EXPECT_DOUBLE_EQ(view_angle(), yes ? -45.0 : -30.0);
+    EXPECT_EQ(doc_.m_Inf.m_nScale, yes ? 1000 : 500);
+    EXPECT_EQ(doc_.m_DigitalMap.GetalCount(), yes ? 0 : 4);
+    EXPECT_EQ(fs::exists(folder_ / "plan.YNO"), !yes);
+    EXPECT_EQ(doc_.IsModified(), yes);
+  }
+}
+
+TEST_F(ZumenCommand, WithResultsAndTheSameRotationNothingIsAsked) {
+  doc_.m_DigitalMap.SetalCount(4);
+  view_.m_Gamen.SetAngle(-30.0);
+  run([](Z&, platform::DialogDriver& driver) { return driver.ok(); });
+  EXPECT_EQ(doc_.m_DigitalMap.GetalCount(), 4);
+  EXPECT_TRUE(doc_.IsModified());
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "editing/screen_rotation.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "model/gamen.h"
+#include "model/geometry.h"
+#include "model/rounding.h"
+#include "model/vorn_windoc.h"
+#include "platform/prompt.h"
+
+namespace {
+
+constexpr double kFullTurn = 360.0;
+constexpr double kSmallest = 0.1;
+
+double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+
+}  // namespace
+
+double StoredScreenAngle(double degrees) {
+  if (!std::isfinite(degrees)) return 0.0;
+  double a = std::fmod(degrees, kFullTurn);
+  if (a < 0.0) a += kFullTurn;
+  if (a < kSmallest) a = kFullTurn;
+  return a - kFullTurn;
+}
+
+std::optional<ScreenTurn> TurnTowards(const CGamen& gamen, CPointD pivot, CPointD click) {
+  double px = pivot.x, py = pivot.y;
+  gamen.Cnv_K_to_G(px, py);
+  int pixel_x = 0, pixel_y = 0;
+  gamen.disp_xy(pivot.x, pivot.y, pixel_x, pixel_y);
+  if (pixel_x == static_cast<int>(std::trunc(click.x)) && pixel_y == static_cast<int>(std::trunc(click.y)))
+    return std::nullopt;
+  const double turn = Degrees(std::atan2(px - click.x, py - click.y)) + 90.0;
+  double angle = 0.0;
+  gamen.GetAngle(angle);
+  const double turned = ymarume(angle + turn, 0);
+  // The shown point turns by the turn the angle actually makes, so the
+  // pivot stays on its pixel whatever the old angle's fraction.
+  const double delta = Radians(turned - angle);
+  double zx = 0.0, zy = 0.0;
+  gamen.GetZxy(zx, zy);
+  ScreenTurn result;
+  dcal_cvt(zx, zy, pivot.x, pivot.y, std::cos(-delta), std::sin(-delta), 1.0, pivot.x, pivot.y, &result.shown.x,
+           &result.shown.y);
+  result.angle = StoredScreenAngle(turned);
+  return result;
+}
+
+bool HasResults(const CVORN_WINDoc& doc) {
+  return doc.m_DigitalMap.GetmsCount() > 0 || doc.m_DigitalMap.GetalCount() > 0;
+}
+
+bool MayTurnScreen(CVORN_WINDoc& doc, platform::Prompt& prompt) {
+  if (!HasResults(doc)) return true;
+  if (prompt.ask(kTurnDiscardsResultsText, kTurnDiscardsResultsCaption, platform::Buttons::YesNo,
+                 platform::Icon::Question) != platform::Answer::Yes)
+    return false;
+  doc.PltDatClr();
+  return true;
+}
+
+void ApplyScreenTurn(CVORN_WINDoc& doc, CGamen& gamen, const ScreenTurn& turn) {
+  gamen.SetAngle(turn.angle);
+  gamen.SetZxy(turn.shown.x, turn.shown.y);
+  doc.m_Inf.m_dScreenAngle = turn.angle;
+  doc.SetModifiedFlag();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// Turning the screen so that a direction picked from a survey point
+// becomes horizontal: the turn from the pivot and the direction point, the
+// stored form of the screen angle, and the question that a turn asks while
+// results exist (the computation area turns with the screen, so the
+// results would no longer lie where they were computed).
+
+#include <optional>
+
+#include "model/point.h"
+
+class CGamen;
+class CVORN_WINDoc;
+namespace platform {
+class Prompt;
+}
+
+// The question before a turn while results exist (Yes/No, caption "Kestrow").
+inline constexpr char kTurnDiscardsResultsText[] = "画面を回転すると計算結果は破棄されます。回転しますか？";
+inline constexpr char kTurnDiscardsResultsCaption[] = "Kestrow";
+
+// A screen angle in degrees brought into (0.1, 360] by whole turns (an
+// angle below 0.1 becomes 360), less 360: the stored form, between -359.9
+// and 0.
+double StoredScreenAngle(double degrees);
+
+// The new transform of a turn.
+struct ScreenTurn {
+  double angle = 0.0;  // stored form
+  CPointD shown;       // the world point shown at the screen reference point
+};
+
+// The turn that brings the direction from the pivot (world `pivot`) to the
+// scroll-space point `click` onto the screen's rightward horizontal,
+// rounded to whole degrees; the shown world point turns about the pivot,
+// so the pivot keeps its place on the screen. None when the click lies on
+// the pivot's own pixel (no direction).
+std::optional<ScreenTurn> TurnTowards(const CGamen& gamen, CPointD pivot, CPointD click);
+
+// True while the document holds results (mesh or element values).
+bool HasResults(const CVORN_WINDoc& doc);
+
+// Before a turn: true when it may go ahead. With results the user is asked;
+// Yes discards them (as a mesh change does), No refuses the turn.
+bool MayTurnScreen(CVORN_WINDoc& doc, platform::Prompt& prompt);
+
+// The turn on the transform and the document's screen angle; marks the
+// document modified.
+void ApplyScreenTurn(CVORN_WINDoc& doc, CGamen& gamen, const ScreenTurn& turn);

@@ -1,0 +1,61 @@
+#include "editing/tool_marks.h"
+
+#include "model/gamen.h"
+#include "model/line.h"
+#include "model/sokuten.h"
+#include "platform/screen_draw.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr int kPaletteRed = 2;
+constexpr int kPaletteYellow = 6;
+constexpr int kDotStyle = 2;
+constexpr int kSolidStyle = 0;
+constexpr double kSignSize = 14.0;
+constexpr platform::Rgb kGrey{150, 150, 150};
+
+CPointD ScreenOf(const CGamen& gamen, CPointD p) {
+  gamen.Cnv_K_to_G(p.x, p.y);
+  return p;
+}
+
+void ThinLine(platform::DrawContext& dc, const CPointD& a, const CPointD& b, platform::Rgb colour) {
+  const platform::Pen old = dc.select_pen({platform::PenStyle::Solid, 1, colour});
+  d_line(a.x, a.y, b.x, b.y, dc);
+  dc.select_pen(old);
+}
+
+}  // namespace
+
+void line_select(platform::DrawContext& dc, const CGamen& gamen, const CLine& lines, int line, int style) {
+  if (line < 0 || !lines.InUse(line)) return;
+  const CLineZokusei record = lines.GetZokusei(line);
+  const CPointD a = ScreenOf(gamen, record.GetPointSt()), b = ScreenOf(gamen, record.GetPointEd());
+  const platform::Mix mix = dc.set_mix(platform::Mix::Copy);
+  switch (style) {
+    case kLineBoldYellow: d_line(a.x, a.y, b.x, b.y, kSolidStyle, kPaletteYellow, 1, dc); break;
+    case kLineThinYellow: ThinLine(dc, a, b, kMarkYellow); break;
+    case kLineDottedRed: d_line(a.x, a.y, b.x, b.y, kDotStyle, kPaletteRed, dc); break;
+    default: ThinLine(dc, a, b, kGrey); break;
+  }
+  dc.set_mix(mix);
+}
+
+void line_muki(platform::DrawContext& dc, const CGamen& gamen, const CSokuten& points, const int pair[2]) {
+  if (!points.InUse(pair[0]) || !points.InUse(pair[1])) return;
+  static const std::string plus = platform::utf8_to_cp932("＋");
+  static const std::string minus = platform::utf8_to_cp932("－");
+  const CPointD p0 = ScreenOf(gamen, points.GetZokusei(pair[0]).GetPoint());
+  const CPointD p1 = ScreenOf(gamen, points.GetZokusei(pair[1]).GetPoint());
+  vkanji(p0.x, p0.y, kSignSize, kSignSize, plus, 0, kPaletteYellow, 0, dc);
+  vkanji(p1.x, p1.y, kSignSize, kSignSize, minus, 0, kPaletteYellow, 0, dc);
+}
+
+void point_mark(platform::DrawContext& dc, const CGamen& gamen, const CSokuten& points, int point,
+                platform::Rgb colour) {
+  if (!points.InUse(point)) return;
+  const CPointD at = ScreenOf(gamen, points.GetZokusei(point).GetPoint());
+  const int x = screen_pixel(at.x), y = screen_pixel(at.y);
+  dc.fill_rect({x - 2, y - 2, x + 2, y + 2}, colour);
+}
