@@ -3,6 +3,7 @@
 #include "model/gamen.h"
 #include "model/line.h"
 #include "model/sokuten.h"
+#include "platform/draw_scope.h"
 #include "platform/screen_draw.h"
 #include "platform/text.h"
 
@@ -21,9 +22,8 @@ CPointD ScreenOf(const CGamen& gamen, CPointD p) {
 }
 
 void ThinLine(platform::DrawContext& dc, const CPointD& a, const CPointD& b, platform::Rgb colour) {
-  const platform::Pen old = dc.select_pen({platform::PenStyle::Solid, 1, colour});
+  platform::DrawScope pen(dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, colour}});
   d_line(a.x, a.y, b.x, b.y, dc);
-  dc.select_pen(old);
 }
 
 }  // namespace
@@ -32,14 +32,13 @@ void line_select(platform::DrawContext& dc, const CGamen& gamen, const CLine& li
   if (line < 0 || !lines.InUse(line)) return;
   const CLineZokusei record = lines.GetZokusei(line);
   const CPointD a = ScreenOf(gamen, record.GetPointSt()), b = ScreenOf(gamen, record.GetPointEd());
-  const platform::Mix mix = dc.set_mix(platform::Mix::Copy);
+  platform::DrawScope plain(dc, {.mix = platform::Mix::Copy});
   switch (style) {
     case kLineBoldYellow: d_line(a.x, a.y, b.x, b.y, kSolidStyle, kPaletteYellow, 1, dc); break;
     case kLineThinYellow: ThinLine(dc, a, b, kMarkYellow); break;
     case kLineDottedRed: d_line(a.x, a.y, b.x, b.y, kDotStyle, kPaletteRed, dc); break;
     default: ThinLine(dc, a, b, kGrey); break;
   }
-  dc.set_mix(mix);
 }
 
 void line_muki(platform::DrawContext& dc, const CGamen& gamen, const CSokuten& points, const int pair[2]) {
