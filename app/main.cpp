@@ -5,11 +5,11 @@
 #include "app/core/kestrow_app.h"
 #include "app/qt/qt_shell.h"
 #include "app/qt/solver_progress_host.h"
+#include "display/screen_draw.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/desktop_processes.h"
 #include "platform/qt/message_prompt.h"
 #include "platform/qt/settings_profile.h"
-#include "platform/screen_draw.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
 
   platform::SettingsProfile profile(CVORN_WINApp::kProfileKey, "Kestrow");
-  platform::set_fixed_face(profile.get_string(CVORN_WINApp::kSettings, "FixedFace", "IPAGothic"));
+  set_fixed_face(profile.get_string(CVORN_WINApp::kSettings, "FixedFace", "IPAGothic"));
   platform::MessagePrompt prompt;
   platform::DesktopProcesses processes;
   platform::InstanceLock lock("Kestrow");

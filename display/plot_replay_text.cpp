@@ -4,7 +4,7 @@
 
 #include "display/plot_replay.h"
 #include "platform/draw_scope.h"
-#include "platform/screen_draw.h"
+#include "display/screen_draw.h"
 #include "platform/text.h"
 
 namespace {
@@ -24,7 +24,7 @@ bool IsEscape(const std::string& text, std::size_t i) {
 void PlotReplay::SelectFont(int height, double angle, platform::DrawContext& dc) {
   const int tenths = static_cast<int>(angle) * 10;
   if (m_bFont && height == m_nFontHeight && static_cast<int>(m_dFontAngle) * 10 == tenths) return;
-  const platform::Font replaced = dc.select_font({platform::fixed_face(), height, 400, tenths});
+  const platform::Font replaced = dc.select_font({fixed_face(), height, 400, tenths});
   if (!m_bFont) m_fontReplaced = replaced;
   m_bFont = true;
   m_nFontHeight = height;

@@ -134,12 +134,6 @@ void CVORN_WINView::screen_to_world(double gx, double gy, double& x, double& y) 
   m_Gamen.Cnv_G_to_K(x, y);
 }
 
-CPointD CVORN_WINView::screen_of(const CPointD& world) const {
-  CPointD p = world;
-  m_Gamen.Cnv_K_to_G(p.x, p.y);
-  return p;
-}
-
 long CVORN_WINView::drag_mesh_count_now() const {
   const platform::Rect& r = m_rcDrag[0];
   const int w = r.right > r.left ? r.right - r.left : r.left - r.right;

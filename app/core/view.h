@@ -115,7 +115,7 @@ class CVORN_WINView {
   void set_window(ViewWindow* window) { window_ = window; }
   ViewWindow* window() const { return window_; }
 
-  // --- plan drawing (the layers of the plan) ---
+  // --- plan drawing (the plan painters on this view, the rubber line, the picks) ---
   void draw_mz_block(platform::DrawContext& dc);
   void draw_line_0(platform::DrawContext& dc);
   void draw_line_1(platform::DrawContext& dc);
@@ -220,9 +220,6 @@ class CVORN_WINView {
     if (handler) handler(x, y);
   }
   void paint(Layer layer, platform::DrawContext& dc);
-
-  // The screen point of a world point.
-  CPointD screen_of(const CPointD& world) const;
 
   CVORN_WINDoc& document_;
   platform::Prompt& prompt_;

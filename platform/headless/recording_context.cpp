@@ -36,6 +36,13 @@ std::vector<DrawCall> RecordingContext::calls_of(DrawCall::Kind kind) const {
   return out;
 }
 
+std::string RecordingContext::text_in(Rgb colour) const {
+  std::string out;
+  for (const DrawCall& c : calls_)
+    if (c.kind == DrawCall::Kind::Text && c.text_colour == colour) out += c.text;
+  return out;
+}
+
 void RecordingContext::clear() {
   calls_.clear();
   shown_xor_.clear();

@@ -42,6 +42,8 @@ class RecordingContext final : public DrawState {
   const std::vector<DrawCall>& shown_xor() const { return shown_xor_; }
   // The calls of one kind, in drawing order.
   std::vector<DrawCall> calls_of(DrawCall::Kind kind) const;
+  // The texts drawn in one text colour, joined in drawing order.
+  std::string text_in(Rgb colour) const;
   void clear();
   using DrawState::set_caps;
 

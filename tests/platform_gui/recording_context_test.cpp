@@ -23,6 +23,18 @@ TEST(RecordingContext, KeepsEachCallWithTheStateOfItsMoment) {
   EXPECT_EQ(dc.calls()[1].pen, old);
 }
 
+TEST(RecordingContext, TextsOfOneColourJoinInDrawingOrder) {
+  RecordingContext dc;
+  dc.set_text_colour({255, 0, 0});
+  dc.text(0, 0, "a");
+  dc.set_text_colour({0, 255, 0});
+  dc.text(5, 0, "b");
+  dc.set_text_colour({255, 0, 0});
+  dc.text(9, 0, "c");
+  EXPECT_EQ(dc.text_in({255, 0, 0}), "ac");
+  EXPECT_EQ(dc.text_in({0, 0, 255}), "");
+}
+
 TEST(RecordingContext, XorStrokeDrawnTwiceIsErased) {
   RecordingContext dc;
   dc.set_mix(Mix::Xor);

@@ -5,7 +5,7 @@
 #include "display/plot_display_list.h"
 #include "display/plot_replay.h"
 #include "platform/headless/recording_context.h"
-#include "platform/screen_draw.h"
+#include "display/screen_draw.h"
 #include "platform/text.h"
 
 namespace {
@@ -219,7 +219,7 @@ TEST(PlotReplay, TextsCarryTheirFontHeightAngleAndCharacterCells) {
       r.Run({"VJ0,0,300000,300000,3000000,1,3," + platform::utf8_to_cp932("A港\\Ub")}, DrawCall::Kind::Text);
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[0].text, "A");
-  EXPECT_EQ(texts[0].font, (platform::Font{platform::fixed_face(), 30, 400, 300}));
+  EXPECT_EQ(texts[0].font, (platform::Font{fixed_face(), 30, 400, 300}));
   // Half-width: top-left at the anchor moved up by the height (30 px at 30
   // degrees: up is 120 degrees, y down).
   EXPECT_EQ(texts[0].points[0], (platform::Point{100 - 15, 1500 - 26}));

@@ -1,4 +1,4 @@
-#include "platform/screen_draw.h"
+#include "display/screen_draw.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ TEST(ScreenDraw, TextCharactersAdvanceAlongTheBaseline) {
     EXPECT_EQ(texts[i].font.pixel_height, 12);
     EXPECT_EQ(texts[i].text_colour, (Rgb{255, 0, 0}));
     EXPECT_EQ(texts[i].background_mode, platform::BackgroundMode::Transparent);
-    EXPECT_EQ(texts[i].font.face, platform::fixed_face());
+    EXPECT_EQ(texts[i].font.face, fixed_face());
   }
   EXPECT_EQ(texts[0].text, "a");
 }

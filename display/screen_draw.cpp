@@ -1,4 +1,4 @@
-#include "platform/screen_draw.h"
+#include "display/screen_draw.h"
 
 #include <cmath>
 #include <numbers>
@@ -11,20 +11,12 @@ using platform::Pen;
 using platform::PenStyle;
 using platform::Rgb;
 
-namespace platform {
 namespace {
+
 std::string& face_setting() {
   static std::string face = "IPAGothic";
   return face;
 }
-}  // namespace
-
-const std::string& fixed_face() { return face_setting(); }
-void set_fixed_face(const std::string& face) { face_setting() = face; }
-
-}  // namespace platform
-
-namespace {
 
 PenStyle pen_style(int style) {
   return style >= 0 && style <= 5 ? static_cast<PenStyle>(style) : PenStyle::Solid;
@@ -33,6 +25,9 @@ PenStyle pen_style(int style) {
 bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 }  // namespace
+
+const std::string& fixed_face() { return face_setting(); }
+void set_fixed_face(const std::string& face) { face_setting() = face; }
 
 int screen_pixel(double coordinate) {
   if (!(coordinate == coordinate)) return 0;  // not a number
@@ -90,7 +85,7 @@ int vkanji(double x, double y, double h, double w, const std::string& text, doub
   } else {
     scope.background_mode(platform::BackgroundMode::Transparent);
   }
-  platform::Font font{platform::fixed_face(), 0, 400, screen_pixel(std::fmod(angle, 360.0)) * 10};
+  platform::Font font{fixed_face(), 0, 400, screen_pixel(std::fmod(angle, 360.0)) * 10};
 
   auto draw = [&](const std::string& piece, double height, double along, double rise) {
     const int pixel_height = static_cast<int>(height);

@@ -43,11 +43,7 @@ int d_line(double x1, double y1, double x2, double y2, int style, int colour, in
 int vkanji(double x, double y, double h, double w, const std::string& text, double angle,
            int colour, int opaque, platform::DrawContext& dc);
 
-namespace platform {
-
 // The face that stands for the system's fixed Japanese face
 // ("ＭＳ ゴシック") on this machine; a setting of the program.
 const std::string& fixed_face();
 void set_fixed_face(const std::string& face);
-
-}  // namespace platform
