@@ -1,10 +1,10 @@
 #include "editing/tool_marks.h"
 
+#include "display/screen_draw.h"
 #include "model/gamen.h"
 #include "model/line.h"
 #include "model/sokuten.h"
 #include "platform/draw_scope.h"
-#include "platform/screen_draw.h"
 #include "platform/text.h"
 
 namespace {
