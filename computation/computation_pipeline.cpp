@@ -58,9 +58,9 @@ std::unique_ptr<OwnedCalData> BlockFor(const std::string& documentPath, const st
 
 }  // namespace
 
-ComputationPipeline::ComputationPipeline(CVORN_WINDoc& doc, const CGamen& gamen, int& toolMode,
+ComputationPipeline::ComputationPipeline(CVORN_WINDoc& doc, const CGamen& gamen, ToolModeRequests& tools,
                                          PipelineServices services)
-    : m_doc(doc), m_gamen(gamen), m_nToolMode(toolMode), m_services(std::move(services)) {}
+    : m_doc(doc), m_gamen(gamen), m_tools(tools), m_services(std::move(services)) {}
 
 ComputationPipeline::~ComputationPipeline() = default;
 
@@ -83,7 +83,7 @@ void ComputationPipeline::OnKeisanCaldata() {
 }
 
 int ComputationPipeline::Make_D_CalData(int /*mode*/) {
-  m_nToolMode = kToolModePreparing;
+  m_tools.enter_tool_mode(kModePreparingComputation);
   MaybeRefusal refusal = CheckPlanForZones(m_doc);
   if (!refusal) {
     std::unique_ptr<BusyNotice> notice;
@@ -92,7 +92,7 @@ int ComputationPipeline::Make_D_CalData(int /*mode*/) {
   }
   if (refusal) {
     if (m_services.prompt) ShowRefusal(*m_services.prompt, *refusal);
-    m_nToolMode = 0;
+    m_tools.enter_tool_mode(kModeNone);
     return -1;
   }
   return 0;
@@ -102,7 +102,7 @@ void ComputationPipeline::Make_D_CalFile(int mode) {
   using namespace pipeline_text;
   auto refuse = [this](const Refusal& refusal) {
     if (m_services.prompt) ShowRefusal(*m_services.prompt, refusal);
-    m_nToolMode = 0;
+    m_tools.enter_tool_mode(kModeNone);
   };
   auto built = BuildCalPlan(m_doc, Angle());
   if (const Refusal* refusal = std::get_if<Refusal>(&built)) return refuse(*refusal);
@@ -118,12 +118,12 @@ void ComputationPipeline::Make_D_CalFile(int mode) {
   }
   if (mode != 0) {
     if (m_services.prompt) m_services.prompt->tell(kBatchDone, kCalCaption, platform::Icon::Information);
-    m_nToolMode = 0;
+    m_tools.enter_tool_mode(kModeNone);
     return;
   }
   if (!m_services.prompt ||
       m_services.prompt->ask(kAskStart, kStartCaption, platform::Buttons::OkCancel) != platform::Answer::Ok) {
-    m_nToolMode = 0;
+    m_tools.enter_tool_mode(kModeNone);
     return;
   }
   Launch(std::move(block));
@@ -133,7 +133,7 @@ void ComputationPipeline::Launch(std::unique_ptr<OwnedCalData> block) {
   using namespace pipeline_text;
   // A launcher whose thread still runs lets it run on by itself.
   m_pCalThreads.reset();
-  m_nToolMode = 0;
+  m_tools.enter_tool_mode(kModeNone);
   const bool irregular = m_doc.m_Inf.m_nWaveType != 0;
   if (!m_services.solvers || !m_services.solvers->prepare(irregular)) {
     Tell(m_services.solvers ? m_services.solvers->load_error() : std::string(), kWaveCaption);

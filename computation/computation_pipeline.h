@@ -5,6 +5,7 @@
 #include <string>
 
 #include "computation/busy_notice.h"
+#include "computation/tool_requests.h"
 
 class CCalThreads;
 class CGamen;
@@ -30,15 +31,13 @@ struct PipelineServices {
 
 // The road of one computation for one view: the two computation commands
 // (zones, computation data and case files, solver launch) and the result
-// import. The view owns one; the document and the screen transform belong
-// to the view and outlive it. Runs on the UI thread; the solver runs on the
+// import. The view owns one; the document, the screen transform and the
+// view's tool requests outlive it. While the computation data are prepared
+// the view is in the mode of the mode table that says so. Runs on the UI thread; the solver runs on the
 // launcher's worker thread.
 class ComputationPipeline {
  public:
-  // Tool mode while the computation data are prepared.
-  static constexpr int kToolModePreparing = 220;
-
-  ComputationPipeline(CVORN_WINDoc& doc, const CGamen& gamen, int& toolMode, PipelineServices services);
+  ComputationPipeline(CVORN_WINDoc& doc, const CGamen& gamen, ToolModeRequests& tools, PipelineServices services);
   ~ComputationPipeline();
   ComputationPipeline(const ComputationPipeline&) = delete;
   ComputationPipeline& operator=(const ComputationPipeline&) = delete;
@@ -68,7 +67,7 @@ class ComputationPipeline {
 
   CVORN_WINDoc& m_doc;
   const CGamen& m_gamen;
-  int& m_nToolMode;
+  ToolModeRequests& m_tools;
   PipelineServices m_services;
   std::unique_ptr<CCalThreads> m_pCalThreads;
 };

@@ -62,18 +62,19 @@ void PrepareContourDialog(const CVORN_WINDoc& doc, int kind, CContrDlg& dialog) 
   dialog.m_dLevel = 0.0;
 }
 
-CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultViewState& view, int import_result, platform::Prompt& prompt,
+CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
                              const ContourDialogRunner& run, const CGamen& screen, WorkProgress& progress) {
   if (import_result == -2 || doc.m_DigitalMap.GetmsCount() <= 0) return {};
   const int kind = doc.m_Inf.m_nKind;
   const std::vector<double>& stored = doc.m_ContPara.m_pEList[CContPara::Slot(kind)];
   const std::size_t listed = static_cast<std::size_t>(std::max(doc.m_ContPara.GetElseCnt(kind), 0));
-  view.m_ContExtra.assign(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(std::min(listed, stored.size())));
-  CContrDlg dialog(prompt, view.m_ContExtra);
+  std::vector<double>& extra = view.contour_extra_levels();
+  extra.assign(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(std::min(listed, stored.size())));
+  CContrDlg dialog(prompt, extra);
   PrepareContourDialog(doc, kind, dialog);
   dialog.Open();
   if (!run(dialog)) {
-    view.m_ContExtra.clear();
+    extra.clear();
     return CommandOutcome{true, false};
   }
   CContPara& para = doc.m_ContPara;
@@ -82,9 +83,9 @@ CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultViewState& view, int impor
   para.SetClrR1(kind, dialog.m_dColourMin);
   para.SetClrR2(kind, dialog.m_dColourMax);
   para.SetPitch(kind, dialog.m_dPitch);
-  para.SetElseCnt(kind, static_cast<int>(view.m_ContExtra.size()));
-  para.m_pEList[CContPara::Slot(kind)] = view.m_ContExtra;
-  view.m_ContExtra.clear();
+  para.SetElseCnt(kind, static_cast<int>(extra.size()));
+  para.m_pEList[CContPara::Slot(kind)] = extra;
+  extra.clear();
 
   const bool fresh = import_result == 0 || (import_result == -3 && doc.m_Triangles.m_nTriCount <= 0);
   bool triangulating = fresh;

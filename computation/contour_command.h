@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "computation/result_view_state.h"
+#include "computation/tool_requests.h"
 
 class CContrDlg;
 class CGamen;
@@ -21,7 +21,7 @@ using ContourDialogRunner = std::function<bool(CContrDlg&)>;
 // `import_result` is that of the import run first (0 imported, -2 nothing
 // to import, -3 already imported). `progress` watches the triangulation and
 // the tracing.
-CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultViewState& view, int import_result, platform::Prompt& prompt,
+CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
                              const ContourDialogRunner& run, const CGamen& screen, WorkProgress& progress);
 
 // Fills the contour dialog for result kind `kind` from the document.

@@ -13,8 +13,8 @@ bool contours_on_show(const CVORN_WINDoc& doc) {
   return display && doc.m_ContGroup[CContPara::Slot(doc.m_Inf.m_nKind)].GetmyCount() > 0;
 }
 
-CommandOutcome enter_mode(CVORN_WINDoc& doc, ResultViewState& view, int mode) {
-  if (contours_on_show(doc)) view.m_nToolMode = mode;
+CommandOutcome enter_mode(CVORN_WINDoc& doc, ResultToolRequests& view, int mode) {
+  if (contours_on_show(doc)) view.enter_tool_mode(mode);
   return {};
 }
 
@@ -27,28 +27,28 @@ int search_cell(int index) {
 
 }  // namespace
 
-CommandOutcome OnKontaMausu(CVORN_WINDoc& doc, ResultViewState& view) { return enter_mode(doc, view, kModeContourAdd); }
+CommandOutcome OnKontaMausu(CVORN_WINDoc& doc, ResultToolRequests& view) { return enter_mode(doc, view, kModeContourAdd); }
 
-CommandOutcome OnKontaKinyu(CVORN_WINDoc& doc, ResultViewState& view) {
+CommandOutcome OnKontaKinyu(CVORN_WINDoc& doc, ResultToolRequests& view) {
   return enter_mode(doc, view, kModeContourLabel);
 }
 
-CommandOutcome OnKontaSakujyo(CVORN_WINDoc& doc, ResultViewState& view) {
+CommandOutcome OnKontaSakujyo(CVORN_WINDoc& doc, ResultToolRequests& view) {
   return enter_mode(doc, view, kModeContourRunDelete);
 }
 
-CommandOutcome OnKontaSakujyo2(CVORN_WINDoc& doc, ResultViewState& view) {
-  if (contours_on_show(doc)) view.m_pDelPoly.reset();
+CommandOutcome OnKontaSakujyo2(CVORN_WINDoc& doc, ResultToolRequests& view) {
+  if (contours_on_show(doc)) view.drop_deletion_polygon();
   return enter_mode(doc, view, kModeContourAreaDelete);
 }
 
-CommandOutcome OnKontaKakunin(CVORN_WINDoc& doc, ResultViewState& view, const std::function<void(CContrCfm&)>& run,
+CommandOutcome OnKontaKakunin(CVORN_WINDoc& doc, ResultToolRequests& view, const std::function<void(CContrCfm&)>& run,
                               platform::Prompt& prompt, const std::function<void()>& redraw) {
   if (!contours_on_show(doc)) return {};
-  view.m_nToolMode = kModeContourCheck;
+  view.enter_tool_mode(kModeContourCheck);
   CContrCfm dialog(prompt, doc.m_ContGroup[CContPara::Slot(doc.m_Inf.m_nKind)], redraw);
   if (dialog.Open()) run(dialog);
-  view.m_nToolMode = 0;
+  view.enter_tool_mode(0);
   return {};
 }
 

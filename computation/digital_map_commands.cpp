@@ -20,12 +20,14 @@ bool digital_map_on(const CVORN_WINDoc& doc) { return doc.m_Inf.m_nDispFlag == 1
 // The dialog with the stored intervals (the pitch while unset) and base
 // point (world, in the user's axis order; 0, 0 while unset). Null when the
 // user cancelled.
-std::unique_ptr<CDGmapDlg> ask_intervals(CVORN_WINDoc& doc, ResultViewState& view, platform::Prompt& prompt,
+std::unique_ptr<CDGmapDlg> ask_intervals(CVORN_WINDoc& doc, ResultToolRequests& view, platform::Prompt& prompt,
                                          const DigitalMapDialogRunner& run) {
   const CDigitalMap& map = doc.m_DigitalMap;
   const double p = doc.m_CalArea.GetMeshPitch();
-  DigitalMapBase base{view.m_nDgmapInput, doc.m_Inf.m_nAxis, doc.m_CalArea.GetPoint(), doc.m_Inf.m_dScreenAngle,
-                      view.m_DgmapAreaLower, view.m_DgmapAreaUpper, &doc.m_DigitalMap};
+  const DigitalMapHandOver& hand_over = view.digital_map_hand_over();
+  DigitalMapBase base{hand_over.m_nDgmapInput,   doc.m_Inf.m_nAxis,         doc.m_CalArea.GetPoint(),
+                      doc.m_Inf.m_dScreenAngle,  hand_over.m_DgmapAreaLower, hand_over.m_DgmapAreaUpper,
+                      &doc.m_DigitalMap};
   auto dialog = std::make_unique<CDGmapDlg>(prompt, base);
   dialog->m_dMeshPitch = p;
   dialog->m_dIntervalX = map.GetPitch_Y() < 0.0 ? p : map.GetPitch_Y();
@@ -45,8 +47,8 @@ std::unique_ptr<CDGmapDlg> ask_intervals(CVORN_WINDoc& doc, ResultViewState& vie
   return dialog;
 }
 
-CommandOutcome averaging_mode(CVORN_WINDoc& doc, ResultViewState& view, int mode) {
-  view.m_nToolMode = mode;
+CommandOutcome averaging_mode(CVORN_WINDoc& doc, ResultToolRequests& view, int mode) {
+  view.enter_tool_mode(mode);
   if (doc.m_Inf.m_nAveMethod != 0) return {};
   doc.m_Inf.m_nAveMethod = 1;
   return CommandOutcome{true, false};
@@ -54,52 +56,53 @@ CommandOutcome averaging_mode(CVORN_WINDoc& doc, ResultViewState& view, int mode
 
 }  // namespace
 
-CommandOutcome OnDgmapZenkinyum(CVORN_WINDoc& doc, ResultViewState& view, int import_result, platform::Prompt& prompt,
+CommandOutcome OnDgmapZenkinyum(CVORN_WINDoc& doc, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
                                 const DigitalMapDialogRunner& run) {
   if (import_result == -2 || !has_mesh_values(doc)) return {};
-  view.m_nDgmapInput = 0;
+  view.digital_map_hand_over().m_nDgmapInput = 0;
   if (!ask_intervals(doc, view, prompt, run)) return {};
-  view.m_nToolMode = kModeDigitalMapBase;
-  view.m_nPickMesh = -1;
+  view.enter_tool_mode(kModeDigitalMapBase);
+  view.drop_picked_mesh();
   digital_map_display_on(doc);
   return CommandOutcome{true, false};
 }
 
-CommandOutcome OnDgmapZenkinyuz(CVORN_WINDoc& doc, ResultViewState& view, int import_result, platform::Prompt& prompt,
+CommandOutcome OnDgmapZenkinyuz(CVORN_WINDoc& doc, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
                                 const DigitalMapDialogRunner& run) {
   if (import_result == -2 || !has_mesh_values(doc)) return {};
-  view.m_nDgmapInput = 1;
+  DigitalMapHandOver& hand_over = view.digital_map_hand_over();
+  hand_over.m_nDgmapInput = 1;
   const double p = doc.m_CalArea.GetMeshPitch();
   const double far_x = p * (doc.m_CalArea.GetMeshCountX() - 1);
   const double far_y = p * (doc.m_CalArea.GetMeshCountY() - 1);
-  view.m_DgmapAreaLower = CPointD(std::min(0.0, far_x), std::min(0.0, far_y));
-  view.m_DgmapAreaUpper = CPointD(std::max(0.0, far_x), std::max(0.0, far_y));
+  hand_over.m_DgmapAreaLower = CPointD(std::min(0.0, far_x), std::min(0.0, far_y));
+  hand_over.m_DgmapAreaUpper = CPointD(std::max(0.0, far_x), std::max(0.0, far_y));
   if (!ask_intervals(doc, view, prompt, run)) return {};
   SetDigitalMap(doc);
   digital_map_display_on(doc);
   doc.SetModifiedFlag();
-  view.m_nPickMesh = -1;
+  view.drop_picked_mesh();
   return CommandOutcome{true, false};
 }
 
-CommandOutcome OnDgmapKinyu(CVORN_WINDoc& doc, ResultViewState& view) {
+CommandOutcome OnDgmapKinyu(CVORN_WINDoc& doc, ResultToolRequests& view) {
   if (!has_mesh_values(doc) || !digital_map_on(doc)) return {};
-  view.m_nToolMode = kModeDigitalMapToggle;
+  view.enter_tool_mode(kModeDigitalMapToggle);
   return CommandOutcome{false, true};
 }
 
-CommandOutcome OnDgmapSakujyo2(CVORN_WINDoc& doc, ResultViewState& view) {
+CommandOutcome OnDgmapSakujyo2(CVORN_WINDoc& doc, ResultToolRequests& view) {
   if (!has_mesh_values(doc) || !digital_map_on(doc)) return {};
-  view.m_nToolMode = kModeDigitalMapAreaDelete;
-  view.m_pDelPoly.reset();
+  view.enter_tool_mode(kModeDigitalMapAreaDelete);
+  view.drop_deletion_polygon();
   return {};
 }
 
-CommandOutcome OnHeikinSettei(CVORN_WINDoc& doc, ResultViewState& view) {
-  view.m_pAvePoly.reset();
+CommandOutcome OnHeikinSettei(CVORN_WINDoc& doc, ResultToolRequests& view) {
+  view.drop_averaging_polygon();
   return averaging_mode(doc, view, kModeAverageAdd);
 }
 
-CommandOutcome OnHeikinKaijyo(CVORN_WINDoc& doc, ResultViewState& view) {
+CommandOutcome OnHeikinKaijyo(CVORN_WINDoc& doc, ResultToolRequests& view) {
   return averaging_mode(doc, view, kModeAverageRemove);
 }

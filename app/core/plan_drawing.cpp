@@ -24,7 +24,7 @@ void CVORN_WINView::draw_line_0(DrawContext& dc) { PlanPainter(document_, m_Game
 void CVORN_WINView::draw_line_1(DrawContext& dc) { PlanPainter(document_, m_Gamen).draw_line_1(dc); }
 
 void CVORN_WINView::draw_block(DrawContext& dc) {
-  PlanPainter(document_, m_Gamen).draw_block(dc, m_bDspHansya == 1);
+  PlanPainter(document_, m_Gamen).draw_block(dc, tool_state.m_bDspHansya == 1);
 }
 
 void CVORN_WINView::draw_point(DrawContext& dc) { PlanPainter(document_, m_Gamen).draw_point(dc); }
@@ -32,11 +32,11 @@ void CVORN_WINView::draw_point(DrawContext& dc) { PlanPainter(document_, m_Gamen
 void CVORN_WINView::draw_calrect(DrawContext& dc) { PlanPainter(document_, m_Gamen).draw_calrect(dc); }
 
 void CVORN_WINView::draw_rabrect(DrawContext& dc) {
-  if (m_nPickPt[0] < 0) return;
+  if (tool_state.m_nPickPt[0] < 0) return;
   const platform::DrawScope xor_pen(dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, kGrey},
                                          .mix = platform::Mix::Xor});
-  const CPointD anchor = PlanPainter(document_, m_Gamen).screen_of_point(m_nPickPt[0]);
-  d_line(anchor.x, anchor.y, m_dRubberX, m_dRubberY, dc);
+  const CPointD anchor = PlanPainter(document_, m_Gamen).screen_of_point(tool_state.m_nPickPt[0]);
+  d_line(anchor.x, anchor.y, tool_state.m_dRubberX, tool_state.m_dRubberY, dc);
 }
 
 void CVORN_WINView::draw_picked_points(DrawContext& dc) {
@@ -45,6 +45,6 @@ void CVORN_WINView::draw_picked_points(DrawContext& dc) {
     const Point at = painter.pixel_of(document_.m_Sokuten.GetZokusei(number).GetPoint());
     dc.fill_rect({at.x - 2, at.y - 2, at.x + 2, at.y + 2}, kYellow);
   };
-  if (m_nPickTen != -1) square(m_nPickTen);
-  for (int i = 0; i < m_nSelTenCount && i < kSelectionCapacity; ++i) square(m_nSelTen[i]);
+  if (tool_state.m_nPickTen != -1) square(tool_state.m_nPickTen);
+  for (int i = 0; i < tool_state.m_nSelTenCount && i < kSelectionCapacity; ++i) square(tool_state.m_nSelTen[static_cast<std::size_t>(i)]);
 }

@@ -4,7 +4,7 @@
 
 #include "app/core/command_ids.h"
 #include "app/core/menus.h"
-#include "app/core/tool_prompts.h"
+#include "model/tool_modes.h"
 #include "model/vorn_windoc.h"
 
 namespace {
@@ -76,11 +76,11 @@ void CVORN_WINView::paint(Layer layer, platform::DrawContext& dc) {
 
 void CVORN_WINView::OnDraw(platform::DrawContext& dc) {
   paint(Layer::ColourMap, dc);
-  if (m_bDspSuisin == 1) paint(Layer::WaterAreas, dc);
+  if (tool_state.m_bDspSuisin == 1) paint(Layer::WaterAreas, dc);
   paint(Layer::Plan, dc);
-  const bool rubber_mode = m_nToolMode == 3 || m_nToolMode == 201 || m_nToolMode == 31;
-  if (rubber_mode && !(m_dRubberX < kRubberUnset && m_dRubberY < kRubberUnset))
-    paint(Layer::Rubber, dc);
+  const int mode = tool_state.m_nToolMode;
+  const bool rubber_mode = mode == kModeConnectEnd || mode == kModeLineAddEnd || mode == kModeRotationDirection;
+  if (rubber_mode && tool_state.rubber_set()) paint(Layer::Rubber, dc);
   paint(Layer::Selections, dc);
   paint(Layer::Marks, dc);
 }
@@ -117,12 +117,13 @@ void CVORN_WINView::OnHjSaihyouji() {
 }
 
 std::string CVORN_WINView::OnUpdateStatus() const {
-  return tool_mode_prompt(m_nToolMode, m_nToolMode == 82 ? drag_mesh_count_now() : 0);
+  const int mode = tool_state.m_nToolMode;
+  return tool_mode_prompt(mode, mode == kModeComputationAreaDragged ? drag_mesh_count_now() : 0);
 }
 
 std::string CVORN_WINView::OnUpdateZahyou() const {
   double x = 0.0, y = 0.0;
-  screen_to_world(m_dMouseX, m_dMouseY, x, y);
+  screen_to_world(tool_state.m_dMouseX, tool_state.m_dMouseY, x, y);
   char text[64];
   std::snprintf(text, sizeof text, "%12.3lf/%1.3lf", x, y);
   return text;
@@ -135,8 +136,39 @@ void CVORN_WINView::screen_to_world(double gx, double gy, double& x, double& y) 
 }
 
 long CVORN_WINView::drag_mesh_count_now() const {
-  const platform::Rect& r = m_rcDrag[0];
+  const platform::Rect& r = tool_state.m_rcDrag[0];
   const int w = r.right > r.left ? r.right - r.left : r.left - r.right;
   const int h = r.bottom > r.top ? r.bottom - r.top : r.top - r.bottom;
   return drag_mesh_count(w, h, document_.m_CalArea.GetMeshPitch(), m_Gamen.GetScale());
+}
+
+platform::ViewEvent CVORN_WINView::event_at(platform::ViewEvent::Kind kind, int x, int y,
+                                            platform::MouseButton button) const {
+  const platform::Point s = window_ ? window_->scroll_position() : platform::Point{};
+  return platform::make_view_event(kind, {x, y}, s, button, kind == platform::ViewEvent::Kind::Press ? button : 0u);
+}
+
+void CVORN_WINView::OnViewEvent(const platform::ViewEvent& event) {
+  using Kind = platform::ViewEvent::Kind;
+  if (event.kind != Kind::Key) {
+    tool_state.m_dMouseX = event.scrolled.x;
+    tool_state.m_dMouseY = event.scrolled.y;
+  }
+  const std::function<void(const platform::ViewEvent&)>* handler = nullptr;
+  switch (event.kind) {
+    case Kind::Move:
+      handler = &mouse.move;
+      break;
+    case Kind::Press:
+      if (event.button == platform::kLeftButton) handler = &mouse.left_down;
+      if (event.button == platform::kRightButton) handler = &mouse.right_down;
+      break;
+    case Kind::Release:
+      if (event.button == platform::kLeftButton) handler = &mouse.left_up;
+      break;
+    case Kind::Key:
+      handler = &mouse.key;
+      break;
+  }
+  if (handler && *handler) (*handler)(event);
 }

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "computation/tool_requests.h"
 #include "model/gamen.h"
+#include "model/tool_state.h"
 #include "platform/commands.h"
 #include "platform/draw_context.h"
-#include "app/core/view_window.h"
 #include "platform/prompt.h"
+#include "platform/view_event.h"
+#include "platform/view_window.h"
 
 // The view of a document window (plain C++): the tool state, the paint
 // order of the layers, the status texts and the view's commands. The Qt
@@ -18,15 +21,14 @@
 class CVORN_WINDoc;
 struct SolverProgressHost;
 
-class CVORN_WINView {
+class CVORN_WINView : public ResultToolRequests {
  public:
   static constexpr int kScrollSize = 30000;
   static constexpr int kPageStep = 200;
   static constexpr int kLineStep = 50;
   static constexpr int kReferenceX = 15000;
   static constexpr int kReferenceY = 15000;
-  static constexpr int kSelectionCapacity = 10000;
-  static constexpr double kRubberUnset = -999999999.0;
+  static constexpr int kSelectionCapacity = ToolState::kSelectionCapacity;
 
   // The paint layers other parts of the program may supply.
   enum class Layer { ColourMap, WaterAreas, Plan, Rubber, Selections, Marks, PaperColourMap, PlotReplay };
@@ -37,7 +39,7 @@ class CVORN_WINView {
   CVORN_WINView(CVORN_WINDoc& document, platform::Prompt& prompt);
   // The destroy handler: runs every hook of on_destroy (a finished solver
   // launcher is let go, a digitiser reading stopped).
-  virtual ~CVORN_WINView();
+  ~CVORN_WINView() override;
 
   std::vector<std::function<void()>> on_destroy;
 
@@ -46,27 +48,9 @@ class CVORN_WINView {
   // The screen transform of this view.
   CGamen m_Gamen;
 
-  // --- tool state (the members shared by the tools) ---
-  int m_nToolMode = 0;
-  int m_nPrevMode = 0;
-  int m_nPickPt[2] = {-1, -1};
-  int m_nTabPrevTen = -1;
-  int m_nPickBlk = -1;
-  int m_nPickTen = -1;
-  std::vector<int> m_nSelTen = std::vector<int>(kSelectionCapacity, 0);
-  int m_nSelTenCount = 0;
-  int m_nPickSen = -1;
-  std::vector<int> m_nSelSen = std::vector<int>(kSelectionCapacity, 0);
-  int m_nSelSenCount = 0;
-  double m_dMouseX = 0.0, m_dMouseY = 0.0;
-  platform::Rect m_rcDrag[2] = {};
-  unsigned char m_bDspHansya = 0;
-  unsigned char m_bDspSuisin = 0;
-  double m_dRubberX = kRubberUnset, m_dRubberY = kRubberUnset;
-  int m_nSuisinNo = 1;
-  double m_dSuisinDep = 0.0;
-  int m_nPickNyusya = -1;
-  int m_nPickMesh = -1;
+  // The tool state: picks, selections, the tool mode and what the tools
+  // are entering.
+  ToolState tool_state;
   int m_nClientCX = 0, m_nClientCY = 0;
   // The printing device while printing.
   int m_nPrnColors = 0;
@@ -112,8 +96,8 @@ class CVORN_WINView {
   // Tells that command `id` is not available yet (its part is not built).
   void not_available(int id);
   // The window the view shows in (set by the window; null while none).
-  void set_window(ViewWindow* window) { window_ = window; }
-  ViewWindow* window() const { return window_; }
+  void set_window(platform::ViewWindow* window) { window_ = window; }
+  platform::ViewWindow* window() const { return window_; }
 
   // --- plan drawing (the plan painters on this view, the rubber line, the picks) ---
   void draw_mz_block(platform::DrawContext& dc);
@@ -159,23 +143,30 @@ class CVORN_WINView {
     m_nClientCX = cx;
     m_nClientCY = cy;
   }
-  // The mouse moved to client point (x, y) with the scroll position (sx, sy).
-  void note_mouse(int x, int y, int sx, int sy) {
-    m_dMouseX = x + sx;
-    m_dMouseY = y + sy;
-  }
 
-  // --- mouse: client points; the tools bind their handlers here ---
-  struct MouseHandlers {
-    std::function<void(int x, int y)> left_down, left_up, right_down, move;
+  // --- input: every mouse and key event of the client area arrives here;
+  // the position is kept, then the tools' handler of its kind runs ---
+  void OnViewEvent(const platform::ViewEvent& event);
+  struct EventHandlers {
+    std::function<void(const platform::ViewEvent&)> left_down, left_up, right_down, move, key;
   };
-  MouseHandlers mouse;
-  void OnLButtonDown(int x, int y) { call(mouse.left_down, x, y); }
-  void OnLButtonUp(int x, int y) { call(mouse.left_up, x, y); }
-  void OnRButtonDown(int x, int y) { call(mouse.right_down, x, y); }
-  void OnMouseMove(int x, int y) { call(mouse.move, x, y); }
-  // True in the tool modes that show the magnifier cursor.
-  bool magnifier_cursor() const { return m_nToolMode == 10 || m_nToolMode == 20; }
+  EventHandlers mouse;
+  // The same events from client points, at the window's scroll position.
+  void OnLButtonDown(int x, int y) { OnViewEvent(event_at(platform::ViewEvent::Kind::Press, x, y, platform::kLeftButton)); }
+  void OnLButtonUp(int x, int y) { OnViewEvent(event_at(platform::ViewEvent::Kind::Release, x, y, platform::kLeftButton)); }
+  void OnRButtonDown(int x, int y) { OnViewEvent(event_at(platform::ViewEvent::Kind::Press, x, y, platform::kRightButton)); }
+  void OnMouseMove(int x, int y) { OnViewEvent(event_at(platform::ViewEvent::Kind::Move, x, y, platform::kNoButton)); }
+  // The cursor of the current tool mode.
+  ToolCursor cursor() const { return tool_cursor(tool_state.m_nToolMode); }
+  bool magnifier_cursor() const { return cursor() == ToolCursor::Magnifier; }
+
+  // --- what computation code asks of the view (its tool requests) ---
+  void enter_tool_mode(int mode) override { tool_state.m_nToolMode = mode; }
+  std::vector<double>& contour_extra_levels() override { return tool_state.m_ContExtra; }
+  DigitalMapHandOver& digital_map_hand_over() override { return tool_state.m_Dgmap; }
+  void drop_picked_mesh() override { tool_state.m_nPickMesh = -1; }
+  void drop_averaging_polygon() override { tool_state.m_pAvePoly.reset(); }
+  void drop_deletion_polygon() override { tool_state.m_pDelPoly.reset(); }
 
   // --- the computation started from this view (bound by its launcher) ---
   struct ComputationHooks {
@@ -203,12 +194,11 @@ class CVORN_WINView {
   // The zoom modes' mouse handling (10 to 12, 20 to 22) and the right
   // button's default, bound as the view's mouse handlers.
   void bind_zoom_mouse();
-  void zoom_left_down(int x, int y);
-  void zoom_mouse_move(int x, int y);
-  void zoom_left_up(int x, int y);
-  void right_button_default(int x, int y);
-  void note_client_point(int x, int y);
-  void zoom_about_point(int x, int y);
+  void zoom_left_down(const platform::ViewEvent& e);
+  void zoom_mouse_move(const platform::ViewEvent& e);
+  void zoom_left_up(const platform::ViewEvent& e);
+  void right_button_default();
+  void zoom_about_point(const platform::ViewEvent& e);
   void zoom_in_to(const platform::Rect& r);
   void zoom_out_from(const platform::Rect& r);
   // The reference point to the client centre; scroll (x, y), repaint.
@@ -216,14 +206,12 @@ class CVORN_WINView {
   // Draws `r` as the XOR drag rectangle, erasing `previous` when given.
   void draw_drag_rect(const platform::Rect& r, const platform::Rect* previous);
   platform::Point scroll() const;
-  static void call(const std::function<void(int, int)>& handler, int x, int y) {
-    if (handler) handler(x, y);
-  }
+  platform::ViewEvent event_at(platform::ViewEvent::Kind kind, int x, int y, platform::MouseButton button) const;
   void paint(Layer layer, platform::DrawContext& dc);
 
   CVORN_WINDoc& document_;
   platform::Prompt& prompt_;
   platform::CommandTable commands_;
   std::map<Layer, LayerPainter> layers_;
-  ViewWindow* window_ = nullptr;
+  platform::ViewWindow* window_ = nullptr;
 };

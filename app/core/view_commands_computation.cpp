@@ -17,7 +17,7 @@ ComputationPipeline& ViewComputation::pipeline() {
     PipelineServices services{&prompt_, services_.busyNotice,
                               services_.startFolder ? services_.startFolder() : std::string(), services_.solvers,
                               [&view = view_] { view.OnHjSaihyouji(); }};
-    pipeline_ = std::make_unique<ComputationPipeline>(*view_.GetDocument(), view_.m_Gamen, view_.m_nToolMode,
+    pipeline_ = std::make_unique<ComputationPipeline>(*view_.GetDocument(), view_.m_Gamen, view_,
                                                       std::move(services));
   }
   return *pipeline_;

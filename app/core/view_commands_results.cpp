@@ -5,26 +5,14 @@
 #include "app/core/view.h"
 #include "app/core/view_commands_computation.h"
 #include "computation/contour_notice_progress.h"
-#include "computation/result_view_state.h"
+#include "computation/tool_requests.h"
 
 namespace {
 
-// The view members a result command reads and sets, mirrored into its
-// state around each command; the rest of the state belongs to the
-// commands alone.
-struct ResultCommandRun {
-  CVORN_WINView& view;
-  ResultViewState& state;
-  ResultCommandRun(CVORN_WINView& v, ResultViewState& s) : view(v), state(s) {
-    state.m_nToolMode = view.m_nToolMode;
-    state.m_nPickMesh = view.m_nPickMesh;
-  }
-  void finish(const CommandOutcome& outcome) {
-    view.m_nToolMode = state.m_nToolMode;
-    view.m_nPickMesh = state.m_nPickMesh;
-    if (outcome.redraw) view.OnHjSaihyouji();
-  }
-};
+// What a command asked of the view once it has run.
+void finish(CVORN_WINView& view, const CommandOutcome& outcome) {
+  if (outcome.redraw) view.OnHjSaihyouji();
+}
 
 // The notice made on the first use of the bar.
 class LazyNoticeProgress {
@@ -46,18 +34,15 @@ class LazyNoticeProgress {
 
 void bind_view_result_commands(CVORN_WINView& view, platform::Prompt& prompt,
                                std::shared_ptr<ViewComputation> computation, ViewResultHost host) {
-  auto state = std::make_shared<ResultViewState>();
   auto shared = std::make_shared<ViewResultHost>(std::move(host));
-  view.commands().bind(kIdKontaHassei, [&view, &prompt, computation, state, shared] {
+  view.commands().bind(kIdKontaHassei, [&view, &prompt, computation, shared] {
     const int imported = computation->import_results();
-    ResultCommandRun run(view, *state);
     LazyNoticeProgress notice(prompt, shared->contourNotice);
-    run.finish(OnKontaHassei(*view.GetDocument(), *state, imported, prompt, shared->runContourDialog, view.m_Gamen,
-                             notice.progress()));
+    finish(view, OnKontaHassei(*view.GetDocument(), view, imported, prompt, shared->runContourDialog, view.m_Gamen,
+                               notice.progress()));
   });
-  view.commands().bind(kIdDgmapZenkinyuz, [&view, &prompt, computation, state, shared] {
+  view.commands().bind(kIdDgmapZenkinyuz, [&view, &prompt, computation, shared] {
     const int imported = computation->import_results();
-    ResultCommandRun run(view, *state);
-    run.finish(OnDgmapZenkinyuz(*view.GetDocument(), *state, imported, prompt, shared->runDigitalMapDialog));
+    finish(view, OnDgmapZenkinyuz(*view.GetDocument(), view, imported, prompt, shared->runDigitalMapDialog));
   });
 }

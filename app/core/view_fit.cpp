@@ -60,7 +60,7 @@ void CVORN_WINView::OnHjZentai() {
   }
   m_Gamen.SetGxy(kReferenceX, kReferenceY);
   if (window_)
-    window_->scroll_to(static_cast<int>(15000 - m_nClientCX * 0.5),
-                       static_cast<int>(15000 - m_nClientCY * 0.5));
+    window_->scroll_to(static_cast<int>(kReferenceX - m_nClientCX * 0.5),
+                       static_cast<int>(kReferenceY - m_nClientCY * 0.5));
   OnHjSaihyouji();
 }

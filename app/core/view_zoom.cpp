@@ -4,13 +4,14 @@
 #include <algorithm>
 
 #include "app/core/view.h"
+#include "model/tool_modes.h"
 #include "model/vorn_windoc.h"
 #include "platform/draw_scope.h"
 
 namespace {
 
-constexpr int kZoomIn = 10;
-constexpr int kZoomOut = 20;
+constexpr int kZoomIn = kModeZoomIn;
+constexpr int kZoomOut = kModeZoomOut;
 constexpr double kZoomInFactor = 1.2;
 constexpr double kZoomOutFactor = 0.8;
 // A drag counts as a rectangle only when both sides reach this many pixels.
@@ -18,9 +19,9 @@ constexpr int kMinDrag = 10;
 constexpr platform::Rgb kDragColour{255, 255, 255};
 
 bool zoom_mode(int mode) { return mode == kZoomIn || mode == kZoomOut; }
-bool pressed(int mode) { return mode == kZoomIn + 1 || mode == kZoomOut + 1; }
-bool dragged(int mode) { return mode == kZoomIn + 2 || mode == kZoomOut + 2; }
-bool zooming_in(int mode) { return mode >= kZoomIn && mode <= kZoomIn + 2; }
+bool pressed(int mode) { return mode == kModeZoomInPressed || mode == kModeZoomOutPressed; }
+bool dragged(int mode) { return mode == kModeZoomInDragged || mode == kModeZoomOutDragged; }
+bool zooming_in(int mode) { return tool_family(mode) == ToolFamily::Zoom && mode <= kModeZoomInDragged; }
 
 platform::Rect normalised(const platform::Rect& r) {
   return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
@@ -30,13 +31,15 @@ platform::Rect normalised(const platform::Rect& r) {
 }  // namespace
 
 void CVORN_WINView::OnHjKakudai() {
-  if (!zoom_mode(m_nToolMode)) m_nPrevMode = m_nToolMode;
-  m_nToolMode = kZoomIn;
+  ToolState& t = tool_state;
+  if (!zoom_mode(t.m_nToolMode)) t.m_nPrevMode = t.m_nToolMode;
+  t.m_nToolMode = kZoomIn;
 }
 
 void CVORN_WINView::OnHjSyukusyou() {
-  if (!zoom_mode(m_nToolMode)) m_nPrevMode = m_nToolMode;
-  m_nToolMode = kZoomOut;
+  ToolState& t = tool_state;
+  if (!zoom_mode(t.m_nToolMode)) t.m_nPrevMode = t.m_nToolMode;
+  t.m_nToolMode = kZoomOut;
 }
 
 void CVORN_WINView::OnHjKijyun() {
@@ -49,60 +52,54 @@ void CVORN_WINView::OnHjKijyun() {
   m_Gamen.SetZxy(inf.m_dFrameCenterX, inf.m_dFrameCenterY);
   document_.m_Sokuten.Set_pMax(high);
   document_.m_Sokuten.Set_pMin(low);
-  show_reference_at(static_cast<int>(15000 - m_nClientCX * 0.5), static_cast<int>(15000 - m_nClientCY * 0.5));
+  show_reference_at(static_cast<int>(kReferenceX - m_nClientCX * 0.5), static_cast<int>(kReferenceY - m_nClientCY * 0.5));
 }
 
 void CVORN_WINView::OnDspHansya() {
-  m_bDspHansya = m_bDspHansya == 1 ? 0 : 1;
+  tool_state.m_bDspHansya = tool_state.m_bDspHansya == 1 ? 0 : 1;
   OnHjSaihyouji();
 }
 
-platform::CommandState CVORN_WINView::OnUpdateDspHansya() const { return {true, m_bDspHansya == 1}; }
+platform::CommandState CVORN_WINView::OnUpdateDspHansya() const { return {true, tool_state.m_bDspHansya == 1}; }
 
 void CVORN_WINView::bind_zoom_mouse() {
-  mouse.left_down = [this](int x, int y) { zoom_left_down(x, y); };
-  mouse.move = [this](int x, int y) { zoom_mouse_move(x, y); };
-  mouse.left_up = [this](int x, int y) { zoom_left_up(x, y); };
-  mouse.right_down = [this](int x, int y) { right_button_default(x, y); };
+  mouse.left_down = [this](const platform::ViewEvent& e) { zoom_left_down(e); };
+  mouse.move = [this](const platform::ViewEvent& e) { zoom_mouse_move(e); };
+  mouse.left_up = [this](const platform::ViewEvent& e) { zoom_left_up(e); };
+  mouse.right_down = [this](const platform::ViewEvent&) { right_button_default(); };
 }
 
 platform::Point CVORN_WINView::scroll() const { return window_ ? window_->scroll_position() : platform::Point{}; }
 
-void CVORN_WINView::note_client_point(int x, int y) {
-  const platform::Point s = scroll();
-  note_mouse(x, y, s.x, s.y);
-}
-
 void CVORN_WINView::ms_point(int x, int y) {
-  m_rcDrag[0] = {x, y, x, y};
-  if (zoom_mode(m_nToolMode)) ++m_nToolMode;
+  tool_state.m_rcDrag[0] = {x, y, x, y};
+  if (zoom_mode(tool_state.m_nToolMode)) ++tool_state.m_nToolMode;
 }
 
-void CVORN_WINView::zoom_left_down(int x, int y) {
-  note_client_point(x, y);
-  if (zoom_mode(m_nToolMode)) ms_point(x, y);
+void CVORN_WINView::zoom_left_down(const platform::ViewEvent& e) {
+  if (zoom_mode(tool_state.m_nToolMode)) ms_point(e.client.x, e.client.y);
 }
 
-void CVORN_WINView::zoom_mouse_move(int x, int y) {
-  note_client_point(x, y);
-  if (!pressed(m_nToolMode) && !dragged(m_nToolMode)) return;
-  m_rcDrag[0].right = x;
-  m_rcDrag[0].bottom = y;
-  const platform::Rect shown = normalised(m_rcDrag[0]);
-  draw_drag_rect(shown, dragged(m_nToolMode) ? &m_rcDrag[1] : nullptr);
-  m_rcDrag[1] = shown;
-  if (pressed(m_nToolMode)) ++m_nToolMode;
+void CVORN_WINView::zoom_mouse_move(const platform::ViewEvent& e) {
+  ToolState& t = tool_state;
+  if (!pressed(t.m_nToolMode) && !dragged(t.m_nToolMode)) return;
+  t.m_rcDrag[0].right = e.client.x;
+  t.m_rcDrag[0].bottom = e.client.y;
+  const platform::Rect shown = normalised(t.m_rcDrag[0]);
+  draw_drag_rect(shown, dragged(t.m_nToolMode) ? &t.m_rcDrag[1] : nullptr);
+  t.m_rcDrag[1] = shown;
+  if (pressed(t.m_nToolMode)) ++t.m_nToolMode;
 }
 
-void CVORN_WINView::zoom_left_up(int x, int y) {
-  note_client_point(x, y);
-  m_rcDrag[0] = normalised(m_rcDrag[0]);
-  const int mode = m_nToolMode;
+void CVORN_WINView::zoom_left_up(const platform::ViewEvent& e) {
+  ToolState& t = tool_state;
+  t.m_rcDrag[0] = normalised(t.m_rcDrag[0]);
+  const int mode = t.m_nToolMode;
   if (!pressed(mode) && !dragged(mode)) return;
-  const platform::Rect r = m_rcDrag[0];
+  const platform::Rect r = t.m_rcDrag[0];
   const bool rectangle = dragged(mode) && r.width() >= kMinDrag && r.height() >= kMinDrag;
   if (!rectangle) {
-    zoom_about_point(x, y);
+    zoom_about_point(e);
   } else if (zooming_in(mode)) {
     zoom_in_to(r);
   } else {
@@ -110,15 +107,14 @@ void CVORN_WINView::zoom_left_up(int x, int y) {
   }
 }
 
-void CVORN_WINView::zoom_about_point(int x, int y) {
-  const platform::Point s = scroll();
-  double wx = x + s.x, wy = y + s.y;
+void CVORN_WINView::zoom_about_point(const platform::ViewEvent& e) {
+  double wx = e.scrolled.x, wy = e.scrolled.y;
   m_Gamen.Cnv_G_to_K(wx, wy);
   m_Gamen.SetZxy(wx, wy);
-  const bool in = zooming_in(m_nToolMode);
+  const bool in = zooming_in(tool_state.m_nToolMode);
   m_Gamen.SetScale(m_Gamen.GetScale() * (in ? kZoomInFactor : kZoomOutFactor));
-  m_nToolMode = in ? kZoomIn : kZoomOut;
-  show_reference_at(static_cast<int>(15000 - m_nClientCX * 0.5), static_cast<int>(15000 - m_nClientCY * 0.5));
+  tool_state.m_nToolMode = in ? kZoomIn : kZoomOut;
+  show_reference_at(static_cast<int>(kReferenceX - m_nClientCX * 0.5), static_cast<int>(kReferenceY - m_nClientCY * 0.5));
 }
 
 void CVORN_WINView::zoom_in_to(const platform::Rect& r) {
@@ -129,8 +125,8 @@ void CVORN_WINView::zoom_in_to(const platform::Rect& r) {
   m_Gamen.CalScale(CPointD(0, 0), CPointD(r.width() / old_scale, r.height() / old_scale), CPointD(0, 0),
                    CPointD(m_nClientCX, m_nClientCY), 0);
   m_Gamen.SetZxy(cx, cy);
-  m_nToolMode = kZoomIn;
-  show_reference_at(15000 - m_nClientCX / 2, 15000 - m_nClientCY / 2);
+  tool_state.m_nToolMode = kZoomIn;
+  show_reference_at(kReferenceX - m_nClientCX / 2, kReferenceY - m_nClientCY / 2);
 }
 
 void CVORN_WINView::zoom_out_from(const platform::Rect& r) {
@@ -143,14 +139,14 @@ void CVORN_WINView::zoom_out_from(const platform::Rect& r) {
   double dx = (r.left + r.right) / 2.0 + s.x, dy = (r.top + r.bottom) / 2.0 + s.y;
   m_Gamen.Cnv_G_to_K(dx, dy);
   m_Gamen.SetZxy(2 * cx - dx, 2 * cy - dy);
-  m_nToolMode = kZoomOut;
-  show_reference_at(15000 - m_nClientCX / 2, 15000 - m_nClientCY / 2);
+  tool_state.m_nToolMode = kZoomOut;
+  show_reference_at(kReferenceX - m_nClientCX / 2, kReferenceY - m_nClientCY / 2);
 }
 
 void CVORN_WINView::show_reference_at(int scroll_x, int scroll_y) {
   m_Gamen.SetGxy(kReferenceX, kReferenceY);
   if (window_) window_->scroll_to(scroll_x, scroll_y);
-  m_rcDrag[1] = {};
+  tool_state.m_rcDrag[1] = {};
   OnHjSaihyouji();
 }
 
@@ -169,18 +165,18 @@ void CVORN_WINView::draw_drag_rect(const platform::Rect& r, const platform::Rect
   });
 }
 
-void CVORN_WINView::right_button_default(int x, int y) {
-  note_client_point(x, y);
-  if (zoom_mode(m_nToolMode)) {
-    m_nToolMode = m_nPrevMode;
-    m_nPrevMode = 0;
+void CVORN_WINView::right_button_default() {
+  ToolState& t = tool_state;
+  if (zoom_mode(t.m_nToolMode)) {
+    t.m_nToolMode = t.m_nPrevMode;
+    t.m_nPrevMode = 0;
   } else {
-    m_nToolMode = 0;
-    m_nPrevMode = 0;
-    m_nPickPt[0] = m_nPickPt[1] = -1;
-    m_nPickTen = m_nPickSen = m_nPickBlk = m_nTabPrevTen = -1;
-    m_nSelTenCount = 0;
-    m_nSelSenCount = 0;
+    t.m_nToolMode = 0;
+    t.m_nPrevMode = 0;
+    t.m_nPickPt[0] = t.m_nPickPt[1] = -1;
+    t.m_nPickTen = t.m_nPickSen = t.m_nPickBlk = t.m_nTabPrevTen = -1;
+    t.m_nSelTenCount = 0;
+    t.m_nSelSenCount = 0;
   }
   OnHjSaihyouji();
 }

@@ -1,6 +1,7 @@
 #include "app/qt/view_widget.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QShowEvent>
@@ -29,8 +30,10 @@ platform::Point ViewWidget::scroll_position() const {
 }
 
 void ViewWidget::scroll_to(int x, int y) {
+  scrolling_quietly_ = true;
   horizontalScrollBar()->setValue(x);
   verticalScrollBar()->setValue(y);
+  scrolling_quietly_ = false;
 }
 
 void ViewWidget::update_scroll_bars() {
@@ -85,25 +88,57 @@ void ViewWidget::showEvent(QShowEvent* event) {
   view_.OnInitialUpdate();
 }
 
-void ViewWidget::scrollContentsBy(int, int) { redraw(); }
+void ViewWidget::scrollContentsBy(int, int) {
+  if (!scrolling_quietly_) redraw();
+}
+
+namespace {
+
+platform::MouseButton button_of(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return platform::kLeftButton;
+    case Qt::RightButton:
+      return platform::kRightButton;
+    case Qt::MiddleButton:
+      return platform::kMiddleButton;
+    default:
+      return platform::kNoButton;
+  }
+}
+
+unsigned buttons_of(Qt::MouseButtons buttons) {
+  unsigned held = platform::kNoButton;
+  for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+    if (buttons & b) held |= button_of(b);
+  return held;
+}
+
+}  // namespace
+
+void ViewWidget::forward(platform::ViewEvent::Kind kind, const QMouseEvent& event) {
+  const QPoint at = event.position().toPoint();
+  view_.OnViewEvent(platform::make_view_event(kind, {at.x(), at.y()}, scroll_position(), button_of(event.button()),
+                                              buttons_of(event.buttons())));
+}
 
 void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
-  const platform::Point scroll = scroll_position();
-  const QPoint at = event->position().toPoint();
-  view_.note_mouse(at.x(), at.y(), scroll.x, scroll.y);
-  view_.OnMouseMove(at.x(), at.y());
+  forward(platform::ViewEvent::Kind::Move, *event);
   if (on_mouse_moved) on_mouse_moved();
 }
 
-void ViewWidget::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  if (event->button() == Qt::LeftButton) view_.OnLButtonDown(at.x(), at.y());
-  if (event->button() == Qt::RightButton) view_.OnRButtonDown(at.x(), at.y());
-}
+void ViewWidget::mousePressEvent(QMouseEvent* event) { forward(platform::ViewEvent::Kind::Press, *event); }
 
-void ViewWidget::mouseReleaseEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  if (event->button() == Qt::LeftButton) view_.OnLButtonUp(at.x(), at.y());
+void ViewWidget::mouseDoubleClickEvent(QMouseEvent* event) { forward(platform::ViewEvent::Kind::Press, *event); }
+
+void ViewWidget::mouseReleaseEvent(QMouseEvent* event) { forward(platform::ViewEvent::Kind::Release, *event); }
+
+void ViewWidget::keyPressEvent(QKeyEvent* event) {
+  platform::ViewEvent key;
+  key.kind = platform::ViewEvent::Kind::Key;
+  key.key = event->key();
+  view_.OnViewEvent(key);
+  QAbstractScrollArea::keyPressEvent(event);
 }
 
 bool ViewWidget::viewportEvent(QEvent* event) {

@@ -15,7 +15,7 @@ class PainterContext;
 // repaints the buffer from the view's layers; drawing outside the paint
 // handler (rubber lines, marks) goes into the same buffer through
 // client_context(); paint events only copy the buffer to the screen.
-class ViewWidget : public QAbstractScrollArea, public ViewWindow {
+class ViewWidget : public QAbstractScrollArea, public platform::ViewWindow {
   Q_OBJECT
 
  public:
@@ -25,6 +25,7 @@ class ViewWidget : public QAbstractScrollArea, public ViewWindow {
   CVORN_WINView& view() { return view_; }
   const QImage& back_buffer() const { return buffer_; }
   platform::Point scroll_position() const override;
+  // Scrolls without repainting (the view redraws once afterwards).
   void scroll_to(int x, int y) override;
 
   // Repaints the whole buffer now (erase, then every layer) and asks for
@@ -45,13 +46,20 @@ class ViewWidget : public QAbstractScrollArea, public ViewWindow {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // A quick second click arrives as a press like the first.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool viewportEvent(QEvent* event) override;
 
  private:
   void update_scroll_bars();
   void update_cursor();
+  // Hands a mouse event of the viewport to the view.
+  void forward(platform::ViewEvent::Kind kind, const QMouseEvent& event);
 
   CVORN_WINView& view_;
   QImage buffer_;
   bool initial_update_done_ = false;
+  // True while scroll_to moves the bars: no repaint of its own.
+  bool scrolling_quietly_ = false;
 };

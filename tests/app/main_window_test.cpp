@@ -81,8 +81,8 @@ TEST_F(MainWindow, StatusPanesShowTheToolPromptAndTheMouseCoordinates) {
   ASSERT_TRUE(frame_->OnFileNew());
   CChildFrame* child = frame_->active_child();
   ASSERT_NE(child, nullptr);
-  child->view().m_nToolMode = 201;
-  child->view().note_mouse(10, 20, 14990, 14970);
+  child->view().tool_state.m_nToolMode = 201;
+  child->view().OnViewEvent(platform::make_view_event(platform::ViewEvent::Kind::Move, {10, 20}, {14990, 14970}));
   frame_->idle_update();
   EXPECT_EQ(frame_->status_pane(0)->text(), QString::fromUtf8("線追加－終了点を指定"));
   EXPECT_EQ(frame_->status_pane(1)->text(), QString("       0.000/10.000"));
@@ -189,8 +189,10 @@ TEST_F(MainWindow, MouseEventsReachTheViewsHandlers) {
   QApplication::processEvents();
   CChildFrame* child = frame_->active_child();
   std::vector<std::string> seen;
-  child->view().mouse.left_down = [&](int x, int y) { seen.push_back("L " + std::to_string(x) + "," + std::to_string(y)); };
-  child->view().mouse.right_down = [&](int, int) { seen.push_back("R"); };
+  child->view().mouse.left_down = [&](const platform::ViewEvent& e) {
+    seen.push_back("L " + std::to_string(e.client.x) + "," + std::to_string(e.client.y));
+  };
+  child->view().mouse.right_down = [&](const platform::ViewEvent&) { seen.push_back("R"); };
   QWidget* viewport = child->view_widget().viewport();
   QMouseEvent left(QEvent::MouseButtonPress, QPointF(12, 34), viewport->mapToGlobal(QPointF(12, 34)),
                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -285,18 +287,18 @@ TEST_F(MainWindow, ZoomInFromTheMenuThenAClickOnThePlanEnlargesItAboutTheClick) 
   const double scale = view.m_Gamen.GetScale();
 
   frame_->actions().action(32778)->trigger();
-  EXPECT_EQ(view.m_nToolMode, 10);
+  EXPECT_EQ(view.tool_state.m_nToolMode, 10);
   send_mouse(viewport, QEvent::MouseMove, QPointF(40, 50), Qt::NoButton);
   EXPECT_NE(viewport->cursor().shape(), Qt::ArrowCursor);
 
   send_mouse(viewport, QEvent::MouseButtonPress, QPointF(40, 50), Qt::LeftButton);
   send_mouse(viewport, QEvent::MouseButtonRelease, QPointF(40, 50), Qt::LeftButton);
   EXPECT_NEAR(view.m_Gamen.GetScale(), scale * 1.2, 1e-12);
-  EXPECT_EQ(view.m_nToolMode, 10);
+  EXPECT_EQ(view.tool_state.m_nToolMode, 10);
 
   send_mouse(viewport, QEvent::MouseButtonPress, QPointF(5, 5), Qt::RightButton);
   send_mouse(viewport, QEvent::MouseMove, QPointF(6, 6), Qt::NoButton);
-  EXPECT_EQ(view.m_nToolMode, 0);
+  EXPECT_EQ(view.tool_state.m_nToolMode, 0);
   EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor);
 }
 

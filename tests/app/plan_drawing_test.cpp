@@ -33,12 +33,12 @@ class PlanDrawing : public ::testing::Test {
 };
 
 TEST_F(PlanDrawing, PaintLayersInTheirOrder) {
-  view_.m_bDspSuisin = 1;
-  view_.m_nToolMode = 201;
-  view_.m_nPickPt[0] = 0;
-  view_.m_dRubberX = 15100;
-  view_.m_dRubberY = 14900;
-  view_.m_nPickTen = 3;
+  view_.tool_state.m_bDspSuisin = 1;
+  view_.tool_state.m_nToolMode = 201;
+  view_.tool_state.m_nPickPt[0] = 0;
+  view_.tool_state.m_dRubberX = 15100;
+  view_.tool_state.m_dRubberY = 14900;
+  view_.tool_state.m_nPickTen = 3;
   view_.OnDraw(dc_);
   const auto& calls = dc_.calls();
   auto first = [&](auto pred) {

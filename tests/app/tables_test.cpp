@@ -3,7 +3,7 @@
 #include <set>
 
 #include "app/core/menus.h"
-#include "app/core/tool_prompts.h"
+#include "model/tool_modes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "app/core/view.h"
 #include "model/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
-#include "tests/app/recording_view_window.h"
+#include "platform/headless/recording_view_window.h"
 #include "tests/app/sample_plan.h"
 
 namespace {
@@ -19,7 +19,7 @@ class ViewFit : public ::testing::Test {
   platform::ScriptedPrompt prompt_;
   CVORN_WINDoc doc_;
   CVORN_WINView view_;
-  RecordingViewWindow window_;
+  platform::RecordingViewWindow window_;
 };
 
 TEST_F(ViewFit, EmptyDocumentIsCentredOnTheReferencePointAtScaleOne) {
@@ -65,7 +65,7 @@ TEST_F(ViewFit, TerrainChainEndsWidenTheBox) {
 
 TEST_F(ViewFit, CoordinatesPaneShowsTheWorldPointOfTheMouse) {
   view_.OnHjZentai();
-  view_.note_mouse(0, 0, 14600, 14700);
+  view_.OnViewEvent(platform::make_view_event(platform::ViewEvent::Kind::Move, {0, 0}, {14600, 14700}));
   EXPECT_EQ(view_.OnUpdateZahyou(), "   14600.000/15300.000");
 }
 

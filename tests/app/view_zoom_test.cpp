@@ -4,7 +4,7 @@
 #include "app/core/view.h"
 #include "model/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
-#include "tests/app/recording_view_window.h"
+#include "platform/headless/recording_view_window.h"
 #include "tests/app/sample_plan.h"
 
 namespace {
@@ -55,40 +55,40 @@ class ViewZoom : public ::testing::Test {
   platform::ScriptedPrompt prompt_;
   CVORN_WINDoc doc_;
   CVORN_WINView view_;
-  RecordingViewWindow window_;
+  platform::RecordingViewWindow window_;
 };
 
 TEST_F(ViewZoom, CommandsArmTheModeAndKeepTheInterruptedToolForTheRightButton) {
-  view_.m_nToolMode = 121;
-  view_.m_nPickPt[0] = 4;
+  view_.tool_state.m_nToolMode = 121;
+  view_.tool_state.m_nPickPt[0] = 4;
   view_.commands().dispatch(ID_HJ_KAKUDAI);
-  EXPECT_EQ(view_.m_nToolMode, 10);
+  EXPECT_EQ(view_.tool_state.m_nToolMode, 10);
   EXPECT_TRUE(view_.magnifier_cursor());
   view_.commands().dispatch(ID_HJ_SYUKUSYOU);
-  EXPECT_EQ(view_.m_nToolMode, 20);
-  EXPECT_EQ(view_.m_nPrevMode, 121);
+  EXPECT_EQ(view_.tool_state.m_nToolMode, 20);
+  EXPECT_EQ(view_.tool_state.m_nPrevMode, 121);
   EXPECT_EQ(window_.redraws, 0);
 
   view_.OnRButtonDown(5, 5);
-  EXPECT_EQ(view_.m_nToolMode, 121);
-  EXPECT_EQ(view_.m_nPrevMode, 0);
-  EXPECT_EQ(view_.m_nPickPt[0], 4);
+  EXPECT_EQ(view_.tool_state.m_nToolMode, 121);
+  EXPECT_EQ(view_.tool_state.m_nPrevMode, 0);
+  EXPECT_EQ(view_.tool_state.m_nPickPt[0], 4);
   EXPECT_EQ(window_.redraws, 1);
 }
 
 TEST_F(ViewZoom, RightButtonOutsideTheZoomModesDropsTheToolAndItsPicks) {
   for (int mode : {0, 3, 11, 22}) {
-    view_.m_nToolMode = mode;
-    view_.m_nPrevMode = 7;
-    view_.m_nPickPt[0] = view_.m_nPickPt[1] = 2;
-    view_.m_nPickTen = view_.m_nPickSen = view_.m_nPickBlk = 1;
-    view_.m_nSelTenCount = view_.m_nSelSenCount = 3;
+    view_.tool_state.m_nToolMode = mode;
+    view_.tool_state.m_nPrevMode = 7;
+    view_.tool_state.m_nPickPt[0] = view_.tool_state.m_nPickPt[1] = 2;
+    view_.tool_state.m_nPickTen = view_.tool_state.m_nPickSen = view_.tool_state.m_nPickBlk = 1;
+    view_.tool_state.m_nSelTenCount = view_.tool_state.m_nSelSenCount = 3;
     view_.OnRButtonDown(0, 0);
-    EXPECT_EQ(view_.m_nToolMode, 0) << mode;
-    EXPECT_EQ(view_.m_nPrevMode, 0) << mode;
-    EXPECT_EQ(view_.m_nPickPt[0] + view_.m_nPickPt[1], -2) << mode;
-    EXPECT_EQ(view_.m_nPickTen + view_.m_nPickSen + view_.m_nPickBlk, -3) << mode;
-    EXPECT_EQ(view_.m_nSelTenCount + view_.m_nSelSenCount, 0) << mode;
+    EXPECT_EQ(view_.tool_state.m_nToolMode, 0) << mode;
+    EXPECT_EQ(view_.tool_state.m_nPrevMode, 0) << mode;
+    EXPECT_EQ(view_.tool_state.m_nPickPt[0] + view_.tool_state.m_nPickPt[1], -2) << mode;
+    EXPECT_EQ(view_.tool_state.m_nPickTen + view_.tool_state.m_nPickSen + view_.tool_state.m_nPickBlk, -3) << mode;
+    EXPECT_EQ(view_.tool_state.m_nSelTenCount + view_.tool_state.m_nSelSenCount, 0) << mode;
   }
 }
 
@@ -108,7 +108,7 @@ TEST_P(ZoomClick, ScalesAboutTheClickedPointAndCentresIt) {
   click(100, 450);
   EXPECT_NEAR(view_.m_Gamen.GetScale(), scale * c.factor, 1e-12);
   expect_centred(clicked);
-  EXPECT_EQ(view_.m_nToolMode, c.mode);
+  EXPECT_EQ(view_.tool_state.m_nToolMode, c.mode);
   EXPECT_EQ(window_.scroll_position(), (platform::Point{15000 - kWidth / 2, 15000 - kHeight / 2}));
   EXPECT_EQ(window_.redraws, 1);
 
@@ -137,7 +137,7 @@ TEST_F(ViewZoom, ZoomInRectangleFillsNineTenthsOfTheClient) {
   EXPECT_NEAR(view_.m_Gamen.GetScale(), scale * 0.9 * 600.0 / 200.0, 1e-9);
   EXPECT_NEAR(view_.m_Gamen.m_dZx, centre.x, 1e-9);
   EXPECT_NEAR(view_.m_Gamen.m_dZy, centre.y, 1e-9);
-  EXPECT_EQ(view_.m_nToolMode, 10);
+  EXPECT_EQ(view_.tool_state.m_nToolMode, 10);
   EXPECT_EQ(window_.scroll_position(), (platform::Point{14700, 14700}));
 }
 
@@ -154,15 +154,15 @@ TEST_F(ViewZoom, ZoomOutRectangleShrinksTheClientIntoItAndMirrorsItsOffset) {
   const CPointD old_centre = client_of(centre);
   EXPECT_NEAR(old_centre.x, kWidth / 2.0 + 100.0, 1e-6);
   EXPECT_NEAR(old_centre.y, kHeight / 2.0, 1e-6);
-  EXPECT_EQ(view_.m_nToolMode, 20);
+  EXPECT_EQ(view_.tool_state.m_nToolMode, 20);
 }
 
 TEST_F(ViewZoom, TheDragRectangleIsDrawnInXorAndOnlyTheLatestStaysShown) {
   view_.commands().dispatch(ID_HJ_KAKUDAI);
   view_.OnLButtonDown(100, 100);
-  EXPECT_EQ(view_.m_nToolMode, 11);
+  EXPECT_EQ(view_.tool_state.m_nToolMode, 11);
   view_.OnMouseMove(50, 160);
-  EXPECT_EQ(view_.m_nToolMode, 12);
+  EXPECT_EQ(view_.tool_state.m_nToolMode, 12);
   view_.OnMouseMove(200, 180);
   const platform::Point s = window_.scroll_position();
   ASSERT_EQ(window_.screen.shown_xor().size(), 1u);
@@ -170,10 +170,10 @@ TEST_F(ViewZoom, TheDragRectangleIsDrawnInXorAndOnlyTheLatestStaysShown) {
   EXPECT_EQ(shown.kind, platform::DrawCall::Kind::Rectangle);
   EXPECT_EQ(shown.rect, (platform::Rect{100 + s.x, 100 + s.y, 200 + s.x, 180 + s.y}));
   EXPECT_EQ(shown.brush, platform::Brush::hollow());
-  EXPECT_EQ(view_.m_rcDrag[1], (platform::Rect{100, 100, 200, 180}));
+  EXPECT_EQ(view_.tool_state.m_rcDrag[1], (platform::Rect{100, 100, 200, 180}));
   EXPECT_EQ(window_.screen.calls_of(platform::DrawCall::Kind::Rectangle).size(), 3u);
   view_.OnLButtonUp(200, 180);
-  EXPECT_EQ(view_.m_rcDrag[1], platform::Rect{});
+  EXPECT_EQ(view_.tool_state.m_rcDrag[1], platform::Rect{});
   EXPECT_EQ(window_.redraws, 1);
 }
 
@@ -182,10 +182,10 @@ TEST_F(ViewZoom, MovesOutsideADragDrawNothingAndOnlyTrackThePosition) {
   view_.OnLButtonDown(10, 20);
   view_.OnLButtonUp(30, 40);
   EXPECT_TRUE(window_.screen.calls().empty());
-  EXPECT_EQ(view_.m_nToolMode, 0);
+  EXPECT_EQ(view_.tool_state.m_nToolMode, 0);
   const platform::Point s = window_.scroll_position();
-  EXPECT_DOUBLE_EQ(view_.m_dMouseX, 30 + s.x);
-  EXPECT_DOUBLE_EQ(view_.m_dMouseY, 40 + s.y);
+  EXPECT_DOUBLE_EQ(view_.tool_state.m_dMouseX, 30 + s.x);
+  EXPECT_DOUBLE_EQ(view_.tool_state.m_dMouseY, 40 + s.y);
   EXPECT_EQ(window_.redraws, 0);
 }
 
@@ -209,10 +209,10 @@ TEST_F(ViewZoom, FrameFitShowsTheDrawingFrameAroundItsCentre) {
 TEST_F(ViewZoom, ReflectionDisplayTogglesWithACheckMark) {
   EXPECT_FALSE(view_.commands().query(ID_DSP_HANSYA).checked);
   view_.commands().dispatch(ID_DSP_HANSYA);
-  EXPECT_EQ(view_.m_bDspHansya, 1);
+  EXPECT_EQ(view_.tool_state.m_bDspHansya, 1);
   EXPECT_TRUE(view_.commands().query(ID_DSP_HANSYA).checked);
   view_.commands().dispatch(ID_DSP_HANSYA);
-  EXPECT_EQ(view_.m_bDspHansya, 0);
+  EXPECT_EQ(view_.tool_state.m_bDspHansya, 0);
   EXPECT_EQ(window_.redraws, 2);
 }
 

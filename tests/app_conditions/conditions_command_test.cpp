@@ -11,7 +11,7 @@
 #include "model/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/text.h"
-#include "tests/app/recording_view_window.h"
+#include "platform/headless/recording_view_window.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ class ConditionsCommand : public ::testing::Test {
   platform::ScriptedPrompt prompt_;
   CVORN_WINDoc doc_;
   CVORN_WINView view_;
-  RecordingViewWindow window_;
+  platform::RecordingViewWindow window_;
   fs::path folder_;
   int runs_ = 0;
   std::function<bool(K&, platform::DialogDriver&)> user_;

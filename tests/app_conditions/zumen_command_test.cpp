@@ -9,7 +9,7 @@
 #include "app/core/view_commands_conditions.h"
 #include "model/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
-#include "tests/app/recording_view_window.h"
+#include "platform/headless/recording_view_window.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ class ZumenCommand : public ::testing::Test {
   CVorn_Inf defaults_;
   CVORN_WINDoc doc_;
   CVORN_WINView view_;
-  RecordingViewWindow window_;
+  platform::RecordingViewWindow window_;
   fs::path folder_;
   User user_;
 };

@@ -10,7 +10,7 @@
 #include "app/core/view.h"
 #include "app/core/view_commands_computation.h"
 #include "computation/pipeline_texts.h"
-#include "tests/app/recording_view_window.h"
+#include "platform/headless/recording_view_window.h"
 #include "tests/computation/fake_solver_port.h"
 #include "tests/computation/plan_fixture.h"
 
@@ -29,7 +29,7 @@ struct WiredView {
   PlanFixture f{CurrentTestName()};
   std::shared_ptr<FakeSolverPort> solver = std::make_shared<FakeSolverPort>();
   std::unique_ptr<CVORN_WINView> view;
-  RecordingViewWindow window;
+  platform::RecordingViewWindow window;
   std::shared_ptr<ViewComputation> computation;
   std::string startFolder;
   int notices = 0;
@@ -73,7 +73,7 @@ TEST(ComputationWiring, ComputeStartsTheSolverUnderTheNoticeAndTheViewReportsItR
   EXPECT_EQ(w.notices, 1);
   EXPECT_EQ(w.noticeTitles, std::vector<std::string>{"CALデータ作成中"});
   EXPECT_GE(w.window.redraws, 1) << "the discarded results are redrawn";
-  EXPECT_EQ(w.view->m_nToolMode, 0);
+  EXPECT_EQ(w.view->tool_state.m_nToolMode, 0);
   EXPECT_TRUE(w.view->computation_running());
   EXPECT_EQ(w.f.Read("plan.YNO"), "YT\r\n");
 
@@ -143,7 +143,7 @@ TEST(ComputationWiring, AnUnsavedPlanIsRefusedByThePipeline) {
   f.prompt.expect(kSaveCaption, kSaveFirst, platform::Answer::Ok);
   ASSERT_TRUE(view.commands().dispatch(kIdKeisanKeisan));
   EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
-  EXPECT_EQ(view.m_nToolMode, 0);
+  EXPECT_EQ(view.tool_state.m_nToolMode, 0);
 }
 
 struct ImportCommand {

@@ -11,7 +11,7 @@
 #include "model/vorn_windoc.h"
 #include "platform/dialog_model.h"
 #include "platform/headless/scripted_prompt.h"
-#include "tests/app/recording_view_window.h"
+#include "platform/headless/recording_view_window.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ class ImportWiring : public ::testing::TestWithParam<ImportCase> {
   platform::ScriptedPrompt prompt;
   CVORN_WINDoc doc{&prompt};
   CVORN_WINView view{doc, prompt};
-  RecordingViewWindow window;
+  platform::RecordingViewWindow window;
   std::string chosen;
   std::vector<std::string> titles;
   int unitDialogs = 0;

@@ -17,7 +17,7 @@
 #include "platform/dialog_model.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app_wiring/test_folder.h"
-#include "tests/app/recording_view_window.h"
+#include "platform/headless/recording_view_window.h"
 #include "tests/contours/harbour_fixture.h"
 
 namespace {
@@ -77,7 +77,7 @@ class ResultWiring : public ::testing::Test {
   std::filesystem::path folder_ = FreshTestFolder();
   platform::ScriptedPrompt prompt_;
   CVORN_WINView view_{*h_.doc, prompt_};
-  RecordingViewWindow window_;
+  platform::RecordingViewWindow window_;
   std::vector<std::string> events_;
   int presses_ = 0;
   bool answer_ = true;
@@ -125,14 +125,14 @@ TEST_F(ResultWiring, WithoutResultsNeitherCommandOpensItsDialog) {
 
 TEST_F(ResultWiring, DigitalMapByCoordinatesSetsTheMapAndKeepsTheToolMode) {
   doc().m_Inf.m_nDispFlag = 2;
-  view_.m_nToolMode = 82;
-  view_.m_nPickMesh = 7;
+  view_.tool_state.m_nToolMode = 82;
+  view_.tool_state.m_nPickMesh = 7;
   Dispatch(kIdDgmapZenkinyuz);
   EXPECT_EQ(events_, std::vector<std::string>{"digital map dialog"});
   EXPECT_EQ(doc().m_Inf.m_nDispFlag, 3);
   EXPECT_TRUE(doc().IsModified());
-  EXPECT_EQ(view_.m_nToolMode, 82);
-  EXPECT_EQ(view_.m_nPickMesh, -1);
+  EXPECT_EQ(view_.tool_state.m_nToolMode, 82);
+  EXPECT_EQ(view_.tool_state.m_nPickMesh, -1);
   EXPECT_EQ(window_.redraws, 1);
   int shown = 0;
   for (int v = 0; v < doc().m_DigitalMap.GetmsCount(); ++v) shown += doc().m_DigitalMap.GetDrawFlag(v) == 1;

@@ -40,7 +40,7 @@ TEST(CalWriter, GoldenPlanZoneLists) {
   f.BuildGoldenPlan();
   f.SaveAs();
   ASSERT_EQ(f.MakePipeline()->Make_D_CalData(0), 0);
-  EXPECT_EQ(f.toolMode, ComputationPipeline::kToolModePreparing);
+  EXPECT_EQ(f.toolMode, kModePreparingComputation);
   ASSERT_EQ(f.doc.m_BlockRk.GetCount(), 1);
   EXPECT_EQ(f.doc.m_BlockRk.GetZokusei(0).m_pPointNo, (std::vector<int>{1, 0}));
   EXPECT_EQ(f.doc.m_BlockRk.GetZokusei(0).m_pLineNo, (std::vector<int>{0}));

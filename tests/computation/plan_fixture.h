@@ -67,6 +67,12 @@ class PlanFixture {
   CVORN_WINDoc doc{&prompt};
   CGamen gamen;
   int toolMode = 0;
+  // Keeps the mode the pipeline asks for in toolMode.
+  struct ModeRecorder final : ToolModeRequests {
+    explicit ModeRecorder(int& mode) : mode(mode) {}
+    void enter_tool_mode(int m) override { mode = m; }
+    int& mode;
+  } tools{toolMode};
   int notices = 0;
   int redraws = 0;
 };

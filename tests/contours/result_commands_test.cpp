@@ -19,6 +19,19 @@
 
 namespace {
 
+// The view's side of the result commands: the tool mode they ask for and
+// the hand-overs, kept in a tool state.
+struct ResultViewState final : ResultToolRequests {
+  int m_nToolMode = 0;
+  ToolState state;
+  void enter_tool_mode(int mode) override { m_nToolMode = mode; }
+  std::vector<double>& contour_extra_levels() override { return state.m_ContExtra; }
+  DigitalMapHandOver& digital_map_hand_over() override { return state.m_Dgmap; }
+  void drop_picked_mesh() override { state.m_nPickMesh = -1; }
+  void drop_averaging_polygon() override { state.m_pAvePoly.reset(); }
+  void drop_deletion_polygon() override { state.m_pDelPoly.reset(); }
+};
+
 // The nodes (column, row) whose digital-map flag is set.
 std::set<std::pair<int, int>> shown_nodes(const Harbour& h) {
   std::set<std::pair<int, int>> nodes;
@@ -173,7 +186,7 @@ TEST_F(ResultCommandTest, PickingModesNeedContoursOnShow) {
   doc.m_ContPara.SetZ1(0, 0.5);
   doc.m_ContPara.SetZ2(0, 0.5);
   OnKontaHassei(doc, view, -3, prompt, [](CContrDlg& d) { return platform::DialogDriver(d).ok(); }, h.screen, progress);
-  const std::pair<CommandOutcome (*)(CVORN_WINDoc&, ResultViewState&), int> modes[] = {
+  const std::pair<CommandOutcome (*)(CVORN_WINDoc&, ResultToolRequests&), int> modes[] = {
       {OnKontaMausu, kModeContourAdd}, {OnKontaKinyu, kModeContourLabel},
       {OnKontaSakujyo, kModeContourRunDelete}, {OnKontaSakujyo2, kModeContourAreaDelete}};
   for (const auto& [command, mode] : modes) {

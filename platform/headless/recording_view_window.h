@@ -1,23 +1,27 @@
 #pragma once
 
-#include "app/core/view_window.h"
 #include "platform/headless/recording_context.h"
+#include "platform/view_window.h"
+
+namespace platform {
 
 // A view's window for tests: the screen is a recording context; redraws
 // and scroll requests are counted and kept.
 class RecordingViewWindow final : public ViewWindow {
  public:
-  platform::Point scroll_position() const override { return scroll_; }
+  Point scroll_position() const override { return scroll_; }
   void scroll_to(int x, int y) override { scroll_ = {x, y}; }
   void redraw() override { ++redraws; }
-  void draw_on_client(const std::function<void(platform::DrawContext&)>& draw) override {
+  void draw_on_client(const std::function<void(DrawContext&)>& draw) override {
     screen.set_viewport_origin({-scroll_.x, -scroll_.y});
     draw(screen);
   }
 
-  platform::RecordingContext screen;
+  RecordingContext screen;
   int redraws = 0;
 
  private:
-  platform::Point scroll_{};
+  Point scroll_{};
 };
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+// What computation code asks of the view that runs it. The view implements
+// these over its tool state; computation code knows no view member and
+// names the modes of the mode table only through them.
+
+#include <vector>
+
+#include "model/tool_modes.h"
+#include "model/tool_state.h"
+
+class ToolModeRequests {
+ public:
+  virtual ~ToolModeRequests() = default;
+  // Puts the view into `mode` (a mode of the mode table; 0 no tool).
+  virtual void enter_tool_mode(int mode) = 0;
+};
+
+// The result commands' hand-overs, which live with the view's tool state.
+class ResultToolRequests : public ToolModeRequests {
+ public:
+  // The extra contour levels handed between generation and the dialog.
+  virtual std::vector<double>& contour_extra_levels() = 0;
+  // How the digital map's base point is given, and the area's extent.
+  virtual DigitalMapHandOver& digital_map_hand_over() = 0;
+  virtual void drop_picked_mesh() = 0;
+  virtual void drop_averaging_polygon() = 0;
+  virtual void drop_deletion_polygon() = 0;
+};
+
+// What a command asks of the view once it has run.
+struct CommandOutcome {
+  bool redraw = false;
+  // Draw every mesh point at once (show or hide single values).
+  bool drawMeshPoints = false;
+};

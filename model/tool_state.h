@@ -1,0 +1,67 @@
+#pragma once
+
+// The tool state of a view: what the mouse tools have picked, selected and
+// are entering. The view owns one; it is never saved with the document.
+// Point, line and block numbers are slot numbers of the document's tables;
+// -1 means none.
+
+#include <memory>
+#include <vector>
+
+#include "model/point.h"
+#include "model/polyline.h"
+#include "platform/draw_context.h"
+
+// How the digital map's base point is given and the computation area's
+// extent, handed from the digital-map commands to their dialog.
+struct DigitalMapHandOver {
+  // 0 base point by mouse, 1 by coordinates (m_nDgmapInput).
+  int m_nDgmapInput = 0;
+  // Computation-area extent in the computation frame (m_DgmapArea).
+  CPointD m_DgmapAreaLower;
+  CPointD m_DgmapAreaUpper;
+};
+
+struct ToolState {
+  // The selections hold at most this many entries, the capacity of the
+  // point and line tables.
+  static constexpr int kSelectionCapacity = 10000;
+  // The rubber end is unset while both coordinates are below this.
+  static constexpr double kRubberUnset = -999999999.0;
+
+  int m_nToolMode = 0;
+  // The mode the zoom commands interrupted.
+  int m_nPrevMode = 0;
+  int m_nPickPt[2] = {-1, -1};
+  int m_nTabPrevTen = -1;
+  int m_nPickBlk = -1;
+  int m_nPickTen = -1;
+  std::vector<int> m_nSelTen = std::vector<int>(kSelectionCapacity, 0);
+  int m_nSelTenCount = 0;
+  int m_nPickSen = -1;
+  std::vector<int> m_nSelSen = std::vector<int>(kSelectionCapacity, 0);
+  int m_nSelSenCount = 0;
+  // The last mouse position in scroll-space units.
+  double m_dMouseX = 0.0, m_dMouseY = 0.0;
+  // [0] the drag being pulled (client pixels), [1] the rectangle last drawn.
+  platform::Rect m_rcDrag[2] = {};
+  unsigned char m_bDspHansya = 0;
+  unsigned char m_bDspSuisin = 0;
+  double m_dRubberX = kRubberUnset, m_dRubberY = kRubberUnset;
+  int m_nSuisinNo = 1;
+  double m_dSuisinDep = 0.0;
+  int m_nPickNyusya = -1;
+  int m_nPickMesh = -1;
+  // The averaging-area and area-deletion polygons being entered, and the
+  // world cursor point of each one's rubber band.
+  std::unique_ptr<CPolyLine> m_pAvePoly;
+  std::unique_ptr<CPolyLine> m_pDelPoly;
+  double m_dAveRubberX = 0.0, m_dAveRubberY = 0.0;
+  double m_dDelRubberX = 0.0, m_dDelRubberY = 0.0;
+  DigitalMapHandOver m_Dgmap;
+  // The extra contour levels handed between contour generation and the
+  // contour dialog (m_nContExtraCount / m_pContExtra).
+  std::vector<double> m_ContExtra;
+
+  bool rubber_set() const { return !(m_dRubberX < kRubberUnset && m_dRubberY < kRubberUnset); }
+};

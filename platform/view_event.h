@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/draw_context.h"
+
+namespace platform {
+
+// The mouse buttons, as a set of bits.
+enum MouseButton : unsigned { kNoButton = 0, kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+
+// One input event of a view's client area, as the window system hands it to
+// the plain-C++ view: what happened, where (in client pixels and in scroll
+// space, the client point plus the scroll position) and which buttons.
+struct ViewEvent {
+  enum class Kind { Move, Press, Release, Key };
+  Kind kind = Kind::Move;
+  // Client pixels.
+  Point client{};
+  // Scroll-space units: client point plus scroll position.
+  Point scrolled{};
+  // The button that went down or up (press and release).
+  MouseButton button = kNoButton;
+  // The buttons held after the event.
+  unsigned buttons = kNoButton;
+  // The key of a key press (the window system's key code).
+  int key = 0;
+
+  bool is_press(MouseButton b) const { return kind == Kind::Press && button == b; }
+  bool is_release(MouseButton b) const { return kind == Kind::Release && button == b; }
+};
+
+// An event at client point `client` with scroll position `scroll`.
+inline ViewEvent make_view_event(ViewEvent::Kind kind, Point client, Point scroll, MouseButton button = kNoButton,
+                                 unsigned buttons = kNoButton) {
+  ViewEvent e;
+  e.kind = kind;
+  e.client = client;
+  e.scrolled = {client.x + scroll.x, client.y + scroll.y};
+  e.button = button;
+  e.buttons = buttons;
+  return e;
+}
+
+}  // namespace platform
