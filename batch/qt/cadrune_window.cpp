@@ -29,7 +29,8 @@ QString from_cp932(const std::string& bytes) {
 
 CadruneWindow::CadruneWindow(const std::string& start_folder, const std::string& solver_folder)
     : prompt_(this),
-      progress_(prompt_, this),
+      progress_window_(prompt_, this),
+      progress_(progress_window_),
       solvers_(solver_folder, &progress_.table()),
       runner_(prompt_, start_folder),
       worker_(runner_, solvers_, poster_) {

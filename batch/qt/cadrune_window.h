@@ -7,10 +7,11 @@
 
 #include "batch/batch_runner.h"
 #include "batch/batch_worker.h"
-#include "platform/qt/solver_progress_window.h"
 #include "batch/solver_libraries.h"
 #include "platform/qt/message_prompt.h"
+#include "platform/qt/progress_box_window.h"
 #include "platform/qt/qt_poster.h"
+#include "solvers/client/solver_progress_table.h"
 
 class QTreeWidget;
 
@@ -54,7 +55,8 @@ class CadruneWindow final : public QMainWindow, private RunnerListener {
 
   platform::MessagePrompt prompt_;
   platform::QtPoster poster_;
-  platform::SolverProgressWindow progress_;
+  platform::ProgressBoxWindow progress_window_;
+  SolverProgressTable progress_;
   SolverLibraries solvers_;
   BatchRunner runner_;
   BatchWorker worker_;
