@@ -5,14 +5,13 @@
 #include <numbers>
 #include <string>
 
+#include "display/mark_directions.h"
 #include "display/plot_writer.h"
 #include "model/vorn_windoc.h"
 
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180.0;
-
-double Reduced(double degrees) { return degrees > 359.99999 ? degrees - 360.0 : degrees; }
 
 CPointD Along(CPointD p, CPointD u, double a, CPointD v, double b) {
   return {p.x + a * u.x + b * v.x, p.y + a * u.y + b * v.y};
@@ -27,7 +26,7 @@ void CPlotSections::PltJihoku(const WorldWindow& w) {
   if (!w.Contains(north)) return;
   const CPointD p = m_frame.ToPaper(north);
   if (!m_frame.OnPaper(p)) return;
-  const double b = inf.m_nAxis == 0 ? Reduced(360.0 - (inf.m_dNorthAngle - 90.0)) : inf.m_dNorthAngle;
+  const double b = NorthMarkDegrees(inf.m_nAxis, inf.m_dNorthAngle);
   const double theta = b * kDegree + inf.m_dScreenAngle * kDegree;
   const CPointD u{std::sin(theta), std::cos(theta)};
   const CPointD v{std::cos(theta), -std::sin(theta)};
@@ -46,8 +45,7 @@ void CPlotSections::PltNyusya(const WorldWindow& w) {
   const CVorn_Inf& inf = m_doc.m_Inf;
   const int count = std::min(inf.m_nIncidentCount, kIncidentMarks);
   if (count <= 0) return;
-  const double a = inf.m_nAxis == 0 ? Reduced(360.0 - (inf.m_dIncidentAngle - 180.0))
-                                    : Reduced(inf.m_dIncidentAngle + 90.0);
+  const double a = IncidentMarkDegrees(inf.m_nAxis, inf.m_dIncidentAngle);
   const double theta = a * kDegree + inf.m_dScreenAngle * kDegree;
   char label[64];
   std::snprintf(label, sizeof label, "H=%3.2fm", inf.m_dWaveHeight);

@@ -1,0 +1,205 @@
+#include "display/colour_map.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "display/cell_metrics.h"
+#include "display/cell_subdivision.h"
+#include "display/colour_ramp.h"
+#include "display/result_grid.h"
+#include "model/vorn_windoc.h"
+
+using platform::Point;
+using platform::Rgb;
+
+namespace {
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr int kWaterArea = 3;
+
+int Truncated(double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); }
+
+class ScreenColourMap {
+ public:
+  ScreenColourMap(platform::DrawContext& dc, const ColourMapSource& source)
+      : dc_(dc),
+        source_(source),
+        doc_(source.doc),
+        map_(source.doc.m_DigitalMap),
+        client_(source.client),
+        screen_(source.doc.m_CalArea, source.doc.m_Inf.m_dScreenAngle, source.screen),
+        kind_(source.doc.m_Inf.m_nKind != 0 ? 1 : 0),
+        levels_(ColourLevelsOf(source.doc.m_ContPara, map_, kind_)),
+        metrics_(ScreenCellMetricsOf(source.doc.m_CalArea.GetMeshPitch(), source.screen.GetScale())),
+        grid_(map_, kind_) {}
+
+  void Paint() {
+    const Point s = client_.scroll;
+    dc_.fill_rect({s.x, s.y, s.x + client_.width, s.y + client_.height}, kBlack);
+    if (metrics_.n == 1) NodeSquares();
+    BoundaryTriangles();
+    if (metrics_.n > 1) {
+      IsolatedNodes();
+      Cells();
+    }
+    LandBlocks();
+    OutsideStrips();
+  }
+
+ private:
+  // A solid square of side d centred on the screen point, skipped when it
+  // lies wholly off the client area.
+  void Square(Point c, int d, double value) {
+    const int x = c.x - client_.scroll.x, y = c.y - client_.scroll.y, half = d / 2;
+    if (x + half < 0 || y + half < 0 || x - half > client_.width || y - half > client_.height) return;
+    dc_.fill_rect({c.x - half, c.y - half, c.x - half + d, c.y - half + d}, RtnKDHClr(value, levels_, 0));
+  }
+
+  void NodeSquares() {
+    for (int i = 0; i < grid_.MeshValues(); ++i) Square(screen_.PixelOfFrame(grid_.Point(i)), metrics_.S, grid_.Value(i));
+  }
+
+  void BoundaryTriangles() {
+    const CTriangleTable& t = doc_.m_Triangles;
+    for (int k = 0; k < t.m_nTriCount; ++k) {
+      if (static_cast<std::size_t>(k) >= t.m_pTriExtra.size() || t.m_pTriExtra[static_cast<std::size_t>(k)] == 0)
+        continue;
+      int corner[3];
+      Point p[3];
+      bool valid = true;
+      for (int c = 0; c < 3; ++c) {
+        corner[c] = t.Corner(k, c);
+        valid = valid && grid_.Holds(corner[c]);
+        if (valid) p[c] = screen_.PixelOfFrame(grid_.Point(corner[c]));
+      }
+      if (!valid) continue;
+      const int x0 = std::min({p[0].x, p[1].x, p[2].x}), x1 = std::max({p[0].x, p[1].x, p[2].x});
+      const int y0 = std::min({p[0].y, p[1].y, p[2].y}), y1 = std::max({p[0].y, p[1].y, p[2].y});
+      if (client_.BoxOff(x0, y0, x1, y1)) continue;
+      const double mean = (grid_.Value(corner[0]) + grid_.Value(corner[1]) + grid_.Value(corner[2])) / 3.0;
+      FillFlat(dc_, {p[0], p[1], p[2], p[0]}, RtnKDHClr(mean, levels_, 0));
+    }
+  }
+
+  // Whether node (r, c) starts a cell of the cell pass.
+  bool StartsNoCell(int r, int c, int rows, int columns) const {
+    const bool lastRow = r == rows - 1, lastColumn = c == columns - 1;
+    if (lastRow && lastColumn) return true;
+    if (lastRow) return grid_.Node(r, c + 1) < 0;
+    if (lastColumn) return grid_.Node(r + 1, c) < 0;
+    return grid_.Node(r + 1, c) < 0 && grid_.Node(r, c + 1) < 0 && grid_.Node(r + 1, c + 1) < 0;
+  }
+
+  void IsolatedNodes() {
+    const int rows = grid_.Rows(), columns = grid_.Columns();
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < columns; ++c) {
+        const int v = grid_.Node(r, c);
+        if (v < 0 || !StartsNoCell(r, c, rows, columns)) continue;
+        Square(screen_.PixelOfFrame(grid_.Point(v)), metrics_.q, grid_.Value(v));
+      }
+  }
+
+  std::optional<CellCorner> Corner(int r, int c, bool exists) const {
+    return exists ? grid_.Corner(r, c) : std::nullopt;
+  }
+
+  // True when no sub-square of a cell starting near `node` can reach the
+  // client area: every centre lies within 1.5 cell sides of it.
+  bool CellOff(const CellCorner& any) const {
+    const Point p = screen_.PixelOfFrame(any.at);
+    const int reach = Truncated(1.5 * metrics_.s) + metrics_.q + 2;
+    return client_.BoxOff(p.x - reach, p.y - reach, p.x + reach, p.y + reach);
+  }
+
+  void Cells() {
+    const int rows = grid_.Rows(), columns = grid_.Columns();
+    const auto square = [this](CPointD centre, double value) {
+      Square(screen_.PixelOfFrame(centre), metrics_.q, value);
+    };
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < columns; ++c) {
+        const bool lastRow = r == rows - 1, lastColumn = c == columns - 1;
+        if (lastRow && lastColumn) continue;
+        MeshCell cell{Corner(r, c, true), Corner(r + 1, c, !lastRow), Corner(r, c + 1, !lastColumn),
+                      Corner(r + 1, c + 1, !lastRow && !lastColumn)};
+        if (lastRow && !(cell.A && cell.C)) continue;
+        if (lastColumn && !(cell.A && cell.B)) continue;
+        const std::optional<CellCorner>& any = cell.A ? cell.A : cell.B ? cell.B : cell.C;
+        if (!any || CellOff(*any)) continue;
+        ForEachSubSquare(cell, metrics_.n, metrics_.h, square);
+      }
+  }
+
+  void LandBlocks() {
+    ForEachLandOutline(doc_, source_.blockOutline, [this](const std::vector<CPointD>& outline) {
+      std::vector<Point> points;
+      points.reserve(outline.size());
+      for (const CPointD& p : outline) points.push_back({Truncated(p.x), Truncated(p.y)});
+      int x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+      for (const Point& p : points) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+      }
+      if (!client_.BoxOff(x0, y0, x1, y1)) FillFlat(dc_, points, kBlack);
+    });
+  }
+
+  void OutsideStrips() {
+    const CCalArea& area = doc_.m_CalArea;
+    const Point o = screen_.PixelOfWorld(area.GetPoint());
+    const double side = area.GetMeshPitch() * screen_.Scale();
+    int xa = o.x, xb = o.x + Truncated(side * (area.GetMeshCountX() - 1));
+    int ya = o.y, yb = o.y - Truncated(side * (area.GetMeshCountY() - 1));
+    if (xa > xb) std::swap(xa, xb);
+    if (ya > yb) std::swap(ya, yb);
+    const Point s = client_.scroll;
+    const int w = client_.width, h = client_.height;
+    xa -= s.x;
+    xb -= s.x;
+    ya -= s.y;
+    yb -= s.y;
+    auto strip = [&](int l, int t, int r, int b) { dc_.fill_rect({s.x + l, s.y + t, s.x + r, s.y + b}, kBlack); };
+    if (xa > 0 && xa < w) strip(0, 0, xa, h);
+    if (ya > 0 && ya < h) strip(0, 0, w, ya);
+    if (xb > 0 && xb < w) strip(xb, 0, w, h);
+    if (yb > 0 && yb < h) strip(0, yb, w, h);
+  }
+
+  platform::DrawContext& dc_;
+  const ColourMapSource& source_;
+  const CVORN_WINDoc& doc_;
+  const CDigitalMap& map_;
+  ClientWindow client_;
+  ResultScreen screen_;
+  int kind_;
+  ColourLevels levels_;
+  ScreenCellMetrics metrics_;
+  ResultGrid grid_;
+};
+
+}  // namespace
+
+void ForEachLandOutline(const CVORN_WINDoc& doc, const BlockOutlineSource& outlines,
+                        const std::function<void(const std::vector<CPointD>&)>& land) {
+  if (!outlines) return;
+  const CBlock& blocks = doc.m_Block;
+  for (int b = 0; b < blocks.GetCount(); ++b) {
+    if (blocks.GetZokusei(b).GetFlag() == kWaterArea) continue;
+    const std::vector<CPointD> outline = outlines(b);
+    if (!outline.empty()) land(outline);
+  }
+}
+
+MapPaint ColorContour(platform::DrawContext& dc, const ColourMapSource& source) {
+  if (source.doc.m_DigitalMap.GetalCount() <= 0) return MapPaint::NoResults;
+  try {
+    ScreenColourMap(dc, source).Paint();
+  } catch (const std::bad_alloc&) {
+    return MapPaint::OutOfMemory;
+  }
+  return MapPaint::Painted;
+}

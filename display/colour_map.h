@@ -1,0 +1,38 @@
+#pragma once
+// The colour map on the screen: the current result kind painted as a
+// colour field over the computation area, land and island blocks and
+// everything outside the computation rectangle black. The bottom layer of
+// the view, painted on the back buffer through a context shifted by the
+// scroll position.
+
+#include <functional>
+#include <vector>
+
+#include "display/result_screen.h"
+#include "model/point.h"
+#include "platform/draw_context.h"
+
+class CVORN_WINDoc;
+
+// The closed outline of block `block` in virtual-screen pixels; empty
+// when the block gives none.
+using BlockOutlineSource = std::function<std::vector<CPointD>(int block)>;
+
+// Calls `land` with the outline of every block that is not a water area
+// and gives an outline, in block order.
+void ForEachLandOutline(const CVORN_WINDoc& doc, const BlockOutlineSource& outlines,
+                        const std::function<void(const std::vector<CPointD>&)>& land);
+
+struct ColourMapSource {
+  const CVORN_WINDoc& doc;
+  const CGamen& screen;
+  ClientWindow client;
+  BlockOutlineSource blockOutline;
+};
+
+enum class MapPaint { Painted, NoResults, OutOfMemory };
+
+// Paints the map over the client area. Without result values nothing is
+// painted. When memory runs out the layer is left as far as it came and
+// OutOfMemory returned; the caller says so.
+MapPaint ColorContour(platform::DrawContext& dc, const ColourMapSource& source);

@@ -1,0 +1,8 @@
+#pragma once
+// The drawing directions of the incident-direction and magnetic-north
+// marks from their angles in the user's axis convention (0 mathematical,
+// 1 survey), in degrees before the screen rotation is added. The screen
+// and the plot draw the marks along the same directions.
+
+double IncidentMarkDegrees(int axis, double incidentAngle);
+double NorthMarkDegrees(int axis, double northAngle);

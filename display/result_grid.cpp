@@ -1,0 +1,33 @@
+#include "display/result_grid.h"
+
+#include <algorithm>
+
+#include "model/digital_map.h"
+
+ResultGrid::ResultGrid(const CDigitalMap& map, int kind) : map_(map), kind_(kind), held_(map.HeldValues()) {}
+
+int ResultGrid::Node(int row, int column) const {
+  const int v = map_.GetLSsw(row, column);
+  return Holds(v) ? v : -1;
+}
+
+double ResultGrid::Value(int index) const { return map_.ValueAt(index).GetKDH(kind_); }
+CPointD ResultGrid::Point(int index) const { return map_.ValueAt(index).GetPoint(); }
+
+std::optional<CellCorner> ResultGrid::Corner(int row, int column) const {
+  const int v = Node(row, column);
+  if (v < 0) return std::nullopt;
+  return CellCorner{Point(v), Value(v)};
+}
+
+int ResultGrid::Rows() const { return map_.GetmyCount(); }
+int ResultGrid::Columns() const { return map_.GetmxCount(); }
+int ResultGrid::MeshValues() const { return std::min(map_.GetmsCount(), held_); }
+
+void FillFlat(platform::DrawContext& dc, const std::vector<platform::Point>& points, platform::Rgb colour) {
+  const platform::Pen pen = dc.select_pen({platform::PenStyle::Solid, 1, colour});
+  const platform::Brush brush = dc.select_brush(platform::Brush::solid(colour));
+  dc.polygon(points);
+  dc.select_brush(brush);
+  dc.select_pen(pen);
+}

@@ -1,0 +1,203 @@
+// The result layers: contours, digital-map values, mesh marks, polygons
+// and averaging areas, and the paint order of all layers.
+#include "display/result_layers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "display/result_pens.h"
+#include "model/text_placement.h"
+#include "model/vorn_windoc.h"
+#include "platform/screen_draw.h"
+
+using platform::DrawContext;
+using platform::Mix;
+using platform::Pen;
+using platform::Point;
+using platform::Rgb;
+
+namespace {
+
+using namespace result_pens;
+
+constexpr int kAverageColour = kGreen;
+
+std::string Format(const char* format, double v) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, format, v);
+  return buffer;
+}
+
+}  // namespace
+
+ResultLayers::ResultLayers(const ResultLayerSource& source)
+    : source_(source),
+      doc_(source.doc),
+      screen_(source.doc.m_CalArea, source.doc.m_Inf.m_dScreenAngle, source.screen) {}
+
+double ResultLayers::Mm(double mm) const { return MmToPixels(mm, doc_.m_Inf.m_nScale, screen_.Scale()); }
+int ResultLayers::MmPixels(double mm) const { return static_cast<int>(std::clamp(Mm(mm), -1e9, 1e9)); }
+
+void ResultLayers::PaintAll(DrawContext& dc) {
+  const CVorn_Inf& inf = doc_.m_Inf;
+  const ResultToolView& tool = source_.tool;
+  ZWakuDisp(dc, 0);
+  JihokuDisp(dc, 0, 1);
+  NyusyaDisp(dc, -1, 0, 1);
+  if (inf.m_nAveMethod != 0) {
+    DrawAveArea(dc);
+    DrawAllAverage(dc, 0);
+  }
+  const bool values = inf.m_nDispFlag == 1 || inf.m_nDispFlag == 3;
+  if (values) DrawDigital(dc, -1, 0);
+  if (inf.m_nDispFlag == 2 || inf.m_nDispFlag == 3) DrawContour(dc, -1, 0);
+  if (tool.InMode(121) && tool.avePoly && tool.avePoly->GetCount() > 0) DrawPolyLine(dc, tool.avePoly, 0, 2, 0);
+  const bool deleting = tool.InMode(108) || tool.InMode(113) || tool.InMode(48) || tool.InMode(49);
+  if (deleting && tool.delPoly && tool.delPoly->GetCount() > 0) DrawPolyLine(dc, tool.delPoly, 0, 2, 1);
+  if (!values) return;
+  if (tool.InMode(103)) {
+    DrawAllMesh(dc, 0);
+    if (tool.pickMesh >= 0) DrawMesh(dc, tool.pickMesh, 0, 0);
+  }
+  if (tool.InMode(104)) DrawAllMesh(dc, 0);
+}
+
+int ResultLayers::ContourColourIndex(int line, int segment) const {
+  const ResultToolView& tool = source_.tool;
+  const CContGroup& group = doc_.m_ContGroup[doc_.m_Inf.m_nKind == 0 ? 0 : 1];
+  const bool start = group.PGetContPoint(line, segment).m_nDelMark != 0;
+  if (tool.InMode(107)) return start ? kYellow : kWhite;
+  if (tool.InMode(108)) return start && group.PGetContPoint(line, segment + 1).m_nDelMark != 0 ? kYellow : kWhite;
+  if (tool.toolMode == 114) return start ? kYellow : kWhite;
+  return kWhite;
+}
+
+void ResultLayers::DrawContour(DrawContext& dc, int line, int scrolled) {
+  const CContGroup& group = doc_.m_ContGroup[doc_.m_Inf.m_nKind == 0 ? 0 : 1];
+  const int first = line < 0 ? 0 : line, last = line < 0 ? group.GetmyCount() - 1 : line;
+  {
+    PenKeeper pen(dc, Mix::Copy);
+    for (int l = first; l <= last; ++l) {
+      const int count = group.PGetCount(l);
+      for (int i = 0; i + 1 < count; ++i) {
+        const CContPoint start = group.PGetContPoint(l, i);
+        if (start.m_nVisible == 0 || start.m_nLabel == 1) continue;
+        const Point a = screen_.PixelOfFrame(start.m_pt);
+        const Point b = screen_.PixelOfFrame(group.PGetContPoint(l, i + 1).m_pt);
+        if (scrolled == 0 && source_.client.BothBeyondOneSide(a, b)) continue;
+        pen.Colour(ContourColourIndex(l, i));
+        dc.line(a.x, a.y, b.x, b.y);
+      }
+    }
+  }
+  for (int l = first; l <= last; ++l) {
+    const int count = group.PGetCount(l);
+    for (int i = 0; i + 1 < count; ++i) {
+      const CContPoint start = group.PGetContPoint(l, i);
+      if (start.m_nVisible == 0 || start.m_nLabel != 1) continue;
+      HeightDisp(dc, start.m_pt, group.PGetContPoint(l, i + 1).m_pt, group.PGetZ(l), scrolled,
+                 ContourColourIndex(l, i), 0);
+    }
+  }
+}
+
+void ResultLayers::HeightDisp(DrawContext& dc, CPointD p1, CPointD p2, double z, int scrolled, int colour,
+                              int redrawLine) {
+  Point a = screen_.PixelOfFrame(p1), b = screen_.PixelOfFrame(p2);
+  if (!(a.x < b.x)) std::swap(a, b);
+  if (scrolled == 0 && source_.client.BothBeyondOneSide(a, b)) return;
+  if (colour != 0 && redrawLine == 1) d_line(a.x, a.y, b.x, b.y, kBlack, dc);
+  const std::string text = Format("%3.2f", z);
+  const double h = Mm(doc_.m_Inf.m_dContTextSize);
+  double x = 0.0, y = 0.0, angle = 0.0;
+  p_contdrw(a.x, a.y, b.x, b.y, static_cast<int>(text.size()), h / 2.0, -h / 2.0, &x, &y, &angle);
+  if (h >= 1.0) vkanji(x, y, h, h, text, angle, colour, 0, dc);
+  if (colour == 0 && redrawLine == 1) d_line(a.x, a.y, b.x, b.y, kWhite, dc);
+}
+
+void ResultLayers::DrawDigital(DrawContext& dc, int value, int scrolled) {
+  const CDigitalMap& map = doc_.m_DigitalMap;
+  const int count = std::min(map.GetmsCount(), map.HeldValues());
+  auto colourOf = [](int flag) { return flag == 1 ? kCyan : flag == 2 ? kYellow : kBlack; };
+  if (value >= 0) {
+    if (value < count) DrawDigitalValue(dc, value, colourOf(map.GetDrawFlag(value)), scrolled);
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    const int flag = map.GetDrawFlag(i);
+    if (flag != 0) DrawDigitalValue(dc, i, colourOf(flag), scrolled);
+  }
+}
+
+void ResultLayers::DrawDigitalValue(DrawContext& dc, int value, int colour, int scrolled) {
+  const CCalValue& v = doc_.m_DigitalMap.ValueAt(value);
+  const Point p = screen_.PixelOfFrame(v.GetPoint());
+  if (!Shown(p, scrolled)) return;
+  dc.fill_rect({p.x, p.y, p.x + 3, p.y + 3}, ddsp_chclr(colour));
+  const double h = Mm(doc_.m_Inf.m_dDigiTextSize);
+  if (h < 1.0) return;
+  const std::string text = Format("%3.2f", v.GetKDH(doc_.m_Inf.m_nKind));
+  vkanji(p.x - (static_cast<double>(text.size()) - 2.75) * h / 2.0, p.y, h, h, text, 0.0, colour, 0, dc);
+}
+
+void ResultLayers::DrawAllMesh(DrawContext& dc, int scrolled) {
+  if (std::trunc(doc_.m_CalArea.GetMeshPitch() * screen_.Scale()) < 5.0) return;
+  const CDigitalMap& map = doc_.m_DigitalMap;
+  const int count = std::min(map.GetmsCount(), map.HeldValues());
+  for (int i = 0; i < count; ++i) DrawMesh(dc, i, scrolled, 1);
+}
+
+void ResultLayers::DrawMesh(DrawContext& dc, int value, int scrolled, int kind) {
+  const CDigitalMap& map = doc_.m_DigitalMap;
+  if (value < 0 || value >= std::min(map.GetmsCount(), map.HeldValues()) || (kind != 0 && kind != 1)) return;
+  const Point p = screen_.PixelOfFrame(map.ValueAt(value).GetPoint());
+  if (!Shown(p, scrolled)) return;
+  if (kind == 0) {
+    dc.fill_rect({p.x, p.y, p.x + 3, p.y + 3}, Rgb{255, 255, 0});
+  } else {
+    dc.fill_rect({p.x, p.y, p.x + 2, p.y + 2}, Rgb{0, 120, 120});
+  }
+}
+
+void ResultLayers::DrawPolyLine(DrawContext& dc, const CPolyLine* polygon, int scrolled, int kind, int which) {
+  if (polygon == nullptr || polygon->GetCount() == 0) return;
+  PenKeeper pen(dc, Mix::Xor);
+  pen.Colour(kind == 1 || kind == 2 ? kYellow : kGreen);
+  const std::vector<CPointD>& points = polygon->Points();
+  std::vector<Point> pixels;
+  pixels.reserve(points.size());
+  for (const CPointD& p : points) pixels.push_back(screen_.PixelOfWorld(p));
+  for (std::size_t k = 1; k < pixels.size(); ++k) {
+    const Point a = pixels[k - 1], b = pixels[k];
+    if (scrolled != 0 || source_.client.Contains(a) || source_.client.Contains(b)) dc.line(a.x, a.y, b.x, b.y);
+  }
+  if (kind != 2) return;
+  const ResultToolView& tool = source_.tool;
+  const bool deletionUnset = tool.delRubber.x > ResultToolView::kRubberUnset &&
+                             tool.delRubber.y > ResultToolView::kRubberUnset;
+  if (which == 1 && deletionUnset) return;
+  const Point cursor = screen_.PixelOfWorld(which == 0 ? tool.aveRubber : tool.delRubber);
+  dc.line(pixels.back().x, pixels.back().y, cursor.x, cursor.y);
+  const bool closing = pixels.size() > 2 || (pixels.size() == 2 && !(pixels[1] == cursor));
+  if (closing) dc.line(cursor.x, cursor.y, pixels.front().x, pixels.front().y);
+}
+
+void ResultLayers::DrawAverage(DrawContext& dc, int area, int scrolled, int colour) {
+  const double value = doc_.m_AveArea.GetAverage(area);
+  const double h = Mm(doc_.m_Inf.m_dAveTextSize);
+  if (value < 0.0005 || h < 1.0) return;
+  const Point p = screen_.PixelOfWorld(doc_.m_AveArea.GetAvePos(area));
+  if (!Shown(p, scrolled)) return;
+  const std::string text = Format("%4.3f", value);
+  vkanji(p.x - static_cast<double>(text.size()) * h / 4.0, p.y + h / 2.0, h, h, text, 0.0, colour, 0, dc);
+}
+
+void ResultLayers::DrawAllAverage(DrawContext& dc, int scrolled) {
+  for (int area = 0; area < doc_.m_AveArea.GetmyCount(); ++area) DrawAverage(dc, area, scrolled, kAverageColour);
+}
+
+void ResultLayers::DrawAveArea(DrawContext& dc) {
+  for (int i = 0; i < doc_.m_AveArea.GetCount(); ++i) DrawPolyLine(dc, doc_.m_AveArea.PolygonAt(i), 0, 0, 0);
+}

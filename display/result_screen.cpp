@@ -1,0 +1,50 @@
+#include "display/result_screen.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <numbers>
+
+#include "model/cal_area.h"
+#include "model/geometry.h"
+
+namespace {
+
+double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+
+int Truncated(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+}  // namespace
+
+ResultScreen::ResultScreen(const CCalArea& area, double screenAngleDegrees, const CGamen& screen)
+    : origin_(area.GetPoint()),
+      frameCos_(std::cos(-Radians(screenAngleDegrees))),
+      frameSin_(std::sin(-Radians(screenAngleDegrees))),
+      screen_(screen),
+      rotation_(Radians(screen.m_dAngle)),
+      screenCos_(std::cos(rotation_)),
+      screenSin_(std::sin(rotation_)) {}
+
+CPointD ResultScreen::WorldOfFrame(double u, double v) const {
+  CPointD w;
+  dcal_cvt(u, v, 0.0, 0.0, frameCos_, frameSin_, 1.0, origin_.x, origin_.y, &w.x, &w.y);
+  return w;
+}
+
+CPointD ResultScreen::ScreenOfWorld(CPointD world) const {
+  CGamen::Cnv_K_to_G(screen_.m_dZx, screen_.m_dZy, screen_.m_nGx, screen_.m_nGy, screenCos_, screenSin_,
+                     screen_.m_dScale, world.x, world.y);
+  return world;
+}
+
+platform::Point ResultScreen::PixelOfWorld(CPointD world) const {
+  const CPointD s = ScreenOfWorld(world);
+  return {Truncated(s.x), Truncated(s.y)};
+}
+
+double MmToPixels(double mm, int scaleDenominator, double screenScale) {
+  return mm * scaleDenominator / 1000.0 * screenScale;
+}

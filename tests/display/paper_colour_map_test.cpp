@@ -1,0 +1,116 @@
+// The paper colour map on the recording context: the 3 x 3 mesh of pitch
+// 1 m with the values 3 x row + column at 1:100 (10 mm cells of ten 1 mm
+// sub-cells) in a frame of 100 x 80 mm centred on the area, 4 pixels per
+// mm, margins of 10 mm.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "display/paper_colour_map.h"
+#include "display/plot_replay.h"
+#include "platform/headless/recording_context.h"
+#include "tests/display/mesh_fixture.h"
+
+namespace {
+
+using platform::DrawCall;
+using platform::Rect;
+using platform::Rgb;
+
+constexpr Rgb kWhite{255, 255, 255};
+
+class PaperMap : public ::testing::Test {
+ protected:
+  PaperMap() {
+    CVorn_Inf& inf = doc().m_Inf;
+    inf.m_nScale = 100;
+    inf.m_nFrameWidth = 100;
+    inf.m_nFrameHeight = 80;
+    inf.m_dFrameCenterX = 1.0;
+    inf.m_dFrameCenterY = 1.0;
+    page_.m_rcDevice = {0, 0, 600, 600};
+    page_.m_dPxPerMmX = page_.m_dPxPerMmY = 4.0;
+    page_.m_dOffsetX = page_.m_dOffsetY = 10.0;
+    page_.m_nPrnColors = -1;
+    Nodes(0x1FF);
+  }
+  CVORN_WINDoc& doc() { return *h_.doc; }
+  void Nodes(int mask) { FillNineNodes(doc(), mask); }
+  MapPaint Paint() {
+    dc_.clear();
+    return DrawColorMap(dc_, PaperColourMapSource{doc(), h_.screen, page_, {}});
+  }
+  std::vector<DrawCall> FillsOf(int w, int h) const {
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : dc_.calls_of(DrawCall::Kind::FillRect))
+      if (c.rect.width() == w && c.rect.height() == h) out.push_back(c);
+    return out;
+  }
+
+  Harbour h_ = MakeHarbour(HarbourSpec{3, 2.0});
+  PlotReplay page_;
+  platform::RecordingContext dc_{{600, 600, 150, 150, 102, 102, -1, false}};
+};
+
+TEST_F(PaperMap, SubCellsOfOneMillimetreOverlappingByThreePixels) {
+  ASSERT_EQ(Paint(), MapPaint::Painted);
+  const std::vector<DrawCall> subCells = FillsOf(4 + 3, 4 + 3);
+  ASSERT_EQ(subCells.size(), 4u * 100u);
+  // The first sub-cell of cell (0, 0): centre (0.05, 0.05) m, paper (40.5, 30.5) mm.
+  EXPECT_EQ(subCells[0].rect.left, 200);
+  EXPECT_EQ(subCells[0].rect.top, 600 - 4 * 41);
+  EXPECT_EQ(subCells[0].colour, (Rgb{0, 25, 255})) << "the mean of its four nodes, 0.2";
+}
+
+TEST_F(PaperMap, WhiteOutsideTheAreaThenTheLegend) {
+  Paint();
+  const std::vector<DrawCall> fills = dc_.calls_of(DrawCall::Kind::FillRect);
+  std::vector<Rect> white;
+  for (const DrawCall& c : fills)
+    if (c.colour == kWhite) white.push_back(c.rect);
+  // The area spans paper 40..60 by 30..50 mm.
+  EXPECT_EQ(white, (std::vector<Rect>{{0, 0, 200, 600}, {280, 0, 600, 600}, {0, 0, 600, 360}, {0, 440, 600, 600}}));
+  const std::vector<DrawCall> boxes = FillsOf(7, 12);
+  ASSERT_EQ(boxes.size(), 41u);
+  EXPECT_EQ(boxes[0].rect.left, static_cast<int>((100 - 55.5 + 10) * 4));
+  EXPECT_EQ(boxes[0].rect.top, 600 - 4 * 6);
+  const Rgb ramp[5] = {{0, 0, 255}, {0, 255, 255}, {0, 255, 0}, {255, 255, 0}, {255, 0, 0}};
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(boxes[static_cast<std::size_t>(10 * k)].colour, ramp[k]);
+  std::string labels;
+  for (const DrawCall& t : dc_.calls_of(DrawCall::Kind::Text)) {
+    labels += t.text;
+    EXPECT_EQ(t.text_colour, (Rgb{0, 0, 0}));
+  }
+  EXPECT_EQ(labels, "0.004.008.00");
+}
+
+TEST_F(PaperMap, ThreeCornerCellsAsTriangularHalvesTwoCornerCellsNotAtAll) {
+  Nodes(0x1EF);  // the centre missing
+  Paint();
+  EXPECT_EQ(FillsOf(7, 7).size(), 4u * 45u);
+  EXPECT_EQ(dc_.calls_of(DrawCall::Kind::Polygon).size(), 4u * 10u) << "the halves on the diagonals";
+  Nodes(0x003);
+  Paint();
+  EXPECT_TRUE(FillsOf(7, 7).empty());
+}
+
+TEST_F(PaperMap, OutOfRangeValuesWhiteAndNothingWithoutResults) {
+  doc().m_ContPara.SetClrR2(0, 2.0);
+  Paint();
+  const std::vector<DrawCall> subCells = FillsOf(7, 7);
+  ASSERT_EQ(subCells.size(), 400u);
+  EXPECT_EQ(subCells.back().colour, kWhite) << "8 lies above the range";
+  doc().m_DigitalMap.ClearResults();
+  EXPECT_EQ(Paint(), MapPaint::NoResults);
+  EXPECT_TRUE(dc_.calls().empty());
+}
+
+TEST(PaperMapLegend, FixedColoursFromBlueToRed) {
+  EXPECT_EQ(LegendBoxColour(5), (Rgb{0, 127, 255}));
+  EXPECT_EQ(LegendBoxColour(15), (Rgb{0, 255, 127}));
+  EXPECT_EQ(LegendBoxColour(25), (Rgb{127, 255, 0}));
+  EXPECT_EQ(LegendBoxColour(35), (Rgb{255, 127, 0}));
+}
+
+}  // namespace
