@@ -10,7 +10,7 @@
 #include "display/result_pens.h"
 #include "model/text_placement.h"
 #include "model/vorn_windoc.h"
-#include "platform/screen_draw.h"
+#include "display/screen_draw.h"
 
 using platform::DrawContext;
 using platform::Mix;

@@ -2,7 +2,7 @@
 // The palette indices and the pen scope of the result layers.
 
 #include "platform/draw_context.h"
-#include "platform/screen_draw.h"
+#include "display/screen_draw.h"
 
 namespace result_pens {
 

@@ -4,6 +4,7 @@
 
 #include "app/core/command_ids.h"
 #include "app/core/menus.h"
+#include "app/core/view_result_layers.h"
 #include "model/tool_modes.h"
 #include "model/vorn_windoc.h"
 
@@ -38,6 +39,7 @@ CVORN_WINView::CVORN_WINView(CVORN_WINDoc& document, platform::Prompt& prompt)
   });
   set_layer(Layer::Rubber, [this](platform::DrawContext& dc, int) { draw_rabrect(dc); });
   set_layer(Layer::Selections, [this](platform::DrawContext& dc, int) { draw_picked_points(dc); });
+  bind_view_result_layers(*this, prompt_);
 }
 
 CVORN_WINView::~CVORN_WINView() {
@@ -75,7 +77,7 @@ void CVORN_WINView::paint(Layer layer, platform::DrawContext& dc) {
 }
 
 void CVORN_WINView::OnDraw(platform::DrawContext& dc) {
-  paint(Layer::ColourMap, dc);
+  if (document_.m_Inf.m_nColorMap == 1) paint(Layer::ColourMap, dc);
   if (tool_state.m_bDspSuisin == 1) paint(Layer::WaterAreas, dc);
   paint(Layer::Plan, dc);
   const int mode = tool_state.m_nToolMode;

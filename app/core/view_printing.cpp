@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/core/view.h"
+#include "app/core/view_result_layers.h"
+#include "display/paper_colour_map.h"
 #include "display/plot_display_list.h"
 #include "display/plot_replay.h"
 #include "display/plot_writer.h"
@@ -30,12 +32,20 @@ void bind_view_printing(CVORN_WINView& view, platform::Prompt& prompt,
   };
   view.printing.free_plot = [plot] { plot->list.DeleteMyDocument(); };
   // The page: the device measures the view took from the printer's context.
-  view.set_layer(CVORN_WINView::Layer::PlotReplay, [&view, plot](platform::DrawContext& dc, int) {
+  auto page = [&view, plot]() -> PlotReplay& {
     PlotReplay& replay = plot->replay;
     replay.m_rcDevice = view.m_rcDevice;
     replay.m_dPxPerMmX = view.m_dPxPerMmX;
     replay.m_dPxPerMmY = view.m_dPxPerMmY;
     replay.m_nPrnColors = view.m_nPrnColors;
-    replay.DrawFigure(plot->list, dc);
+    return replay;
+  };
+  view.set_layer(CVORN_WINView::Layer::PaperColourMap, [&view, &prompt, page](platform::DrawContext& dc, int) {
+    const PaperColourMapSource source{*view.GetDocument(), view.m_Gamen, page(),
+                                      [&view](int block) { return block_outline_on_screen(view, block); }};
+    if (DrawColorMap(dc, source) == MapPaint::OutOfMemory) tell_out_of_memory(prompt);
+  });
+  view.set_layer(CVORN_WINView::Layer::PlotReplay, [&view, plot, page](platform::DrawContext& dc, int) {
+    page().DrawFigure(plot->list, dc);
   });
 }

@@ -13,7 +13,7 @@
 #include "display/result_layers.h"
 #include "model/text_placement.h"
 #include "platform/headless/recording_context.h"
-#include "platform/screen_draw.h"
+#include "display/screen_draw.h"
 #include "tests/contours/harbour_fixture.h"
 
 namespace {
