@@ -14,6 +14,7 @@
 #include "display/plot_writer_geometry.h"
 #include "model/cal_area.h"
 #include "model/vorn_windoc.h"
+#include "platform/draw_scope.h"
 
 using platform::Point;
 using platform::Rgb;
@@ -241,22 +242,20 @@ class PaperColourMap {
 
   void Legend() {
     const double W = frame_.Width();
-    const Rgb background = dc_.set_background_colour(kWhite);
-    const platform::BackgroundMode mode = dc_.set_background_mode(platform::BackgroundMode::Transparent);
-    const Rgb text = dc_.set_text_colour({0, 0, 0});
-    const platform::Font font = dc_.font();
-    PlotReplay writer = page_;
-    const double labels[3] = {levels_.L[0], (levels_.L[0] + levels_.L[4]) / 2.0, levels_.L[4]};
-    const double at[3] = {W - 58.5, W - 37.75, W - 17.0};
-    for (int k = 0; k < 3; ++k) {
-      char label[64];
-      std::snprintf(label, sizeof label, "%3.2f", labels[k]);
-      writer.Dsp_Vkanji(at[k] + page_.m_dOffsetX, -4.0 + page_.m_dOffsetY, 3.0, 3.0, label, 0.0, 0, 1, 0, dc_);
+    {
+      const platform::DrawScope scope(dc_, {.background_mode = platform::BackgroundMode::Transparent,
+                                            .background_colour = kWhite,
+                                            .font = dc_.font(),
+                                            .text_colour = Rgb{0, 0, 0}});
+      PlotReplay writer = page_;
+      const double labels[3] = {levels_.L[0], (levels_.L[0] + levels_.L[4]) / 2.0, levels_.L[4]};
+      const double at[3] = {W - 58.5, W - 37.75, W - 17.0};
+      for (int k = 0; k < 3; ++k) {
+        char label[64];
+        std::snprintf(label, sizeof label, "%3.2f", labels[k]);
+        writer.Dsp_Vkanji(at[k] + page_.m_dOffsetX, -4.0 + page_.m_dOffsetY, 3.0, 3.0, label, 0.0, 0, 1, 0, dc_);
+      }
     }
-    dc_.select_font(font);
-    dc_.set_text_colour(text);
-    dc_.set_background_mode(mode);
-    dc_.set_background_colour(background);
     const double top = DeviceY(-4.0), bottom = DeviceY(-7.0);
     if (bottom < device_.top || top > device_.bottom) return;
     const int w = static_cast<int>(1.0 * page_.m_dPxPerMmX) + 3, h = static_cast<int>(3.0 * page_.m_dPxPerMmY);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/digital_map.h"
+#include "platform/draw_scope.h"
 
 ResultGrid::ResultGrid(const CDigitalMap& map, int kind) : map_(map), kind_(kind), held_(map.HeldValues()) {}
 
@@ -25,9 +26,7 @@ int ResultGrid::Columns() const { return map_.GetmxCount(); }
 int ResultGrid::MeshValues() const { return std::min(map_.GetmsCount(), held_); }
 
 void FillFlat(platform::DrawContext& dc, const std::vector<platform::Point>& points, platform::Rgb colour) {
-  const platform::Pen pen = dc.select_pen({platform::PenStyle::Solid, 1, colour});
-  const platform::Brush brush = dc.select_brush(platform::Brush::solid(colour));
+  const platform::DrawScope scope(dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, colour},
+                                       .brush = platform::Brush::solid(colour)});
   dc.polygon(points);
-  dc.select_brush(brush);
-  dc.select_pen(pen);
 }

@@ -11,6 +11,7 @@
 #include "display/result_pens.h"
 #include "model/text_placement.h"
 #include "model/vorn_windoc.h"
+#include "platform/draw_scope.h"
 #include "display/screen_draw.h"
 
 using platform::DrawContext;
@@ -73,7 +74,7 @@ void ResultLayers::JihokuDisp(DrawContext& dc, int scrolled, int labelOn) {
   const bool active = source_.tool.InMode(109);
   PenKeeper pen(dc, Mix::Xor);
   pen.Colour(active ? kYellow : kMagenta);
-  const platform::Brush brush = dc.select_brush(platform::Brush::hollow());
+  platform::DrawScope hollow(dc, {.brush = platform::Brush::hollow()});
   const double c = std::cos(theta), s = std::sin(theta), mk = inf.m_nScale / 1000.0 * screen_.Scale();
   // mm along u (toward north) and v (across), whole pixels.
   auto at = [&](double along, double across) {
@@ -85,7 +86,6 @@ void ResultLayers::JihokuDisp(DrawContext& dc, int scrolled, int labelOn) {
   dc.line(bar0.x, bar0.y, bar1.x, bar1.y);
   const Point tail = at(-22, 0), tip = at(26, 0);
   dc.polyline({tail, tip, at(19, -3), at(15, 3)});
-  dc.select_brush(brush);
   const double h = Mm(4.0);
   if (h < 1.0) return;
   double rotation = 0.0;
@@ -112,12 +112,11 @@ void ResultLayers::ZWakuDisp(DrawContext& dc, int scrolled) {
   if (!visible(centre.x - hw, centre.y - hb, right, bottom)) return;
   PenKeeper pen(dc, Mix::Xor);
   pen.Colour(source_.tool.InMode(100) ? kYellow : kMagenta);
-  const platform::Brush brush = dc.select_brush(platform::Brush::hollow());
+  platform::DrawScope hollow(dc, {.brush = platform::Brush::hollow()});
   dc.rectangle({centre.x - hw, centre.y - hb, right, bottom});
   dc.line(centre.x - hw, centre.y - hh, right, centre.y - hh);
   const int characters = 9 + static_cast<int>(std::floor(std::log10(std::max(inf.m_nScale, 1))));
   box(right - MmPixels(10), bottom - MmPixels(2.5), right - MmPixels(10 + 5.0 * characters), bottom - MmPixels(7.5));
   if (inf.m_nDrawReflect == 1)
     box(right - MmPixels(10), bottom - MmPixels(10), right - MmPixels(60), bottom - MmPixels(10 + 5.0 * inf.m_nLegendCount));
-  dc.select_brush(brush);
 }

@@ -2,6 +2,7 @@
 // The palette indices and the pen scope of the result layers.
 
 #include "platform/draw_context.h"
+#include "platform/draw_scope.h"
 #include "display/screen_draw.h"
 
 namespace result_pens {
@@ -12,23 +13,15 @@ inline constexpr int kBlack = 0, kMagenta = 3, kGreen = 4, kCyan = 5, kYellow = 
 // changes, and a mix; the previous pen and mix are back when the scope ends.
 class PenKeeper {
  public:
-  PenKeeper(platform::DrawContext& dc, platform::Mix mix) : dc_(dc), pen_(dc.pen()), mix_(dc.set_mix(mix)) {}
-  PenKeeper(const PenKeeper&) = delete;
-  PenKeeper& operator=(const PenKeeper&) = delete;
-  ~PenKeeper() {
-    dc_.select_pen(pen_);
-    dc_.set_mix(mix_);
-  }
+  PenKeeper(platform::DrawContext& dc, platform::Mix mix) : scope_(dc, {.mix = mix}) {}
   void Colour(int index) {
     if (index == current_) return;
     current_ = index;
-    dc_.select_pen({platform::PenStyle::Solid, 1, ddsp_chclr(index)});
+    scope_.pen({platform::PenStyle::Solid, 1, ddsp_chclr(index)});
   }
 
  private:
-  platform::DrawContext& dc_;
-  platform::Pen pen_;
-  platform::Mix mix_;
+  platform::DrawScope scope_;
   int current_ = -1;
 };
 
