@@ -1,4 +1,5 @@
 #include "editing/import_commands.h"
+#include "model/command_ids.h"
 
 #include <memory>
 
@@ -22,15 +23,15 @@ void Run(const ImportCommandHost& host, const ImportFileDialog& dialog,
 void BindImportCommands(platform::CommandTable& commands, CVORN_WINDoc& doc, platform::Prompt& prompt,
                         ImportCommandHost host) {
   const auto shared = std::make_shared<ImportCommandHost>(std::move(host));
-  commands.bind(kIdDxfOpen, [shared, &doc, &prompt] {
+  commands.bind(ID_DXF_OPEN, [shared, &doc, &prompt] {
     Run(*shared, kDxfFileDialog,
         [&](const std::string& path) { return ImportDxfFile(doc, path, prompt, shared->runUnitDialog); });
   });
-  commands.bind(kIdCsvOpen, [shared, &doc, &prompt] {
+  commands.bind(ID_CSV_OPEN, [shared, &doc, &prompt] {
     Run(*shared, kCsvFileDialog,
         [&](const std::string& path) { return ImportCsvFile(doc, path, prompt, shared->runAxisDialog); });
   });
-  commands.bind(kIdOldfileOpen, [shared, &doc, &prompt] {
+  commands.bind(ID_OLDFILE_OPEN, [shared, &doc, &prompt] {
     Run(*shared, kJknFileDialog, [&](const std::string& path) { return ImportJknFile(doc, path, prompt); });
   });
 }

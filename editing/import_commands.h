@@ -12,11 +12,6 @@ class CommandTable;
 class Prompt;
 }  // namespace platform
 
-// The command ids of the imports (menu "要素入力(&I)", popup "ファイル").
-inline constexpr int kIdDxfOpen = 32832;
-inline constexpr int kIdCsvOpen = 32833;
-inline constexpr int kIdOldfileOpen = 32856;
-
 // What the import commands need from the window system.
 struct ImportCommandHost {
   // The file dialog in open mode with the read-only box hidden; the chosen

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/core/command_ids.h"
+#include "model/command_ids.h"
 #include "app/core/menus.h"
 #include "app/core/view_result_layers.h"
 #include "model/tool_modes.h"

@@ -1,4 +1,5 @@
 #include "app/core/view_commands_computation.h"
+#include "model/command_ids.h"
 
 #include <utility>
 
@@ -40,9 +41,9 @@ std::shared_ptr<ViewComputation> bind_view_computation_commands(CVORN_WINView& v
                                                                 ViewComputationServices services) {
   auto computation = std::make_shared<ViewComputation>(view, prompt, std::move(services));
   platform::CommandTable& commands = view.commands();
-  commands.bind(kIdKeisanKeisan, [computation] { computation->pipeline().OnKeisanKeisan(); });
-  commands.bind(kIdKeisanCaldata, [computation] { computation->pipeline().OnKeisanCaldata(); });
-  for (const int id : {kIdKontaHassei, kIdDgmapZenkinyum, kIdDgmapZenkinyuz}) {
+  commands.bind(ID_KEISAN_KEISAN, [computation] { computation->pipeline().OnKeisanKeisan(); });
+  commands.bind(ID_KEISAN_CALDATA, [computation] { computation->pipeline().OnKeisanCaldata(); });
+  for (const int id : {ID_KONTA_HASSEI, ID_DGMAP_ZENKINYUM, ID_DGMAP_ZENKINYUZ}) {
     commands.bind(id, [&view, computation, id] {
       if (computation->import_results() != -2) view.not_available(id);
     });

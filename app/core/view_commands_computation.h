@@ -13,13 +13,6 @@ namespace platform {
 class Prompt;
 }
 
-// The computation commands of the view.
-inline constexpr int kIdKeisanKeisan = 32816;    // "計算"
-inline constexpr int kIdKeisanCaldata = 32839;   // "連続計算用データ作成"
-inline constexpr int kIdKontaHassei = 32810;     // "コンター発生"
-inline constexpr int kIdDgmapZenkinyum = 32843;  // "マウス指定" (full digital map)
-inline constexpr int kIdDgmapZenkinyuz = 32844;  // "座標入力" (full digital map)
-
 // What the view's computation needs from the program.
 struct ViewComputationServices {
   // Shows "CALデータ作成中" while the zones are built; may be empty.

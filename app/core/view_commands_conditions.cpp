@@ -1,4 +1,5 @@
 #include "app/core/view_commands_conditions.h"
+#include "model/command_ids.h"
 
 #include <cmath>
 #include <utility>
@@ -78,10 +79,10 @@ void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, const KeisanDial
 }
 
 void bind_view_condition_commands(CVORN_WINView& view, platform::Prompt& prompt, ConditionDialogs dialogs) {
-  view.commands().bind(kIdKeisanSet,
+  view.commands().bind(ID_KEISAN_SET,
                        [&view, &prompt, run = std::move(dialogs.runKeisan)] { OnKeisanSet(view, prompt, run); });
   CVorn_Inf& defaults = dialogs.defaults ? *dialogs.defaults : Vorn_Initial;
-  view.commands().bind(kIdSysZumen, [&view, &prompt, &defaults, run = std::move(dialogs.runZumen)] {
+  view.commands().bind(ID_SYS_ZUMEN, [&view, &prompt, &defaults, run = std::move(dialogs.runZumen)] {
     OnSysZumen(view, prompt, defaults, run);
   });
 }

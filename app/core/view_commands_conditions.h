@@ -13,8 +13,6 @@ namespace platform {
 class Prompt;
 }
 
-inline constexpr int kIdKeisanSet = 32777;
-inline constexpr int kIdSysZumen = 32772;
 
 // Runs a filled dialog; true for OK.
 using KeisanDialogRunner = std::function<bool(CSys_Keisan&)>;

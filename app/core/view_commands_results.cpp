@@ -1,4 +1,5 @@
 #include "app/core/view_commands_results.h"
+#include "model/command_ids.h"
 
 #include <utility>
 
@@ -35,13 +36,13 @@ class LazyNoticeProgress {
 void bind_view_result_commands(CVORN_WINView& view, platform::Prompt& prompt,
                                std::shared_ptr<ViewComputation> computation, ViewResultHost host) {
   auto shared = std::make_shared<ViewResultHost>(std::move(host));
-  view.commands().bind(kIdKontaHassei, [&view, &prompt, computation, shared] {
+  view.commands().bind(ID_KONTA_HASSEI, [&view, &prompt, computation, shared] {
     const int imported = computation->import_results();
     LazyNoticeProgress notice(prompt, shared->contourNotice);
     finish(view, OnKontaHassei(*view.GetDocument(), view, imported, prompt, shared->runContourDialog, view.m_Gamen,
                                notice.progress()));
   });
-  view.commands().bind(kIdDgmapZenkinyuz, [&view, &prompt, computation, shared] {
+  view.commands().bind(ID_DGMAP_ZENKINYUZ, [&view, &prompt, computation, shared] {
     const int imported = computation->import_results();
     finish(view, OnDgmapZenkinyuz(*view.GetDocument(), view, imported, prompt, shared->runDigitalMapDialog));
   });

@@ -18,8 +18,9 @@
 #include <set>
 
 #include "app/core/app_globals.h"
-#include "app/core/command_ids.h"
+#include "model/command_ids.h"
 #include "app/core/document_session.h"
+#include "app/core/kestrow_app.h"
 #include "app/core/menus.h"
 #include "app/core/view.h"
 #include "app/qt/child_frame.h"
@@ -45,7 +46,7 @@ CMainFrame::CMainFrame(CVorn_Inf& defaults, platform::Prompt& prompt,
       app_commands_(app_commands),
       factories_(std::move(factories)) {
   actions_ = std::make_unique<platform::ActionSet>(router_);
-  actions_->set_recent_files({[this] { return profile_.recent_files(4); },
+  actions_->set_recent_files({[this] { return profile_.recent_files(CVORN_WINApp::kRecentFiles); },
                               [this](const std::string& path) { OpenDocumentFile(path); }});
   bind_commands();
   OnCreate();
@@ -208,7 +209,7 @@ bool CMainFrame::OpenDocumentFile(const std::string& path) {
     }
   std::shared_ptr<DocumentSession> document = factories_.document();
   if (!document->OnOpenDocument(absolute)) return false;
-  profile_.add_recent_file(absolute, 4);
+  profile_.add_recent_file(absolute, CVORN_WINApp::kRecentFiles);
   add_window(std::move(document));
   return true;
 }
@@ -281,7 +282,7 @@ bool CMainFrame::save_document(DocumentSession& document, bool ask_name) {
   }
   if (!document.OnSaveDocument(path)) return false;
   document.SetModifiedFlag(false);
-  profile_.add_recent_file(path, 4);
+  profile_.add_recent_file(path, CVORN_WINApp::kRecentFiles);
   for (CChildFrame* child : children()) child->update_title();
   return true;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/command_ids.h"
+#include "model/command_ids.h"
 #include "app/core/view.h"
 #include "app/qt/view_widget.h"
 #include "model/vorn_windoc.h"

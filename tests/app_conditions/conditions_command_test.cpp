@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/core/sys_keisan_dialog.h"
+#include "model/command_ids.h"
 #include "app/core/view.h"
 #include "app/core/view_commands_conditions.h"
 #include "model/vorn_windoc.h"
@@ -52,7 +53,7 @@ class ConditionsCommand : public ::testing::Test {
 
   void run(std::function<bool(K&, platform::DialogDriver&)> user) {
     user_ = std::move(user);
-    ASSERT_TRUE(view_.commands().dispatch(kIdKeisanSet));
+    ASSERT_TRUE(view_.commands().dispatch(ID_KEISAN_SET));
   }
   bool results_kept() const { return fs::exists(folder_ / "plan.YNO"); }
 

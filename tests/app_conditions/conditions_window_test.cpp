@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/core/view.h"
+#include "model/command_ids.h"
 #include "app/core/view_commands_conditions.h"
 #include "app/qt/child_frame.h"
 #include "app/qt/main_frame.h"
@@ -43,8 +44,8 @@ class ConditionsWindow : public ::testing::Test {
 };
 
 TEST_F(ConditionsWindow, TheCommandOpensTheDialogAndOkStoresItsValues) {
-  ASSERT_TRUE(frame->actions().has_action(kIdKeisanSet));
-  EXPECT_TRUE(frame->actions().action(kIdKeisanSet)->isEnabled());
+  ASSERT_TRUE(frame->actions().has_action(ID_KEISAN_SET));
+  EXPECT_TRUE(frame->actions().action(ID_KEISAN_SET)->isEnabled());
 
   QString title;
   QString shown;
@@ -66,7 +67,7 @@ TEST_F(ConditionsWindow, TheCommandOpensTheDialogAndOkStoresItsValues) {
     }
     dialog->accept();
   });
-  frame->actions().action(kIdKeisanSet)->trigger();
+  frame->actions().action(ID_KEISAN_SET)->trigger();
   EXPECT_EQ(title, QString::fromUtf8("計算条件"));
   EXPECT_GT(edits, 10);
   EXPECT_EQ(shown, "2.35");
@@ -76,7 +77,7 @@ TEST_F(ConditionsWindow, TheCommandOpensTheDialogAndOkStoresItsValues) {
 }
 
 TEST_F(ConditionsWindow, TheDrawingConditionsCommandOpensItsDialog) {
-  ASSERT_TRUE(frame->actions().has_action(kIdSysZumen));
+  ASSERT_TRUE(frame->actions().has_action(ID_SYS_ZUMEN));
 
   QString title;
   QTimer::singleShot(0, [&] {
@@ -86,7 +87,7 @@ TEST_F(ConditionsWindow, TheDrawingConditionsCommandOpensItsDialog) {
     dialog->grab().save(QString::fromStdString(std::string(TEST_OUTPUT_DIR) + "/kestrow_drawing_conditions_dialog.png"));
     dialog->reject();
   });
-  frame->actions().action(kIdSysZumen)->trigger();
+  frame->actions().action(ID_SYS_ZUMEN)->trigger();
   EXPECT_EQ(title, QString::fromUtf8("図面設定"));
   EXPECT_FALSE(frame->active_child()->view().GetDocument()->IsModified());
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/core/sys_zumen_dialog.h"
+#include "model/command_ids.h"
 #include "app/core/view.h"
 #include "app/core/view_commands_conditions.h"
 #include "model/vorn_windoc.h"
@@ -38,7 +39,7 @@ class ZumenCommand : public ::testing::Test {
 
   void run(User user) {
     user_ = std::move(user);
-    ASSERT_TRUE(view_.commands().dispatch(kIdSysZumen));
+    ASSERT_TRUE(view_.commands().dispatch(ID_SYS_ZUMEN));
   }
   double view_angle() const {
     double angle = 0.0;

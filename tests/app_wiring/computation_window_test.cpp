@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/core/app_globals.h"
+#include "model/command_ids.h"
 #include "app/core/view.h"
 #include "app/core/view_commands_computation.h"
 #include "app/qt/child_frame.h"
@@ -52,7 +53,7 @@ TEST(ComputationWindow, ComputesTheOpenedPlanWithTheSolverLibraryAndImportsItsRe
 
   prompt.expect(kStartCaption, kAskStart, platform::Answer::Ok, platform::Buttons::OkCancel);
   prompt.expect("終了", "処理は正常終了しました.", platform::Answer::Ok);
-  frame->actions().action(kIdKeisanKeisan)->trigger();
+  frame->actions().action(ID_KEISAN_KEISAN)->trigger();
   ASSERT_TRUE(view.computation_running());
   for (int i = 0; i < 12000 && view.computation_running(); ++i) {
     QApplication::processEvents();
@@ -65,7 +66,7 @@ TEST(ComputationWindow, ComputesTheOpenedPlanWithTheSolverLibraryAndImportsItsRe
 
   prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
   prompt.expect("Kestrow", "「マウス指定」はまだ使用できません。", platform::Answer::Ok);
-  frame->actions().action(kIdDgmapZenkinyum)->trigger();
+  frame->actions().action(ID_DGMAP_ZENKINYUM)->trigger();
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
   EXPECT_EQ(doc.m_DigitalMap.GetmsCount(), 14) << "the nodes of the 5 x 3 mesh but the one on the island";
   EXPECT_GT(doc.m_DigitalMap.GetalCount(), 14) << "and the element centres";

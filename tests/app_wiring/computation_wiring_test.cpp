@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/core/view.h"
+#include "model/command_ids.h"
 #include "app/core/view_commands_computation.h"
 #include "computation/pipeline_texts.h"
 #include "platform/headless/recording_view_window.h"
@@ -68,7 +69,7 @@ TEST(ComputationWiring, ComputeStartsTheSolverUnderTheNoticeAndTheViewReportsItR
   WiredView w;
   w.solver->hold = true;
   w.ExpectStart();
-  w.Dispatch(kIdKeisanKeisan);
+  w.Dispatch(ID_KEISAN_KEISAN);
   EXPECT_TRUE(w.f.prompt.expect_all_used()) << w.f.prompt.report();
   EXPECT_EQ(w.notices, 1);
   EXPECT_EQ(w.noticeTitles, std::vector<std::string>{"CALデータ作成中"});
@@ -93,7 +94,7 @@ TEST(ComputationWiring, AbandoningARunningComputationRemovesItsPendingStatus) {
     if (name != "plan") w.f.SaveAs(name + ".kvx");
     w.solver->hold = true;
     w.ExpectStart();
-    w.Dispatch(kIdKeisanKeisan);
+    w.Dispatch(ID_KEISAN_KEISAN);
     ASSERT_TRUE(w.view->computation_running());
     ASSERT_TRUE(w.f.Exists(name + ".YNO"));
     w.view->abandon_computation();
@@ -104,7 +105,7 @@ TEST(ComputationWiring, AbandoningARunningComputationRemovesItsPendingStatus) {
 TEST(ComputationWiring, AbandoningAfterTheComputationEndedKeepsItsStatus) {
   WiredView w;
   w.ExpectStart();
-  w.Dispatch(kIdKeisanKeisan);
+  w.Dispatch(ID_KEISAN_KEISAN);
   w.WaitForEnd();
   w.view->abandon_computation();
   EXPECT_EQ(w.f.Read("plan.YNO"), "YT\r\n") << "the finished results can still be imported";
@@ -114,7 +115,7 @@ TEST(ComputationWiring, ClosingTheViewLeavesItsComputationRunning) {
   WiredView w;
   w.solver->hold = true;
   w.ExpectStart();
-  w.Dispatch(kIdKeisanKeisan);
+  w.Dispatch(ID_KEISAN_KEISAN);
   std::shared_ptr<ViewComputation> computation = std::move(w.computation);
   w.view.reset();
   EXPECT_EQ(computation.use_count(), 1) << "the closed view holds no part of its computation";
@@ -127,7 +128,7 @@ TEST(ComputationWiring, ClosingTheViewLeavesItsComputationRunning) {
 TEST(ComputationWiring, BatchDataWritesTheCaseFilesWithoutStartingTheSolver) {
   WiredView w;
   w.f.prompt.expect(kCalCaption, kBatchDone, platform::Answer::Ok);
-  w.Dispatch(kIdKeisanCaldata);
+  w.Dispatch(ID_KEISAN_CALDATA);
   EXPECT_TRUE(w.f.prompt.expect_all_used()) << w.f.prompt.report();
   EXPECT_TRUE(w.f.Exists("plan.cal"));
   EXPECT_TRUE(w.f.Exists("plan.ctd"));
@@ -141,7 +142,7 @@ TEST(ComputationWiring, AnUnsavedPlanIsRefusedByThePipeline) {
   CVORN_WINView view(f.doc, f.prompt);
   bind_view_computation_commands(view, f.prompt, {});
   f.prompt.expect(kSaveCaption, kSaveFirst, platform::Answer::Ok);
-  ASSERT_TRUE(view.commands().dispatch(kIdKeisanKeisan));
+  ASSERT_TRUE(view.commands().dispatch(ID_KEISAN_KEISAN));
   EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
   EXPECT_EQ(view.tool_state.m_nToolMode, 0);
 }
@@ -183,7 +184,7 @@ TEST_P(ResultImportWiring, DoesNothingWhileTheComputationRuns) {
   WiredView w;
   w.solver->hold = true;
   w.ExpectStart();
-  w.Dispatch(kIdKeisanKeisan);
+  w.Dispatch(ID_KEISAN_KEISAN);
   const int redraws = w.window.redraws;
   w.Dispatch(GetParam().id);
   EXPECT_TRUE(w.f.prompt.expect_all_used()) << w.f.prompt.report();
@@ -192,9 +193,9 @@ TEST_P(ResultImportWiring, DoesNothingWhileTheComputationRuns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ResultImportWiring,
-                         ::testing::Values(ImportCommand{kIdKontaHassei, "コンター発生"},
-                                           ImportCommand{kIdDgmapZenkinyum, "マウス指定"},
-                                           ImportCommand{kIdDgmapZenkinyuz, "座標入力"}),
+                         ::testing::Values(ImportCommand{ID_KONTA_HASSEI, "コンター発生"},
+                                           ImportCommand{ID_DGMAP_ZENKINYUM, "マウス指定"},
+                                           ImportCommand{ID_DGMAP_ZENKINYUZ, "座標入力"}),
                          [](const auto& info) { return std::to_string(info.param.id); });
 
 }  // namespace

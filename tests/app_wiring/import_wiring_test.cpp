@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/core/view.h"
+#include "model/command_ids.h"
 #include "app/core/view_commands_import.h"
 #include "model/vorn_windoc.h"
 #include "platform/dialog_model.h"
@@ -82,9 +83,9 @@ TEST_P(ImportWiring, ACancelledFileDialogChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ImportWiring,
-                         ::testing::Values(ImportCase{kIdDxfOpen, "two_lines.dxf", "DXFファイル読み込み", 1, 0},
-                                           ImportCase{kIdCsvOpen, "points.csv", "CSVファイル読み込み", 0, 1},
-                                           ImportCase{kIdOldfileOpen, "breakwater.jkn", "旧ﾃﾞｰﾀﾌｧｲﾙｺﾝﾊﾞｰﾄ", 0, 0}),
+                         ::testing::Values(ImportCase{ID_DXF_OPEN, "two_lines.dxf", "DXFファイル読み込み", 1, 0},
+                                           ImportCase{ID_CSV_OPEN, "points.csv", "CSVファイル読み込み", 0, 1},
+                                           ImportCase{ID_OLDFILE_OPEN, "breakwater.jkn", "旧ﾃﾞｰﾀﾌｧｲﾙｺﾝﾊﾞｰﾄ", 0, 0}),
                          [](const auto& info) { return std::to_string(info.param.id); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/core/view.h"
+#include "model/command_ids.h"
 #include "app/core/view_commands_computation.h"
 #include "app/core/view_commands_results.h"
 #include "computation/contour_dialog_model.h"
@@ -85,7 +86,7 @@ class ResultWiring : public ::testing::Test {
 
 TEST_F(ResultWiring, ContourGenerationTracesUnderTheNoticeAndSwitchesTheContoursOn) {
   doc().m_Inf.m_nDispFlag = 1;
-  Dispatch(kIdKontaHassei);
+  Dispatch(ID_KONTA_HASSEI);
   EXPECT_EQ(events_, (std::vector<std::string>{"contour dialog", "notice", "notice closed"}));
   EXPECT_GT(doc().m_Triangles.m_nTriCount, 0) << "no triangles yet: triangulated";
   EXPECT_EQ(doc().m_ContGroup[0].GetmyCount(), 5) << "levels 0, 0.25, 0.5, 0.75 and 1";
@@ -98,7 +99,7 @@ TEST_F(ResultWiring, AConfirmedCancelPressStopsTheGenerationWithoutContours) {
   doc().m_Inf.m_nDispFlag = 1;
   presses_ = 1;
   prompt_.expect("中断", "処理を中断します", platform::Answer::Ok, platform::Buttons::OkCancel);
-  Dispatch(kIdKontaHassei);
+  Dispatch(ID_KONTA_HASSEI);
   EXPECT_EQ(doc().m_ContGroup[0].GetmyCount(), 0);
   EXPECT_EQ(doc().m_Inf.m_nDispFlag, 1);
   EXPECT_EQ(events_.back(), "notice closed");
@@ -106,7 +107,7 @@ TEST_F(ResultWiring, AConfirmedCancelPressStopsTheGenerationWithoutContours) {
 
 TEST_F(ResultWiring, ACancelledContourDialogShowsNoNoticeAndRedraws) {
   answer_ = false;
-  Dispatch(kIdKontaHassei);
+  Dispatch(ID_KONTA_HASSEI);
   EXPECT_EQ(events_, std::vector<std::string>{"contour dialog"});
   EXPECT_EQ(doc().m_Triangles.m_nTriCount, 0);
   EXPECT_FALSE(doc().IsModified());
@@ -115,7 +116,7 @@ TEST_F(ResultWiring, ACancelledContourDialogShowsNoNoticeAndRedraws) {
 
 TEST_F(ResultWiring, WithoutResultsNeitherCommandOpensItsDialog) {
   std::filesystem::remove(folder_ / "harbour.YNO");
-  for (const int id : {kIdKontaHassei, kIdDgmapZenkinyuz}) {
+  for (const int id : {ID_KONTA_HASSEI, ID_DGMAP_ZENKINYUZ}) {
     prompt_.expect("YNO", "計算結果ファイルがありません", platform::Answer::Ok);
     Dispatch(id);
   }
@@ -127,7 +128,7 @@ TEST_F(ResultWiring, DigitalMapByCoordinatesSetsTheMapAndKeepsTheToolMode) {
   doc().m_Inf.m_nDispFlag = 2;
   view_.tool_state.m_nToolMode = 82;
   view_.tool_state.m_nPickMesh = 7;
-  Dispatch(kIdDgmapZenkinyuz);
+  Dispatch(ID_DGMAP_ZENKINYUZ);
   EXPECT_EQ(events_, std::vector<std::string>{"digital map dialog"});
   EXPECT_EQ(doc().m_Inf.m_nDispFlag, 3);
   EXPECT_TRUE(doc().IsModified());

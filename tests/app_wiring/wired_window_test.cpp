@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/view.h"
+#include "model/command_ids.h"
 #include "app/core/view_commands_computation.h"
 #include "app/qt/busy_notice_box.h"
 #include "app/qt/child_frame.h"
@@ -26,8 +27,8 @@
 
 namespace {
 
-constexpr int kWiredCommands[] = {kIdDxfOpen,      kIdCsvOpen,       kIdOldfileOpen,    kIdKeisanKeisan,
-                                  kIdKeisanCaldata, kIdKontaHassei, kIdDgmapZenkinyum, kIdDgmapZenkinyuz};
+constexpr int kWiredCommands[] = {ID_DXF_OPEN,      ID_CSV_OPEN,       ID_OLDFILE_OPEN,    ID_KEISAN_KEISAN,
+                                  ID_KEISAN_CALDATA, ID_KONTA_HASSEI, ID_DGMAP_ZENKINYUM, ID_DGMAP_ZENKINYUZ};
 
 class WiredWindow : public ::testing::Test {
  protected:
@@ -58,9 +59,9 @@ TEST_F(WiredWindow, TheBuiltCommandsExistAreEnabledAndBoundByTheView) {
 TEST_F(WiredWindow, ComputationCommandsReachThePipeline) {
   // An untitled plan: the pipeline, not the placeholder, answers.
   prompt_.expect(pipeline_text::kSaveCaption, pipeline_text::kSaveFirst, platform::Answer::Ok);
-  frame_->actions().action(kIdKeisanCaldata)->trigger();
+  frame_->actions().action(ID_KEISAN_CALDATA)->trigger();
   prompt_.expect(pipeline_text::kSaveCaption, pipeline_text::kSaveFirst, platform::Answer::Ok);
-  frame_->actions().action(kIdKeisanKeisan)->trigger();
+  frame_->actions().action(ID_KEISAN_KEISAN)->trigger();
   EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
   EXPECT_FALSE(frame_->active_child()->view().computation_running());
 }

@@ -1,4 +1,5 @@
 #include "editing/import_commands.h"
+#include "model/command_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -38,11 +39,11 @@ class ImportCommands : public testing::Test {
 
 TEST_F(ImportCommands, EachCommandOpensItsFileDialogAndFitsAfterAnImport) {
   chosen = DataFile("two_lines.dxf");
-  EXPECT_TRUE(commands.dispatch(kIdDxfOpen));
+  EXPECT_TRUE(commands.dispatch(ID_DXF_OPEN));
   chosen = DataFile("points.csv");
-  EXPECT_TRUE(commands.dispatch(kIdCsvOpen));
+  EXPECT_TRUE(commands.dispatch(ID_CSV_OPEN));
   chosen = DataFile("breakwater.jkn");
-  EXPECT_TRUE(commands.dispatch(kIdOldfileOpen));
+  EXPECT_TRUE(commands.dispatch(ID_OLDFILE_OPEN));
   EXPECT_EQ(titles, (std::vector<std::string>{"DXFファイル読み込み", "CSVファイル読み込み", "旧ﾃﾞｰﾀﾌｧｲﾙｺﾝﾊﾞｰﾄ"}));
   EXPECT_EQ(fits, 3);
   EXPECT_GT(doc.m_Sokuten.GetCount(), 3);
@@ -50,10 +51,10 @@ TEST_F(ImportCommands, EachCommandOpensItsFileDialogAndFitsAfterAnImport) {
 }
 
 TEST_F(ImportCommands, CancelledFileDialogOrRefusedFileDoesNotFit) {
-  EXPECT_TRUE(commands.dispatch(kIdDxfOpen));
+  EXPECT_TRUE(commands.dispatch(ID_DXF_OPEN));
   chosen = DataFile("damaged.jkn");
   prompt.expect("JKN", "FILE READ ERROR", platform::Answer::Ok);
-  EXPECT_TRUE(commands.dispatch(kIdOldfileOpen));
+  EXPECT_TRUE(commands.dispatch(ID_OLDFILE_OPEN));
   EXPECT_EQ(fits, 0);
   EXPECT_FALSE(doc.IsModified());
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
