@@ -7,11 +7,11 @@
 #include "batch/case_file.h"
 #include "batch/messages.h"
 #include "batch/result_check.h"
-#include "batch/solver_port.h"
 #include "platform/files.h"
 #include "platform/status_files.h"
 #include "platform/text.h"
 #include "solvers/client/old_results.h"
+#include "solvers/client/solver_port.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "batch/case_run.h"
 #include "batch/case_table.h"
-#include "batch/solver_port.h"
 #include "platform/prompt.h"
+#include "solvers/client/solver_port.h"
 
 // Told of every change of the case list, so that a window or a terminal can
 // show it. Called on the thread that drives the runner.

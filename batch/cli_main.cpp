@@ -5,10 +5,10 @@
 #include <system_error>
 
 #include "batch/command_line.h"
-#include "batch/solver_libraries.h"
 #include "batch/terminal_host.h"
 #include "batch/terminal_prompt.h"
 #include "platform/instance_lock.h"
+#include "solvers/client/solver_libraries.h"
 
 namespace {
 

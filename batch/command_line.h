@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "batch/solver_port.h"
 #include "platform/prompt.h"
+#include "solvers/client/solver_port.h"
 
 // Exit codes of the command-line form.
 enum BatchExit : int {

@@ -7,10 +7,10 @@
 
 #include "batch/batch_runner.h"
 #include "batch/batch_worker.h"
-#include "batch/solver_libraries.h"
 #include "platform/qt/message_prompt.h"
 #include "platform/qt/progress_box_window.h"
 #include "platform/qt/qt_poster.h"
+#include "solvers/client/solver_libraries.h"
 #include "solvers/client/solver_progress_table.h"
 
 class QTreeWidget;

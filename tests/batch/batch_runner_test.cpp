@@ -6,9 +6,9 @@
 
 #include "batch/batch_runner.h"
 #include "batch/messages.h"
-#include "batch/solver_libraries.h"
 #include "batch_fixture.h"
 #include "platform/headless/scripted_prompt.h"
+#include "solvers/client/solver_libraries.h"
 
 namespace {
 

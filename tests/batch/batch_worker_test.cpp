@@ -5,10 +5,10 @@
 
 #include "batch/batch_worker.h"
 #include "batch/messages.h"
-#include "batch/solver_libraries.h"
 #include "batch_fixture.h"
 #include "platform/headless/queued_poster.h"
 #include "platform/headless/scripted_prompt.h"
+#include "solvers/client/solver_libraries.h"
 
 namespace {
 

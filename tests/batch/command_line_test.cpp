@@ -5,9 +5,9 @@
 
 #include "batch/command_line.h"
 #include "batch/messages.h"
-#include "batch/solver_libraries.h"
 #include "batch_fixture.h"
 #include "platform/headless/scripted_prompt.h"
+#include "solvers/client/solver_libraries.h"
 
 namespace {
 
