@@ -17,6 +17,7 @@
 
 #include "solvers/common/blocked_lu.h"
 #include "solvers/common/complex_solve.h"
+#include "solvers/common/reference_lu.h"
 
 extern "C" void cgesv_(const int* n, const int* nrhs, std::complex<float>* a, const int* lda,
                        int* ipiv, std::complex<float>* b, const int* ldb, int* info);

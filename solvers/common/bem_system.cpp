@@ -4,10 +4,11 @@
 #include <cmath>
 #include <new>
 
+#include "solvers/common/numeric_functions.h"
 #include "solvers/common/parallel_assembly.h"
 #include "solvers/common/parallel_evaluation.h"
 #include "solvers/common/solver_options.h"
-#include "solvers/common/numeric_functions.h"
+#include "solvers/common/source_field.h"
 
 namespace solver {
 
@@ -15,10 +16,6 @@ namespace {
 
 constexpr int kZoneRowBar = 1002;
 constexpr int kPointBar = 1005;
-
-cfloat mul(cfloat a, cfloat b) {
-  return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
-}
 
 cfloat scaled(float s, cfloat a) { return {s * a.real(), s * a.imag()}; }
 
@@ -118,10 +115,13 @@ SolveOutcome BemSystem::solve(ZoneModel& model, const WaveComponent& component, 
   if (prepared != SolveOutcome::solved) return prepared;
   const std::size_t n = order_;
   const MatrixView a{matrix_.data(), n, n};
-  const SolveResult r = COMPLEXSOLVE(a, std::span(rhs_.data(), n), std::span(pivot_.data(), n),
-                                     first ? 1 : -1, progress);
-  if (r.cancelled) return SolveOutcome::cancelled;
-  if (r.status != kSolveOk) return SolveOutcome::matrix_error;
+  if (first) {
+    const SolveResult f = factorise_system(a, std::span(pivot_.data(), n), progress);
+    if (f.cancelled) return SolveOutcome::cancelled;
+    if (f.status != kSolveOk) return SolveOutcome::matrix_error;
+  }
+  if (!solve_factorised(a, std::span(rhs_.data(), n), std::span<const std::size_t>(pivot_.data(), n), progress))
+    return SolveOutcome::cancelled;
   factorised_ = true;
   solution_.resize(model.zones.size());
   std::size_t column = 0;
@@ -193,21 +193,6 @@ bool BemSystem::assemble_zone(const Zone& z, float f, const ZoneRows& at, Progre
   return true;
 }
 
-cfloat incident_potential(const ZoneModel& model, const WaveComponent& component,
-                          std::size_t zone, float x, float y) {
-  if (zone != 0) return {0.0f, 0.0f};
-  return INCIDENTWAVE(x, y, std::cos(component.direction), std::sin(component.direction),
-                      model.zones[zone].wave_number);
-}
-
-cfloat add_source_field(cfloat phi, std::span<const cfloat> row, std::span<const cfloat> sigma) {
-  for (std::size_t j = 0; j < row.size(); ++j) {
-    const cfloat t = mul(row[j], sigma[j]);
-    phi = {phi.real() + t.real(), phi.imag() + t.imag()};
-  }
-  return phi;
-}
-
 cfloat wave_potential(const ZoneModel& model, const BemSystem& system,
                       const WaveComponent& component, std::size_t zone, float x, float y,
                       std::vector<cfloat>& row) {
@@ -229,7 +214,7 @@ bool evaluate_zone(const ZoneModel& model, const BemSystem& system, const WaveCo
                    std::size_t zone, ProgressSink& progress, std::vector<cfloat>& phi) {
   const SolverOptions options = solver_options();
   if (options.algorithm == SolverAlgorithm::fast)
-    return evaluate_zone_parallel(model, system, component, zone, progress, phi, options);
+    return evaluate_zone_parallel(model, system.zone_solution(zone), component, zone, progress, phi, options);
   const Zone& z = model.zones[zone];
   const std::size_t points = std::min(z.eval_x.size(), z.eval_y.size());
   phi.assign(points, cfloat{});

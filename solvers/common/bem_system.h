@@ -96,13 +96,6 @@ cfloat wave_potential(const ZoneModel& model, const BemSystem& system,
                       const WaveComponent& component, std::size_t zone, float x, float y,
                       std::vector<cfloat>& row);
 
-// The two parts of wave_potential: the incident wave at (x, y) in zone g
-// (zone 1 only, else 0), and phi plus the sum of row[j] sigma[j] taken in
-// element order.
-cfloat incident_potential(const ZoneModel& model, const WaveComponent& component,
-                          std::size_t zone, float x, float y);
-cfloat add_source_field(cfloat phi, std::span<const cfloat> row, std::span<const cfloat> sigma);
-
 // phi at every evaluation point of zone g (0-based), in file order, into
 // `phi`. Sets bar 1005 to 100 p / P before point p; returns false as soon as
 // a cancel is confirmed. A zone without evaluation points sets no bar.

@@ -12,6 +12,7 @@
 #include "solvers/common/blas_threads.h"
 #include "solvers/common/parallel_loop.h"
 #include "solvers/common/pivot_rule.h"
+#include "solvers/common/reference_lu.h"
 
 namespace solver {
 
@@ -394,29 +395,53 @@ class BlockedSubstitution {
   std::vector<std::size_t> from_;  // first step not yet applied to each position below the block
 };
 
+// The factorisation by blocks, inside a BlasSession of the caller.
+SolveResult factorise_blocks(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress,
+                             const SolverOptions& options) {
+  SolveResult result;
+  const Scan f = factorise(a, pivot, progress, options, result);
+  if (f == Scan::cancelled) result.cancelled = true;
+  if (f == Scan::matrix_error) result.status = kMatrixError;
+  return result;
+}
+
+bool substitute_blocks(const MatrixView& a, std::span<cfloat> b, std::span<const std::size_t> pivot,
+                       ProgressSink& progress, const SolverOptions& options) {
+  BlockedSubstitution substitution(a, b, pivot);
+  if (!substitution.forward(block_columns(options), progress)) return false;
+  back_substitution(a, b);
+  return true;
+}
+
+// A system of one block gains nothing from blocks and BLAS.
+bool one_block(const MatrixView& a, const SolverOptions& options) { return a.n <= block_columns(options); }
+
 }  // namespace
+
+SolveResult blocked_factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress,
+                              const SolverOptions& options) {
+  if (one_block(a, options)) return reference_factorise(a, pivot, progress);
+  const BlasSession session;
+  return factorise_blocks(a, pivot, progress, options);
+}
+
+bool blocked_substitute(const MatrixView& a, std::span<cfloat> b, std::span<const std::size_t> pivot,
+                        ProgressSink& progress, const SolverOptions& options) {
+  if (one_block(a, options)) return substitute_factors(a, b, pivot, progress);
+  return substitute_blocks(a, b, pivot, progress, options);
+}
 
 SolveResult blocked_complex_solve(const MatrixView& a, std::span<cfloat> b,
                                   std::span<std::size_t> pivot, int mode, ProgressSink& progress,
                                   const SolverOptions& options) {
-  // A system of one block gains nothing from blocks and BLAS.
-  if (a.n <= block_columns(options)) return reference_complex_solve(a, b, pivot, mode, progress);
+  if (one_block(a, options)) return reference_complex_solve(a, b, pivot, mode, progress);
   const BlasSession session;
   SolveResult result;
   if (mode >= 0) {
-    const Scan f = factorise(a, pivot, progress, options, result);
-    if (f == Scan::cancelled) {
-      result.cancelled = true;
-      return result;
-    }
-    if (f == Scan::matrix_error) {
-      result.status = kMatrixError;
-      return result;
-    }
+    result = factorise_blocks(a, pivot, progress, options);
+    if (result.cancelled || result.status != kSolveOk) return result;
   }
-  BlockedSubstitution substitution(a, b, pivot);
-  result.cancelled = !substitution.forward(block_columns(options), progress);
-  if (!result.cancelled) back_substitution(a, b);
+  result.cancelled = !substitute_blocks(a, b, pivot, progress, options);
   return result;
 }
 

@@ -14,16 +14,25 @@
 #include <cstddef>
 #include <span>
 
-#include "solvers/common/complex_solve.h"
+#include "solvers/common/dense_matrix.h"
 #include "solvers/common/progress_sink.h"
 #include "solvers/common/solver_options.h"
 
 namespace solver {
 
-// As COMPLEXSOLVE (mode >= 0 factorises and solves, mode < 0 only solves).
-// Bar 1003 is set during the row scan and the substitution; bar 1006 and the
-// cancel check come before each block of columns. A system of no more than
-// one block is solved by the sequential elimination.
+// As reference_factorise. Bar 1003 is set during the row scan; bar 1006 and
+// the cancel check come before each block of columns. A system of no more
+// than one block is factorised by the reference elimination.
+SolveResult blocked_factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress,
+                              const SolverOptions& options);
+
+// As substitute_factors, the forward pass by blocks of steps with the sums
+// of the reference in the same order; bar 1003 after each block.
+bool blocked_substitute(const MatrixView& a, std::span<std::complex<float>> b, std::span<const std::size_t> pivot,
+                        ProgressSink& progress, const SolverOptions& options);
+
+// As reference_complex_solve (mode >= 0 factorises and solves, mode < 0
+// only solves), by the two above.
 SolveResult blocked_complex_solve(const MatrixView& a, std::span<std::complex<float>> b,
                                   std::span<std::size_t> pivot, int mode, ProgressSink& progress,
                                   const SolverOptions& options);

@@ -1,111 +1,27 @@
 #include "solvers/common/complex_solve.h"
 
-#include <utility>
 #include <vector>
 
 #include "solvers/common/blocked_lu.h"
-#include "solvers/common/pivot_rule.h"
+#include "solvers/common/reference_lu.h"
 #include "solvers/common/solver_options.h"
 
 namespace solver {
 
-using namespace pivot_rule;
-
-namespace {
-
-enum class Factorised { ok, matrix_error, cancelled };
-
-// The elimination as written; a matrix error names its row or step in `result`.
-Factorised factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress,
-                     SolveResult& result) {
-  const std::size_t n = a.n;
-  std::vector<float> scale(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!progress.set_bar(kRowBar, percent(i + 1, n))) return Factorised::cancelled;
-    pivot[i] = i;
-    scale[i] = row_scale(a, i);
-    if (scale[i] < kThreshold) {
-      result.failed_row = i;
-      return Factorised::matrix_error;
-    }
-  }
-  for (std::size_t k = 0; k + 1 < n; ++k) {
-    if (!progress.set_bar(kStepBar, percent(k + 1, n - 1))) return Factorised::cancelled;
-    const auto [p, best] = find_pivot(a, k, scale);
-    pivot[k] = p;
-    if (best < kThreshold) {
-      result.failed_step = k;
-      return Factorised::matrix_error;
-    }
-    if (p != k)
-      for (std::size_t j = k; j < n; ++j) std::swap(a(k, j), a(p, j));
-    const cfloat diagonal = a(k, k);
-    const cfloat* row_k = &a(k, 0);
-    for (std::size_t i = k + 1; i < n; ++i) {
-      if (!progress.set_bar(kRowBar, percent(i + 1, n))) return Factorised::cancelled;
-      cfloat* row_i = &a(i, 0);
-      const cfloat m = divide(row_i[k], diagonal);
-      row_i[k] = m;
-      for (std::size_t j = k + 1; j < n; ++j) row_i[j] = sub(row_i[j], mul(m, row_k[j]));
-    }
-  }
-  // The last pivot faces the same test; otherwise a matrix that is singular
-  // only in its last column would be divided by zero.
-  if (n > 1 && scaled_modulus(a(n - 1, n - 1), scale[n - 1]) < kThreshold) {
-    result.failed_step = n - 1;
-    return Factorised::matrix_error;
-  }
-  return Factorised::ok;
+SolveResult factorise_system(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress) {
+  const SolverOptions options = solver_options();
+  if (options.algorithm == SolverAlgorithm::reference) return reference_factorise(a, pivot, progress);
+  return blocked_factorise(a, pivot, progress, options);
 }
 
-}  // namespace
-
-bool substitute_factors(const MatrixView& a, std::span<cfloat> b,
-                        std::span<const std::size_t> pivot, ProgressSink& progress) {
-  const std::size_t n = a.n;
-  for (std::size_t k = 0; k + 1 < n; ++k) {
-    if (!progress.set_bar(kRowBar, percent(k + 1, n - 1))) return false;
-    if (pivot[k] != k) std::swap(b[k], b[pivot[k]]);
-    for (std::size_t i = k + 1; i < n; ++i) b[i] = sub(b[i], mul(a(i, k), b[k]));
-  }
-  back_substitution(a, b);
-  return true;
+bool solve_factorised(const MatrixView& a, std::span<std::complex<float>> b, std::span<const std::size_t> pivot,
+                      ProgressSink& progress) {
+  const SolverOptions options = solver_options();
+  if (options.algorithm == SolverAlgorithm::reference) return substitute_factors(a, b, pivot, progress);
+  return blocked_substitute(a, b, pivot, progress, options);
 }
 
-void back_substitution(const MatrixView& a, std::span<cfloat> b) {
-  const std::size_t n = a.n;
-  b[n - 1] = divide(b[n - 1], a(n - 1, n - 1));
-  for (std::size_t i = n - 1; i-- > 0;) {
-    cfloat sum{0.0f, 0.0f};
-    for (std::size_t j = i + 1; j < n; ++j) {
-      const cfloat t = mul(a(i, j), b[j]);
-      sum = {sum.real() + t.real(), sum.imag() + t.imag()};
-    }
-    b[i] = divide(sub(b[i], sum), a(i, i));
-  }
-}
-
-SolveResult reference_complex_solve(const MatrixView& a, std::span<cfloat> b,
-                                    std::span<std::size_t> pivot, int mode,
-                                    ProgressSink& progress) {
-  SolveResult result;
-  if (a.n == 0) return result;
-  if (mode >= 0) {
-    const Factorised f = factorise(a, pivot, progress, result);
-    if (f == Factorised::cancelled) {
-      result.cancelled = true;
-      return result;
-    }
-    if (f == Factorised::matrix_error) {
-      result.status = kMatrixError;
-      return result;
-    }
-  }
-  result.cancelled = !substitute_factors(a, b, pivot, progress);
-  return result;
-}
-
-SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<cfloat> b, std::span<std::size_t> pivot,
+SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<std::complex<float>> b, std::span<std::size_t> pivot,
                          int mode, ProgressSink& progress) {
   const SolverOptions options = solver_options();
   if (options.algorithm == SolverAlgorithm::reference)
@@ -113,7 +29,7 @@ SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<cfloat> b, std::span<std
   return blocked_complex_solve(a, b, pivot, mode, progress, options);
 }
 
-SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<cfloat> b, ProgressSink& progress) {
+SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<std::complex<float>> b, ProgressSink& progress) {
   std::vector<std::size_t> pivot(a.n);
   return COMPLEXSOLVE(a, b, pivot, 1, progress);
 }

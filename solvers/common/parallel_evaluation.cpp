@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "solvers/common/bem_system.h"
 #include "solvers/common/blas_threads.h"
 #include "solvers/common/green_rows.h"
 #include "solvers/common/parallel_loop.h"
+#include "solvers/common/source_field.h"
 
 namespace solver {
 
@@ -45,7 +45,7 @@ std::size_t point_count(const Zone& z) { return std::min(z.eval_x.size(), z.eval
 
 }  // namespace
 
-bool evaluate_zone_parallel(const ZoneModel& model, const BemSystem& system,
+bool evaluate_zone_parallel(const ZoneModel& model, std::span<const cfloat> sigma,
                             const WaveComponent& component, std::size_t zone,
                             ProgressSink& progress, std::vector<cfloat>& phi,
                             const SolverOptions& options) {
@@ -53,7 +53,6 @@ bool evaluate_zone_parallel(const ZoneModel& model, const BemSystem& system,
   const std::size_t points = point_count(z);
   phi.assign(points, cfloat{});
   if (points == 0) return true;
-  const std::vector<cfloat>& sigma = system.zone_solution(zone);
   return for_each_point_row(z, points, progress, options,
                             [&](std::size_t p, std::span<const cfloat> row) {
                               const cfloat start = incident_potential(

@@ -16,12 +16,10 @@
 
 namespace solver {
 
-class BemSystem;
-
-// As evaluate_zone: phi of every point of zone g, in file order, with the
-// same sums; bar 1005 (100 p / P) between chunks of points. False on a
-// confirmed cancel.
-bool evaluate_zone_parallel(const ZoneModel& model, const BemSystem& system,
+// As evaluate_zone with the zone's source strengths `sigma`: phi of every
+// point of zone g, in file order, with the same sums; bar 1005 (100 p / P)
+// between chunks of points. False on a confirmed cancel.
+bool evaluate_zone_parallel(const ZoneModel& model, std::span<const std::complex<float>> sigma,
                             const WaveComponent& component, std::size_t zone,
                             ProgressSink& progress, std::vector<std::complex<float>>& phi,
                             const SolverOptions& options);

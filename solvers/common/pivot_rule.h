@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <span>
 
-#include "solvers/common/complex_solve.h"
+#include "solvers/common/dense_matrix.h"
 
 namespace solver::pivot_rule {
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "solvers/common/reference_lu.h"
 #include "tests/fast_solver/dense_systems.h"
 
 namespace solver::testing {
@@ -237,6 +238,35 @@ TEST(BlockedLu, ComplexSolveTakesTheFormTheOptionsName) {
     ASSERT_EQ(COMPLEXSOLVE(m.view(), x, quiet).status, kSolveOk);
     EXPECT_EQ(x, *expected);
   }
+  clear_solver_options();
+}
+
+TEST(BlockedLu, FactorisingAndSolvingApartIsComplexSolveBitForBit) {
+  const std::size_t n = kDefaultBlock + 20;
+  const Dense a = shuffled_system(n, 5);
+  const std::vector<cfloat> b1 = random_vector(n, 3), b2 = random_vector(n, 7);
+  for (const SolverAlgorithm algorithm : {SolverAlgorithm::reference, SolverAlgorithm::fast}) {
+    set_solver_options({algorithm, 2, 0});
+    NullProgress quiet;
+    Dense together = a, apart = a;
+    std::vector<std::size_t> together_pivot(n), apart_pivot(n);
+    std::vector<cfloat> x1 = b1, x2 = b2, y1 = b1, y2 = b2;
+    ASSERT_EQ(COMPLEXSOLVE(together.view(), x1, together_pivot, 1, quiet).status, kSolveOk);
+    ASSERT_EQ(COMPLEXSOLVE(together.view(), x2, together_pivot, -1, quiet).status, kSolveOk);
+    ASSERT_EQ(factorise_system(apart.view(), apart_pivot, quiet).status, kSolveOk);
+    ASSERT_TRUE(solve_factorised(apart.view(), y1, apart_pivot, quiet));
+    ASSERT_TRUE(solve_factorised(apart.view(), y2, apart_pivot, quiet));
+    EXPECT_EQ(apart.a, together.a);
+    EXPECT_EQ(apart_pivot, together_pivot);
+    EXPECT_EQ(y1, x1);
+    EXPECT_EQ(y2, x2);
+  }
+  Dense empty(0);
+  std::vector<std::size_t> no_pivot;
+  std::vector<cfloat> no_b;
+  NullProgress quiet;
+  EXPECT_EQ(factorise_system(empty.view(), no_pivot, quiet).status, kSolveOk);
+  EXPECT_TRUE(solve_factorised(empty.view(), no_b, no_pivot, quiet));
   clear_solver_options();
 }
 
