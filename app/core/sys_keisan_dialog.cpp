@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/core/dialog_exchange.h"
-#include "computation/dialog_numbers.h"
+#include "computation/results/dialog_numbers.h"
 #include "model/rounding.h"
 #include "model/wave_formulas.h"
 

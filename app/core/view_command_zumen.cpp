@@ -3,7 +3,7 @@
 #include "app/core/sys_zumen_dialog.h"
 #include "app/core/view.h"
 #include "app/core/view_commands_conditions.h"
-#include "computation/averages.h"
+#include "computation/results/averages.h"
 #include "editing/screen_rotation.h"
 #include "model/vorn_windoc.h"
 #include "platform/text.h"

@@ -6,7 +6,7 @@
 
 #include "app/core/sys_keisan_dialog.h"
 #include "app/core/view.h"
-#include "computation/averages.h"
+#include "computation/results/averages.h"
 #include "model/vorn_windoc.h"
 #include "platform/text.h"
 

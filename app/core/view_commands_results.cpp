@@ -5,7 +5,7 @@
 
 #include "app/core/view.h"
 #include "app/core/view_commands_computation.h"
-#include "computation/contour_notice_progress.h"
+#include "computation/results/contour_notice_progress.h"
 #include "computation/tool_requests.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "computation/contour_command.h"
-#include "computation/digital_map_commands.h"
+#include "computation/results/contour_command.h"
+#include "computation/results/digital_map_commands.h"
 
 class ViewComputation;
 class CVORN_WINView;

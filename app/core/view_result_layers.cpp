@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/core/view.h"
-#include "computation/block_outline.h"
+#include "computation/contours/block_outline.h"
 #include "computation/pipeline_texts.h"
 #include "display/colour_map.h"
 #include "model/vorn_windoc.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "computation/contour_notice_progress.h"
+#include "computation/results/contour_notice_progress.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "app/core/view_printing.h"
 #include "app/qt/busy_notice_box.h"
 #include "app/qt/contour_notice_box.h"
-#include "computation/contour_dialog_model.h"
-#include "computation/digital_map_dialog_model.h"
+#include "computation/results/contour_dialog_model.h"
+#include "computation/results/digital_map_dialog_model.h"
 #include "platform/qt/dialog_renderer.h"
 #include "solvers/client/solver_libraries.h"
 

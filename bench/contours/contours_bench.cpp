@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include "computation/contour_generation.h"
-#include "computation/triangulation.h"
-#include "computation/work_progress.h"
+#include "computation/contours/contour_generation.h"
+#include "computation/contours/triangulation.h"
+#include "computation/contours/work_progress.h"
 #include "tests/contours/harbour_fixture.h"
 
 namespace {

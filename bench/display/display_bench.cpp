@@ -12,12 +12,12 @@
 #include <QImage>
 
 #include "app/core/view.h"
-#include "computation/contour_generation.h"
-#include "computation/triangulation.h"
-#include "computation/work_progress.h"
+#include "app/core/view_result_layers.h"
+#include "computation/contours/contour_generation.h"
+#include "computation/contours/triangulation.h"
+#include "computation/contours/work_progress.h"
 #include "display/colour_map.h"
 #include "display/result_layers.h"
-#include "app/core/view_result_layers.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/qt/painter_context.h"
 #include "tests/contours/harbour_fixture.h"

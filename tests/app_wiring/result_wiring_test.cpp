@@ -13,12 +13,12 @@
 #include "model/command_ids.h"
 #include "app/core/view_commands_computation.h"
 #include "app/core/view_commands_results.h"
-#include "computation/contour_dialog_model.h"
-#include "computation/digital_map_dialog_model.h"
+#include "computation/results/contour_dialog_model.h"
+#include "computation/results/digital_map_dialog_model.h"
 #include "platform/dialog_model.h"
+#include "platform/headless/recording_view_window.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app_wiring/test_folder.h"
-#include "platform/headless/recording_view_window.h"
 #include "tests/contours/harbour_fixture.h"
 
 namespace {

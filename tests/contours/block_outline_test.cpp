@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "computation/block_outline.h"
+#include "computation/contours/block_outline.h"
 #include "model/gamen.h"
 #include "model/vorn_windoc.h"
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "computation/contour_generation.h"
-#include "computation/contour_levels.h"
-#include "computation/triangulation.h"
-#include "computation/work_progress.h"
+#include "computation/contours/contour_generation.h"
+#include "computation/contours/contour_levels.h"
+#include "computation/contours/triangulation.h"
+#include "computation/contours/work_progress.h"
 #include "tests/contours/counting_progress.h"
 #include "tests/contours/harbour_fixture.h"
 

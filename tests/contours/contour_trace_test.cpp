@@ -5,9 +5,9 @@
 #include <set>
 #include <utility>
 
-#include "computation/contour_trace.h"
-#include "computation/triangulation.h"
-#include "computation/work_progress.h"
+#include "computation/contours/contour_trace.h"
+#include "computation/contours/triangulation.h"
+#include "computation/contours/work_progress.h"
 #include "tests/contours/harbour_fixture.h"
 
 namespace {

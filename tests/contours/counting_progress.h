@@ -1,6 +1,6 @@
 #pragma once
 
-#include "computation/work_progress.h"
+#include "computation/contours/work_progress.h"
 
 // Records the bar and answers "stop" once `stop_after` steps were made
 // (never while it is negative).

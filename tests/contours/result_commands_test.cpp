@@ -5,15 +5,15 @@
 #include <set>
 #include <utility>
 
-#include "computation/averages.h"
-#include "computation/contour_command.h"
-#include "computation/contour_dialog_model.h"
-#include "computation/contour_edit.h"
-#include "computation/digital_map_commands.h"
-#include "computation/digital_map_dialog_model.h"
-#include "computation/digital_map_select.h"
-#include "computation/triangulation.h"
-#include "computation/work_progress.h"
+#include "computation/contours/triangulation.h"
+#include "computation/contours/work_progress.h"
+#include "computation/results/averages.h"
+#include "computation/results/contour_command.h"
+#include "computation/results/contour_dialog_model.h"
+#include "computation/results/contour_edit.h"
+#include "computation/results/digital_map_commands.h"
+#include "computation/results/digital_map_dialog_model.h"
+#include "computation/results/digital_map_select.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/contours/harbour_fixture.h"
 

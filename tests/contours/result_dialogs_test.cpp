@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "computation/contour_check_dialog_model.h"
-#include "computation/contour_dialog_model.h"
-#include "computation/digital_map_dialog_model.h"
+#include "computation/results/contour_check_dialog_model.h"
+#include "computation/results/contour_dialog_model.h"
+#include "computation/results/digital_map_dialog_model.h"
 #include "model/cont_group.h"
 #include "model/digital_map.h"
 #include "platform/headless/scripted_prompt.h"

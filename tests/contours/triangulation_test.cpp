@@ -4,9 +4,9 @@
 #include <set>
 #include <utility>
 
-#include "computation/contour_notice_progress.h"
-#include "computation/triangulation.h"
-#include "computation/work_progress.h"
+#include "computation/contours/triangulation.h"
+#include "computation/contours/work_progress.h"
+#include "computation/results/contour_notice_progress.h"
 #include "model/polygon_tests.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/contours/counting_progress.h"

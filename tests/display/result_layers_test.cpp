@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "computation/contour_generation.h"
-#include "computation/triangulation.h"
-#include "computation/work_progress.h"
+#include "computation/contours/contour_generation.h"
+#include "computation/contours/triangulation.h"
+#include "computation/contours/work_progress.h"
 #include "display/result_layers.h"
+#include "display/screen_draw.h"
 #include "model/text_placement.h"
 #include "platform/headless/recording_context.h"
-#include "display/screen_draw.h"
 #include "tests/contours/harbour_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "computation/triangulation_parts.h"
+#include "computation/contours/triangulation_parts.h"
 #include "model/digital_map.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "computation/dialog_numbers.h"
+#include "computation/results/dialog_numbers.h"
 
 #include <cstdio>
 

@@ -1,10 +1,10 @@
-#include "computation/contour_check_dialog_model.h"
+#include "computation/results/contour_check_dialog_model.h"
 
 #include <cmath>
 #include <utility>
 #include <vector>
 
-#include "computation/dialog_numbers.h"
+#include "computation/results/dialog_numbers.h"
 #include "model/cont_group.h"
 #include "model/int_sort.h"
 #include "model/rounding.h"

@@ -1,4 +1,4 @@
-#include "computation/edge_lists.h"
+#include "computation/contours/edge_lists.h"
 
 #include <algorithm>
 #include <cmath>

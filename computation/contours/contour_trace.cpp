@@ -1,4 +1,4 @@
-#include "computation/contour_trace.h"
+#include "computation/contours/contour_trace.h"
 
 #include <algorithm>
 #include <cmath>

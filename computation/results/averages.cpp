@@ -1,4 +1,4 @@
-#include "computation/averages.h"
+#include "computation/results/averages.h"
 
 #include "model/vorn_windoc.h"
 

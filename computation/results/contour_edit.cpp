@@ -1,8 +1,8 @@
-#include "computation/contour_edit.h"
+#include "computation/results/contour_edit.h"
 
 #include <cmath>
 
-#include "computation/contour_check_dialog_model.h"
+#include "computation/results/contour_check_dialog_model.h"
 #include "model/geometry.h"
 #include "model/vorn_windoc.h"
 

@@ -1,9 +1,9 @@
-#include "computation/digital_map_commands.h"
+#include "computation/results/digital_map_commands.h"
 
 #include <algorithm>
 
-#include "computation/digital_map_dialog_model.h"
-#include "computation/digital_map_select.h"
+#include "computation/results/digital_map_dialog_model.h"
+#include "computation/results/digital_map_select.h"
 #include "model/rounding.h"
 #include "model/vorn_windoc.h"
 

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "computation/triangulation_parts.h"
+#include "computation/contours/triangulation_parts.h"
 
 class EdgeLists {
  public:

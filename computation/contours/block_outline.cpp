@@ -1,9 +1,9 @@
-#include "computation/block_outline.h"
+#include "computation/contours/block_outline.h"
 
 #include <array>
 #include <cmath>
 
-#include "computation/land_closure.h"
+#include "computation/contours/land_closure.h"
 #include "model/block.h"
 #include "model/cal_area.h"
 #include "model/gamen.h"

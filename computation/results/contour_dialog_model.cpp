@@ -1,9 +1,9 @@
-#include "computation/contour_dialog_model.h"
+#include "computation/results/contour_dialog_model.h"
 
 #include <array>
 #include <utility>
 
-#include "computation/dialog_numbers.h"
+#include "computation/results/dialog_numbers.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "computation/contour_generation.h"
+#include "computation/contours/contour_generation.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "computation/contour_labels.h"
-#include "computation/contour_levels.h"
-#include "computation/contour_trace.h"
-#include "computation/work_progress.h"
+#include "computation/contours/contour_labels.h"
+#include "computation/contours/contour_levels.h"
+#include "computation/contours/contour_trace.h"
+#include "computation/contours/work_progress.h"
 #include "model/vorn_windoc.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "computation/contour_command.h"
+#include "computation/results/contour_command.h"
 
 #include <cmath>
 #include <new>
 #include <string>
 
-#include "computation/contour_dialog_model.h"
-#include "computation/contour_generation.h"
+#include "computation/contours/contour_generation.h"
+#include "computation/contours/triangulation.h"
 #include "computation/pipeline_texts.h"
-#include "computation/triangulation.h"
+#include "computation/results/contour_dialog_model.h"
 #include "model/vorn_windoc.h"
 #include "platform/prompt.h"
 

@@ -1,4 +1,4 @@
-#include "computation/contour_levels.h"
+#include "computation/contours/contour_levels.h"
 
 #include <cmath>
 #include <utility>

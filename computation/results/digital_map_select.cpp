@@ -1,4 +1,4 @@
-#include "computation/digital_map_select.h"
+#include "computation/results/digital_map_select.h"
 
 #include <algorithm>
 

@@ -11,6 +11,9 @@
 class CCalArea;
 class CGamen;
 
+// How far the closing path runs outside the computation area, screen units.
+inline constexpr double kOutlinePush = 10.0;
+
 struct AreaRectangle {
   CPointD upper;  // largest screen x and y
   CPointD lower;  // least screen x and y

@@ -1,4 +1,4 @@
-#include "computation/contour_labels.h"
+#include "computation/contours/contour_labels.h"
 
 #include <cmath>
 

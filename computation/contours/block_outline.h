@@ -34,8 +34,6 @@ struct BlockOutline {
 
 // Distance under which two chain ends of land blocks meet, m (world).
 inline constexpr double kChainJoinTolerance = 0.0001;
-// How far the closing path runs outside the computation area, screen units.
-inline constexpr double kOutlinePush = 10.0;
 
 BlockOutline BlockOutlineOf(const OutlineSource& source, int block);
 

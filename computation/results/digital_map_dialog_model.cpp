@@ -1,9 +1,9 @@
-#include "computation/digital_map_dialog_model.h"
+#include "computation/results/digital_map_dialog_model.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "computation/dialog_numbers.h"
+#include "computation/results/dialog_numbers.h"
 #include "model/digital_map.h"
 
 namespace {

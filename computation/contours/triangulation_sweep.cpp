@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "computation/edge_lists.h"
-#include "computation/triangulation_parts.h"
-#include "computation/work_progress.h"
+#include "computation/contours/edge_lists.h"
+#include "computation/contours/triangulation_parts.h"
+#include "computation/contours/work_progress.h"
 #include "model/digital_map.h"
 
 namespace {

@@ -1,9 +1,8 @@
-#include "computation/land_closure.h"
+#include "computation/contours/land_closure.h"
 
 #include <algorithm>
 #include <array>
 
-#include "computation/block_outline.h"
 #include "model/cal_area.h"
 #include "model/gamen.h"
 #include "model/rectangle_geometry.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "computation/triangulation_parts.h"
+#include "computation/contours/triangulation_parts.h"
 #include "model/digital_map.h"
 #include "model/geometry.h"
 

@@ -1,11 +1,11 @@
-#include "computation/triangulation.h"
+#include "computation/contours/triangulation.h"
 
 #include <algorithm>
 
-#include "computation/block_outline.h"
-#include "computation/triangle_faces.h"
-#include "computation/triangulation_parts.h"
-#include "computation/work_progress.h"
+#include "computation/contours/block_outline.h"
+#include "computation/contours/triangle_faces.h"
+#include "computation/contours/triangulation_parts.h"
+#include "computation/contours/work_progress.h"
 #include "model/cal_area.h"
 #include "model/gamen.h"
 #include "model/polygon_tests.h"

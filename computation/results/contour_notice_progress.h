@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "computation/work_progress.h"
+#include "computation/contours/work_progress.h"
 
 namespace platform {
 class Prompt;

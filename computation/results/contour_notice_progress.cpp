@@ -1,4 +1,4 @@
-#include "computation/contour_notice_progress.h"
+#include "computation/results/contour_notice_progress.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "computation/triangle_faces.h"
+#include "computation/contours/triangle_faces.h"
 
 #include <array>
 #include <cmath>
