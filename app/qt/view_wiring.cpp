@@ -13,6 +13,7 @@
 #include "app/core/view_commands_import.h"
 #include "app/core/view_commands_results.h"
 #include "app/core/view_printing.h"
+#include "app/core/view_tools.h"
 #include "app/qt/busy_notice_box.h"
 #include "app/qt/contour_notice_box.h"
 #include "computation/results/contour_dialog_model.h"
@@ -74,6 +75,10 @@ void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
                                ConditionDialogs{.runKeisan = [](CSys_Keisan& m) { return run_dialog(m); },
                                                 .runZumen = [](CSys_Zumen& m) { return run_dialog(m); },
                                                 .defaults = nullptr});
+  equip_view_tools(view, prompt,
+                   PointToolDialogs{.point = [](CTen_Tuika& m) { return run_dialog(m); },
+                                    .distance = [](CTen_idou& m) { return run_dialog(m); },
+                                    .angle = [](CKaku_Idou& m) { return run_dialog(m); }});
   bind_view_printing(
       view, prompt, [] { return std::filesystem::path(gSysPath); }, [] { return AppVer; });
 }

@@ -1,0 +1,421 @@
+#include "editing/point_tools.h"
+
+#include "editing/point_adjacency.h"
+#include "editing/point_constructions.h"
+#include "editing/point_edits.h"
+#include "editing/tool_feedback.h"
+#include "editing/tool_marks.h"
+#include "model/gamen.h"
+#include "model/tool_state.h"
+#include "model/vorn_windoc.h"
+#include "platform/prompt.h"
+
+namespace {
+
+enum : int {
+  kAdd = 1,
+  kEdit = 101,
+  kDelete = 5,
+  kDeletePressed = 6,
+  kDeleteDragged = 7,
+  kMoveLine = 350,
+  kMovePoints = 351,
+  kStretch = 380,
+  kFootLine = 381,
+  kFootPoint = 382,
+  kAngle = 383,
+};
+
+constexpr char kDeleteText[] = "選択した要素を削除します。";
+constexpr char kDeleteCaption[] = "要素削除";
+constexpr char kMoveText[] = "選択した測点要素を移動します。";
+constexpr char kMoveCaption[] = "測点移動";
+constexpr char kDialogLabel[] = "aaa";
+
+// --- the selected points of the tool state ---
+
+int SelectedIndex(const ToolState& t, int point) {
+  for (int i = 0; i < t.m_nSelTenCount; ++i)
+    if (t.m_nSelTen[i] == point) return i;
+  return -1;
+}
+
+bool Select(ToolState& t, int point) {
+  if (t.m_nSelTenCount >= ToolState::kSelectionCapacity) return false;
+  t.m_nSelTen[t.m_nSelTenCount++] = point;
+  return true;
+}
+
+void Deselect(ToolState& t, int index) {
+  for (int i = index; i + 1 < t.m_nSelTenCount; ++i) t.m_nSelTen[i] = t.m_nSelTen[i + 1];
+  --t.m_nSelTenCount;
+}
+
+std::vector<int> Selected(const ToolState& t) {
+  return std::vector<int>(t.m_nSelTen.begin(), t.m_nSelTen.begin() + t.m_nSelTenCount);
+}
+
+void DropPicks(ToolState& t) {
+  t.m_nPickPt[0] = t.m_nPickPt[1] = -1;
+  t.m_nPickTen = -1;
+  t.m_nPickSen = -1;
+}
+
+template <class Dialog>
+bool Run(const std::function<bool(Dialog&)>& runner, Dialog& dialog) {
+  return runner && runner(dialog);
+}
+
+}  // namespace
+
+PointTools::PointTools(ToolHost& host, PointToolDialogs dialogs) : host_(host), dialogs_(std::move(dialogs)) {}
+
+bool PointTools::owns(int mode) {
+  switch (mode) {
+    case kAdd: case kEdit: case kDelete: case kDeletePressed: case kDeleteDragged: case kMoveLine:
+    case kMovePoints: case kStretch: case kFootLine: case kFootPoint: case kAngle:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// ---- commands -----------------------------------------------------------
+
+void PointTools::enter(int mode) { host_.tools().m_nToolMode = mode; }
+
+void PointTools::OnTenTuika() { enter(kAdd); }
+
+void PointTools::OnTenSettei() { enter(kEdit); }
+
+void PointTools::OnTenSakujyo() {
+  enter(kDelete);
+  host_.tools().m_nSelTenCount = 0;
+  RebuildPointAdjacency(host_.document(), LinesFollowed::All);
+}
+
+void PointTools::OnTenIdou() {
+  enter(kMoveLine);
+  ToolState& t = host_.tools();
+  t.m_nSelTenCount = 0;
+  t.m_nPickPt[0] = t.m_nPickPt[1] = -1;
+}
+
+void PointTools::OnTenSinsyuku() {
+  enter(kStretch);
+  host_.tools().m_nPickPt[0] = host_.tools().m_nPickPt[1] = -1;
+}
+
+void PointTools::OnTenSuiasi() { enter(kFootLine); }
+
+void PointTools::OnTenKakuhana() {
+  enter(kAngle);
+  host_.tools().m_nPickPt[0] = host_.tools().m_nPickPt[1] = -1;
+}
+
+void PointTools::OnTenZahyou() {
+  enter(0);
+  CTen_Tuika dialog(host_.prompt(), CTen_Tuika::Use::Add);
+  dialog.on_register = [this](double x, double y) {
+    if (!AddPointApart(host_.document(), {x, y}, kDialogLabel).added()) return;
+    host_.plan_changed();
+    host_.fit_whole_plan();
+  };
+  dialog.Open();
+  Run(dialogs_.point, dialog);
+  host_.redraw();
+}
+
+// ---- events ---------------------------------------------------------------
+
+CPointD PointTools::world_of(const platform::ViewEvent& e) const {
+  double x = e.scrolled.x, y = e.scrolled.y;
+  host_.screen().Cnv_G_to_K(x, y);
+  return {x, y};
+}
+
+ToolAnswer PointTools::left_down(const platform::ViewEvent& e) {
+  ToolState& t = host_.tools();
+  const CPointD world = world_of(e);
+  switch (t.m_nToolMode) {
+    case kAdd: add_at_click(world); break;
+    case kEdit: edit_coordinates(world); break;
+    case kDelete:
+      BeginDrag(t, e.client);
+      t.m_nToolMode = kDeletePressed;
+      break;
+    case kMoveLine: pick_reference_line(world); break;
+    case kMovePoints: toggle_moving(world); break;
+    case kStretch: construct_from_line(world, false); break;
+    case kAngle: construct_from_line(world, true); break;
+    case kFootLine: pick_base_line(world); break;
+    case kFootPoint: drop_foot(world); break;
+    default: break;
+  }
+  return ToolAnswer::Handled;
+}
+
+ToolAnswer PointTools::move(const platform::ViewEvent& e) {
+  ToolState& t = host_.tools();
+  if (t.m_nToolMode != kDeletePressed && t.m_nToolMode != kDeleteDragged) return ToolAnswer::Handled;
+  TrackDrag(host_, e.client, {e.scrolled.x - e.client.x, e.scrolled.y - e.client.y});
+  t.m_nToolMode = kDeleteDragged;
+  return ToolAnswer::Handled;
+}
+
+ToolAnswer PointTools::left_up(const platform::ViewEvent& e) {
+  ToolState& t = host_.tools();
+  const int mode = t.m_nToolMode;
+  if (mode != kDeletePressed && mode != kDeleteDragged) return ToolAnswer::Handled;
+  const platform::Point scroll{e.scrolled.x - e.client.x, e.scrolled.y - e.client.y};
+  const std::optional<platform::Rect> rectangle = FinishDrag(host_, scroll);
+  t.m_nToolMode = kDelete;
+  if (mode == kDeleteDragged && rectangle) {
+    select_in_rectangle(*rectangle, scroll);
+  } else {
+    toggle_deletion(world_of(e));
+  }
+  return ToolAnswer::Handled;
+}
+
+ToolAnswer PointTools::right_down(const platform::ViewEvent&) {
+  ToolState& t = host_.tools();
+  if (t.m_nToolMode == kDelete && t.m_nSelTenCount > 0)
+    return delete_selected() ? ToolAnswer::Handled : ToolAnswer::Default;
+  if (t.m_nToolMode == kMovePoints && t.m_nSelTenCount > 0) {
+    move_selected();
+    return ToolAnswer::Handled;
+  }
+  return ToolAnswer::Default;
+}
+
+void PointTools::paint(platform::DrawContext& dc) {
+  const ToolState& t = host_.tools();
+  const CVORN_WINDoc& doc = host_.document();
+  const int mode = t.m_nToolMode;
+  if (mode == kMovePoints || mode == kStretch || mode == kAngle) {
+    line_select(dc, host_.screen(), doc.m_Line, t.m_nPickSen, kLineBoldYellow);
+    line_muki(dc, host_.screen(), doc.m_Sokuten, t.m_nPickPt);
+  } else if (mode == kFootPoint) {
+    line_select(dc, host_.screen(), doc.m_Line, t.m_nPickSen, kLineBoldYellow);
+  }
+}
+
+// ---- the tools --------------------------------------------------------------
+
+void PointTools::mark_point(int point, platform::Rgb colour) {
+  host_.draw_now([&](platform::DrawContext& dc) { point_mark(dc, host_.screen(), host_.document().m_Sokuten, point, colour); });
+}
+
+void PointTools::show_reference_line() {
+  host_.draw_now([this](platform::DrawContext& dc) {
+    const ToolState& t = host_.tools();
+    line_select(dc, host_.screen(), host_.document().m_Line, t.m_nPickSen, kLineBoldYellow);
+    line_muki(dc, host_.screen(), host_.document().m_Sokuten, t.m_nPickPt);
+  });
+}
+
+void PointTools::add_at_click(const CPointD& world) {
+  CVORN_WINDoc& doc = host_.document();
+  const double tolerance = doc.m_Inf.m_nMouseTol / host_.screen().GetScale();
+  const PointAdded added = AddPointAtClick(doc, world, tolerance);
+  if (!added.added()) return;
+  mark_point(added.number, kMarkRed);
+  host_.plan_changed();
+}
+
+void PointTools::edit_coordinates(const CPointD& world) {
+  CVORN_WINDoc& doc = host_.document();
+  ToolState& t = host_.tools();
+  const int point = doc.m_Sokuten.SelSokuten(world.x, world.y);
+  if (point < 0) return;
+  t.m_nPickTen = point;
+  mark_point(point, kMarkYellow);
+  CTen_Tuika dialog(host_.prompt(), CTen_Tuika::Use::Edit);
+  const CPointD at = doc.m_Sokuten.GetZokusei(point).GetPoint();
+  dialog.m_dX = at.x;
+  dialog.m_dY = at.y;
+  dialog.Open();
+  const bool changed = Run(dialogs_.point, dialog) && EditPointCoordinates(doc, point, {dialog.m_dX, dialog.m_dY});
+  t.m_nPickTen = -1;
+  if (changed) host_.plan_changed();
+  host_.redraw();
+}
+
+void PointTools::toggle_deletion(const CPointD& world) {
+  CVORN_WINDoc& doc = host_.document();
+  ToolState& t = host_.tools();
+  const int point = doc.m_Sokuten.SelSokuten(world.x, world.y);
+  if (point < 0 || doc.m_Sokuten.GetZokusei(point).GetLineCnt() > 0) return;
+  const int index = SelectedIndex(t, point);
+  if (index >= 0) {
+    Deselect(t, index);
+    mark_point(point, kMarkRed);
+  } else if (Select(t, point)) {
+    mark_point(point, kMarkYellow);
+  }
+}
+
+void PointTools::select_in_rectangle(const platform::Rect& client, platform::Point scroll) {
+  const platform::Rect r{client.left + scroll.x, client.top + scroll.y, client.right + scroll.x,
+                         client.bottom + scroll.y};
+  const CSokuten& points = host_.document().m_Sokuten;
+  ToolState& t = host_.tools();
+  std::vector<int> added;
+  for (int p = 0; p < points.GetMaxCount(); ++p) {
+    if (!points.InUse(p)) continue;
+    const CSokutenZokusei record = points.GetZokusei(p);
+    if (record.GetLineCnt() > 0 || SelectedIndex(t, p) >= 0) continue;
+    int x = 0, y = 0;
+    host_.screen().disp_xy(record.GetPoint().x, record.GetPoint().y, x, y);
+    if (x < r.left || x > r.right || y < r.top || y > r.bottom) continue;
+    if (Select(t, p)) added.push_back(p);
+  }
+  host_.draw_now([&](platform::DrawContext& dc) {
+    for (int p : added) point_mark(dc, host_.screen(), points, p, kMarkYellow);
+  });
+}
+
+bool PointTools::delete_selected() {
+  if (host_.prompt().ask(kDeleteText, kDeleteCaption, platform::Buttons::YesNo, platform::Icon::Warning) !=
+      platform::Answer::Yes)
+    return false;
+  ToolState& t = host_.tools();
+  DeleteFreePoints(host_.document(), Selected(t));
+  t.m_nSelTenCount = 0;
+  t.m_nPickTen = -1;
+  host_.plan_changed();
+  return true;
+}
+
+void PointTools::pick_reference_line(const CPointD& world) {
+  CVORN_WINDoc& doc = host_.document();
+  const int line = doc.m_Line.SelLine(world.x, world.y);
+  if (line < 0) return;
+  const LineBase base = PointEndNearer(doc, line, world);
+  if (!DirectionBetween(doc, base.other, base.base)) return;
+  ToolState& t = host_.tools();
+  t.m_nPickSen = line;
+  t.m_nPickPt[0] = base.base;
+  t.m_nPickPt[1] = base.other;
+  show_reference_line();
+  t.m_nToolMode = kMovePoints;
+}
+
+void PointTools::toggle_moving(const CPointD& world) {
+  const int point = host_.document().m_Sokuten.SelSokuten(world.x, world.y);
+  if (point < 0) return;
+  ToolState& t = host_.tools();
+  const int index = SelectedIndex(t, point);
+  if (index >= 0) {
+    Deselect(t, index);
+    mark_point(point, kMarkRed);
+  } else if (Select(t, point)) {
+    mark_point(point, kMarkYellow);
+  }
+}
+
+void PointTools::move_selected() {
+  CVORN_WINDoc& doc = host_.document();
+  ToolState& t = host_.tools();
+  const std::vector<SavedPoint> saved = SavePointPositions(doc, Selected(t));
+  const std::optional<double> theta = DirectionBetween(doc, t.m_nPickPt[1], t.m_nPickPt[0]);
+  CTen_idou dialog(host_.prompt(), CTen_idou::Use::Move);
+  while (theta) {
+    dialog.Open();
+    if (!Run(dialogs_.distance, dialog)) {
+      RestorePointPositions(doc, saved);
+      break;
+    }
+    MovePointsAlong(doc, saved, dialog.m_dDistance, *theta);
+    host_.redraw();
+    if (host_.prompt().ask(kMoveText, kMoveCaption, platform::Buttons::YesNo, platform::Icon::Warning) ==
+        platform::Answer::Yes) {
+      host_.plan_changed();
+      break;
+    }
+    RestorePointPositions(doc, saved);
+    host_.redraw();
+  }
+  DropPicks(t);
+  t.m_nSelTenCount = 0;
+  t.m_nSelSenCount = 0;
+  t.m_nToolMode = kMoveLine;
+  host_.redraw();
+}
+
+PointTools::NewPoint PointTools::keep_new_point(const CPointD& at, const char* text, const char* caption) {
+  CVORN_WINDoc& doc = host_.document();
+  const PointAdded added = AddPointApart(doc, at);
+  if (added.outcome == PointAdded::Outcome::PointThere) return NewPoint::Again;
+  if (!added.added()) return NewPoint::Refused;
+  host_.redraw();
+  if (host_.prompt().ask(text, caption, platform::Buttons::OkCancel) == platform::Answer::Ok) {
+    host_.plan_changed();
+    return NewPoint::Kept;
+  }
+  doc.m_Sokuten.DelSokuten(added.number);
+  host_.redraw();
+  return NewPoint::Again;
+}
+
+void PointTools::construct_from_line(const CPointD& world, bool by_angle) {
+  CVORN_WINDoc& doc = host_.document();
+  ToolState& t = host_.tools();
+  const int line = doc.m_Line.SelLine(world.x, world.y);
+  if (line < 0) return;
+  const LineBase base = StoredEndNearer(doc, line, world);
+  if (!BaseDirection(doc, base)) return;
+  t.m_nPickSen = line;
+  t.m_nPickTen = base.base;
+  t.m_nPickPt[0] = base.base;
+  t.m_nPickPt[1] = base.other;
+  show_reference_line();
+  mark_point(base.base, kMarkYellow);
+  CTen_idou distance(host_.prompt(), CTen_idou::Use::Stretch);
+  CKaku_Idou angle(host_.prompt());
+  for (;;) {
+    std::optional<CPointD> target;
+    if (by_angle) {
+      angle.Open();
+      if (!Run(dialogs_.angle, angle)) break;
+      target = AngleDistancePoint(doc, base, angle.m_dDistance, angle.m_dAngle);
+    } else {
+      distance.Open();
+      if (!Run(dialogs_.distance, distance)) break;
+      target = ExtensionPoint(doc, base, distance.m_dDistance);
+    }
+    if (!target) break;
+    // A point already there shows the dialog again; a full point table
+    // (which has said so) ends the loop.
+    const NewPoint outcome = by_angle ? keep_new_point(*target, "新しい測点要素を追加します。", "角度・距離指定")
+                                      : keep_new_point(*target, "伸縮点を追加します。", "伸縮点");
+    if (outcome != NewPoint::Again) break;
+  }
+  DropPicks(t);
+  host_.redraw();
+}
+
+void PointTools::pick_base_line(const CPointD& world) {
+  const int line = host_.document().m_Line.SelLine(world.x, world.y);
+  if (line < 0) return;
+  ToolState& t = host_.tools();
+  t.m_nPickSen = line;
+  host_.draw_now([&](platform::DrawContext& dc) {
+    line_select(dc, host_.screen(), host_.document().m_Line, line, kLineBoldYellow);
+  });
+  t.m_nToolMode = kFootPoint;
+}
+
+void PointTools::drop_foot(const CPointD& world) {
+  CVORN_WINDoc& doc = host_.document();
+  ToolState& t = host_.tools();
+  const int point = doc.m_Sokuten.SelSokuten(world.x, world.y);
+  if (point < 0) return;
+  t.m_nPickTen = point;
+  mark_point(point, kMarkYellow);
+  const std::optional<CPointD> foot = PerpendicularFoot(doc, t.m_nPickSen, doc.m_Sokuten.GetZokusei(point).GetPoint());
+  if (foot) keep_new_point(*foot, "垂直点を追加します", "垂直点");
+  t.m_nPickTen = -1;
+  host_.redraw();
+}

@@ -1,0 +1,61 @@
+#include "editing/rotation_tool.h"
+
+#include "editing/screen_rotation.h"
+#include "editing/tool_feedback.h"
+#include "model/gamen.h"
+#include "model/tool_state.h"
+#include "model/vorn_windoc.h"
+
+namespace {
+
+constexpr int kPivot = 30;
+constexpr int kDirection = 31;
+
+}  // namespace
+
+void RotationTool::OnHjKaiten() { host_.tools().m_nToolMode = kPivot; }
+
+ToolAnswer RotationTool::left_down(const platform::ViewEvent& e) {
+  const int mode = host_.tools().m_nToolMode;
+  if (mode == kPivot) pick_pivot(e);
+  if (mode == kDirection) turn_towards(e);
+  return ToolAnswer::Handled;
+}
+
+ToolAnswer RotationTool::move(const platform::ViewEvent& e) {
+  if (host_.tools().m_nToolMode == kDirection) TrackRubber(host_, pivot_pixel(), e.scrolled);
+  return ToolAnswer::Handled;
+}
+
+platform::Point RotationTool::pivot_pixel() const {
+  const CPointD pivot = host_.document().m_Sokuten.GetZokusei(host_.tools().m_nPickPt[0]).GetPoint();
+  platform::Point at;
+  host_.screen().disp_xy(pivot.x, pivot.y, at.x, at.y);
+  return at;
+}
+
+void RotationTool::pick_pivot(const platform::ViewEvent& e) {
+  double x = e.scrolled.x, y = e.scrolled.y;
+  host_.screen().Cnv_G_to_K(x, y);
+  const int pivot = host_.document().m_Sokuten.SelSokuten(x, y);
+  if (pivot < 0) return;
+  ToolState& t = host_.tools();
+  t.m_nPickPt[0] = pivot;
+  ResetRubber(t);
+  t.m_nToolMode = kDirection;
+}
+
+void RotationTool::turn_towards(const platform::ViewEvent& e) {
+  ToolState& t = host_.tools();
+  CVORN_WINDoc& doc = host_.document();
+  const CPointD pivot = doc.m_Sokuten.GetZokusei(t.m_nPickPt[0]).GetPoint();
+  const std::optional<ScreenTurn> turn =
+      TurnTowards(host_.screen(), pivot, {static_cast<double>(e.scrolled.x), static_cast<double>(e.scrolled.y)});
+  // A click on the pivot's own pixel gives no direction: the tool waits.
+  if (!turn) return;
+  ResetRubber(t);
+  t.m_nToolMode = kPivot;
+  // With results the user may keep them and the screen as it is.
+  if (MayTurnScreen(doc, host_.prompt())) ApplyScreenTurn(doc, host_.screen(), *turn);
+  host_.redraw();
+}

@@ -1,0 +1,80 @@
+#include "editing/tool_feedback.h"
+
+#include <algorithm>
+
+#include "editing/tool_host.h"
+#include "model/tool_state.h"
+#include "platform/draw_scope.h"
+
+namespace {
+
+constexpr platform::Rgb kDragColour{255, 255, 255};
+constexpr platform::Rgb kRubberColour{150, 150, 150};
+
+platform::Rect Normalised(const platform::Rect& r) {
+  return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+          std::max(r.top, r.bottom)};
+}
+
+bool Empty(const platform::Rect& r) { return r == platform::Rect{}; }
+
+platform::Rect Shifted(const platform::Rect& r, platform::Point by) {
+  return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
+}
+
+// Draws the rectangles (client pixels) in XOR, each once.
+void XorRectangles(ToolHost& host, platform::Point scroll, std::initializer_list<const platform::Rect*> rects) {
+  host.draw_now([&](platform::DrawContext& dc) {
+    platform::DrawScope xor_pen(dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, kDragColour},
+                                     .brush = platform::Brush::hollow(),
+                                     .mix = platform::Mix::Xor});
+    for (const platform::Rect* r : rects)
+      if (r) dc.rectangle(Shifted(*r, scroll));
+  });
+}
+
+}  // namespace
+
+void BeginDrag(ToolState& tools, platform::Point client) {
+  tools.m_rcDrag[0] = {client.x, client.y, client.x, client.y};
+  tools.m_rcDrag[1] = {};
+}
+
+void TrackDrag(ToolHost& host, platform::Point client, platform::Point scroll) {
+  ToolState& tools = host.tools();
+  tools.m_rcDrag[0].right = client.x;
+  tools.m_rcDrag[0].bottom = client.y;
+  const platform::Rect shown = Normalised(tools.m_rcDrag[0]);
+  const platform::Rect* previous = Empty(tools.m_rcDrag[1]) ? nullptr : &tools.m_rcDrag[1];
+  XorRectangles(host, scroll, {previous, &shown});
+  tools.m_rcDrag[1] = shown;
+}
+
+std::optional<platform::Rect> FinishDrag(ToolHost& host, platform::Point scroll) {
+  ToolState& tools = host.tools();
+  if (!Empty(tools.m_rcDrag[1])) XorRectangles(host, scroll, {&tools.m_rcDrag[1]});
+  tools.m_rcDrag[1] = {};
+  const platform::Rect r = Normalised(tools.m_rcDrag[0]);
+  tools.m_rcDrag[0] = r;
+  if (r.width() >= kMinDragPixels && r.height() >= kMinDragPixels) return r;
+  return std::nullopt;
+}
+
+void TrackRubber(ToolHost& host, platform::Point anchor, platform::Point cursor) {
+  ToolState& tools = host.tools();
+  const bool was_set = tools.rubber_set();
+  const platform::Point old{static_cast<int>(tools.m_dRubberX), static_cast<int>(tools.m_dRubberY)};
+  host.draw_now([&](platform::DrawContext& dc) {
+    platform::DrawScope xor_pen(dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, kRubberColour},
+                                     .mix = platform::Mix::Xor});
+    if (was_set) dc.line(anchor.x, anchor.y, old.x, old.y);
+    dc.line(anchor.x, anchor.y, cursor.x, cursor.y);
+  });
+  tools.m_dRubberX = cursor.x;
+  tools.m_dRubberY = cursor.y;
+}
+
+void ResetRubber(ToolState& tools) {
+  tools.m_dRubberX = ToolState::kRubberUnset - 0.999;
+  tools.m_dRubberY = ToolState::kRubberUnset - 0.999;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// What a family of mouse tools needs of the view it works in: the
+// document, the view's tool state and screen transform, the prompt, drawing
+// at once on the client, and the repaints. The view (or the tool machine
+// that dispatches to the families) implements it.
+
+#include <functional>
+
+#include "platform/draw_context.h"
+
+class CGamen;
+class CVORN_WINDoc;
+struct ToolState;
+namespace platform {
+class Prompt;
+}
+
+class ToolHost {
+ public:
+  virtual ~ToolHost() = default;
+  virtual CVORN_WINDoc& document() = 0;
+  virtual ToolState& tools() = 0;
+  virtual CGamen& screen() = 0;
+  virtual platform::Prompt& prompt() = 0;
+  // Draws at once on the client; the context draws in scroll-space units.
+  virtual void draw_now(const std::function<void(platform::DrawContext&)>& draw) = 0;
+  // Repaints the view from the model and the tool state.
+  virtual void redraw() = 0;
+  // The plan changed: the document is marked modified and every view of it
+  // repaints.
+  virtual void plan_changed() = 0;
+  // Fits the whole plan into the window and repaints.
+  virtual void fit_whole_plan() = 0;
+};
+
+// A family's answer to an event: it handled it, or the machine's default
+// (the right button's default) is to run.
+enum class ToolAnswer { Handled, Default };
