@@ -58,13 +58,13 @@ void equip_view_tools(CVORN_WINView& view, platform::Prompt& prompt, PointToolDi
   auto tools = std::make_shared<ViewTools>(view, prompt, std::move(dialogs));
   PointTools& points = tools->points;
   const std::pair<int, void (PointTools::*)()> commands[] = {
-      {kIdTenTuika, &PointTools::OnTenTuika},       {kIdTenSettei, &PointTools::OnTenSettei},
-      {kIdTenSakujyo, &PointTools::OnTenSakujyo},   {kIdTenIdou, &PointTools::OnTenIdou},
-      {kIdTenSinsyuku, &PointTools::OnTenSinsyuku}, {kIdTenSuiasi, &PointTools::OnTenSuiasi},
-      {kIdTenKakuhana, &PointTools::OnTenKakuhana}, {kIdTenZahyou, &PointTools::OnTenZahyou},
+      {ID_TEN_TUIKA, &PointTools::OnTenTuika},       {ID_TEN_SETTEI, &PointTools::OnTenSettei},
+      {ID_TEN_SAKUJYO, &PointTools::OnTenSakujyo},   {ID_TEN_IDOU, &PointTools::OnTenIdou},
+      {ID_TEN_SINSYUKU, &PointTools::OnTenSinsyuku}, {ID_TEN_SUIASI, &PointTools::OnTenSuiasi},
+      {ID_TEN_KAKUHANA, &PointTools::OnTenKakuhana}, {ID_TEN_ZAHYOU, &PointTools::OnTenZahyou},
   };
   for (const auto& [id, handler] : commands) view.commands().bind(id, [tools, &points, handler] { (points.*handler)(); });
-  view.commands().bind(kIdHjKaiten, [tools] { tools->rotation.OnHjKaiten(); });
+  view.commands().bind(ID_HJ_KAITEN, [tools] { tools->rotation.OnHjKaiten(); });
 
   in_front(view.mouse.left_down, tools, view, [](ViewTools& t, int mode, const platform::ViewEvent& e) {
     if (PointTools::owns(mode)) return t.points.left_down(e);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/core/command_ids.h"
+#include "model/command_ids.h"
 #include "tests/app/tool_view_fixture.h"
 
 namespace {
@@ -60,68 +60,68 @@ struct Row {
 
 // Point numbers of the fixture: A 0, B 1, F2 2, F3 3, F4 4; rows add from 5.
 const Row kRows[] = {
-    {"add_two_clicks_one_pixel", 32789, [](PointToolRows& r) {
+    {"add_two_clicks_one_pixel", ID_TEN_TUIKA, [](PointToolRows& r) {
        r.click({600, 100});
        r.click({600, 100});
      }, 1, {}, -1, -1, -1, 6, true, 0},
-    {"add_six_pixels_apart", 32789, [](PointToolRows& r) {
+    {"add_six_pixels_apart", ID_TEN_TUIKA, [](PointToolRows& r) {
        r.click({600, 100});
        r.click({606, 100});
      }, 1, {}, -1, -1, -1, 7, true, 0},
-    {"add_three_pixels_apart", 32789, [](PointToolRows& r) {
+    {"add_three_pixels_apart", ID_TEN_TUIKA, [](PointToolRows& r) {
        r.click({600, 100});
        r.click({603, 100});
      }, 1, {}, -1, -1, -1, 6, true, 0},
-    {"delete_click_nearest_ends_a_line", 32823, [](PointToolRows& r) {
+    {"delete_click_nearest_ends_a_line", ID_TEN_SAKUJYO, [](PointToolRows& r) {
        r.add(1.5, 0);
        r.click({401, 300});
      }, 5, {}, -1, -1, -1, 5, false, 0},
-    {"delete_narrow_drag_is_a_click", 32823, [](PointToolRows& r) {
+    {"delete_narrow_drag_is_a_click", ID_TEN_SAKUJYO, [](PointToolRows& r) {
        r.drag({460, 70}, {469, 270});
      }, 5, {3}, -1, -1, -1, 5, false, 0},
-    {"delete_rectangle_selects_in_slot_order", 32823, [](PointToolRows& r) {
+    {"delete_rectangle_selects_in_slot_order", ID_TEN_SAKUJYO, [](PointToolRows& r) {
        r.drag({540, 320}, {440, 220});
      }, 5, {2, 3, 4}, -1, -1, -1, 5, false, 0},
-    {"delete_rectangle_when_scrolled", 32823, [](PointToolRows& r) {
+    {"delete_rectangle_when_scrolled", ID_TEN_SAKUJYO, [](PointToolRows& r) {
        r.scroll_by(50, 40);
        r.drag({390, 180}, {490, 280});
      }, 5, {2, 3, 4}, -1, -1, -1, 5, false, 0},
-    {"delete_click_toggles", 32823, [](PointToolRows& r) {
+    {"delete_click_toggles", ID_TEN_SAKUJYO, [](PointToolRows& r) {
        r.click({460, 270});
        r.click({466, 264});
        r.click({460, 270});
      }, 5, {3}, -1, -1, -1, 5, false, 0},
-    {"delete_yes", 32823, [](PointToolRows& r) {
+    {"delete_yes", ID_TEN_SAKUJYO, [](PointToolRows& r) {
        r.drag({440, 220}, {540, 320});
        r.prompt().expect("要素削除", "選択した要素を削除します。", Answer::Yes, platform::Buttons::YesNo);
        r.right();
      }, 5, {}, -1, -1, -1, 2, true, 0},
-    {"delete_no", 32823, [](PointToolRows& r) {
+    {"delete_no", ID_TEN_SAKUJYO, [](PointToolRows& r) {
        r.drag({440, 220}, {540, 320});
        r.prompt().expect("要素削除", "選択した要素を削除します。", Answer::No, platform::Buttons::YesNo);
        r.right();
      }, 0, {}, -1, -1, -1, 5, false, 0},
-    {"delete_right_while_pressed_is_the_default", 32823, [](PointToolRows& r) {
+    {"delete_right_while_pressed_is_the_default", ID_TEN_SAKUJYO, [](PointToolRows& r) {
        r.down({460, 270});
        r.move_to({480, 290});
        r.right();
      }, 0, {}, -1, -1, -1, 5, false, 1},
-    {"move_reference_line_and_points", 32840, [](PointToolRows& r) {
+    {"move_reference_line_and_points", ID_TEN_IDOU, [](PointToolRows& r) {
        r.click({428, 303});
        r.click({460, 270});
        r.click({466, 264});
        r.click({460, 270});
      }, 351, {3}, 0, 1, 0, 5, false, 0},
-    {"move_zoom_in_keeps_the_tool", 32840, [](PointToolRows& r) {
+    {"move_zoom_in_keeps_the_tool", ID_TEN_IDOU, [](PointToolRows& r) {
        r.click({428, 303});
        r.click({460, 270});
        r.zoom_in();
        r.click({400, 300});
        r.right();
      }, 351, {2}, 0, 1, 0, 5, false, 0},
-    {"foot_picks_the_base_line", 32878, [](PointToolRows& r) { r.click({415, 302}); },
+    {"foot_picks_the_base_line", ID_TEN_SUIASI, [](PointToolRows& r) { r.click({415, 302}); },
      382, {}, 0, -1, -1, 5, false, 0},
-    {"right_button_default_drops_the_picks", 32840, [](PointToolRows& r) {
+    {"right_button_default_drops_the_picks", ID_TEN_IDOU, [](PointToolRows& r) {
        r.click({428, 303});
        r.right();
      }, 0, {}, -1, -1, -1, 5, false, 0},
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, PointToolRows, ::testing::Range(0, static_cast<in
                          [](const ::testing::TestParamInfo<int>& info) { return kRows[info.param].name; });
 
 TEST_F(PointTools, AnAddedPointIsRoundedToThreeDecimals) {
-  command(32789);
+  command(ID_TEN_TUIKA);
   click({602, 98});
   const CPointD p = at(5);
   EXPECT_DOUBLE_EQ(p.x, 67.333);
@@ -155,7 +155,7 @@ TEST_F(PointTools, AnAddedPointIsRoundedToThreeDecimals) {
 
 TEST_F(PointTools, AFullPointTableGivesOneMessageAndTheToolGoesOn) {
   for (int i = 0; doc_.m_Sokuten.CountInUse() < doc_.m_Sokuten.GetMaxCount(); ++i) point(5000 + i, 5000);
-  command(32789);
+  command(ID_TEN_TUIKA);
   prompt_.expect("Kestrow", "点が登録上限数に達しました", Answer::Ok);
   click({600, 100});
   EXPECT_EQ(tools().m_nToolMode, 1);
@@ -166,7 +166,7 @@ TEST_F(PointTools, AFullPointTableGivesOneMessageAndTheToolGoesOn) {
 TEST_F(PointTools, CoordinateEditMovesThePointAndBothLineEndsOrNothing) {
   const int c = point(10, 10);
   const int l2 = line(b_, c);
-  command(32824);
+  command(ID_TEN_SETTEI);
   point_steps_.push_back(Typed<CTen_Tuika>(CTen_Tuika::kIdX, "10.05"));
   click(client_of(10, 0));
   EXPECT_DOUBLE_EQ(at(b_).x, 10.0);
@@ -201,7 +201,7 @@ TEST_F(PointTools, MoveAsksAgainAfterNoMovesOnYesAndCancelPutsAllBack) {
   const int blocker = point(32.05, 12);
   const int tail = point(15, 10);
   const int with_line = line(tail, f2_);
-  command(32840);
+  command(ID_TEN_IDOU);
   click(client_of(29, -20));
   ASSERT_EQ(tools().m_nPickSen, ref);
   ASSERT_EQ(tools().m_nPickPt[0], e);
@@ -238,7 +238,7 @@ TEST_F(PointTools, MoveAsksAgainAfterNoMovesOnYesAndCancelPutsAllBack) {
 TEST_F(PointTools, ExtensionInsideTheLineAndZeroShowsTheDialogAgain) {
   const int s = point(50, 0), e = point(55, 0);
   line(s, e);
-  command(32876);
+  command(ID_TEN_SINSYUKU);
   distance_steps_.push_back([](CTen_idou& d, platform::DialogDriver& driver) {
     EXPECT_EQ(d.caption(), "伸縮計算");
     driver.type(CTen_idou::kIdDistance, "0");
@@ -258,7 +258,7 @@ TEST_F(PointTools, ExtensionInsideTheLineAndZeroShowsTheDialogAgain) {
 TEST_F(PointTools, AngleAndDistanceNinetyDegreesFromAStartEastOfItsEnd) {
   const int s = point(65, 30), e = point(60, 30);
   line(s, e);
-  command(32877);
+  command(ID_TEN_KAKUHANA);
   angle_steps_.push_back([](CKaku_Idou&, platform::DialogDriver& d) {
     d.type(CKaku_Idou::kIdDistance, "1");
     d.type(CKaku_Idou::kIdAngle, "90");
@@ -285,7 +285,7 @@ TEST_F(PointTools, AngleAndDistanceNinetyDegreesFromAStartEastOfItsEnd) {
 }
 
 TEST_F(PointTools, PerpendicularFootOfAnOffLinePointAndNothingForAPointOnIt) {
-  command(32878);
+  command(ID_TEN_SUIASI);
   click(client_of(5, 1));
   const int off = point(4, 7);
   prompt_.expect("垂直点", "垂直点を追加します", Answer::Ok, platform::Buttons::OkCancel);
@@ -312,7 +312,7 @@ TEST_F(PointTools, AddByCoordinatesRegistersApartAndMarksTheDocument) {
     return !d.cancel();
   });
   view_.tool_state.m_nToolMode = 101;
-  command(32849);
+  command(ID_TEN_ZAHYOU);
   EXPECT_EQ(tools().m_nToolMode, 0);
   EXPECT_EQ(doc_.m_Sokuten.CountInUse(), 6);
   EXPECT_GE(doc_.m_Sokuten.ChkSokuten(10, 20), 0);

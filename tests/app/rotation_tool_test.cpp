@@ -26,7 +26,7 @@ class RotationTool : public ToolView {
     return {x - s.x, y - s.y};
   }
   void pick_pivot() {
-    command(32783);
+    command(ID_HJ_KAITEN);
     click({432, 268});
     ASSERT_EQ(tools().m_nToolMode, 31);
     ASSERT_EQ(tools().m_nPickPt[0], pivot_);

@@ -55,7 +55,7 @@ class ToolsWindow : public ::testing::Test {
 };
 
 TEST_F(ToolsWindow, PointsAreAddedByDoubleClicksAndDeletedByARectangle) {
-  view_.commands().dispatch(kIdTenTuika);
+  view_.commands().dispatch(ID_TEN_TUIKA);
   double_click({330, 170});
   double_click({360, 140});
   ASSERT_EQ(doc_.m_Sokuten.CountInUse(), 2);
@@ -63,7 +63,7 @@ TEST_F(ToolsWindow, PointsAreAddedByDoubleClicksAndDeletedByARectangle) {
   EXPECT_DOUBLE_EQ(doc_.m_Sokuten.GetZokusei(1).GetPoint().y, 20.0);
   EXPECT_TRUE(doc_.IsModified());
 
-  view_.commands().dispatch(kIdTenSakujyo);
+  view_.commands().dispatch(ID_TEN_SAKUJYO);
   press({320, 190});
   move({340, 170});
   move({380, 120});
@@ -78,7 +78,7 @@ TEST_F(ToolsWindow, PointsAreAddedByDoubleClicksAndDeletedByARectangle) {
 
 TEST_F(ToolsWindow, TheScreenTurnsAboutThePivot) {
   doc_.m_Sokuten.AddSokuten(10, 10, 0, 0, "");
-  view_.commands().dispatch(kIdHjKaiten);
+  view_.commands().dispatch(ID_HJ_KAITEN);
   press({330, 170});
   release({330, 170});
   ASSERT_EQ(view_.tool_state.m_nToolMode, 31);
