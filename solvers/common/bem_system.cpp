@@ -14,8 +14,6 @@ namespace solver {
 
 namespace {
 
-constexpr int kZoneRowBar = 1002;
-constexpr int kPointBar = 1005;
 
 cfloat scaled(float s, cfloat a) { return {s * a.real(), s * a.imag()}; }
 
@@ -185,7 +183,7 @@ bool BemSystem::assemble_zone(const Zone& z, float f, const ZoneRows& at, Progre
   GREENNORMALROW(z, work_, std::span(normal_block_.data(), na * na));
   std::size_t q = 0;
   for (std::size_t i = 1; i <= na; ++i) {
-    if (!progress.set_bar(kZoneRowBar, static_cast<int>(100 * i / na))) return false;
+    if (!progress.report(Stage::assembly, static_cast<int>(100 * i / na))) return false;
     GREENROW(z.elements[i - 1].xm, z.elements[i - 1].ym, z, i, std::span(green_row_.data(), na));
     write_element_rows(z, f, i, q, &normal_block_[(i - 1) * na], green_row_.data(), at);
     if (in_range(z.offshore, i) || in_range(z.depth_line, i)) ++q;
@@ -220,7 +218,7 @@ bool evaluate_zone(const ZoneModel& model, const BemSystem& system, const WaveCo
   phi.assign(points, cfloat{});
   std::vector<cfloat> row(z.elements.size());
   for (std::size_t p = 0; p < points; ++p) {
-    if (!progress.set_bar(kPointBar, static_cast<int>(100 * (p + 1) / points))) return false;
+    if (!progress.report(Stage::evaluation, static_cast<int>(100 * (p + 1) / points))) return false;
     phi[p] = wave_potential(model, system, component, zone, z.eval_x[p], z.eval_y[p], row);
   }
   return true;

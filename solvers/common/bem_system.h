@@ -39,7 +39,7 @@ class BemSystem {
 
   // First direction of a frequency: sets each zone's wavelength and wave
   // number for the component's period, assembles the whole system, factorises
-  // it and solves it (bars 1002, 1003, 1006).
+  // it and solves it (progress: assembly, solve_rows, elimination).
   SolveOutcome solve_first_direction(ZoneModel& model, const WaveComponent& component,
                                      ProgressSink& progress);
 
@@ -97,8 +97,9 @@ cfloat wave_potential(const ZoneModel& model, const BemSystem& system,
                       std::vector<cfloat>& row);
 
 // phi at every evaluation point of zone g (0-based), in file order, into
-// `phi`. Sets bar 1005 to 100 p / P before point p; returns false as soon as
-// a cancel is confirmed. A zone without evaluation points sets no bar.
+// `phi`. Reports the evaluation stage at 100 p / P before point p; returns
+// false as soon as a cancel is confirmed. A zone without evaluation points
+// reports nothing.
 bool evaluate_zone(const ZoneModel& model, const BemSystem& system, const WaveComponent& component,
                    std::size_t zone, ProgressSink& progress, std::vector<cfloat>& phi);
 

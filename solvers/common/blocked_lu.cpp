@@ -309,7 +309,7 @@ Scan scan_rows(const MatrixView& a, std::span<std::size_t> pivot, std::vector<fl
       [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) scale[i] = row_scale(a, i);
       },
-      [&](std::size_t done) { return progress.set_bar(kRowBar, percent(done, n)); });
+      [&](std::size_t done) { return progress.report(Stage::solve_rows, percent(done, n)); });
   if (!going_on) return Scan::cancelled;
   for (std::size_t i = 0; i < n; ++i) {
     pivot[i] = i;
@@ -331,7 +331,7 @@ Scan factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& 
   BlockedLu lu(a, pivot, scale, options, result);
   Scan outcome = Scan::ok;
   for (std::size_t k0 = 0; k0 + 1 < n && outcome == Scan::ok; k0 += block) {
-    if (!progress.set_bar(kStepBar, percent(k0 + 1, n - 1)))
+    if (!progress.report(Stage::elimination, percent(k0 + 1, n - 1)))
       outcome = Scan::cancelled;
     else if (!lu.block(k0, std::min(n, k0 + block)))
       outcome = Scan::matrix_error;
@@ -349,7 +349,7 @@ Scan factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& 
 // Forward pass by blocks of steps, with the sums of the reference in the
 // same order: a position below the block takes the block's steps in one
 // pass along its row, except that a position exchanged into the block first
-// catches up with the steps before the exchange. Bar 1003 after each block.
+// catches up with the steps before the exchange. solve_rows after each block.
 class BlockedSubstitution {
  public:
   BlockedSubstitution(const MatrixView& a, std::span<cfloat> b, std::span<const std::size_t> pivot)
@@ -362,7 +362,7 @@ class BlockedSubstitution {
       for (std::size_t i = k1; i < n_; ++i) from_[i] = k0;
       for (std::size_t k = k0; k < k1; ++k) step(k, k1);
       for (std::size_t i = k1; i < n_; ++i) catch_up(i, k1);
-      if (!progress.set_bar(kRowBar, percent(k1, steps))) return false;
+      if (!progress.report(Stage::solve_rows, percent(k1, steps))) return false;
     }
     return true;
   }

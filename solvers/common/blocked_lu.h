@@ -20,14 +20,14 @@
 
 namespace solver {
 
-// As reference_factorise. Bar 1003 is set during the row scan; bar 1006 and
+// As reference_factorise. The row scan reports solve_rows; elimination and
 // the cancel check come before each block of columns. A system of no more
 // than one block is factorised by the reference elimination.
 SolveResult blocked_factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress,
                               const SolverOptions& options);
 
 // As substitute_factors, the forward pass by blocks of steps with the sums
-// of the reference in the same order; bar 1003 after each block.
+// of the reference in the same order; solve_rows after each block.
 bool blocked_substitute(const MatrixView& a, std::span<std::complex<float>> b, std::span<const std::size_t> pivot,
                         ProgressSink& progress, const SolverOptions& options);
 

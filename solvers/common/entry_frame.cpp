@@ -29,9 +29,9 @@ constexpr std::string_view kBusyMessage =
 class FrameProgress final : public ProgressSink {
  public:
   explicit FrameProgress(PROGRESSCONTEXT& context) : context_(context) {}
-  bool set_bar(int bar, int percent) override {
+  bool report(Stage stage, int percent) override {
     if (cancelled_) return false;
-    if (set_progress(context_, bar, percent) == -2 &&
+    if (set_progress(context_, progress_bar(stage), percent) == -2 &&
         destroy_progress_box(context_, PROGRESS_ASK_CANCEL) == 1) {
       cancelled_ = true;
     }
@@ -260,6 +260,12 @@ class Run {
 };
 
 }  // namespace
+
+int progress_bar(Stage stage) {
+  // One bar per stage, in the order of Stage.
+  constexpr int kBars[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006};
+  return kBars[static_cast<std::size_t>(stage)];
+}
 
 CalDataLimits ArrayBounds::limits() const {
   auto size = [](int64_t v) { return v > 0 ? static_cast<std::size_t>(v) : std::size_t{0}; };

@@ -74,6 +74,11 @@ class LibraryComputation {
   virtual RunOutcome run(RunFiles& files) = 0;
 };
 
+// The bar of the progress box that shows a stage: 1000 frequencies, 1001
+// directions, 1002 element rows, 1003 rows of the dense solver, 1004 zones,
+// 1005 evaluation points, 1006 elimination steps.
+int progress_bar(Stage stage);
+
 // Runs one computation (the body of the entry points). Never throws.
 int run_entry(const D_CalData* block, LibraryState& state, LibraryComputation& computation);
 

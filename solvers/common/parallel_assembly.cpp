@@ -11,7 +11,6 @@ namespace solver {
 
 namespace {
 
-constexpr int kZoneRowBar = 1002;
 // Below this many rows per thread a zone is assembled on one thread.
 constexpr std::size_t kRowsPerThread = 128;
 
@@ -61,7 +60,7 @@ bool assemble_zone_parallel(const Zone& z, float f, const ZoneRows& at, Progress
         }
       },
       [&](std::size_t done) {
-        return progress.set_bar(kZoneRowBar, static_cast<int>(100 * done / na));
+        return progress.report(Stage::assembly, static_cast<int>(100 * done / na));
       });
 }
 

@@ -31,8 +31,8 @@ void write_element_rows(const Zone& z, float f, std::size_t i, std::size_t poten
                         const std::complex<float>* h, const std::complex<float>* g,
                         const ZoneRows& at);
 
-// The rows of every element of zone z, formed on several threads, bar 1002
-// (100 i / NA) between chunks of rows. False on a confirmed cancel.
+// The rows of every element of zone z, formed on several threads, the
+// assembly stage (100 i / NA) between chunks of rows. False on a confirmed cancel.
 bool assemble_zone_parallel(const Zone& z, float f, const ZoneRows& at, ProgressSink& progress,
                             const SolverOptions& options);
 

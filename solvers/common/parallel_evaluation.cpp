@@ -11,7 +11,6 @@ namespace solver {
 
 namespace {
 
-constexpr int kPointBar = 1005;
 constexpr std::size_t kPointsPerThread = 16;
 
 // Chunks small enough for a prompt cancel, large enough to keep threads busy.
@@ -37,7 +36,7 @@ bool for_each_point_row(const Zone& z, std::size_t points, ProgressSink& progres
         }
       },
       [&](std::size_t done) {
-        return progress.set_bar(kPointBar, static_cast<int>(100 * done / points));
+        return progress.report(Stage::evaluation, static_cast<int>(100 * done / points));
       });
 }
 

@@ -17,8 +17,8 @@
 namespace solver {
 
 // As evaluate_zone with the zone's source strengths `sigma`: phi of every
-// point of zone g, in file order, with the same sums; bar 1005 (100 p / P)
-// between chunks of points. False on a confirmed cancel.
+// point of zone g, in file order, with the same sums; the evaluation stage
+// (100 p / P) between chunks of points. False on a confirmed cancel.
 bool evaluate_zone_parallel(const ZoneModel& model, std::span<const std::complex<float>> sigma,
                             const WaveComponent& component, std::size_t zone,
                             ProgressSink& progress, std::vector<std::complex<float>>& phi,
@@ -33,7 +33,8 @@ struct DirectionField {
 
 // phi[p * D + d] for every point p of zone g and every direction d of
 // `directions` (D of them, all of the same frequency), each equal to what
-// wave_potential gives for that direction; bar 1005 between chunks.
+// wave_potential gives for that direction; the evaluation stage between
+// chunks.
 // False on a confirmed cancel.
 bool evaluate_zone_directions(const ZoneModel& model, std::span<const DirectionField> directions,
                               std::size_t zone, ProgressSink& progress,

@@ -15,8 +15,6 @@ namespace solver::pivot_rule {
 
 using cfloat = std::complex<float>;
 
-inline constexpr int kRowBar = 1003;
-inline constexpr int kStepBar = 1006;
 inline constexpr float kThreshold = 1e-7f;
 
 inline float modulus(cfloat a) { return std::sqrt(a.real() * a.real() + a.imag() * a.imag()); }

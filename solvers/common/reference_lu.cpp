@@ -23,7 +23,7 @@ SolveResult reference_factorise(const MatrixView& a, std::span<std::size_t> pivo
   const std::size_t n = a.n;
   std::vector<float> scale(n);
   for (std::size_t i = 0; i < n; ++i) {
-    if (!progress.set_bar(kRowBar, percent(i + 1, n))) return cancelled();
+    if (!progress.report(Stage::solve_rows, percent(i + 1, n))) return cancelled();
     pivot[i] = i;
     scale[i] = row_scale(a, i);
     if (scale[i] < kThreshold) {
@@ -32,7 +32,7 @@ SolveResult reference_factorise(const MatrixView& a, std::span<std::size_t> pivo
     }
   }
   for (std::size_t k = 0; k + 1 < n; ++k) {
-    if (!progress.set_bar(kStepBar, percent(k + 1, n - 1))) return cancelled();
+    if (!progress.report(Stage::elimination, percent(k + 1, n - 1))) return cancelled();
     const auto [p, best] = find_pivot(a, k, scale);
     pivot[k] = p;
     if (best < kThreshold) {
@@ -44,7 +44,7 @@ SolveResult reference_factorise(const MatrixView& a, std::span<std::size_t> pivo
     const cfloat diagonal = a(k, k);
     const cfloat* row_k = &a(k, 0);
     for (std::size_t i = k + 1; i < n; ++i) {
-      if (!progress.set_bar(kRowBar, percent(i + 1, n))) return cancelled();
+      if (!progress.report(Stage::solve_rows, percent(i + 1, n))) return cancelled();
       cfloat* row_i = &a(i, 0);
       const cfloat m = divide(row_i[k], diagonal);
       row_i[k] = m;
@@ -65,7 +65,7 @@ bool substitute_factors(const MatrixView& a, std::span<cfloat> b,
   const std::size_t n = a.n;
   if (n == 0) return true;
   for (std::size_t k = 0; k + 1 < n; ++k) {
-    if (!progress.set_bar(kRowBar, percent(k + 1, n - 1))) return false;
+    if (!progress.report(Stage::solve_rows, percent(k + 1, n - 1))) return false;
     if (pivot[k] != k) std::swap(b[k], b[pivot[k]]);
     for (std::size_t i = k + 1; i < n; ++i) b[i] = sub(b[i], mul(a(i, k), b[k]));
   }

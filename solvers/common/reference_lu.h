@@ -17,18 +17,18 @@ namespace solver {
 // Factorises A in place: A then holds the multipliers below and the upper
 // triangle on and above the diagonal, `pivot` (n entries) the exchanged row
 // of each step, 0-based. A row scale or a scaled pivot below 1e-7 is a
-// matrix error. Bar 1003 per row of the scan and per row of each step, bar
-// 1006 per step.
+// matrix error. Progress: solve_rows per row of the scan and per row of
+// each step, elimination per step.
 SolveResult reference_factorise(const MatrixView& a, std::span<std::size_t> pivot,
                                 ProgressSink& progress);
 
 // Forward and backward substitution with the factors and pivot vector of a
-// factorisation (bar 1003 per forward step): b receives x. False on a
+// factorisation (solve_rows per forward step): b receives x. False on a
 // confirmed cancel.
 bool substitute_factors(const MatrixView& a, std::span<std::complex<float>> b,
                         std::span<const std::size_t> pivot, ProgressSink& progress);
 
-// The backward pass of the substitution (no bar).
+// The backward pass of the substitution (no progress).
 void back_substitution(const MatrixView& a, std::span<std::complex<float>> b);
 
 // COMPLEXSOLVE's form of the two: mode >= 0 factorises and solves, mode < 0

@@ -13,11 +13,6 @@
 namespace solver {
 namespace {
 
-constexpr int kFrequencyBar = 1000;
-constexpr int kDirectionBar = 1001;
-constexpr int kZoneBar = 1004;
-constexpr int kPointBar = 1005;
-
 std::size_t size_of(int64_t v) { return v > 0 ? static_cast<std::size_t>(v) : 0; }
 
 int percent(std::size_t done, std::size_t all) { return static_cast<int>(100 * done / all); }
@@ -125,7 +120,7 @@ bool SulvaneComputation::components(CalData& data, RunFiles& files, WaveAccumula
 
   const std::size_t m = frequencies.period.size();
   for (std::size_t i = 0; i < m; ++i) {
-    if (!files.progress.set_bar(kFrequencyBar, percent(i + 1, m))) {
+    if (!files.progress.report(Stage::frequency, percent(i + 1, m))) {
       early = {RunEnd::cancelled, {}};
       return false;
     }
@@ -141,7 +136,7 @@ bool SulvaneComputation::components(CalData& data, RunFiles& files, WaveAccumula
     const bool by_frequency = options.algorithm == SolverAlgorithm::fast;
     fields_.clear();
     for (std::size_t j = 0; j < d; ++j) {
-      if (!files.progress.set_bar(kDirectionBar, percent(j + 1, d))) {
+      if (!files.progress.report(Stage::direction, percent(j + 1, d))) {
         early = {RunEnd::cancelled, {}};
         return false;
       }
@@ -184,7 +179,7 @@ bool SulvaneComputation::evaluate_frequency(const ZoneModel& model,
   const std::size_t zones = model.zones.size();
   const std::size_t d = fields_.size();
   for (std::size_t g = 0; g < zones; ++g) {
-    if (!progress.set_bar(kZoneBar, percent(g + 1, zones))) return false;
+    if (!progress.report(Stage::zone, percent(g + 1, zones))) return false;
     if (!evaluate_zone_directions(model, fields_, g, progress, phi_, options)) return false;
     const std::size_t points = phi_.size() / std::max<std::size_t>(1, d);
     for (std::size_t p = 0; p < points; ++p)
@@ -198,11 +193,11 @@ bool SulvaneComputation::evaluate(const ZoneModel& model, const WaveComponent& c
                                   float energy, WaveAccumulators& sums, ProgressSink& progress) {
   const std::size_t zones = model.zones.size();
   for (std::size_t g = 0; g < zones; ++g) {
-    if (!progress.set_bar(kZoneBar, percent(g + 1, zones))) return false;
+    if (!progress.report(Stage::zone, percent(g + 1, zones))) return false;
     const Zone& zone = model.zones[g];
     const std::size_t points = zone.eval_x.size();
     for (std::size_t p = 0; p < points; ++p) {
-      if (!progress.set_bar(kPointBar, percent(p + 1, points))) return false;
+      if (!progress.report(Stage::evaluation, percent(p + 1, points))) return false;
       const cfloat phi =
           wave_potential(model, system_, component, g, zone.eval_x[p], zone.eval_y[p], row_);
       sums.add(g, p, wave_height_ratio(phi), energy, component.period);

@@ -33,13 +33,13 @@ class SulvaneComputation final : public LibraryComputation {
   // must end early.
   bool components(CalData& data, RunFiles& files, WaveAccumulators& sums, RunOutcome& early);
   // Adds the solved component, of energy ratio `energy`, at every
-  // evaluation point (bars 1004 and 1005). False on a confirmed cancel.
+  // evaluation point (progress: zone, evaluation). False on a confirmed cancel.
   bool evaluate(const ZoneModel& model, const WaveComponent& component, float energy,
                 WaveAccumulators& sums, ProgressSink& progress);
 
   // The multi-core form: keeps each direction's strengths, then adds all
   // directions of the frequency at every point, each point's single-layer
-  // row formed once (bars 1004 and 1005). False on a confirmed cancel.
+  // row formed once (progress: zone, evaluation). False on a confirmed cancel.
   void keep_direction(const ZoneModel& model, const WaveComponent& component);
   bool evaluate_frequency(const ZoneModel& model, const std::vector<float>& energy, float period,
                           WaveAccumulators& sums, ProgressSink& progress,

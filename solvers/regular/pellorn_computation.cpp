@@ -9,8 +9,6 @@
 namespace solver {
 namespace {
 
-constexpr int kZoneBar = 1004;
-
 std::size_t size_of(int64_t v) { return v > 0 ? static_cast<std::size_t>(v) : 0; }
 
 // Lists the wave conditions, the order and each zone's wave block, as
@@ -78,7 +76,7 @@ RunOutcome PellornComputation::run(RunFiles& files) {
 
   const std::size_t zones = data.model.zones.size();
   for (std::size_t g = 0; g < zones; ++g) {
-    if (!files.progress.set_bar(kZoneBar, static_cast<int>(100 * (g + 1) / zones))) {
+    if (!files.progress.report(Stage::zone, static_cast<int>(100 * (g + 1) / zones))) {
       return {RunEnd::cancelled, {}};
     }
     const Zone& zone = data.model.zones[g];

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "solvers/common/reference_lu.h"
+#include "solvers/common/entry_frame.h"
 #include "tests/fast_solver/dense_systems.h"
 
 namespace solver::testing {
@@ -19,7 +20,8 @@ SolverOptions fast_options(std::size_t block) {
 // Every bar call; answers "cancel" on the given call of the given bar.
 class BarLog : public ProgressSink {
  public:
-  bool set_bar(int bar, int percent) override {
+  bool report(Stage stage, int percent) override {
+    const int bar = progress_bar(stage);
     calls.emplace_back(bar, percent);
     if (bar == cancel_bar && ++seen == cancel_on) return false;
     return true;

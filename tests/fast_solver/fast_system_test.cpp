@@ -13,6 +13,7 @@
 #include "solvers/common/elements.h"
 #include "solvers/common/parallel_evaluation.h"
 #include "solvers/common/solver_options.h"
+#include "solvers/common/entry_frame.h"
 
 namespace solver {
 namespace {
@@ -225,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(ValidationPlans, FastPlans, ::testing::ValuesIn(kPlans)
 class BarValues : public ProgressSink {
  public:
   explicit BarValues(int bar, int cancel_at = 101) : bar_(bar), cancel_at_(cancel_at) {}
-  bool set_bar(int bar, int percent) override {
+  bool report(Stage stage, int percent) override {
+    const int bar = progress_bar(stage);
     if (bar != bar_) return true;
     values.push_back(percent);
     return percent < cancel_at_;

@@ -67,6 +67,14 @@ class EntryFrameTest : public ::testing::Test {
   bool checked_at_close_ = false;
 };
 
+TEST(ProgressBars, EachStageHasItsBarOfTheProgressBox) {
+  const std::pair<Stage, int> rows[] = {{Stage::frequency, 1000}, {Stage::direction, 1001},
+                                        {Stage::assembly, 1002},  {Stage::solve_rows, 1003},
+                                        {Stage::zone, 1004},      {Stage::evaluation, 1005},
+                                        {Stage::elimination, 1006}};
+  for (const auto& [stage, bar] : rows) EXPECT_EQ(progress_bar(stage), bar);
+}
+
 TEST_F(EntryFrameTest, NormalEndLeavesFilesStatusAndStampsBeforeTheMessage) {
   folder_.write_cal("data\r\n", ".cal");  // found without regard to case
   host_.on_close = [this] {
@@ -125,7 +133,7 @@ TEST_F(EntryFrameTest, CancelConfirmedLeavesNoResultAndNoStamps) {
   computation_.body = [&](RunFiles& f) {
     f.result.count_line(3);
     for (int p = 0; p < 10; ++p) {
-      if (!f.progress.set_bar(1005, p * 10)) return RunOutcome{RunEnd::cancelled, {}};
+      if (!f.progress.report(Stage::evaluation, p * 10)) return RunOutcome{RunEnd::cancelled, {}};
       ++bars_after_cancel;
     }
     return RunOutcome{};
@@ -145,7 +153,7 @@ TEST_F(EntryFrameTest, CancelAnsweredNoGoesOn) {
   host_.cancel_answers = {0};
   int bars = 0;
   computation_.body = [&](RunFiles& f) {
-    for (int p = 0; p < 10; ++p) bars += f.progress.set_bar(1005, p * 10) ? 1 : 0;
+    for (int p = 0; p < 10; ++p) bars += f.progress.report(Stage::evaluation, p * 10) ? 1 : 0;
     return RunOutcome{};
   };
   EXPECT_EQ(run(), 0);

@@ -8,6 +8,7 @@
 
 #include "solvers/common/elements.h"
 #include "solvers/common/numeric_functions.h"
+#include "solvers/common/entry_frame.h"
 
 namespace solver {
 namespace {
@@ -77,7 +78,8 @@ ZoneModel two_zone_model() {
 
 class CountingProgress : public ProgressSink {
  public:
-  bool set_bar(int bar, int percent) override {
+  bool report(Stage stage, int percent) override {
+    const int bar = progress_bar(stage);
     if (bar == 1002) zone_rows.push_back(percent);
     return !(bar == cancel_bar && ++seen == cancel_after);
   }
@@ -238,7 +240,8 @@ TEST(BemSystem, EvaluationOfAZoneCountsItsPointsOnBarOneThousandFive) {
   std::vector<cfloat> phi;
   class PointBars : public ProgressSink {
    public:
-    bool set_bar(int bar, int percent) override {
+    bool report(Stage stage, int percent) override {
+    const int bar = progress_bar(stage);
       seen.emplace_back(bar, percent);
       return percent < stop_at;
     }

@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+#include "solvers/common/entry_frame.h"
+
 namespace solver {
 namespace {
 
@@ -30,7 +32,8 @@ Dense random_matrix(std::size_t n, unsigned seed) {
 // Records every bar value; cancels when the given bar reaches the given value.
 class RecordingProgress : public ProgressSink {
  public:
-  bool set_bar(int bar, int percent) override {
+  bool report(Stage stage, int percent) override {
+    const int bar = progress_bar(stage);
     calls.emplace_back(bar, percent);
     return !(bar == cancel_bar && percent >= cancel_at);
   }
