@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "solvers/common/blocked_lu.h"
-#include "solvers/common/complex_solve.h"
-#include "solvers/common/reference_lu.h"
+#include "solvers/common/numerics/blocked_lu.h"
+#include "solvers/common/numerics/complex_solve.h"
+#include "solvers/common/numerics/reference_lu.h"
 
 extern "C" void cgesv_(const int* n, const int* nrhs, std::complex<float>* a, const int* lda,
                        int* ipiv, std::complex<float>* b, const int* ldb, int* info);

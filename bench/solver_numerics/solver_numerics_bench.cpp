@@ -9,9 +9,9 @@
 #include <complex>
 #include <vector>
 
-#include "solvers/common/bem_system.h"
-#include "solvers/common/complex_solve.h"
-#include "solvers/common/elements.h"
+#include "solvers/common/numerics/bem_system.h"
+#include "solvers/common/numerics/complex_solve.h"
+#include "solvers/common/numerics/elements.h"
 
 namespace solver {
 namespace {

@@ -11,8 +11,8 @@
 #include "platform/files.h"
 #include "platform/status_files.h"
 #include "platform/text.h"
-#include "solvers/common/progress_box.h"
-#include "solvers/common/time_stamps.h"
+#include "solvers/common/files/time_stamps.h"
+#include "solvers/common/progress/progress_box.h"
 
 namespace solver {
 namespace {

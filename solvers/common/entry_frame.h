@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "solvers/common/caldata_reader.h"
-#include "solvers/common/listing.h"
-#include "solvers/common/progress_sink.h"
-#include "solvers/common/result_file.h"
+#include "solvers/common/files/caldata_reader.h"
+#include "solvers/common/files/listing.h"
+#include "solvers/common/files/result_file.h"
+#include "solvers/common/numerics/progress_sink.h"
 #include "solvers/common/solver_api.h"
 
 namespace solver {

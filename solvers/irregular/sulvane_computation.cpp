@@ -4,9 +4,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "solvers/common/parallel_evaluation.h"
-#include "solvers/common/solver_options.h"
-#include "solvers/common/numeric_functions.h"
+#include "solvers/common/numerics/numeric_functions.h"
+#include "solvers/common/numerics/parallel_evaluation.h"
+#include "solvers/common/numerics/solver_options.h"
 #include "solvers/irregular/component_division.h"
 #include "solvers/irregular/sulvane_listing.h"
 

@@ -7,10 +7,10 @@
 
 #include <vector>
 
-#include "solvers/common/bem_system.h"
-#include "solvers/common/parallel_evaluation.h"
-#include "solvers/common/solver_options.h"
 #include "solvers/common/entry_frame.h"
+#include "solvers/common/numerics/bem_system.h"
+#include "solvers/common/numerics/parallel_evaluation.h"
+#include "solvers/common/numerics/solver_options.h"
 #include "solvers/irregular/wave_accumulators.h"
 
 namespace solver {

@@ -1,7 +1,7 @@
 // The exported functions of libsulvane.so.
 
 #include "solvers/common/entry_frame.h"
-#include "solvers/common/progress_box.h"
+#include "solvers/common/progress/progress_box.h"
 #include "solvers/common/solver_api.h"
 #include "solvers/irregular/sulvane_computation.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "solvers/common/fixed_fields.h"
-#include "solvers/common/numeric_functions.h"
+#include "solvers/common/files/fixed_fields.h"
+#include "solvers/common/numerics/numeric_functions.h"
 
 namespace solver {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "solvers/common/numeric_functions.h"
+#include "solvers/common/numerics/numeric_functions.h"
 #include "solvers/regular/pellorn_listing.h"
 
 namespace solver {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "solvers/common/bem_system.h"
 #include "solvers/common/entry_frame.h"
+#include "solvers/common/numerics/bem_system.h"
 
 namespace solver {
 

@@ -1,6 +1,6 @@
 #include "solvers/regular/pellorn_listing.h"
 
-#include "solvers/common/fixed_fields.h"
+#include "solvers/common/files/fixed_fields.h"
 
 namespace solver {
 

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "solvers/common/caldata_reader.h"
-#include "solvers/common/listing.h"
+#include "solvers/common/files/caldata_reader.h"
+#include "solvers/common/files/listing.h"
 
 namespace solver {
 

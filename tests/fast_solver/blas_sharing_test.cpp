@@ -4,8 +4,8 @@
 #include <thread>
 #include <vector>
 
-#include "solvers/common/blas_threads.h"
-#include "solvers/common/blocked_lu.h"
+#include "solvers/common/numerics/blas_threads.h"
+#include "solvers/common/numerics/blocked_lu.h"
 #include "tests/fast_solver/dense_systems.h"
 
 namespace solver::testing {

@@ -1,4 +1,4 @@
-#include "solvers/common/blocked_lu.h"
+#include "solvers/common/numerics/blocked_lu.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "solvers/common/reference_lu.h"
 #include "solvers/common/entry_frame.h"
+#include "solvers/common/numerics/reference_lu.h"
 #include "tests/fast_solver/dense_systems.h"
 
 namespace solver::testing {

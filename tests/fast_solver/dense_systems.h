@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "solvers/common/complex_solve.h"
+#include "solvers/common/numerics/complex_solve.h"
 
 namespace solver::testing {
 

@@ -9,11 +9,11 @@
 #include <cmath>
 #include <vector>
 
-#include "solvers/common/bem_system.h"
-#include "solvers/common/elements.h"
-#include "solvers/common/parallel_evaluation.h"
-#include "solvers/common/solver_options.h"
 #include "solvers/common/entry_frame.h"
+#include "solvers/common/numerics/bem_system.h"
+#include "solvers/common/numerics/elements.h"
+#include "solvers/common/numerics/parallel_evaluation.h"
+#include "solvers/common/numerics/solver_options.h"
 
 namespace solver {
 namespace {

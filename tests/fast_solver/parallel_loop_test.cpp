@@ -1,4 +1,4 @@
-#include "solvers/common/parallel_loop.h"
+#include "solvers/common/numerics/parallel_loop.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "solvers/common/caldata_reader.h"
+#include "solvers/common/files/caldata_reader.h"
 
 namespace {
 

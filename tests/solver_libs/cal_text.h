@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "solvers/common/fixed_fields.h"
+#include "solvers/common/files/fixed_fields.h"
 
 namespace solver::testing {
 

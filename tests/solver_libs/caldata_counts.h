@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "solvers/common/caldata_reader.h"
+#include "solvers/common/files/caldata_reader.h"
 #include "solvers/common/solver_api.h"
 
 namespace solver::testing {

@@ -1,4 +1,4 @@
-#include "solvers/common/caldata_reader.h"
+#include "solvers/common/files/caldata_reader.h"
 
 #include <cmath>
 #include <string>

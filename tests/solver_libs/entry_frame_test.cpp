@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
-#include "solvers/common/progress_box.h"
+#include "solvers/common/progress/progress_box.h"
 #include "tests/solver_libs/frame_fixture.h"
 #include "tests/solver_libs/recording_host.h"
 

@@ -1,4 +1,4 @@
-#include "solvers/common/fixed_fields.h"
+#include "solvers/common/files/fixed_fields.h"
 
 #include <cmath>
 #include <optional>

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
-#include "solvers/common/numeric_functions.h"
+#include "solvers/common/numerics/numeric_functions.h"
 #include "tests/solver_libs/cal_text.h"
 #include "tests/solver_libs/caldata_counts.h"
 #include "tests/solver_libs/frame_fixture.h"

@@ -1,4 +1,4 @@
-#include "solvers/common/progress_box.h"
+#include "solvers/common/progress/progress_box.h"
 
 #include <cstdio>
 #include <string>
@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
-#include "solvers/common/progress_terminal.h"
+#include "solvers/common/progress/progress_terminal.h"
 #include "tests/solver_libs/recording_host.h"
 
 namespace solver {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
-#include "solvers/common/listing.h"
-#include "solvers/common/result_file.h"
+#include "solvers/common/files/listing.h"
+#include "solvers/common/files/result_file.h"
 #include "tests/solver_libs/frame_fixture.h"
 
 namespace solver {

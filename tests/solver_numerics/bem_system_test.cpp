@@ -1,4 +1,4 @@
-#include "solvers/common/bem_system.h"
+#include "solvers/common/numerics/bem_system.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <complex>
 #include <vector>
 
-#include "solvers/common/elements.h"
-#include "solvers/common/numeric_functions.h"
 #include "solvers/common/entry_frame.h"
+#include "solvers/common/numerics/elements.h"
+#include "solvers/common/numerics/numeric_functions.h"
 
 namespace solver {
 namespace {

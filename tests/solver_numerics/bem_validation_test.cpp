@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "solvers/common/bem_system.h"
-#include "solvers/common/elements.h"
-#include "solvers/common/numeric_functions.h"
+#include "solvers/common/numerics/bem_system.h"
+#include "solvers/common/numerics/elements.h"
+#include "solvers/common/numerics/numeric_functions.h"
 
 namespace solver {
 namespace {

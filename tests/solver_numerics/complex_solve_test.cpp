@@ -1,4 +1,4 @@
-#include "solvers/common/complex_solve.h"
+#include "solvers/common/numerics/complex_solve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "solvers/common/elements.h"
+#include "solvers/common/numerics/elements.h"
 
 #include <gtest/gtest.h>
 

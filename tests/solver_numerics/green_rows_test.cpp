@@ -1,4 +1,4 @@
-#include "solvers/common/green_rows.h"
+#include "solvers/common/numerics/green_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <complex>
 #include <vector>
 
-#include "solvers/common/elements.h"
-#include "solvers/common/numeric_functions.h"
+#include "solvers/common/numerics/elements.h"
+#include "solvers/common/numerics/numeric_functions.h"
 
 namespace solver {
 namespace {

@@ -1,4 +1,4 @@
-#include "solvers/common/numeric_functions.h"
+#include "solvers/common/numerics/numeric_functions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,231 @@
+#include "solvers/common/numerics/bem_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "solvers/common/numerics/numeric_functions.h"
+#include "solvers/common/numerics/parallel_assembly.h"
+#include "solvers/common/numerics/parallel_evaluation.h"
+#include "solvers/common/numerics/solver_options.h"
+#include "solvers/common/numerics/source_field.h"
+
+namespace solver {
+
+namespace {
+
+
+cfloat scaled(float s, cfloat a) { return {s * a.real(), s * a.imag()}; }
+
+// i k times phi.
+cfloat times_ik(float k, cfloat phi) { return {-k * phi.imag(), k * phi.real()}; }
+
+float flux_factor(const Zone& z, float depth_1) {
+  return std::tanh(z.wave_number * z.depth) / (z.wave_number * depth_1);
+}
+
+}  // namespace
+
+bool BemSystem::allocate(std::size_t max_order, std::size_t max_zone_elements) {
+  try {
+    matrix_.assign(max_order * max_order, cfloat{});
+    rhs_.assign(max_order, cfloat{});
+    pivot_.assign(max_order, 0);
+    normal_block_.assign(max_zone_elements * max_zone_elements, cfloat{});
+    green_row_.assign(max_zone_elements, cfloat{});
+    work_.xm.reserve(max_zone_elements);
+    work_.ym.reserve(max_zone_elements);
+    work_.tx.reserve(max_zone_elements);
+    work_.ty.reserve(max_zone_elements);
+    work_.ds.reserve(max_zone_elements);
+  } catch (const std::bad_alloc&) {
+    *this = BemSystem{};
+    return false;
+  }
+  return true;
+}
+
+SolveOutcome BemSystem::solve_first_direction(ZoneModel& model, const WaveComponent& component,
+                                              ProgressSink& progress) {
+  return solve(model, component, true, progress);
+}
+
+SolveOutcome BemSystem::solve_next_direction(ZoneModel& model, const WaveComponent& component,
+                                             ProgressSink& progress) {
+  return solve(model, component, false, progress);
+}
+
+void BemSystem::set_wave_numbers(ZoneModel& model, float period) const {
+  for (Zone& z : model.zones) {
+    z.wavelength = WAVELENGTH(period, z.depth, kPi, model.gravity);
+    z.wave_number = 2.0f * kPi / z.wavelength;
+  }
+}
+
+bool zone_model_fits(const ZoneModel& model) {
+  std::size_t previous_depth_line = 0;
+  for (const Zone& z : model.zones) {
+    std::size_t next = 1;  // the first element number a range may start at
+    for (const ElementRange* r : {&z.offshore, &z.reflecting, &z.depth_line}) {
+      const std::size_t count = range_count(*r);
+      if (count == 0) continue;
+      if (r->first < next || r->last > z.elements.size()) return false;
+      next = r->last + 1;
+    }
+    if (range_count(z.offshore) != previous_depth_line) return false;
+    previous_depth_line = range_count(z.depth_line);
+  }
+  return true;
+}
+
+SolveOutcome BemSystem::prepare(ZoneModel& model, const WaveComponent& component, bool& first,
+                                ProgressSink& progress) {
+  if (!zone_model_fits(model)) return SolveOutcome::bad_model;
+  const std::size_t n = system_order(model);
+  if (!factorised_ || n != order_) first = true;
+  std::size_t largest_zone = 0;
+  for (const Zone& z : model.zones) largest_zone = std::max(largest_zone, z.elements.size());
+  if (matrix_.size() < n * n || green_row_.size() < largest_zone ||
+      normal_block_.size() < largest_zone * largest_zone)
+    if (!allocate(std::max(n, rhs_.size()), std::max(largest_zone, green_row_.size())))
+      return SolveOutcome::out_of_memory;
+  factorised_ = false;
+  order_ = n;
+  bc_rows_ = bc_row_count(model);
+  set_wave_numbers(model, component.period);
+  form_right_hand_side(model, component);
+  if (first) {
+    std::fill(matrix_.begin(), matrix_.begin() + static_cast<std::ptrdiff_t>(n * n), cfloat{});
+    if (!assemble(model, progress)) return SolveOutcome::cancelled;
+  }
+  return SolveOutcome::solved;
+}
+
+SolveOutcome BemSystem::assemble_first_direction(ZoneModel& model, const WaveComponent& component,
+                                                 ProgressSink& progress) {
+  bool first = true;
+  return prepare(model, component, first, progress);
+}
+
+SolveOutcome BemSystem::solve(ZoneModel& model, const WaveComponent& component, bool first,
+                              ProgressSink& progress) {
+  const SolveOutcome prepared = prepare(model, component, first, progress);
+  if (prepared != SolveOutcome::solved) return prepared;
+  const std::size_t n = order_;
+  const MatrixView a{matrix_.data(), n, n};
+  if (first) {
+    const SolveResult f = factorise_system(a, std::span(pivot_.data(), n), progress);
+    if (f.cancelled) return SolveOutcome::cancelled;
+    if (f.status != kSolveOk) return SolveOutcome::matrix_error;
+  }
+  if (!solve_factorised(a, std::span(rhs_.data(), n), std::span<const std::size_t>(pivot_.data(), n), progress))
+    return SolveOutcome::cancelled;
+  factorised_ = true;
+  solution_.resize(model.zones.size());
+  std::size_t column = 0;
+  for (std::size_t g = 0; g < model.zones.size(); ++g) {
+    const std::size_t na = model.zones[g].elements.size();
+    solution_[g].assign(rhs_.begin() + static_cast<std::ptrdiff_t>(column),
+                        rhs_.begin() + static_cast<std::ptrdiff_t>(column + na));
+    column += na;
+  }
+  return SolveOutcome::solved;
+}
+
+void BemSystem::form_right_hand_side(const ZoneModel& model, const WaveComponent& component) {
+  std::fill(rhs_.begin(), rhs_.begin() + static_cast<std::ptrdiff_t>(order_), cfloat{});
+  if (model.zones.empty()) return;
+  const Zone& z = model.zones[0];
+  const float c = std::cos(component.direction);
+  const float s = std::sin(component.direction);
+  const float k = z.wave_number;
+  const float f = flux_factor(z, z.depth);
+  std::size_t row = 0;
+  std::size_t potential_row = bc_rows_;
+  for (std::size_t j = 1; j <= z.elements.size(); ++j) {
+    const Element& e = z.elements[j - 1];
+    const float nd = e.ty * c - e.tx * s;
+    const cfloat phi = INCIDENTWAVE(e.xm, e.ym, c, s, k);
+    if (in_range(z.reflecting, j)) {
+      rhs_[row++] = scaled(-(nd + e.absorption), times_ik(k, phi));
+    } else if (in_range(z.depth_line, j)) {
+      rhs_[row++] = scaled(-f * nd, times_ik(k, phi));
+      rhs_[potential_row++] = {-phi.real(), -phi.imag()};
+    }
+  }
+}
+
+bool BemSystem::assemble(const ZoneModel& model, ProgressSink& progress) {
+  const SolverOptions options = solver_options();
+  const float depth_1 = model.zones.empty() ? 0.0f : model.zones[0].depth;
+  ZoneRows at{matrix_.data(), order_, 0, bc_rows_, 0};
+  for (std::size_t g = 0; g < model.zones.size(); ++g) {
+    const Zone& z = model.zones[g];
+    const float f = flux_factor(z, depth_1);
+    if (g > 0) {
+      const std::size_t back = range_count(model.zones[g - 1].depth_line);
+      at.bc_row -= back;
+      at.potential_row -= back;
+    }
+    const bool going_on = options.algorithm == SolverAlgorithm::reference
+                              ? assemble_zone(z, f, at, progress)
+                              : assemble_zone_parallel(z, f, at, progress, options);
+    if (!going_on) return false;
+    at.bc_row += z.elements.size();
+    at.potential_row += range_count(z.offshore) + range_count(z.depth_line);
+    at.column += z.elements.size();
+  }
+  return true;
+}
+
+bool BemSystem::assemble_zone(const Zone& z, float f, const ZoneRows& at, ProgressSink& progress) {
+  const std::size_t na = z.elements.size();
+  GREENNORMALROW(z, work_, std::span(normal_block_.data(), na * na));
+  std::size_t q = 0;
+  for (std::size_t i = 1; i <= na; ++i) {
+    if (!progress.report(Stage::assembly, static_cast<int>(100 * i / na))) return false;
+    GREENROW(z.elements[i - 1].xm, z.elements[i - 1].ym, z, i, std::span(green_row_.data(), na));
+    write_element_rows(z, f, i, q, &normal_block_[(i - 1) * na], green_row_.data(), at);
+    if (in_range(z.offshore, i) || in_range(z.depth_line, i)) ++q;
+  }
+  return true;
+}
+
+cfloat wave_potential(const ZoneModel& model, const BemSystem& system,
+                      const WaveComponent& component, std::size_t zone, float x, float y,
+                      std::vector<cfloat>& row) {
+  const Zone& z = model.zones[zone];
+  const std::size_t na = z.elements.size();
+  if (row.size() < na) row.resize(na);
+  GREENROW(x, y, z, kNoElement, std::span(row.data(), na));
+  return add_source_field(incident_potential(model, component, zone, x, y),
+                          std::span(row.data(), na), system.zone_solution(zone));
+}
+
+cfloat wave_potential(const ZoneModel& model, const BemSystem& system,
+                      const WaveComponent& component, std::size_t zone, float x, float y) {
+  std::vector<cfloat> row;
+  return wave_potential(model, system, component, zone, x, y, row);
+}
+
+bool evaluate_zone(const ZoneModel& model, const BemSystem& system, const WaveComponent& component,
+                   std::size_t zone, ProgressSink& progress, std::vector<cfloat>& phi) {
+  const SolverOptions options = solver_options();
+  if (options.algorithm == SolverAlgorithm::fast)
+    return evaluate_zone_parallel(model, system.zone_solution(zone), component, zone, progress, phi, options);
+  const Zone& z = model.zones[zone];
+  const std::size_t points = std::min(z.eval_x.size(), z.eval_y.size());
+  phi.assign(points, cfloat{});
+  std::vector<cfloat> row(z.elements.size());
+  for (std::size_t p = 0; p < points; ++p) {
+    if (!progress.report(Stage::evaluation, static_cast<int>(100 * (p + 1) / points))) return false;
+    phi[p] = wave_potential(model, system, component, zone, z.eval_x[p], z.eval_y[p], row);
+  }
+  return true;
+}
+
+float wave_height_ratio(cfloat phi) {
+  return std::sqrt(phi.real() * phi.real() + phi.imag() * phi.imag());
+}
+
+}  // namespace solver

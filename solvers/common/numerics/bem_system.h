@@ -1,0 +1,109 @@
+#pragma once
+
+// The boundary-element system of one wave component over all zones: the
+// assembly of the source-strength equations, their solution, and the wave
+// field at evaluation points from the solved strengths.
+
+#include <complex>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "solvers/common/numerics/complex_solve.h"
+#include "solvers/common/numerics/green_rows.h"
+#include "solvers/common/numerics/parallel_assembly.h"
+#include "solvers/common/numerics/progress_sink.h"
+#include "solvers/common/numerics/zone_model.h"
+
+namespace solver {
+
+enum class SolveOutcome {
+  solved,
+  matrix_error,  // singular system: the caller lists the matrix-error block and ends the run
+  cancelled,     // a cancel was confirmed on one of the bars
+  out_of_memory, // the system did not fit in memory
+  bad_model,     // the zones' element ranges do not fit together (see zone_model_fits)
+};
+
+// True when every zone's offshore, reflecting and depth-line ranges lie in its
+// elements in that order, and the offshore elements of each zone are as many
+// as the previous zone's depth-line elements: the conditions under which the
+// assembly stays inside the system.
+bool zone_model_fits(const ZoneModel& model);
+
+class BemSystem {
+ public:
+  // Allocates the system for orders up to `max_order` and zones of up to
+  // `max_zone_elements` elements. Returns false when the memory is not there.
+  bool allocate(std::size_t max_order, std::size_t max_zone_elements);
+
+  // First direction of a frequency: sets each zone's wavelength and wave
+  // number for the component's period, assembles the whole system, factorises
+  // it and solves it (progress: assembly, solve_rows, elimination).
+  SolveOutcome solve_first_direction(ZoneModel& model, const WaveComponent& component,
+                                     ProgressSink& progress);
+
+  // A later direction of the same frequency: only the right-hand side is
+  // formed; the kept factorisation solves it. The model must be unchanged;
+  // without a kept factorisation this is a first direction.
+  SolveOutcome solve_next_direction(ZoneModel& model, const WaveComponent& component,
+                                    ProgressSink& progress);
+
+  // Only the assembly of a first direction: wave numbers, right-hand side and
+  // matrix, left unfactorised (for measurements and checks of the matrix).
+  SolveOutcome assemble_first_direction(ZoneModel& model, const WaveComponent& component,
+                                        ProgressSink& progress);
+
+  // Source strengths of zone g (0-based) after a solve, in element order.
+  const std::vector<cfloat>& zone_solution(std::size_t zone) const { return solution_[zone]; }
+
+  std::size_t order() const { return order_; }
+
+  // The system matrix after assembly (before a solve) or its factors after;
+  // element (i, j), 0-based.
+  cfloat matrix(std::size_t i, std::size_t j) const { return matrix_[i * order_ + j]; }
+
+ private:
+  SolveOutcome solve(ZoneModel& model, const WaveComponent& component, bool first,
+                     ProgressSink& progress);
+  SolveOutcome prepare(ZoneModel& model, const WaveComponent& component, bool& first,
+                       ProgressSink& progress);
+  void set_wave_numbers(ZoneModel& model, float period) const;
+  void form_right_hand_side(const ZoneModel& model, const WaveComponent& component);
+  bool assemble(const ZoneModel& model, ProgressSink& progress);
+  bool assemble_zone(const Zone& z, float f, const ZoneRows& at, ProgressSink& progress);
+
+  bool factorised_ = false;
+  std::size_t order_ = 0;
+  std::size_t bc_rows_ = 0;
+  std::vector<cfloat> matrix_;
+  std::vector<cfloat> rhs_;
+  std::vector<std::size_t> pivot_;
+  std::vector<cfloat> normal_block_;
+  std::vector<cfloat> green_row_;
+  ElementWork work_;
+  std::vector<std::vector<cfloat>> solution_;
+};
+
+// The complex wave potential at (x, y) in zone g (0-based) after a solve:
+// the incident wave (zone 1 only) plus the field of the zone's sources.
+cfloat wave_potential(const ZoneModel& model, const BemSystem& system,
+                      const WaveComponent& component, std::size_t zone, float x, float y);
+
+// The same through a caller's row buffer of at least NA entries, so that
+// a loop over many points allocates nothing.
+cfloat wave_potential(const ZoneModel& model, const BemSystem& system,
+                      const WaveComponent& component, std::size_t zone, float x, float y,
+                      std::vector<cfloat>& row);
+
+// phi at every evaluation point of zone g (0-based), in file order, into
+// `phi`. Reports the evaluation stage at 100 p / P before point p; returns
+// false as soon as a cancel is confirmed. A zone without evaluation points
+// reports nothing.
+bool evaluate_zone(const ZoneModel& model, const BemSystem& system, const WaveComponent& component,
+                   std::size_t zone, ProgressSink& progress, std::vector<cfloat>& phi);
+
+// Kd = |phi| (the incident wave has amplitude 1).
+float wave_height_ratio(cfloat phi);
+
+}  // namespace solver

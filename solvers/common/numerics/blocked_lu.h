@@ -1,0 +1,40 @@
+#pragma once
+
+// COMPLEXSOLVE's elimination by blocks of columns on all cores: each block
+// of columns is factorised recursively with the solver's own pivot choice
+// (largest modulus over the row's scale on entry, the later row on equal
+// values, the 1e-7 thresholds), and the rest of the matrix is brought up to
+// date with level-3 BLAS (triangular solve and matrix product). The factors,
+// the pivot vector and the matrix errors are those of the sequential
+// elimination, up to rounding: rows are exchanged only from the current
+// column on, multipliers stay where they were computed, so the same
+// substitution solves with either.
+
+#include <complex>
+#include <cstddef>
+#include <span>
+
+#include "solvers/common/numerics/dense_matrix.h"
+#include "solvers/common/numerics/progress_sink.h"
+#include "solvers/common/numerics/solver_options.h"
+
+namespace solver {
+
+// As reference_factorise. The row scan reports solve_rows; elimination and
+// the cancel check come before each block of columns. A system of no more
+// than one block is factorised by the reference elimination.
+SolveResult blocked_factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress,
+                              const SolverOptions& options);
+
+// As substitute_factors, the forward pass by blocks of steps with the sums
+// of the reference in the same order; solve_rows after each block.
+bool blocked_substitute(const MatrixView& a, std::span<std::complex<float>> b, std::span<const std::size_t> pivot,
+                        ProgressSink& progress, const SolverOptions& options);
+
+// As reference_complex_solve (mode >= 0 factorises and solves, mode < 0
+// only solves), by the two above.
+SolveResult blocked_complex_solve(const MatrixView& a, std::span<std::complex<float>> b,
+                                  std::span<std::size_t> pivot, int mode, ProgressSink& progress,
+                                  const SolverOptions& options);
+
+}  // namespace solver

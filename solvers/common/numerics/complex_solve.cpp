@@ -1,0 +1,37 @@
+#include "solvers/common/numerics/complex_solve.h"
+
+#include <vector>
+
+#include "solvers/common/numerics/blocked_lu.h"
+#include "solvers/common/numerics/reference_lu.h"
+#include "solvers/common/numerics/solver_options.h"
+
+namespace solver {
+
+SolveResult factorise_system(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress) {
+  const SolverOptions options = solver_options();
+  if (options.algorithm == SolverAlgorithm::reference) return reference_factorise(a, pivot, progress);
+  return blocked_factorise(a, pivot, progress, options);
+}
+
+bool solve_factorised(const MatrixView& a, std::span<std::complex<float>> b, std::span<const std::size_t> pivot,
+                      ProgressSink& progress) {
+  const SolverOptions options = solver_options();
+  if (options.algorithm == SolverAlgorithm::reference) return substitute_factors(a, b, pivot, progress);
+  return blocked_substitute(a, b, pivot, progress, options);
+}
+
+SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<std::complex<float>> b, std::span<std::size_t> pivot,
+                         int mode, ProgressSink& progress) {
+  const SolverOptions options = solver_options();
+  if (options.algorithm == SolverAlgorithm::reference)
+    return reference_complex_solve(a, b, pivot, mode, progress);
+  return blocked_complex_solve(a, b, pivot, mode, progress, options);
+}
+
+SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<std::complex<float>> b, ProgressSink& progress) {
+  std::vector<std::size_t> pivot(a.n);
+  return COMPLEXSOLVE(a, b, pivot, 1, progress);
+}
+
+}  // namespace solver

@@ -1,0 +1,205 @@
+#include "solvers/common/numerics/numeric_functions.h"
+
+#include <cmath>
+
+namespace solver {
+
+namespace {
+
+constexpr float kTwoOverPi = 0.636619772f;
+constexpr float kQuarterPi = 0.785398164f;
+constexpr float kThreeQuarterPi = 2.356194491f;
+
+// Auxiliary polynomials p(y), q(y) of the asymptotic forms, y = (8 / x)^2.
+double p0(double y) {
+  return 1.0 + y * (-0.1098628627e-2 + y * (0.2734510407e-4 +
+         y * (-0.2073370639e-5 + y * 0.2093887211e-6)));
+}
+double q0_j(double y) {
+  return -0.1562499995e-1 + y * (0.1430488765e-3 +
+         y * (-0.6911147651e-5 + y * (0.7621095161e-6 - y * 0.934935152e-7)));
+}
+double q0_y(double y) {
+  return -0.1562499995e-1 + y * (0.1430488765e-3 +
+         y * (-0.6911147651e-5 + y * (0.7621095161e-6 + y * (-0.934945152e-7))));
+}
+double p1(double y) {
+  return 1.0 + y * (0.183105e-2 + y * (-0.3516396496e-4 +
+         y * (0.2457520174e-5 + y * (-0.240337019e-6))));
+}
+double q1(double y) {
+  return 0.04687499995 + y * (-0.2002690873e-3 +
+         y * (0.8449199096e-5 + y * (-0.88228987e-6 + y * 0.105787412e-6)));
+}
+
+struct Asymptotic {
+  double z;
+  double y;
+  double phase;
+  double amplitude;
+};
+
+Asymptotic asymptotic(float ax, float shift) {
+  const float z = 8.0f / ax;
+  const float xx = ax - shift;
+  return {z, static_cast<double>(z * z), static_cast<double>(xx),
+          static_cast<double>(std::sqrt(kTwoOverPi / ax))};
+}
+
+}  // namespace
+
+float WAVELENGTH(float period, float depth, float pi, float gravity) {
+  const float l0 = gravity * period * period / (2.0f * pi);
+  float l = l0;
+  for (;;) {
+    const float x = 2.0f * pi * depth / l;
+    const float f = l / l0 - std::tanh(x);
+    const float c = std::cosh(x);
+    const float fp = 1.0f / l0 + x / (l * (c * c));
+    const float dl = f / fp;
+    l = l - dl;
+    if (!(std::fabs(dl / l) > 1e-5f)) break;  // converged, or not a number
+  }
+  return l;
+}
+
+float BESSELJ0(float x) {
+  const float ax = std::fabs(x);
+  if (ax < 8.0f) {
+    const double y = static_cast<double>(x * x);
+    const double a1 = 57568490574.0 + y * (-13362590354.0 + y * (651619640.7 +
+                      y * (-11214424.18 + y * (77392.33017 + y * (-184.9052456)))));
+    const double a2 = 57568490411.0 + y * (1029532985.0 + y * (9494680.718 +
+                      y * (59272.64853 + y * (267.8532712 + y * 1.0))));
+    return static_cast<float>(a1 / a2);
+  }
+  const Asymptotic a = asymptotic(ax, kQuarterPi);
+  return static_cast<float>(a.amplitude *
+                            (std::cos(a.phase) * p0(a.y) - a.z * std::sin(a.phase) * q0_j(a.y)));
+}
+
+float BESSELJ1(float x) {
+  const float ax = std::fabs(x);
+  if (ax < 8.0f) {
+    const double y = static_cast<double>(x * x);
+    const double a1 = x * (72362614232.0 + y * (-7895059235.0 + y * (242396853.1 +
+                      y * (-2972611.439 + y * (15704.48260 + y * (-30.16036606))))));
+    const double a2 = 144725228442.0 + y * (2300535178.0 + y * (18583304.74 +
+                      y * (99447.43394 + y * (376.9991397 + y * 1.0))));
+    return static_cast<float>(a1 / a2);
+  }
+  const Asymptotic a = asymptotic(ax, kThreeQuarterPi);
+  const double ans =
+      a.amplitude * (std::cos(a.phase) * p1(a.y) - a.z * std::sin(a.phase) * q1(a.y));
+  return static_cast<float>(x < 0.0f ? -ans : ans);
+}
+
+float BESSELY0(float x) {
+  if (x < 8.0f) {
+    const double y = static_cast<double>(x * x);
+    const double a1 = -2957821389.0 + y * (7062834065.0 + y * (-512359803.6 +
+                      y * (10879881.29 + y * (-86327.92757 + y * 228.4622733))));
+    const double a2 = 40076544269.0 + y * (745249964.8 + y * (7189466.438 +
+                      y * (47447.26470 + y * (226.1030244 + y * 1.0))));
+    return static_cast<float>(a1 / a2 + kTwoOverPi * BESSELJ0(x) * std::log(static_cast<double>(x)));
+  }
+  const Asymptotic a = asymptotic(x, kQuarterPi);
+  return static_cast<float>(a.amplitude *
+                            (std::sin(a.phase) * p0(a.y) + a.z * std::cos(a.phase) * q0_y(a.y)));
+}
+
+float BESSELY1(float x) {
+  if (x < 8.0f) {
+    const double y = static_cast<double>(x * x);
+    const double a1 = x * (-0.4900604943e13 + y * (0.1275274390e13 +
+                      y * (-0.5153438139e11 + y * (0.7349264551e9 +
+                      y * (-0.4237922726e7 + y * 0.8511937935e4)))));
+    const double a2 = 0.2499580570e14 + y * (0.4244419664e12 +
+                      y * (0.3733650367e10 + y * (0.2245904002e8 +
+                      y * (0.1020426050e6 + y * (0.3549632885e3 + y)))));
+    const double xd = x;
+    return static_cast<float>(a1 / a2 + kTwoOverPi * (BESSELJ1(x) * std::log(xd) - 1.0 / xd));
+  }
+  const Asymptotic a = asymptotic(x, kThreeQuarterPi);
+  return static_cast<float>(a.amplitude *
+                            (std::sin(a.phase) * p1(a.y) + a.z * std::cos(a.phase) * q1(a.y)));
+}
+
+float BESSELJN(float x, int n) {
+  const float ax = std::fabs(x);
+  float ans = 0.0f;
+  if (ax < 1e-7f) return 0.0f;
+  if (ax > static_cast<float>(n)) {
+    const float tox = 2.0f / ax;
+    float bjm = BESSELJ0(ax);
+    float bj = BESSELJ1(ax);
+    for (int j = 1; j < n; ++j) {
+      const float bjp = static_cast<float>(j) * tox * bj - bjm;
+      bjm = bj;
+      bj = bjp;
+    }
+    ans = bj;
+  } else {
+    const float tox = 2.0f / ax;
+    const int m = 2 * ((n + static_cast<int>(std::sqrt(40.0f * static_cast<float>(n)))) / 2);
+    bool alternate = false;
+    float bjp = 0.0f;
+    float sum = 0.0f;
+    float bj = 1.0f;
+    for (int j = m; j > 0; --j) {
+      const float bjm = static_cast<float>(j) * tox * bj - bjp;
+      bjp = bj;
+      bj = bjm;
+      if (std::fabs(bj) > 1e10f) {
+        bj *= 1e-10f;
+        bjp *= 1e-10f;
+        ans *= 1e-10f;
+        sum *= 1e-10f;
+      }
+      if (alternate) sum += bj;
+      alternate = !alternate;
+      if (j == n) ans = bjp;
+    }
+    sum = 2.0f * sum - bj;
+    ans /= sum;
+  }
+  return (x < 0.0f && (n & 1) != 0) ? -ans : ans;
+}
+
+float BESSELYN(float x, int n) {
+  const float tox = 2.0f / x;
+  float by = BESSELY1(x);
+  float bym = BESSELY0(x);
+  for (int j = 1; j < n; ++j) {
+    const float byp = static_cast<float>(j) * tox * by - bym;
+    bym = by;
+    by = byp;
+  }
+  return by;
+}
+
+float BESSELJ(float x, int n) {
+  if (n == 0) return BESSELJ0(x);
+  if (n == 1) return BESSELJ1(x);
+  return BESSELJN(x, n);
+}
+
+float BESSELY(float x, int n) {
+  if (n == 0) return BESSELY0(x);
+  if (n == 1) return BESSELY1(x);
+  return BESSELYN(x, n);
+}
+
+std::complex<float> HANKELH1(float x, int n) { return {BESSELJ(x, n), BESSELY(x, n)}; }
+
+float SAFEATAN(float a, float b) {
+  if (std::fabs(b) - 1e-6f < 0.0f) return a > 0.0f ? -1.5707964f : 1.5707964f;
+  return std::atan(a / b);
+}
+
+float PHASEDEGREES(std::complex<float> z) {
+  if (std::fabs(z.real()) - 1e-6f < 0.0f && std::fabs(z.imag()) - 1e-6f < 0.0f) return 0.0f;
+  return std::atan2(z.imag(), z.real()) * 180.0f / 3.141593f;
+}
+
+}  // namespace solver

@@ -1,0 +1,82 @@
+#include "solvers/common/numerics/parallel_evaluation.h"
+
+#include <algorithm>
+
+#include "solvers/common/numerics/blas_threads.h"
+#include "solvers/common/numerics/green_rows.h"
+#include "solvers/common/numerics/parallel_loop.h"
+#include "solvers/common/numerics/source_field.h"
+
+namespace solver {
+
+namespace {
+
+constexpr std::size_t kPointsPerThread = 16;
+
+// Chunks small enough for a prompt cancel, large enough to keep threads busy.
+std::size_t point_chunk(std::size_t points, unsigned threads) {
+  return std::clamp<std::size_t>(points / (8 * threads), 1, 64);
+}
+
+// Calls per_point(p, row) for every point p of zone z on several threads,
+// `row` being the point's single-layer row.
+template <typename PerPoint>
+bool for_each_point_row(const Zone& z, std::size_t points, ProgressSink& progress,
+                        const SolverOptions& options, PerPoint per_point) {
+  const unsigned threads = thread_count(options, points, kPointsPerThread);
+  if (threads > 1) release_blas_threads();
+  const std::size_t na = z.elements.size();
+  return parallel_chunks(
+      points, point_chunk(points, threads), threads,
+      [&](std::size_t begin, std::size_t end) {
+        std::vector<cfloat> row(na);
+        for (std::size_t p = begin; p < end; ++p) {
+          GREENROW(z.eval_x[p], z.eval_y[p], z, kNoElement, row);
+          per_point(p, std::span<const cfloat>(row));
+        }
+      },
+      [&](std::size_t done) {
+        return progress.report(Stage::evaluation, static_cast<int>(100 * done / points));
+      });
+}
+
+std::size_t point_count(const Zone& z) { return std::min(z.eval_x.size(), z.eval_y.size()); }
+
+}  // namespace
+
+bool evaluate_zone_parallel(const ZoneModel& model, std::span<const cfloat> sigma,
+                            const WaveComponent& component, std::size_t zone,
+                            ProgressSink& progress, std::vector<cfloat>& phi,
+                            const SolverOptions& options) {
+  const Zone& z = model.zones[zone];
+  const std::size_t points = point_count(z);
+  phi.assign(points, cfloat{});
+  if (points == 0) return true;
+  return for_each_point_row(z, points, progress, options,
+                            [&](std::size_t p, std::span<const cfloat> row) {
+                              const cfloat start = incident_potential(
+                                  model, component, zone, z.eval_x[p], z.eval_y[p]);
+                              phi[p] = add_source_field(start, row, sigma);
+                            });
+}
+
+bool evaluate_zone_directions(const ZoneModel& model, std::span<const DirectionField> directions,
+                              std::size_t zone, ProgressSink& progress, std::vector<cfloat>& phi,
+                              const SolverOptions& options) {
+  const Zone& z = model.zones[zone];
+  const std::size_t points = point_count(z);
+  const std::size_t d = directions.size();
+  phi.assign(points * d, cfloat{});
+  if (points == 0 || d == 0) return true;
+  return for_each_point_row(z, points, progress, options,
+                            [&](std::size_t p, std::span<const cfloat> row) {
+                              for (std::size_t j = 0; j < d; ++j) {
+                                const DirectionField& field = directions[j];
+                                const cfloat start = incident_potential(
+                                    model, field.component, zone, z.eval_x[p], z.eval_y[p]);
+                                phi[p * d + j] = add_source_field(start, row, field.sigma[zone]);
+                              }
+                            });
+}
+
+}  // namespace solver

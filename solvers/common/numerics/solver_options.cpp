@@ -1,0 +1,68 @@
+#include "solvers/common/numerics/solver_options.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <thread>
+
+namespace solver {
+
+namespace {
+
+std::mutex options_mutex;
+std::optional<SolverOptions> fixed_options;
+
+std::size_t environment_count(const char* name) {
+  const char* text = std::getenv(name);
+  if (text == nullptr || *text == '\0') return 0;
+  char* end = nullptr;
+  const unsigned long long v = std::strtoull(text, &end, 10);
+  if (*end != '\0' || v > 1'000'000) return 0;
+  return static_cast<std::size_t>(v);
+}
+
+SolverOptions environment_options() {
+  SolverOptions o;
+  const char* algorithm = std::getenv("KESTROW_SOLVER");
+  if (algorithm != nullptr && std::string_view(algorithm) == "reference")
+    o.algorithm = SolverAlgorithm::reference;
+  o.threads = static_cast<unsigned>(environment_count("KESTROW_SOLVER_THREADS"));
+  o.block = environment_count("KESTROW_SOLVER_BLOCK");
+  return o;
+}
+
+}  // namespace
+
+SolverOptions solver_options() {
+  {
+    const std::lock_guard lock(options_mutex);
+    if (fixed_options) return *fixed_options;
+  }
+  return environment_options();
+}
+
+void set_solver_options(const SolverOptions& options) {
+  const std::lock_guard lock(options_mutex);
+  fixed_options = options;
+}
+
+void clear_solver_options() {
+  const std::lock_guard lock(options_mutex);
+  fixed_options.reset();
+}
+
+unsigned thread_count(const SolverOptions& options, std::size_t items,
+                      std::size_t least_per_thread) {
+  unsigned limit = options.threads;
+  if (limit == 0) limit = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t by_work = items / std::max<std::size_t>(1, least_per_thread);
+  return static_cast<unsigned>(std::clamp<std::size_t>(by_work, 1, limit));
+}
+
+std::size_t block_columns(const SolverOptions& options) {
+  return options.block == 0 ? kDefaultBlock : options.block;
+}
+
+}  // namespace solver
