@@ -167,15 +167,18 @@ ToolAnswer PointTools::left_up(const platform::ViewEvent& e) {
   ToolState& t = host_.tools();
   const int mode = t.m_nToolMode;
   if (mode != kDeletePressed && mode != kDeleteDragged) return ToolAnswer::Handled;
-  const platform::Point scroll{e.scrolled.x - e.client.x, e.scrolled.y - e.client.y};
-  const std::optional<platform::Rect> rectangle = FinishDrag(host_, scroll);
+  const std::optional<platform::Rect> rectangle = FinishDrag(host_, {e.scrolled.x - e.client.x, e.scrolled.y - e.client.y});
   t.m_nToolMode = kDelete;
-  if (mode == kDeleteDragged && rectangle) {
-    select_in_rectangle(*rectangle, scroll);
-  } else {
-    toggle_deletion(world_of(e));
-  }
+  drag_ended(e, rectangle, mode);
   return ToolAnswer::Handled;
+}
+
+void PointTools::drag_ended(const platform::ViewEvent& up, std::optional<platform::Rect> rectangle, int pressed_mode) {
+  if (pressed_mode == kDeleteDragged && rectangle) {
+    select_in_rectangle(*rectangle, {up.scrolled.x - up.client.x, up.scrolled.y - up.client.y});
+  } else {
+    toggle_deletion(world_of(up));
+  }
 }
 
 ToolAnswer PointTools::right_down(const platform::ViewEvent&) {
@@ -192,7 +195,9 @@ ToolAnswer PointTools::right_down(const platform::ViewEvent&) {
 void PointTools::paint(platform::DrawContext& dc) {
   const ToolState& t = host_.tools();
   const CVORN_WINDoc& doc = host_.document();
-  const int mode = t.m_nToolMode;
+  // While a zoom command interrupts the tool, its marks stay.
+  const bool zooming = (t.m_nToolMode >= 10 && t.m_nToolMode <= 12) || (t.m_nToolMode >= 20 && t.m_nToolMode <= 22);
+  const int mode = zooming ? t.m_nPrevMode : t.m_nToolMode;
   if (mode == kMovePoints || mode == kStretch || mode == kAngle) {
     line_select(dc, host_.screen(), doc.m_Line, t.m_nPickSen, kLineBoldYellow);
     line_muki(dc, host_.screen(), doc.m_Sokuten, t.m_nPickPt);

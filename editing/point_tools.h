@@ -8,6 +8,8 @@
 // modes and the add-by-coordinates command. Every change is confirmed
 // where the tool asks, and marks the document modified once.
 
+#include <optional>
+
 #include "editing/point_dialogs.h"
 #include "editing/tool_host.h"
 #include "model/point.h"
@@ -42,6 +44,10 @@ class PointTools {
   ToolAnswer left_up(const platform::ViewEvent& e);
   ToolAnswer move(const platform::ViewEvent& e);
   ToolAnswer right_down(const platform::ViewEvent& e);
+  // A drag of the delete mode ended at `up` (the mode is 5 again): the
+  // points inside `rectangle` (client pixels) join the selection, or, for a
+  // click (no rectangle), the nearest point is toggled.
+  void drag_ended(const platform::ViewEvent& up, std::optional<platform::Rect> rectangle, int pressed_mode);
 
   // The family's state on a repaint: the picked line and its direction
   // signs in the modes that show them.

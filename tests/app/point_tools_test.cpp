@@ -320,3 +320,23 @@ TEST_F(PointTools, AddByCoordinatesRegistersApartAndMarksTheDocument) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reference line and its signs are part of the repaint in mode 351,
+// also while a zoom command interrupts the tool.
+TEST_F(PointTools, TheRepaintShowsTheReferenceLineAlsoWhileZooming) {
+  command(ID_TEN_IDOU);
+  click({428, 303});
+  for (const int zoom : {0, 1}) {
+    if (zoom) command(ID_HJ_KAKUDAI);
+    platform::RecordingContext dc;
+    view_.OnDraw(dc);
+    std::size_t signs = 0;
+    for (const platform::DrawCall& c : dc.calls_of(platform::DrawCall::Kind::Text))
+      signs += c.text == "＋" || c.text == "－";
+    EXPECT_EQ(signs, 2u) << zoom;
+  }
+}
+
+}  // namespace
