@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "computation/evaluation_limit.h"
 #include "computation/local_frame.h"
 #include "computation/pipeline_texts.h"
 #include "model/vorn_windoc.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kMaxEvaluationPoints = 99999;
 constexpr int kTableRuns = 99;
 constexpr int kArrayMargin = 10;
 constexpr long long kMaxEndPoints = 10'000'000;

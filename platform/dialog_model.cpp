@@ -103,6 +103,7 @@ bool DialogModel::check_ranges() {
     if (bad_form || out_of_range) {
       prompt_.tell(range + (whole ? "整数を入力してください。" : "数値を入力してください。"),
                    caption_, Icon::Exclamation);
+      request_focus(f.id);
       return false;
     }
   }

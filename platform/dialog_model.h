@@ -107,6 +107,17 @@ class DialogModel {
   // Told after the model changed fields, so the renderer shows them again.
   std::function<void()> on_changed;
 
+  // A field that refused its value asks for the focus (and its text
+  // selected), as the framework's validation does; the renderer takes the
+  // request when it shows the fields again. 0: no request.
+  void request_focus(int id) { focus_request_ = id; }
+  int focus_request() const { return focus_request_; }
+  int take_focus_request() {
+    const int id = focus_request_;
+    focus_request_ = 0;
+    return id;
+  }
+
  protected:
   // Handlers of a dialog; the defaults do nothing and close on OK and Cancel.
   virtual void on_focus_lost(int) {}
@@ -129,6 +140,7 @@ class DialogModel {
   std::string caption_;
   std::vector<Field> fields_;
   std::vector<LayoutCell> layout_;
+  int focus_request_ = 0;
 };
 
 // Drives a dialog model in tests the way a user would.

@@ -8,11 +8,15 @@
 
 namespace {
 
-bool Report(const platform::DialogModel& dialog, platform::Prompt& prompt, const ExchangeRange& range,
+constexpr char kNumberWanted[] = "数値を入力してください。";
+constexpr char kWholeWanted[] = "整数を入力してください。";
+
+bool Report(platform::DialogModel& dialog, platform::Prompt& prompt, int id, const ExchangeRange& range,
             const char* what) {
   std::string text = what;
   if (range.checked) text = Printed("%g", range.low) + " から " + Printed("%g", range.high) + " の" + text;
   prompt.tell(text, dialog.caption(), platform::Icon::Exclamation);
+  dialog.request_focus(id);
   return false;
 }
 
@@ -28,21 +32,24 @@ std::string Printed(const char* format, double value) {
   return text;
 }
 
-bool ExchangeDouble(const platform::DialogModel& dialog, platform::Prompt& prompt, int id, double& member,
+bool ExchangeDouble(platform::DialogModel& dialog, platform::Prompt& prompt, int id, double& member,
                     ExchangeRange range) {
-  constexpr char kWhat[] = "数値を入力してください。";
   const std::optional<double> value = dialog.number(id);
-  if (!value) return Report(dialog, prompt, range, kWhat);
+  if (!value) return Report(dialog, prompt, id, range, kNumberWanted);
   member = *value;
-  return Outside(range, member) ? Report(dialog, prompt, range, kWhat) : true;
+  return CheckRange(dialog, prompt, id, member, range, false);
 }
 
-bool ExchangeInt(const platform::DialogModel& dialog, platform::Prompt& prompt, int id, int& member,
+bool ExchangeInt(platform::DialogModel& dialog, platform::Prompt& prompt, int id, int& member,
                  ExchangeRange range) {
-  constexpr char kWhat[] = "整数を入力してください。";
   const std::optional<double> value = dialog.number(id);
   if (!value || *value != std::trunc(*value) || std::fabs(*value) > 2147483647.0)
-    return Report(dialog, prompt, range, kWhat);
+    return Report(dialog, prompt, id, range, kWholeWanted);
   member = static_cast<int>(*value);
-  return Outside(range, member) ? Report(dialog, prompt, range, kWhat) : true;
+  return CheckRange(dialog, prompt, id, member, range, true);
+}
+
+bool CheckRange(platform::DialogModel& dialog, platform::Prompt& prompt, int id, double value, ExchangeRange range,
+                bool whole) {
+  return Outside(range, value) ? Report(dialog, prompt, id, range, whole ? kWholeWanted : kNumberWanted) : true;
 }

@@ -19,10 +19,16 @@ struct ExchangeRange {
 
 inline ExchangeRange Between(double low, double high) { return {true, low, high}; }
 
-bool ExchangeDouble(const platform::DialogModel& dialog, platform::Prompt& prompt, int id, double& member,
+bool ExchangeDouble(platform::DialogModel& dialog, platform::Prompt& prompt, int id, double& member,
                     ExchangeRange range = {});
-bool ExchangeInt(const platform::DialogModel& dialog, platform::Prompt& prompt, int id, int& member,
+bool ExchangeInt(platform::DialogModel& dialog, platform::Prompt& prompt, int id, int& member,
                  ExchangeRange range = {});
+
+// A value already taken checked against a range on OK: outside it, the
+// framework's range message for a number or a whole number, the focus on
+// the field, and false.
+bool CheckRange(platform::DialogModel& dialog, platform::Prompt& prompt, int id, double value, ExchangeRange range,
+                bool whole);
 
 // printf of one number.
 std::string Printed(const char* format, double value);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/core/dialog_exchange.h"
+#include "app/core/keisan_value_limits.h"
 #include "computation/results/dialog_numbers.h"
 #include "model/rounding.h"
 #include "model/wave_formulas.h"
@@ -154,8 +155,17 @@ bool CSys_Keisan::TakeAllFields() {
 
 void CSys_Keisan::cal_hl4() {
   if (!TakeAllFields()) return;
+  // Without a period above zero, or for irregular waves without a
+  // frequency division, there is no wavelength to derive anything from.
+  const int freqDivisions = static_cast<int>(m_dFreqDivisions);
+  if (!(m_dPeriod > 0.0) || (m_nWaveType == 1 && freqDivisions < 1)) {
+    m_dRecommendedPitch = 0.0;
+    field(kRecommendedPitch).text.clear();
+    field(kDivisionLength).text.clear();
+    return;
+  }
   double period = m_dPeriod;
-  if (m_nWaveType == 1) cal_wt(static_cast<int>(m_dFreqDivisions), m_dPeriod, &period);
+  if (m_nWaveType == 1) cal_wt(freqDivisions, m_dPeriod, &period);
   const double depth = m_dTideLevel - m_dGroundHeight;
   if (depth < 0.0) return;
   const double length = cal_hlen(period, depth);
@@ -253,6 +263,7 @@ void CSys_Keisan::on_click(int id) {
 
 bool CSys_Keisan::on_ok() {
   if (!TakeAllFields()) return false;
+  if (!CheckUsableKeisanValues(*this, prompt())) return false;
   if (m_dTideLevel - m_dGroundHeight < 0.0) {
     prompt().tell("計算水深(設計潮位－地盤高)は正数となるように指定して下さい。", caption());
     return false;

@@ -126,6 +126,12 @@ void DialogRenderer::refresh() {
     }
   }
   refreshing_ = false;
+  if (const int id = model_.take_focus_request()) {
+    if (QWidget* w = widget(id)) {
+      w->setFocus(Qt::OtherFocusReason);
+      if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+    }
+  }
 }
 
 void DialogRenderer::commit_text(int id) {

@@ -47,6 +47,12 @@ TEST_F(ConditionsWindow, TheCommandOpensTheDialogAndOkStoresItsValues) {
   ASSERT_TRUE(frame->actions().has_action(ID_KEISAN_SET));
   EXPECT_TRUE(frame->actions().action(ID_KEISAN_SET)->isEnabled());
 
+  // The new document's conditions made usable, but for the wave height
+  // typed below.
+  CVORN_WINDoc& conditions = *frame->active_child()->view().GetDocument();
+  conditions.m_Inf.m_dPeriod = 8.0;
+  conditions.m_CalArea.SetMeshCountX(11);
+  conditions.m_CalArea.SetMeshCountY(11);
   QString title;
   QString shown;
   int edits = 0;

@@ -13,21 +13,23 @@ constexpr char kCaption[] = "計算条件";
 
 class SysKeisan : public ::testing::Test {
  protected:
-  SysKeisan() : dialog_(prompt_), driver_(dialog_) {
-    dialog_.m_nWaveType = 0;
-    dialog_.m_dWaveHeight = 1.0;
-    dialog_.m_dPeriod = 10.0;
-    dialog_.m_dTideLevel = 5.0;
-    dialog_.m_dGroundHeight = -5.0;
-    dialog_.m_dMeshPitch = 2.0;
-    dialog_.m_nMeshCountX = 101;
-    dialog_.m_nMeshCountY = 51;
-    dialog_.m_nDivRatioRegular = 8;
-    dialog_.m_nDivRatioIrregular = 4;
-    dialog_.m_dFreqDivisions = 10.0;
-    dialog_.m_nDirDivisions = 8;
-    dialog_.m_dOriginX = 100.0;
-    dialog_.m_dOriginY = -20.5;
+  SysKeisan() : dialog_(prompt_), driver_(dialog_) { FillUsableValues(dialog_); }
+
+  static void FillUsableValues(CSys_Keisan& dialog) {
+    dialog.m_nWaveType = 0;
+    dialog.m_dWaveHeight = 1.0;
+    dialog.m_dPeriod = 10.0;
+    dialog.m_dTideLevel = 5.0;
+    dialog.m_dGroundHeight = -5.0;
+    dialog.m_dMeshPitch = 2.0;
+    dialog.m_nMeshCountX = 101;
+    dialog.m_nMeshCountY = 51;
+    dialog.m_nDivRatioRegular = 8;
+    dialog.m_nDivRatioIrregular = 4;
+    dialog.m_dFreqDivisions = 10.0;
+    dialog.m_nDirDivisions = 8;
+    dialog.m_dOriginX = 100.0;
+    dialog.m_dOriginY = -20.5;
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 
@@ -92,7 +94,90 @@ TEST_F(SysKeisan, RatioZeroAndDepthZeroGiveZeroes) {
   expect_derived("23.1", "0.00");
   driver_.type(K::kGroundHeight, "5");
   expect_derived("0.0", "0.00");
+  // A depth of exactly 0 passes OK; the ratio must be usable again.
+  driver_.type(K::kDivRatioRegular, "8");
   EXPECT_TRUE(driver_.ok());
+}
+
+TEST_F(SysKeisan, TheDerivedValuesStayEmptyUntilThereIsAPeriodAndAFrequencyDivision) {
+  dialog_.m_dFreqDivisions = 0.0;
+  dialog_.Open();
+  expect_derived("23.1", "11.08");
+  driver_.click(K::kIrregular);
+  expect_derived("", "");
+  EXPECT_DOUBLE_EQ(dialog_.m_dRecommendedPitch, 0.0);
+  driver_.type(K::kFreqDivisions, "10");
+  expect_derived("6.1", "5.82");
+  driver_.click(K::kRegular);
+  driver_.type(K::kPeriod, "0");
+  expect_derived("", "");
+  driver_.type(K::kPeriod, "10");
+  expect_derived("23.1", "11.08");
+}
+
+struct UnusableCase {
+  const char* what;
+  int waveType;
+  int id;
+  const char* text;
+  const char* message;  // empty: accepted
+};
+
+TEST_F(SysKeisan, OkRefusesTheValuesAComputationCannotUseWithTheFocusOnTheField) {
+  const char kHeight[] = "0.01 から 99.99 の数値を入力してください。";
+  const char kPitch[] = "0.1 から 99999.9 の数値を入力してください。";
+  const char kCount[] = "1 から 99999 の整数を入力してください。";
+  const char kRatio[] = "1 から 999 の整数を入力してください。";
+  const UnusableCase cases[] = {
+      {"wave height 0", 0, K::kWaveHeight, "0", kHeight},
+      {"negative wave height", 1, K::kWaveHeight, "-0.5", kHeight},
+      {"period 0", 0, K::kPeriod, "0", "0.01 から 999.99 の数値を入力してください。"},
+      {"pitch 0", 0, K::kMeshPitch, "0", kPitch},
+      {"negative pitch", 0, K::kMeshPitch, "-2", kPitch},
+      {"no node in x", 0, K::kMeshCountX, "0", kCount},
+      {"nodes in y past the limit", 0, K::kMeshCountY, "100000", kCount},
+      {"regular ratio 0", 0, K::kDivRatioRegular, "0", kRatio},
+      {"irregular ratio 0", 1, K::kDivRatioIrregular, "0", kRatio},
+      {"irregular ratio 0 for regular waves", 0, K::kDivRatioIrregular, "0", ""},
+      {"regular ratio 0 for irregular waves", 1, K::kDivRatioRegular, "0", ""},
+      {"nodes at the limit", 0, K::kMeshCountX, "99999", ""},
+      {"no area in x only", 0, K::kMeshCountX, "-1", kCount},
+      {"incident angle of two turns", 0, K::kIncidentAngle, "720", ""},
+      {"negative north angle", 0, K::kNorthAngle, "-1000.5", ""},
+  };
+  for (const UnusableCase& c : cases) {
+    CSys_Keisan dialog(prompt_);
+    FillUsableValues(dialog);
+    dialog.m_nWaveType = c.waveType;
+    dialog.Open();
+    dialog.field(c.id).text = c.text;
+    const bool refused = *c.message != '\0';
+    if (refused) prompt_.expect(kCaption, c.message, platform::Answer::Ok);
+    EXPECT_EQ(dialog.press_ok(), !refused) << c.what;
+    EXPECT_EQ(dialog.focus_request(), refused ? c.id : 0) << c.what;
+    EXPECT_TRUE(prompt_.expect_all_used()) << c.what << ": " << prompt_.report();
+  }
+}
+
+TEST_F(SysKeisan, AnAreaNotSetYetPassesSoThatTheWavesCanBeSetFirst) {
+  dialog_.m_nMeshCountX = -1;
+  dialog_.m_nMeshCountY = -1;
+  dialog_.Open();
+  EXPECT_TRUE(driver_.ok());
+}
+
+TEST_F(SysKeisan, AGoodPitchAfterARefusedOneKeepsTheExtent) {
+  dialog_.Open();
+  driver_.type(K::kMeshPitch, "0");
+  prompt_.expect(kCaption, "0.1 から 99999.9 の数値を入力してください。", platform::Answer::Ok);
+  EXPECT_FALSE(driver_.ok());
+  // 101 x 51 nodes at 2 m span 200 x 100 m: 51 x 26 nodes at 4 m.
+  driver_.type(K::kMeshPitch, "4");
+  EXPECT_EQ(driver_.shown(K::kMeshCountX), "51");
+  EXPECT_EQ(driver_.shown(K::kMeshCountY), "26");
+  EXPECT_TRUE(driver_.ok());
+  EXPECT_EQ(dialog_.m_nMeshCountX, 51);
+  EXPECT_DOUBLE_EQ(dialog_.m_dMeshPitch, 4.0);
 }
 
 TEST_F(SysKeisan, ANegativeDepthKeepsTheDerivedValuesAndIsRefusedOnOk) {
@@ -217,6 +302,7 @@ TEST_F(SysKeisan, TextThatIsNoNumberIsReportedAndLeavesItsMember) {
   dialog_.Open();
   prompt_.expect(kCaption, "数値を入力してください。", platform::Answer::Ok);
   driver_.type(K::kPeriod, "abc");
+  EXPECT_EQ(dialog_.take_focus_request(), K::kPeriod);
   EXPECT_DOUBLE_EQ(dialog_.m_dPeriod, 10.0);
   EXPECT_EQ(driver_.shown(K::kPeriod), "abc");
   prompt_.expect(kCaption, "数値を入力してください。", platform::Answer::Ok);
