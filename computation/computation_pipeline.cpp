@@ -1,5 +1,6 @@
 #include "computation/computation_pipeline.h"
 
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -158,7 +159,13 @@ void ComputationPipeline::Launch(std::unique_ptr<OwnedCalData> block) {
 bool ComputationPipeline::ComputationRunning() const { return m_pCalThreads && !m_pCalThreads->Ended(); }
 
 int ComputationPipeline::CalDat_Read() {
-  if (ComputationRunning()) return kNothingToImport;
   if (!m_services.prompt) return kNothingToImport;
+  if (ComputationRunning()) {
+    // The results are still being written.
+    using namespace pipeline_text;
+    const std::string name = std::filesystem::path(m_doc.GetPathName()).stem().string();
+    m_services.prompt->tell(std::string(kRunningPrefix) + name + kRunningSuffix, kWaveCaption);
+    return kNothingToImport;
+  }
   return ImportResults(m_doc, Angle(), *m_services.prompt);
 }

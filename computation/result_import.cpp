@@ -114,10 +114,14 @@ int ImportResults(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt) {
       break;
   }
 
+  // A computation that was interrupted or failed leaves the status pending
+  // without its result file: the user is told, never left guessing.
   const std::optional<CaseZoneCounts> counts = ReadCaseCounts(BesideDocument(path, ".ctd"));
-  if (!counts || counts->MeshTotal() <= 0) return kNothingToImport;
   const std::optional<ResultRows> file = ReadResultRows(BesideDocument(path, ".ytm"));
-  if (!file) return kNothingToImport;
+  if (!counts || counts->MeshTotal() <= 0 || !file) {
+    prompt.tell(kNoResults, kStatusCaption);
+    return kNothingToImport;
+  }
   const long long rows = static_cast<long long>(file->rows.size());
   if (!file->announced || *file->announced != rows || rows != counts->Total()) {
     prompt.tell(kResultsIncomplete, kResultCaption);

@@ -180,12 +180,13 @@ TEST_P(ResultImportWiring, ImportsPendingResultsOnceThenTellsTheRestIsNotAvailab
   EXPECT_EQ(w.window.redraws, 1);
 }
 
-TEST_P(ResultImportWiring, DoesNothingWhileTheComputationRuns) {
+TEST_P(ResultImportWiring, OnlySaysTheComputationRunsWhileItRuns) {
   WiredView w;
   w.solver->hold = true;
   w.ExpectStart();
   w.Dispatch(ID_KEISAN_KEISAN);
   const int redraws = w.window.redraws;
+  w.f.prompt.expect(kWaveCaption, std::string(kRunningPrefix) + "plan" + kRunningSuffix, platform::Answer::Ok);
   w.Dispatch(GetParam().id);
   EXPECT_TRUE(w.f.prompt.expect_all_used()) << w.f.prompt.report();
   EXPECT_EQ(w.window.redraws, redraws);

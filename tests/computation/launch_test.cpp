@@ -110,7 +110,10 @@ TEST(Launch, RunningComputationOutlivesItsLauncherAndItsView) {
   pipeline->OnKeisanKeisan();
   ASSERT_TRUE(pipeline->ComputationRunning());
   EXPECT_EQ(pipeline->Launcher()->GetExitCode(), CCalThreads::kStillActive);
-  // An import meanwhile does nothing, without a message.
+  // An import meanwhile reads nothing and says the computation runs.
+  p.f.prompt.expect(pipeline_text::kWaveCaption,
+                    std::string(pipeline_text::kRunningPrefix) + "plan" + pipeline_text::kRunningSuffix,
+                    platform::Answer::Ok);
   EXPECT_EQ(pipeline->CalDat_Read(), kNothingToImport);
   EXPECT_TRUE(p.f.prompt.expect_all_used()) << p.f.prompt.report();
   EXPECT_EQ(p.f.Read("plan.YNO"), "YT\r\n");

@@ -124,20 +124,21 @@ TEST(ResultImport, MissingStatusFileIsTold) {
   EXPECT_TRUE(p.f.prompt.expect_all_used()) << p.f.prompt.report();
 }
 
-struct SilentCase {
+struct NothingCase {
   const char* name;
   std::string caseText;
   std::string results;
   bool resultFile;
 };
 
-class ImportNothing : public ::testing::TestWithParam<SilentCase> {};
+class ImportNothing : public ::testing::TestWithParam<NothingCase> {};
 
-TEST_P(ImportNothing, QuietlyLeavesEverything) {
+TEST_P(ImportNothing, TellsThereAreNoResultsAndLeavesEverything) {
   ImportPlan p(std::string("import_nothing_") + GetParam().name);
   p.WriteAll("YT\r\n", GetParam().caseText, GetParam().results);
   if (GetParam().caseText.empty()) std::filesystem::remove(p.f.Path("plan.ctd"));
   if (!GetParam().resultFile) std::filesystem::remove(p.f.Path("plan.YTM"));
+  p.f.prompt.expect(kStatusCaption, kNoResults, platform::Answer::Ok, platform::Buttons::Ok);
   EXPECT_EQ(p.Import(), kNothingToImport);
   EXPECT_TRUE(p.f.prompt.expect_all_used()) << p.f.prompt.report();
   EXPECT_EQ(p.f.Read("plan.YNO"), "YT\r\n");
@@ -146,10 +147,10 @@ TEST_P(ImportNothing, QuietlyLeavesEverything) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImportNothing,
-    ::testing::Values(SilentCase{"other_model", "\"T\"\r\n#1\r\n2,1,1,4,0\r\n0\r\n2\r\n2,2\r\n2,2\r\n", GoodResults(), true},
-                      SilentCase{"no_case_file", "", GoodResults(), true},
-                      SilentCase{"no_mesh_rows", "\"T\"\r\n#2\r\n1,1,1,4,0\r\n0\r\n1\r\n0,4\r\n", GoodResults(), true},
-                      SilentCase{"no_result_file", kCase, "", false}),
+    ::testing::Values(NothingCase{"other_model", "\"T\"\r\n#1\r\n2,1,1,4,0\r\n0\r\n2\r\n2,2\r\n2,2\r\n", GoodResults(), true},
+                      NothingCase{"no_case_file", "", GoodResults(), true},
+                      NothingCase{"no_mesh_rows", "\"T\"\r\n#2\r\n1,1,1,4,0\r\n0\r\n1\r\n0,4\r\n", GoodResults(), true},
+                      NothingCase{"no_result_file", kCase, "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ShortCase {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "computation/pipeline_texts.h"
 #include "computation/result_import.h"
 #include "handover_steps.h"
 #include "platform/text.h"
@@ -46,8 +47,9 @@ class Handover : public ::testing::TestWithParam<WaveCase> {
     EXPECT_EQ(solvers->Calls()[0].calcAfter, "0\r\n");
     EXPECT_EQ(f.Read("plan.YNO"), "YT\r\n");
     EXPECT_FALSE(f.Exists("plan.YTM"));
+    f.prompt.expect(pipeline_text::kStatusCaption, pipeline_text::kNoResults, platform::Answer::Ok);
     EXPECT_EQ(pipeline->CalDat_Read(), kNothingToImport);
-    EXPECT_TRUE(f.prompt.ok()) << f.prompt.report();
+    EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
     EXPECT_EQ(f.doc.m_DigitalMap.GetalCount(), 0);
     EXPECT_EQ(f.Read("plan.YNO"), "YT\r\n");
   }
