@@ -156,8 +156,10 @@ CaseRun* BatchRunner::step() {
   }
   current_ = std::make_unique<CaseRun>(next_, entry.record, start_folder_);
   remove_old_results(current_->data());
-  show(next_, CaseState::Running);
+  // The case before is settled first, so that every listener (the
+  // terminal's state lines too) sees the cases change in their order.
   if (next_ > 0) show_done(next_ - 1);
+  show(next_, CaseState::Running);
   if (!platform::write_results_pending(current_->data())) {
     // The state is settled before the message, whose event loop may run
     // further idle passes.

@@ -47,8 +47,12 @@ int run_command_line(const std::vector<std::string>& case_paths, SolverPort& sol
   BatchRunner runner(prompt, start_folder);
   StatePrinter printer(runner, out);
   runner.set_listener(&printer);
-  if (runner.open_cases(case_paths) == 0) return kExitNoCases;
+  const int opened = runner.open_cases(case_paths);
+  if (opened == 0) return kExitNoCases;
   if (runner.start() != StartResult::Started) return kExitCalcRefused;
   run_batch(runner, solvers);
+  // A case file that could not be opened is a failed case: the others ran,
+  // but the batch did not do all it was asked.
+  if (opened < static_cast<int>(case_paths.size())) return kExitInterrupted;
   return exit_code_of(runner.cases());
 }

@@ -10,7 +10,7 @@
 // Exit codes of the command-line form.
 enum BatchExit : int {
   kExitAllDone = 0,       // every case ended normally
-  kExitInterrupted = 1,   // a case was interrupted or its computation failed
+  kExitInterrupted = 1,   // a case was interrupted, failed, or its file could not be used
   kExitCalcRefused = 2,   // "CALC.DAT" says a computation runs, or cannot be read
   kExitNoCases = 3,       // no case file was usable
 };

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QTreeWidget>
 
+#include "batch/case_list_name.h"
 #include "batch/qt/about_box.h"
 #include "platform/text.h"
 
@@ -126,9 +127,19 @@ void CadruneWindow::row_added(int row) {
   auto* item = new QTreeWidgetItem({QString::fromStdString(entry.name), from_cp932(entry.title),
                                     QString::fromUtf8(case_state_text(entry.shown))});
   list_->insertTopLevelItem(row, item);
+  name_rows();
 }
 
-void CadruneWindow::row_removed(int row) { delete list_->takeTopLevelItem(row); }
+void CadruneWindow::row_removed(int row) {
+  delete list_->takeTopLevelItem(row);
+  name_rows();
+}
+
+void CadruneWindow::name_rows() {
+  const CaseTable& cases = runner_.cases();
+  for (int row = 0; row < cases.count() && row < list_->topLevelItemCount(); ++row)
+    list_->topLevelItem(row)->setText(0, QString::fromStdString(case_list_name(cases, row)));
+}
 
 void CadruneWindow::row_state_changed(int row) {
   if (QTreeWidgetItem* item = list_->topLevelItem(row))

@@ -53,6 +53,9 @@ class CadruneWindow final : public QMainWindow, private RunnerListener {
   void row_state_changed(int row) override;
   void case_returned(int row) override;
 
+  // The data column of every row (a shared data name shows its folder).
+  void name_rows();
+
   platform::MessagePrompt prompt_;
   platform::QtPoster poster_;
   platform::ProgressBoxWindow progress_window_;

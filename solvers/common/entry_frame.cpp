@@ -143,7 +143,8 @@ class Run {
       if (!resolved) throw platform::FileError("missing", cal_path);
       cal_text = platform::read_file_bytes(*resolved);
     } catch (const std::exception&) {
-      return refuse(std::string(kMissingDataMessage), nullptr);
+      // The case is named: a batch runs many, and this one is skipped.
+      return refuse(std::string(kMissingDataMessage) + "\n" + cal_path.string(), nullptr);
     }
 
     std::optional<ListingFile> listing;

@@ -11,6 +11,16 @@
 
 namespace {
 
+// The state lines of cases "a" and "b" that both end normally: each case's
+// lines come before the next case's.
+const char kCasesAAndBInTheirOrder[] =
+    "1\ta\tTitle of a\t待ち\n"
+    "2\tb\tTitle of b\t待ち\n"
+    "1\ta\tTitle of a\t計算中\n"
+    "1\ta\tTitle of a\t終了\n"
+    "2\tb\tTitle of b\t計算中\n"
+    "2\tb\tTitle of b\t終了\n";
+
 class CommandLineTest : public ::testing::Test {
  protected:
   CommandLineTest() : solvers(FAKE_SOLVER_DIR) {
@@ -30,13 +40,7 @@ class CommandLineTest : public ::testing::Test {
 
 TEST_F(CommandLineTest, AllCasesDonePrintsEachStateChangeAndExitsZero) {
   EXPECT_EQ(run({folder.write_case("a"), folder.write_case("b", "2,10,10,6,0", 1)}), kExitAllDone);
-  EXPECT_EQ(out.str(),
-            "1\ta\tTitle of a\t待ち\n"
-            "2\tb\tTitle of b\t待ち\n"
-            "1\ta\tTitle of a\t計算中\n"
-            "2\tb\tTitle of b\t計算中\n"
-            "1\ta\tTitle of a\t終了\n"
-            "2\tb\tTitle of b\t終了\n");
+  EXPECT_EQ(out.str(), kCasesAAndBInTheirOrder);
   EXPECT_NE(read_text(folder.data + "b.YTM"), "-");
 }
 
@@ -57,6 +61,15 @@ TEST_F(CommandLineTest, ABusyCalcDatExitsTwo) {
   prompt.expect(batch_text::kComputeCaption, "現在【other】を計算中です", platform::Answer::Ok);
   EXPECT_EQ(run({folder.write_case("a")}), kExitCalcRefused);
   EXPECT_TRUE(folder.calls().empty());
+}
+
+TEST_F(CommandLineTest, ACaseFileThatCannotBeOpenedIsNamedAndExitsOneAfterTheOthersRan) {
+  const std::string missing = folder.data + "MISSING.ctd";
+  prompt.expect(batch_text::kReadErrorCaption, batch_text::kCannotOpenCase + missing,
+                platform::Answer::Ok);
+  EXPECT_EQ(run({folder.write_case("a"), missing, folder.write_case("b")}), kExitInterrupted);
+  EXPECT_EQ(folder.calls().size(), 2u);
+  EXPECT_EQ(out.str(), kCasesAAndBInTheirOrder);
 }
 
 TEST_F(CommandLineTest, NoUsableCaseFileExitsThree) {

@@ -114,7 +114,8 @@ TEST_F(EntryFrameTest, MissingDataFileLeavesEarlierFilesUntouched) {
   folder_.write(folder_.file(".YTM"), "old result");
   folder_.write(folder_.dir() / "TIME.TMP", "old stamps");
   EXPECT_EQ(run(), 1);
-  EXPECT_EQ(host_.errors, std::vector<std::string>{"計算用データファイル(.CAL)が見つかりません."});
+  EXPECT_EQ(host_.errors,
+            std::vector<std::string>{"計算用データファイル(.CAL)が見つかりません.\n" + folder_.file(".CAL").string()});
   EXPECT_EQ(RunFolder::read(folder_.file(".LST")), "old listing");
   EXPECT_EQ(RunFolder::read(folder_.file(".YTM")), "old result");
   EXPECT_EQ(RunFolder::read(folder_.dir() / "TIME.TMP"), "old stamps");
