@@ -83,3 +83,72 @@ TEST_F(RotationTool, TheRightButtonLeavesTheTool) {
 }
 
 }  // namespace
+
+namespace {
+
+// One row: what the user does after "回転", and the mode, pivot, stored
+// angle and XOR strokes afterwards.
+struct TurnRow {
+  const char* name;
+  std::function<void(RotationTool&)> events;
+  int mode;
+  int pivot;  // pair point 0
+  double angle;
+  std::size_t xor_strokes;
+};
+
+class RotationRows : public RotationTool, public ::testing::WithParamInterface<int> {
+ public:
+  using RotationTool::click;
+  using RotationTool::right;
+  void move_to(platform::Point p) { view_.OnMouseMove(p.x, p.y); }
+  platform::Point pivot_at() const { return pivot_pixel(); }
+};
+
+const TurnRow kTurnRows[] = {
+    {"pivot_pick", [](RotationTool& t) { static_cast<RotationRows&>(t).click({432, 268}); }, 31, 0, 0.0, 0},
+    {"rubber_line_follows", [](RotationTool& t) {
+       auto& r = static_cast<RotationRows&>(t);
+       r.click({432, 268});
+       r.move_to({500, 200});
+       r.move_to({520, 180});
+       r.move_to({540, 160});
+     }, 31, 0, 0.0, 1},
+    {"direction_right_turns_nothing", [](RotationTool& t) {
+       auto& r = static_cast<RotationRows&>(t);
+       r.click({432, 268});
+       r.click({r.pivot_at().x + 60, r.pivot_at().y});
+     }, 30, 0, 0.0, 0},
+    {"direction_below", [](RotationTool& t) {
+       auto& r = static_cast<RotationRows&>(t);
+       r.click({432, 268});
+       r.click({r.pivot_at().x, r.pivot_at().y + 60});
+     }, 30, 0, -90.0, 0},
+    {"direction_on_the_pivot_waits", [](RotationTool& t) {
+       auto& r = static_cast<RotationRows&>(t);
+       r.click({432, 268});
+       r.click(r.pivot_at());
+     }, 31, 0, 0.0, 0},
+    {"right_leaves", [](RotationTool& t) {
+       auto& r = static_cast<RotationRows&>(t);
+       r.click({432, 268});
+       r.right();
+     }, 0, -1, 0.0, 0},
+};
+
+TEST_P(RotationRows, EventsLeaveTheModePivotAndAngle) {
+  const TurnRow& row = kTurnRows[GetParam()];
+  command(ID_HJ_KAITEN);
+  row.events(*this);
+  EXPECT_EQ(tools().m_nToolMode, row.mode);
+  EXPECT_EQ(tools().m_nPickPt[0], row.pivot);
+  double a = 0.0;
+  view_.m_Gamen.GetAngle(a);
+  EXPECT_DOUBLE_EQ(a, row.angle);
+  EXPECT_EQ(xor_strokes(), row.xor_strokes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RotationRows, ::testing::Range(0, static_cast<int>(std::size(kTurnRows))),
+                         [](const ::testing::TestParamInfo<int>& info) { return kTurnRows[info.param].name; });
+
+}  // namespace
