@@ -1,9 +1,10 @@
 #pragma once
 
 // The small screen-drawing routines that the plan drawing, the result
-// marks and the editing tools share: the eight-colour palette, pen set-up
-// and release, the four line forms and the Shift-JIS text writer. They
-// draw on the context they are given and keep no state between calls.
+// marks and the editing tools share: the eight-colour palette, the four
+// line forms and the Shift-JIS text writer. They draw on the context they
+// are given and keep no state between calls; the line forms put back the
+// pen they select, the text writer its font and background.
 
 #include <string>
 
