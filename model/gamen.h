@@ -7,6 +7,11 @@
 // screen y runs downward on a canvas flipped about 30000 against world y.
 class CGamen {
  public:
+  // The screen reference point of a view: the middle of its 30000 x 30000
+  // scroll space.
+  static constexpr int kReferenceX = 15000;
+  static constexpr int kReferenceY = 15000;
+
   virtual ~CGamen() = default;
 
   int SetZxy(double x, double y);
@@ -42,8 +47,8 @@ class CGamen {
 
   double m_dZx = 0.0;
   double m_dZy = 0.0;
-  int m_nGx = 15000;
-  int m_nGy = 15000;
+  int m_nGx = kReferenceX;
+  int m_nGy = kReferenceY;
   double m_dAngle = 0.0;
   double m_dScale = 1.0;
 };

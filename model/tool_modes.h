@@ -25,14 +25,58 @@ enum class ToolFamily {
 // The cursor shown over the client area.
 enum class ToolCursor { Arrow, Magnifier };
 
+// What entering a mode by its command clears besides setting the mode
+// (bits).
+enum ToolClear : unsigned {
+  kClearNone = 0,
+  kClearSelectedPoints = 1u << 0,
+  kClearSelectedLines = 1u << 1,
+  kClearPairPoints = 1u << 2,  // both pair points -1
+  kClearPickedPoint = 1u << 3,
+  kClearPickedLine = 1u << 4,
+  kClearDeletionPolygon = 1u << 5,
+  kClearCandidateBlocks = 1u << 6,  // the working block list (a repaint when it held any)
+  kClearPickedIncidence = 1u << 7,
+  kClearDigitiserLine = 1u << 8,  // rubber end -99999999.999, previous digitised point -1
+};
+
+// Which lines the point adjacency is rebuilt from on entering a mode.
+enum class AdjacencyRebuild { None, AllLines, NotDepth, Flagged, Ordinary, Depth };
+
+// The step of a drag-capable mode: idle (button up), pressed (button down,
+// not yet moved), dragged. A press steps idle to pressed, the first move
+// pressed to dragged, the release back to idle; the numbers of one drag
+// follow each other (5, 6, 7).
+enum class DragStep { None, Idle, Pressed, Dragged };
+
+// The feedback that mouse moves draw in a mode.
+enum class RubberKind {
+  None,
+  DragRect,         // the XOR drag rectangle
+  SnappedDragRect,  // the same, its sides whole mesh pitches
+  Line,             // the XOR rubber line from the anchor point
+  PolygonBand,      // the polygon being entered with its band to the cursor
+};
+
 // One row of the mode table.
 struct ToolModeRow {
-  int mode;
-  ToolFamily family;
+  int mode = 0;
+  ToolFamily family = ToolFamily::None;
   // The status-bar prompt (UTF-8); null: the ready text. Mode 82 shows the
   // drag's mesh count through a printf format with one %ld.
-  const char* prompt;
-  ToolCursor cursor;
+  const char* prompt = nullptr;
+  ToolCursor cursor = ToolCursor::Arrow;
+  // The command that enters the mode (0: none, or one that tests first
+  // what it needs and sets the mode itself), and what entering clears and
+  // rebuilds.
+  int command = 0;
+  unsigned clears = kClearNone;
+  AdjacencyRebuild adjacency = AdjacencyRebuild::None;
+  DragStep drag = DragStep::None;
+  // The zoom modes keep the mode they interrupted, and return to it on the
+  // right button.
+  bool keeps_interrupted = false;
+  RubberKind rubber = RubberKind::None;
 };
 
 // The modes that code names (the rest are known by their rows alone).
@@ -71,6 +115,11 @@ std::span<const ToolModeRow> tool_mode_rows();
 const ToolModeRow* find_tool_mode(int mode);
 ToolFamily tool_family(int mode);
 ToolCursor tool_cursor(int mode);
+// The row of the mode that command `id` enters; null for other commands.
+const ToolModeRow* find_entered_by(int command);
+// The idle mode of a drag-capable mode (5 for 5, 6 and 7); the mode itself
+// for any other.
+int drag_idle_mode(int mode);
 
 // The status-bar prompt of a tool mode (UTF-8). Mode 82 (the
 // computation-area drag) shows the mesh count it is given; a mode

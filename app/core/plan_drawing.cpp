@@ -39,12 +39,3 @@ void CVORN_WINView::draw_rabrect(DrawContext& dc) {
   d_line(anchor.x, anchor.y, tool_state.m_dRubberX, tool_state.m_dRubberY, dc);
 }
 
-void CVORN_WINView::draw_picked_points(DrawContext& dc) {
-  const PlanPainter painter(document_, m_Gamen);
-  auto square = [&](int number) {
-    const Point at = painter.pixel_of(document_.m_Sokuten.GetZokusei(number).GetPoint());
-    dc.fill_rect({at.x - 2, at.y - 2, at.x + 2, at.y + 2}, kYellow);
-  };
-  if (tool_state.m_nPickTen != -1) square(tool_state.m_nPickTen);
-  for (int i = 0; i < tool_state.m_nSelTenCount && i < kSelectionCapacity; ++i) square(tool_state.m_nSelTen[static_cast<std::size_t>(i)]);
-}

@@ -5,6 +5,7 @@
 #include "model/command_ids.h"
 #include "app/core/menus.h"
 #include "app/core/view_result_layers.h"
+#include "editing/area_tool.h"
 #include "model/tool_modes.h"
 #include "model/vorn_windoc.h"
 
@@ -38,7 +39,7 @@ CVORN_WINView::CVORN_WINView(CVORN_WINDoc& document, platform::Prompt& prompt)
     draw_calrect(dc);
   });
   set_layer(Layer::Rubber, [this](platform::DrawContext& dc, int) { draw_rabrect(dc); });
-  set_layer(Layer::Selections, [this](platform::DrawContext& dc, int) { draw_picked_points(dc); });
+  set_layer(Layer::Selections, [this](platform::DrawContext& dc, int) { machine_.paint(dc); });
   bind_view_result_layers(*this, prompt_);
 }
 
@@ -54,11 +55,8 @@ void CVORN_WINView::bind_commands() {
     if (is_view_command(t.id)) commands_.bind(t.id, [this, id = t.id] { not_available(id); });
   commands_.bind(ID_HJ_SAIHYOUJI, [this] { OnHjSaihyouji(); });
   commands_.bind(ID_HJ_ZENTAI, [this] { OnHjZentai(); });
-  commands_.bind(ID_HJ_KAKUDAI, [this] { OnHjKakudai(); });
-  commands_.bind(ID_HJ_SYUKUSYOU, [this] { OnHjSyukusyou(); });
   commands_.bind(ID_HJ_KIJYUN, [this] { OnHjKijyun(); });
-  commands_.bind(ID_DSP_HANSYA, [this] { OnDspHansya(); }, [this] { return OnUpdateDspHansya(); });
-  bind_zoom_mouse();
+  equip_machine();
 }
 
 void CVORN_WINView::not_available(int id) {
@@ -173,4 +171,24 @@ void CVORN_WINView::OnViewEvent(const platform::ViewEvent& event) {
       break;
   }
   if (handler && *handler) (*handler)(event);
+}
+
+void CVORN_WINView::equip_machine() {
+  machine_.add(std::make_unique<ZoomTool>(*this, *this));
+  machine_.add(std::make_unique<AreaTool>(*this));
+  machine_.bind_commands(commands_);
+  auto forward = [this](const platform::ViewEvent& e) { machine_.handle(e); };
+  mouse.left_down = forward;
+  mouse.left_up = forward;
+  mouse.right_down = forward;
+  mouse.move = forward;
+}
+
+void CVORN_WINView::plan_changed() {
+  document_.SetModifiedFlag();
+  if (redraw_document_views) {
+    redraw_document_views();
+  } else {
+    OnHjSaihyouji();
+  }
 }

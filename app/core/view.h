@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "computation/tool_requests.h"
+#include "editing/tool_host.h"
+#include "editing/tool_machine.h"
+#include "editing/zoom_tool.h"
 #include "model/gamen.h"
+#include "model/command_ids.h"
 #include "model/tool_state.h"
 #include "platform/commands.h"
 #include "platform/draw_context.h"
@@ -21,13 +25,13 @@
 class CVORN_WINDoc;
 struct SolverProgressHost;
 
-class CVORN_WINView : public ResultToolRequests {
+class CVORN_WINView : public ResultToolRequests, public ToolHost, public ZoomViewport {
  public:
   static constexpr int kScrollSize = 30000;
   static constexpr int kPageStep = 200;
   static constexpr int kLineStep = 50;
-  static constexpr int kReferenceX = 15000;
-  static constexpr int kReferenceY = 15000;
+  static constexpr int kReferenceX = CGamen::kReferenceX;
+  static constexpr int kReferenceY = CGamen::kReferenceY;
   static constexpr int kSelectionCapacity = ToolState::kSelectionCapacity;
 
   // The paint layers other parts of the program may supply.
@@ -107,8 +111,6 @@ class CVORN_WINView : public ResultToolRequests {
   void draw_point(platform::DrawContext& dc);
   void draw_calrect(platform::DrawContext& dc);
   void draw_rabrect(platform::DrawContext& dc);
-  // The picked and selected points (yellow squares).
-  void draw_picked_points(platform::DrawContext& dc);
 
   // --- initial update and fitting ---
   // Once the view has its size: the screen angle of the document, then
@@ -120,16 +122,33 @@ class CVORN_WINView : public ResultToolRequests {
   // Fits the drawing frame into the window.
   void OnHjKijyun();
 
-  // --- zoom and display toggles ---
+  // --- the tool machine: modes, mouse tools and their commands ---
+  ToolMachine& machine() { return machine_; }
   // Arm zoom in (mode 10) or zoom out (mode 20); the interrupted mode is
   // kept in m_nPrevMode.
-  void OnHjKakudai();
-  void OnHjSyukusyou();
+  void OnHjKakudai() { machine_.enter(kModeZoomIn); }
+  void OnHjSyukusyou() { machine_.enter(kModeZoomOut); }
   // Shows or hides the reflection coefficients beside the lines.
-  void OnDspHansya();
-  platform::CommandState OnUpdateDspHansya() const;
-  // Button down in a drag-capable mode: the start corner, pressed state.
-  void ms_point(int x, int y);
+  void OnDspHansya() { commands_.dispatch(ID_DSP_HANSYA); }
+  // Repaints every view of the document after a plan edit (set by the
+  // window system; empty: this view only).
+  std::function<void()> redraw_document_views;
+
+  // --- what the tools need of the view (their host) ---
+  CVORN_WINDoc& document() override { return document_; }
+  ToolState& tools() override { return tool_state; }
+  CGamen& screen() override { return m_Gamen; }
+  platform::Prompt& prompt() override { return prompt_; }
+  void draw_now(const std::function<void(platform::DrawContext&)>& draw) override {
+    if (window_) window_->draw_on_client(draw);
+  }
+  void redraw() override { OnHjSaihyouji(); }
+  void plan_changed() override;
+  void fit_whole_plan() override { OnHjZentai(); }
+  platform::Size client_size() const override { return {m_nClientCX, m_nClientCY}; }
+  void scroll_to(int x, int y) override {
+    if (window_) window_->scroll_to(x, y);
+  }
 
   // --- status bar ---
   std::string OnUpdateStatus() const;
@@ -185,27 +204,13 @@ class CVORN_WINView : public ResultToolRequests {
     if (computation.abandon) computation.abandon();
   }
 
- protected:
-  // The prompt for the view's messages.
-  platform::Prompt& prompt() { return prompt_; }
-
  private:
   void bind_commands();
-  // The zoom modes' mouse handling (10 to 12, 20 to 22) and the right
-  // button's default, bound as the view's mouse handlers.
-  void bind_zoom_mouse();
-  void zoom_left_down(const platform::ViewEvent& e);
-  void zoom_mouse_move(const platform::ViewEvent& e);
-  void zoom_left_up(const platform::ViewEvent& e);
-  void right_button_default();
-  void zoom_about_point(const platform::ViewEvent& e);
-  void zoom_in_to(const platform::Rect& r);
-  void zoom_out_from(const platform::Rect& r);
+  // The tool machine with the view's own families (zoom, computation
+  // area), bound as the view's event handlers.
+  void equip_machine();
   // The reference point to the client centre; scroll (x, y), repaint.
   void show_reference_at(int scroll_x, int scroll_y);
-  // Draws `r` as the XOR drag rectangle, erasing `previous` when given.
-  void draw_drag_rect(const platform::Rect& r, const platform::Rect* previous);
-  platform::Point scroll() const;
   platform::ViewEvent event_at(platform::ViewEvent::Kind kind, int x, int y, platform::MouseButton button) const;
   void paint(Layer layer, platform::DrawContext& dc);
 
@@ -214,4 +219,5 @@ class CVORN_WINView : public ResultToolRequests {
   platform::CommandTable commands_;
   std::map<Layer, LayerPainter> layers_;
   platform::ViewWindow* window_ = nullptr;
+  ToolMachine machine_{*this};
 };

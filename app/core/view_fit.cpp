@@ -1,4 +1,4 @@
-// Fitting the whole plan into the window.
+// Fitting the whole plan or the drawing frame into the window.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -64,3 +64,24 @@ void CVORN_WINView::OnHjZentai() {
                        static_cast<int>(kReferenceY - m_nClientCY * 0.5));
   OnHjSaihyouji();
 }
+
+void CVORN_WINView::OnHjKijyun() {
+  const CVorn_Inf& inf = document_.m_Inf;
+  const double half_w = inf.m_nFrameWidth * static_cast<double>(inf.m_nScale) / 1000.0 / 2.0;
+  const double half_h = inf.m_nFrameHeight * static_cast<double>(inf.m_nScale) / 1000.0 / 2.0;
+  const CPointD low(inf.m_dFrameCenterX - half_w, inf.m_dFrameCenterY - half_h);
+  const CPointD high(inf.m_dFrameCenterX + half_w, inf.m_dFrameCenterY + half_h);
+  m_Gamen.CalScale(low, high, CPointD(0, 0), CPointD(m_nClientCX, m_nClientCY), 0);
+  m_Gamen.SetZxy(inf.m_dFrameCenterX, inf.m_dFrameCenterY);
+  document_.m_Sokuten.Set_pMax(high);
+  document_.m_Sokuten.Set_pMin(low);
+  show_reference_at(static_cast<int>(kReferenceX - m_nClientCX * 0.5), static_cast<int>(kReferenceY - m_nClientCY * 0.5));
+}
+
+void CVORN_WINView::show_reference_at(int scroll_x, int scroll_y) {
+  m_Gamen.SetGxy(kReferenceX, kReferenceY);
+  if (window_) window_->scroll_to(scroll_x, scroll_y);
+  tool_state.m_rcDrag[1] = {};
+  OnHjSaihyouji();
+}
+

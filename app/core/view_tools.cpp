@@ -40,17 +40,32 @@ struct ViewTools {
   RotationTool rotation;
 };
 
-using Handler = std::function<void(const platform::ViewEvent&)>;
-using Answer = std::function<ToolAnswer(ViewTools&, int mode, const platform::ViewEvent&)>;
+// The point tools as a family of the view's tool machine.
+class PointFamily final : public ToolFamilyHandler {
+ public:
+  explicit PointFamily(std::shared_ptr<ViewTools> tools) : tools_(std::move(tools)) {}
+  ToolFamily family() const override { return ToolFamily::Points; }
+  ToolAnswer left_down(const platform::ViewEvent& e) override { return tools_->points.left_down(e); }
+  ToolAnswer left_up(const platform::ViewEvent& e) override { return tools_->points.left_up(e); }
+  ToolAnswer move(const platform::ViewEvent& e) override { return tools_->points.move(e); }
+  ToolAnswer right_down(const platform::ViewEvent& e) override { return tools_->points.right_down(e); }
+  void paint(platform::DrawContext& dc) override { tools_->points.paint(dc); }
 
-// Puts the families' answer in front of the view's handler: the view's
-// runs when no family handles the event.
-void in_front(Handler& slot, std::shared_ptr<ViewTools> tools, CVORN_WINView& view, Answer answer) {
-  slot = [previous = slot, tools, &view, answer](const platform::ViewEvent& e) {
-    if (answer(*tools, view.tool_state.m_nToolMode, e) == ToolAnswer::Handled) return;
-    if (previous) previous(e);
-  };
-}
+ private:
+  std::shared_ptr<ViewTools> tools_;
+};
+
+// The screen rotation as a family of the view's tool machine.
+class RotationFamily final : public ToolFamilyHandler {
+ public:
+  explicit RotationFamily(std::shared_ptr<ViewTools> tools) : tools_(std::move(tools)) {}
+  ToolFamily family() const override { return ToolFamily::Rotation; }
+  ToolAnswer left_down(const platform::ViewEvent& e) override { return tools_->rotation.left_down(e); }
+  ToolAnswer move(const platform::ViewEvent& e) override { return tools_->rotation.move(e); }
+
+ private:
+  std::shared_ptr<ViewTools> tools_;
+};
 
 }  // namespace
 
@@ -66,24 +81,6 @@ void equip_view_tools(CVORN_WINView& view, platform::Prompt& prompt, PointToolDi
   for (const auto& [id, handler] : commands) view.commands().bind(id, [tools, &points, handler] { (points.*handler)(); });
   view.commands().bind(ID_HJ_KAITEN, [tools] { tools->rotation.OnHjKaiten(); });
 
-  in_front(view.mouse.left_down, tools, view, [](ViewTools& t, int mode, const platform::ViewEvent& e) {
-    if (PointTools::owns(mode)) return t.points.left_down(e);
-    if (RotationTool::owns(mode)) return t.rotation.left_down(e);
-    return ToolAnswer::Default;
-  });
-  in_front(view.mouse.left_up, tools, view, [](ViewTools& t, int mode, const platform::ViewEvent& e) {
-    return PointTools::owns(mode) ? t.points.left_up(e) : ToolAnswer::Default;
-  });
-  in_front(view.mouse.move, tools, view, [](ViewTools& t, int mode, const platform::ViewEvent& e) {
-    if (PointTools::owns(mode)) return t.points.move(e);
-    if (RotationTool::owns(mode)) return t.rotation.move(e);
-    return ToolAnswer::Default;
-  });
-  in_front(view.mouse.right_down, tools, view, [](ViewTools& t, int mode, const platform::ViewEvent& e) {
-    return PointTools::owns(mode) ? t.points.right_down(e) : ToolAnswer::Default;
-  });
-  view.set_layer(CVORN_WINView::Layer::Selections, [tools, &view](platform::DrawContext& dc, int) {
-    tools->points.paint(dc);
-    view.draw_picked_points(dc);
-  });
+  view.machine().add(std::make_unique<PointFamily>(tools));
+  view.machine().add(std::make_unique<RotationFamily>(tools));
 }

@@ -9,6 +9,7 @@
 #include "model/command_ids.h"
 #include "app/core/view.h"
 #include "app/qt/view_widget.h"
+#include "model/tool_modes.h"
 #include "model/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/sample_plan.h"
@@ -87,6 +88,28 @@ TEST_F(ViewWidgetEvents, AFitAndAZoomPaintOnce) {
   send(QEvent::MouseButtonPress, {200, 100}, Qt::LeftButton, Qt::LeftButton);
   send(QEvent::MouseButtonRelease, {200, 100}, Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(paints, 1);
+}
+
+TEST_F(ViewWidgetEvents, AComputationAreaDraggedWithTheMouse) {
+  doc_.m_CalArea.SetMeshPitch(2.0);
+  view_.m_Gamen.SetScale(5.0);
+  view_.OnHjSaihyouji();
+  doc_.SetModifiedFlag(false);
+  ASSERT_TRUE(view_.commands().dispatch(ID_TOOL_KEISAN));
+  send(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, {150, 127}, Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(view_.OnUpdateStatus(), "メッシュ数：18");  // 50 x 20 pixels: 6 x 3 nodes
+  send(QEvent::MouseMove, {204, 153}, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, {204, 153}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(view_.tool_state.m_nToolMode, kModeComputationArea);
+  EXPECT_EQ(doc_.m_CalArea.GetMeshCountX(), 11);
+  EXPECT_EQ(doc_.m_CalArea.GetMeshCountY(), 6);
+  EXPECT_TRUE(doc_.IsModified());
+  // The drag rectangle is gone from the screen: the repaint shows the area.
+  view_.OnHjSaihyouji();
+  const QImage before = widget_.back_buffer();
+  view_.OnHjSaihyouji();
+  EXPECT_EQ(widget_.back_buffer(), before);
 }
 
 }  // namespace

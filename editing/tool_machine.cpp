@@ -1,0 +1,264 @@
+#include "editing/tool_machine.h"
+
+#include <utility>
+
+#include "editing/point_adjacency.h"
+#include "editing/tool_feedback.h"
+#include "editing/tool_marks.h"
+#include "model/command_ids.h"
+#include "model/gamen.h"
+#include "model/polyline.h"
+#include "model/tool_state.h"
+#include "model/vorn_windoc.h"
+#include "platform/draw_scope.h"
+
+namespace {
+
+constexpr platform::Rgb kDragColour{255, 255, 255};
+constexpr platform::Rgb kBandColour{255, 255, 255};
+
+platform::Point scroll_of(const platform::ViewEvent& e) {
+  return {e.scrolled.x - e.client.x, e.scrolled.y - e.client.y};
+}
+
+platform::Rect shifted(const platform::Rect& r, platform::Point by) {
+  return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
+}
+
+DragStep drag_step(int mode) {
+  const ToolModeRow* row = find_tool_mode(mode);
+  return row ? row->drag : DragStep::None;
+}
+
+bool keeps_interrupted(int mode) {
+  const ToolModeRow* row = find_tool_mode(mode);
+  return row && row->keeps_interrupted;
+}
+
+std::optional<LinesFollowed> followed(AdjacencyRebuild rebuild) {
+  switch (rebuild) {
+    case AdjacencyRebuild::AllLines:
+      return LinesFollowed::All;
+    case AdjacencyRebuild::NotDepth:
+      return LinesFollowed::NotDepth;
+    case AdjacencyRebuild::Flagged:
+      return LinesFollowed::Flagged;
+    case AdjacencyRebuild::Ordinary:
+      return LinesFollowed::Ordinary;
+    case AdjacencyRebuild::Depth:
+      return LinesFollowed::Depth;
+    case AdjacencyRebuild::None:
+      break;
+  }
+  return std::nullopt;
+}
+
+// The rubber end the digitiser's line reading starts from.
+constexpr double kDigitiserRubberReset = -99999999.999;
+
+}  // namespace
+
+ToolState& ToolMachine::state() { return host_.tools(); }
+
+void ToolMachine::add(std::unique_ptr<ToolFamilyHandler> family, platform::CommandTable* commands) {
+  if (!family) return;
+  if (commands) bind_family_commands(*family, *commands);
+  families_.push_back(std::move(family));
+}
+
+ToolFamilyHandler* ToolMachine::family_of(int mode) const {
+  const ToolFamily family = tool_family(mode);
+  if (family == ToolFamily::None) return nullptr;
+  for (const auto& f : families_)
+    if (f->family() == family) return f.get();
+  return nullptr;
+}
+
+void ToolMachine::bind_family_commands(const ToolFamilyHandler& family, platform::CommandTable& commands) {
+  for (const ToolModeRow& row : tool_mode_rows())
+    if (row.command != 0 && row.family == family.family())
+      commands.bind(row.command, [this, mode = row.mode] { enter(mode); });
+}
+
+void ToolMachine::bind_commands(platform::CommandTable& commands) {
+  for (const auto& f : families_) bind_family_commands(*f, commands);
+  for (const int id : {ID_DSP_HANSYA, ID_DSP_SUISIN})
+    commands.bind(id, [this, id] { toggle_display(id); }, [this, id] { return display_toggle_state(id); });
+}
+
+void ToolMachine::toggle_display(int command) {
+  unsigned char& toggle = command == ID_DSP_HANSYA ? state().m_bDspHansya : state().m_bDspSuisin;
+  toggle = toggle == 1 ? 0 : 1;
+  host_.redraw();
+}
+
+platform::CommandState ToolMachine::display_toggle_state(int command) const {
+  const ToolState& t = host_.tools();
+  return {true, (command == ID_DSP_HANSYA ? t.m_bDspHansya : t.m_bDspSuisin) == 1};
+}
+
+void ToolMachine::enter(int mode) {
+  ToolState& t = state();
+  const ToolModeRow* row = find_tool_mode(mode);
+  if (!row) return;
+  if (row->keeps_interrupted) {
+    if (!keeps_interrupted(t.m_nToolMode)) t.m_nPrevMode = t.m_nToolMode;
+    t.m_nToolMode = mode;
+    return;
+  }
+  clear_on_entering(*row);
+  t.m_nToolMode = mode;
+  if (ToolFamilyHandler* family = family_of(mode)) family->entered(mode);
+}
+
+void ToolMachine::clear_on_entering(const ToolModeRow& row) {
+  ToolState& t = state();
+  const unsigned c = row.clears;
+  if (c & kClearSelectedPoints) t.m_nSelTenCount = 0;
+  if (c & kClearSelectedLines) t.m_nSelSenCount = 0;
+  if (c & kClearPairPoints) t.m_nPickPt[0] = t.m_nPickPt[1] = -1;
+  if (c & kClearPickedPoint) t.m_nPickTen = -1;
+  if (c & kClearPickedLine) t.m_nPickSen = -1;
+  if (c & kClearDeletionPolygon) t.m_pDelPoly.reset();
+  if (c & kClearPickedIncidence) t.m_nPickNyusya = -1;
+  if (c & kClearDigitiserLine) {
+    t.m_dRubberX = t.m_dRubberY = kDigitiserRubberReset;
+    t.m_nTabPrevTen = -1;
+  }
+  CVORN_WINDoc& doc = host_.document();
+  if (const std::optional<LinesFollowed> lines = followed(row.adjacency)) RebuildPointAdjacency(doc, *lines);
+  if ((c & kClearCandidateBlocks) && doc.m_BlockWork.GetCount() > 0) {
+    doc.m_BlockWork.Clear();
+    host_.redraw();
+  }
+}
+
+void ToolMachine::handle(const platform::ViewEvent& e) {
+  using Kind = platform::ViewEvent::Kind;
+  scroll_ = scroll_of(e);
+  ToolFamilyHandler* family = family_of(state().m_nToolMode);
+  switch (e.kind) {
+    case Kind::Move:
+      move(family, e);
+      break;
+    case Kind::Press:
+      if (e.button == platform::kLeftButton) left_down(family, e);
+      if (e.button == platform::kRightButton && !(family && family->right_down(e) == ToolAnswer::Handled))
+        right_button_default();
+      break;
+    case Kind::Release:
+      if (e.button == platform::kLeftButton) left_up(family, e);
+      break;
+    case Kind::Key:
+      break;
+  }
+}
+
+void ToolMachine::left_down(ToolFamilyHandler* family, const platform::ViewEvent& e) {
+  ToolState& t = state();
+  if (t.m_nToolMode == kModeNone) return;
+  if (family && family->left_down(e) == ToolAnswer::Handled) return;
+  if (drag_step(t.m_nToolMode) != DragStep::Idle) return;
+  BeginDrag(t, e.client);
+  ++t.m_nToolMode;
+}
+
+void ToolMachine::move(ToolFamilyHandler* family, const platform::ViewEvent& e) {
+  ToolState& t = state();
+  if (family && family->move(e) == ToolAnswer::Handled) return;
+  const DragStep step = drag_step(t.m_nToolMode);
+  if (step != DragStep::Pressed && step != DragStep::Dragged) return;
+  const platform::Point start{t.m_rcDrag[0].left, t.m_rcDrag[0].top};
+  const platform::Point corner = family ? family->snap_drag_corner(start, e.client) : e.client;
+  TrackDrag(host_, corner, scroll_);
+  if (step == DragStep::Pressed) ++t.m_nToolMode;
+}
+
+void ToolMachine::left_up(ToolFamilyHandler* family, const platform::ViewEvent& e) {
+  ToolState& t = state();
+  if (t.m_nToolMode == kModeNone) return;
+  if (family && family->left_up(e) == ToolAnswer::Handled) return;
+  const int mode = t.m_nToolMode;
+  const DragStep step = drag_step(mode);
+  if (step != DragStep::Pressed && step != DragStep::Dragged) return;
+  std::optional<platform::Rect> rectangle = FinishDrag(host_, scroll_);
+  if (step == DragStep::Pressed) rectangle.reset();
+  t.m_nToolMode = drag_idle_mode(mode);
+  if (family) family->drag_ended(e, rectangle, mode);
+}
+
+void ToolMachine::right_button_default() {
+  ToolState& t = state();
+  if (keeps_interrupted(t.m_nToolMode) && drag_step(t.m_nToolMode) == DragStep::Idle) {
+    t.m_nToolMode = t.m_nPrevMode;
+    t.m_nPrevMode = 0;
+  } else {
+    t.m_nToolMode = 0;
+    t.m_nPrevMode = 0;
+    t.m_nPickPt[0] = t.m_nPickPt[1] = -1;
+    t.m_nPickTen = t.m_nPickSen = t.m_nPickBlk = t.m_nTabPrevTen = -1;
+    t.m_nSelTenCount = 0;
+    t.m_nSelSenCount = 0;
+  }
+  host_.redraw();
+}
+
+platform::Rect ToolMachine::in_scroll_space(const platform::Rect& client, const platform::ViewEvent& e) {
+  return shifted(client, scroll_of(e));
+}
+
+void ToolMachine::track_rubber_line(platform::Point anchor, const platform::ViewEvent& e) {
+  TrackRubber(host_, anchor, e.scrolled);
+}
+
+void ToolMachine::draw_polygon_band(platform::DrawContext& dc, const CPolyLine& polygon, const CPointD& cursor) {
+  if (polygon.GetCount() < 1) return;
+  const CGamen& screen = host_.screen();
+  auto pixel = [&](CPointD p) {
+    screen.Cnv_K_to_G(p.x, p.y);
+    return platform::Point{static_cast<int>(p.x), static_cast<int>(p.y)};
+  };
+  std::vector<platform::Point> band;
+  for (int i = 0; i < polygon.GetCount(); ++i) band.push_back(pixel(polygon.OptPoint(i)));
+  band.push_back(pixel(cursor));
+  band.push_back(pixel(polygon.HeadPoint()));
+  const platform::DrawScope xor_pen(
+      dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, kBandColour}, .mix = platform::Mix::Xor});
+  dc.polyline(band);
+}
+
+void ToolMachine::track_polygon_band(const CPolyLine& polygon, CPointD& cursor, const CPointD& world) {
+  host_.draw_now([&](platform::DrawContext& dc) {
+    draw_polygon_band(dc, polygon, cursor);
+    cursor = world;
+    draw_polygon_band(dc, polygon, cursor);
+  });
+}
+
+void ToolMachine::paint(platform::DrawContext& dc) {
+  const ToolState& t = state();
+  CVORN_WINDoc& doc = host_.document();
+  const CGamen& screen = host_.screen();
+  // Picked and selected points.
+  if (t.m_nPickTen != -1) point_mark(dc, screen, doc.m_Sokuten, t.m_nPickTen, kMarkYellow);
+  for (int i = 0; i < t.m_nSelTenCount && i < ToolState::kSelectionCapacity; ++i)
+    point_mark(dc, screen, doc.m_Sokuten, t.m_nSelTen[static_cast<std::size_t>(i)], kMarkYellow);
+  // The families' own marks: the current mode's, and the interrupted one's
+  // while a zoom mode holds it.
+  if (ToolFamilyHandler* family = family_of(t.m_nToolMode)) family->paint(dc);
+  if (keeps_interrupted(t.m_nToolMode))
+    if (ToolFamilyHandler* family = family_of(t.m_nPrevMode)) family->paint(dc);
+  // Picked and selected lines.
+  if (t.m_nPickSen >= 0) line_select(dc, screen, doc.m_Line, t.m_nPickSen, kLineBoldYellow);
+  const int selected_style = t.m_nToolMode == kModeLineDelete ? kLineThinYellow : kLineBoldYellow;
+  for (int i = 0; i < t.m_nSelSenCount && i < ToolState::kSelectionCapacity; ++i)
+    line_select(dc, screen, doc.m_Line, t.m_nSelSen[static_cast<std::size_t>(i)], selected_style);
+  // The drag rectangle on screen, so that the next move erases what it
+  // finds.
+  if (drag_step(t.m_nToolMode) == DragStep::Dragged && t.m_rcDrag[1] != platform::Rect{}) {
+    const platform::DrawScope xor_frame(dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, kDragColour},
+                                             .brush = platform::Brush::hollow(),
+                                             .mix = platform::Mix::Xor});
+    dc.rectangle(shifted(t.m_rcDrag[1], scroll_));
+  }
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+// The tool machine of a view: the tool mode (ToolState::m_nToolMode) is its
+// observable state and the mode table (model/tool_modes.h) its data. It
+// dispatches the view's events to the family of the current mode, and does
+// once what every family shares: the drag rectangle with its 10-pixel rule,
+// the rubber line, the polygon band, the right button's default with the
+// one-deep interrupted mode of the zoom commands, entering a mode from its
+// command with the table's clearing, the check marks of the display
+// toggles, and the repaint of the picks and selections. How a family plugs
+// in is told in editing/tool_family.h.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "editing/tool_family.h"
+#include "editing/tool_host.h"
+#include "platform/commands.h"
+#include "platform/draw_context.h"
+#include "platform/view_event.h"
+
+class CPolyLine;
+class CPointD;
+struct ToolState;
+
+class ToolMachine {
+ public:
+  explicit ToolMachine(ToolHost& host) : host_(host) {}
+
+  ToolHost& host() { return host_; }
+
+  // Plugs in a family; its entering commands are bound on `commands` when
+  // given (bind_commands() binds them for the families added before).
+  void add(std::unique_ptr<ToolFamilyHandler> family, platform::CommandTable* commands = nullptr);
+  ToolFamilyHandler* family_of(int mode) const;
+
+  // The entering commands of every plugged-in family's rows, and the two
+  // display toggles with their check marks.
+  void bind_commands(platform::CommandTable& commands);
+
+  // One event of the view's client area.
+  void handle(const platform::ViewEvent& e);
+
+  // Enters `mode` as its command does: a mode that keeps the interrupted
+  // mode saves the current one (unless it keeps one itself); any other
+  // does the table's clearing and rebuilding first, then its family's
+  // entered().
+  void enter(int mode);
+
+  // The right button's default: in the idle zoom modes back to the mode
+  // they interrupted; in any other mode mode 0 with both pair points, the
+  // picked point, line and block and the previous digitised point -1 and
+  // both selections empty. Then the view is repainted.
+  void right_button_default();
+
+  // The check mark of a display toggle (32829 reflection coefficients,
+  // 32869 water areas).
+  platform::CommandState display_toggle_state(int command) const;
+
+  // Paint steps of the tool state (context in scroll-space units): the
+  // picked and selected points, the families' own marks, the picked and
+  // selected lines, and the drag rectangle while a drag is on screen.
+  void paint(platform::DrawContext& dc);
+
+  // --- shared mechanics for the families ---
+  // A client rectangle in scroll space (client plus scroll position).
+  static platform::Rect in_scroll_space(const platform::Rect& client, const platform::ViewEvent& e);
+  // The rubber line from `anchor` (scroll space) to the event's point.
+  void track_rubber_line(platform::Point anchor, const platform::ViewEvent& e);
+  // The polygon being entered with its band to the cursor: the old band is
+  // erased, `cursor` (world) takes the new world point and the band is
+  // drawn again, in XOR.
+  void track_polygon_band(const CPolyLine& polygon, CPointD& cursor, const CPointD& world);
+  // Draws the polygon with its band to `cursor` (world) in XOR.
+  void draw_polygon_band(platform::DrawContext& dc, const CPolyLine& polygon, const CPointD& cursor);
+
+ private:
+  ToolState& state();
+  void left_down(ToolFamilyHandler* family, const platform::ViewEvent& e);
+  void move(ToolFamilyHandler* family, const platform::ViewEvent& e);
+  void left_up(ToolFamilyHandler* family, const platform::ViewEvent& e);
+  void clear_on_entering(const ToolModeRow& row);
+  void bind_family_commands(const ToolFamilyHandler& family, platform::CommandTable& commands);
+  void toggle_display(int command);
+
+  ToolHost& host_;
+  std::vector<std::unique_ptr<ToolFamilyHandler>> families_;
+  // The scroll position of the last event (the drag rectangle is kept in
+  // client pixels).
+  platform::Point scroll_{};
+};
