@@ -6,6 +6,8 @@
 
 namespace platform {
 
+struct PixelImage;
+
 // A colour of 8 bits per channel.
 struct Rgb {
   std::uint8_t r = 0, g = 0, b = 0;
@@ -145,6 +147,8 @@ class DrawContext {
   virtual void text(int x, int y, const std::string& utf8) = 0;
   // The width and height the text takes in the selected font, unrotated.
   virtual Size text_size(const std::string& utf8) const = 0;
+  // Copies the image, its top-left pixel at (x, y), whatever the mix.
+  virtual void draw_image(int x, int y, const PixelImage& image) = 0;
 };
 
 }  // namespace platform

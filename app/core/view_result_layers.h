@@ -1,17 +1,23 @@
 #pragma once
 
+#include "display/colour_map.h"
 #include "display/result_layers.h"
 
 class CVORN_WINView;
 namespace platform {
 class Prompt;
-}
+struct PixelImage;
+}  // namespace platform
 
 // Binds the view's result layers: the colour map at the bottom (when the
 // colour-map switch is on) and the marks and result layers over the plan.
 // A colour map that runs out of memory is left unpainted and says so once,
 // until a paint succeeds again.
 void bind_view_result_layers(CVORN_WINView& view, platform::Prompt& prompt);
+
+// Paints the colour map of the view into `bitmap` at the client's size and
+// copies it onto `dc` (shifted by the scroll position) in one piece.
+MapPaint paint_colour_map(const CVORN_WINView& view, platform::DrawContext& dc, platform::PixelImage& bitmap);
 
 // "メモリーが不足しています。処理を中断します"
 void tell_out_of_memory(platform::Prompt& prompt);

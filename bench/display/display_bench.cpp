@@ -1,9 +1,9 @@
 // A redraw of the view's back buffer of 1600 x 1000 pixels for a harbour of
 // 1.5 km x 1.5 km with a wavy coastline and a round island, on meshes of
-// 100, 200 and 300 nodes a side, contours at 20 levels, every mesh value
-// on the digital map: each layer alone and the whole repaint (erase,
-// colour map, plan, marks and result layers) through the view. The plan
-// fits the window (fit), or the view is zoomed to 40 pixels per cell
+// 100, 200 and 300 nodes a side, contours at 20 levels, the value of every
+// tenth node on the digital map: each layer alone and the whole repaint
+// (erase, colour map, plan, marks and result layers) through the view. The
+// plan fits the window (fit), or the view is zoomed to 40 pixels per cell
 // (zoomed), where the colour map paints 10 x 10 sub-squares per cell.
 
 #include <benchmark/benchmark.h>
@@ -19,6 +19,7 @@
 #include "display/colour_map.h"
 #include "display/result_layers.h"
 #include "platform/headless/scripted_prompt.h"
+#include "platform/pixel_image.h"
 #include "platform/qt/painter_context.h"
 #include "tests/contours/harbour_fixture.h"
 
@@ -44,6 +45,7 @@ struct Scene {
   std::unique_ptr<CVORN_WINView> view;
   QImage buffer{kWidth, kHeight, QImage::Format_RGB32};
   platform::Point scroll{};
+  platform::PixelImage bitmap;
 
   Scene(int nodes, bool zoomed) : h(MakeHarbour(HarbourSpec{nodes, 1500.0, true, true, 0.0006, 0.0004})) {
     ensure_gui();
@@ -55,7 +57,11 @@ struct Scene {
     NoProgress progress;
     Cal_Triangle(doc, h.screen, progress);
     Cal_Contour(doc, 0, progress);
-    for (int v = 0; v < doc.m_DigitalMap.GetmsCount(); ++v) doc.m_DigitalMap.SetDrawFlag(v, 1);
+    // The digital map every tenth node in both directions.
+    CDigitalMap& map = doc.m_DigitalMap;
+    for (int row = 0; row < map.GetmyCount(); row += 10)
+      for (int column = 0; column < map.GetmxCount(); column += 10)
+        if (const int v = map.GetLSsw(row, column); v >= 0) map.SetDrawFlag(v, 1);
     doc.m_Inf.m_nColorMap = 1;
     doc.m_Inf.m_nDispFlag = 3;
     doc.m_Inf.m_dFrameCenterX = doc.m_Inf.m_dFrameCenterY = 750.0;
@@ -87,11 +93,7 @@ void run(benchmark::State& state, bool zoomed, void (*draw)(Scene&, platform::Dr
   state.counters["contour_lines"] = scene.h.doc->m_ContGroup[0].GetmyCount();
 }
 
-void colour_map(Scene& s, platform::DrawContext& dc) {
-  const ColourMapSource source{*s.h.doc, s.view->m_Gamen, client_window(*s.view, s.scroll),
-                               [&s](int block) { return block_outline_on_screen(*s.view, block); }};
-  ColorContour(dc, source);
-}
+void colour_map(Scene& s, platform::DrawContext& dc) { paint_colour_map(*s.view, dc, s.bitmap); }
 void contours(Scene& s, platform::DrawContext& dc) {
   const ResultLayerSource source = s.layers();
   ResultLayers(source).DrawContour(dc, -1, 0);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/pixel_image.h"
+
 namespace platform {
 namespace {
 
@@ -135,6 +137,12 @@ void RecordingContext::text(int x, int y, const std::string& utf8) {
 Size RecordingContext::text_size(const std::string& utf8) const {
   const int h = font().pixel_height;
   return {half_width_cells(utf8) * h / 2, h};
+}
+
+void RecordingContext::draw_image(int x, int y, const PixelImage& image) {
+  DrawCall c = start(DrawCall::Kind::Image);
+  c.rect = {x, y, x + image.width, y + image.height};
+  keep(std::move(c));
 }
 
 }  // namespace platform

@@ -10,10 +10,10 @@ namespace platform {
 // One drawing call as a recorder keeps it: what was drawn, in logical
 // units, with the whole state of the context at that moment.
 struct DrawCall {
-  enum class Kind { Line, Polyline, Polygon, Rectangle, Ellipse, RoundRect, FillRect, Pixel, Text };
+  enum class Kind { Line, Polyline, Polygon, Rectangle, Ellipse, RoundRect, FillRect, Pixel, Text, Image };
   Kind kind = Kind::Line;
   std::vector<Point> points;  // line ends, polyline and polygon corners, pixel, text anchor
-  Rect rect{};                // rectangle, ellipse, round-rect, fill
+  Rect rect{};                // rectangle, ellipse, round-rect, fill, image
   Size corner{};              // round-rect corner ellipse
   Rgb colour{};               // fill and pixel colour
   std::string text;           // UTF-8
@@ -57,6 +57,7 @@ class RecordingContext final : public DrawState {
   void set_pixel(int x, int y, Rgb colour) override;
   void text(int x, int y, const std::string& utf8) override;
   Size text_size(const std::string& utf8) const override;
+  void draw_image(int x, int y, const PixelImage& image) override;
 
  private:
   DrawCall start(DrawCall::Kind kind) const;

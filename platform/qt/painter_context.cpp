@@ -1,9 +1,12 @@
 #include "platform/qt/painter_context.h"
 
 #include <QFont>
+#include <QImage>
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPolygon>
+
+#include "platform/pixel_image.h"
 
 namespace platform {
 namespace {
@@ -158,6 +161,14 @@ void PainterContext::round_rect(const Rect& r, int corner_width, int corner_heig
 void PainterContext::fill_rect(const Rect& r, Rgb colour) {
   prepare(false, false);
   painter_.fillRect(QRect(r.left, r.top, r.width(), r.height()), qt_colour(colour));
+}
+
+void PainterContext::draw_image(int x, int y, const PixelImage& image) {
+  if (image.width <= 0 || image.height <= 0) return;
+  prepare(false, false);
+  const QImage view(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                    image.width * 4, QImage::Format_RGB32);
+  painter_.drawImage(QPoint(x, y), view);
 }
 
 void PainterContext::set_pixel(int x, int y, Rgb colour) {

@@ -30,6 +30,7 @@ class PainterContext final : public DrawState {
   void set_pixel(int x, int y, Rgb colour) override;
   void text(int x, int y, const std::string& utf8) override;
   Size text_size(const std::string& utf8) const override;
+  void draw_image(int x, int y, const PixelImage& image) override;
 
   // The capabilities Qt reports for a device.
   static DeviceCaps caps_of(QPaintDevice& device);
