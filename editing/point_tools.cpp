@@ -1,9 +1,8 @@
 #include "editing/point_tools.h"
 
-#include "editing/point_adjacency.h"
 #include "editing/point_constructions.h"
 #include "editing/point_edits.h"
-#include "editing/tool_feedback.h"
+#include "editing/plan_edit.h"
 #include "editing/tool_marks.h"
 #include "model/gamen.h"
 #include "model/tool_state.h"
@@ -16,7 +15,6 @@ enum : int {
   kAdd = 1,
   kEdit = 101,
   kDelete = 5,
-  kDeletePressed = 6,
   kDeleteDragged = 7,
   kMoveLine = 350,
   kMovePoints = 351,
@@ -70,55 +68,15 @@ bool Run(const std::function<bool(Dialog&)>& runner, Dialog& dialog) {
 
 PointTools::PointTools(ToolHost& host, PointToolDialogs dialogs) : host_(host), dialogs_(std::move(dialogs)) {}
 
-bool PointTools::owns(int mode) {
-  switch (mode) {
-    case kAdd: case kEdit: case kDelete: case kDeletePressed: case kDeleteDragged: case kMoveLine:
-    case kMovePoints: case kStretch: case kFootLine: case kFootPoint: case kAngle:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// ---- commands -----------------------------------------------------------
-
-void PointTools::enter(int mode) { host_.tools().m_nToolMode = mode; }
-
-void PointTools::OnTenTuika() { enter(kAdd); }
-
-void PointTools::OnTenSettei() { enter(kEdit); }
-
-void PointTools::OnTenSakujyo() {
-  enter(kDelete);
-  host_.tools().m_nSelTenCount = 0;
-  RebuildPointAdjacency(host_.document(), LinesFollowed::All);
-}
-
-void PointTools::OnTenIdou() {
-  enter(kMoveLine);
-  ToolState& t = host_.tools();
-  t.m_nSelTenCount = 0;
-  t.m_nPickPt[0] = t.m_nPickPt[1] = -1;
-}
-
-void PointTools::OnTenSinsyuku() {
-  enter(kStretch);
-  host_.tools().m_nPickPt[0] = host_.tools().m_nPickPt[1] = -1;
-}
-
-void PointTools::OnTenSuiasi() { enter(kFootLine); }
-
-void PointTools::OnTenKakuhana() {
-  enter(kAngle);
-  host_.tools().m_nPickPt[0] = host_.tools().m_nPickPt[1] = -1;
-}
+PlanEdit PointTools::Edit() { return PlanEdit(host_.document(), [this] { host_.plan_changed(); }); }
 
 void PointTools::OnTenZahyou() {
-  enter(0);
+  host_.tools().m_nToolMode = 0;
   CTen_Tuika dialog(host_.prompt(), CTen_Tuika::Use::Add);
   dialog.on_register = [this](double x, double y) {
-    if (!AddPointApart(host_.document(), {x, y}, kDialogLabel).added()) return;
-    host_.plan_changed();
+    PlanEdit edit = Edit();
+    if (!AddPointApart(edit.doc(), {x, y}, kDialogLabel).added()) return;
+    edit.apply();
     host_.fit_whole_plan();
   };
   dialog.Open();
@@ -140,10 +98,7 @@ ToolAnswer PointTools::left_down(const platform::ViewEvent& e) {
   switch (t.m_nToolMode) {
     case kAdd: add_at_click(world); break;
     case kEdit: edit_coordinates(world); break;
-    case kDelete:
-      BeginDrag(t, e.client);
-      t.m_nToolMode = kDeletePressed;
-      break;
+    case kDelete: return ToolAnswer::Default;  // the machine's drag
     case kMoveLine: pick_reference_line(world); break;
     case kMovePoints: toggle_moving(world); break;
     case kStretch: construct_from_line(world, false); break;
@@ -152,24 +107,6 @@ ToolAnswer PointTools::left_down(const platform::ViewEvent& e) {
     case kFootPoint: drop_foot(world); break;
     default: break;
   }
-  return ToolAnswer::Handled;
-}
-
-ToolAnswer PointTools::move(const platform::ViewEvent& e) {
-  ToolState& t = host_.tools();
-  if (t.m_nToolMode != kDeletePressed && t.m_nToolMode != kDeleteDragged) return ToolAnswer::Handled;
-  TrackDrag(host_, e.client, {e.scrolled.x - e.client.x, e.scrolled.y - e.client.y});
-  t.m_nToolMode = kDeleteDragged;
-  return ToolAnswer::Handled;
-}
-
-ToolAnswer PointTools::left_up(const platform::ViewEvent& e) {
-  ToolState& t = host_.tools();
-  const int mode = t.m_nToolMode;
-  if (mode != kDeletePressed && mode != kDeleteDragged) return ToolAnswer::Handled;
-  const std::optional<platform::Rect> rectangle = FinishDrag(host_, {e.scrolled.x - e.client.x, e.scrolled.y - e.client.y});
-  t.m_nToolMode = kDelete;
-  drag_ended(e, rectangle, mode);
   return ToolAnswer::Handled;
 }
 
@@ -195,21 +132,17 @@ ToolAnswer PointTools::right_down(const platform::ViewEvent&) {
 void PointTools::paint(platform::DrawContext& dc) {
   const ToolState& t = host_.tools();
   const CVORN_WINDoc& doc = host_.document();
-  // While a zoom command interrupts the tool, its marks stay.
-  const bool zooming = (t.m_nToolMode >= 10 && t.m_nToolMode <= 12) || (t.m_nToolMode >= 20 && t.m_nToolMode <= 22);
-  const int mode = zooming ? t.m_nPrevMode : t.m_nToolMode;
-  if (mode == kMovePoints || mode == kStretch || mode == kAngle) {
-    line_select(dc, host_.screen(), doc.m_Line, t.m_nPickSen, kLineBoldYellow);
+  // The machine asks also while a zoom command interrupts the tool.
+  const int mode = tool_family(t.m_nToolMode) == ToolFamily::Points ? t.m_nToolMode : t.m_nPrevMode;
+  if (mode == kMovePoints || mode == kStretch || mode == kAngle)
     line_muki(dc, host_.screen(), doc.m_Sokuten, t.m_nPickPt);
-  } else if (mode == kFootPoint) {
-    line_select(dc, host_.screen(), doc.m_Line, t.m_nPickSen, kLineBoldYellow);
-  }
 }
 
 // ---- the tools --------------------------------------------------------------
 
 void PointTools::mark_point(int point, platform::Rgb colour) {
-  host_.draw_now([&](platform::DrawContext& dc) { point_mark(dc, host_.screen(), host_.document().m_Sokuten, point, colour); });
+  host_.draw_now(
+      [&](platform::DrawContext& dc) { point_mark(dc, host_.screen(), host_.document().m_Sokuten, point, colour); });
 }
 
 void PointTools::show_reference_line() {
@@ -223,10 +156,11 @@ void PointTools::show_reference_line() {
 void PointTools::add_at_click(const CPointD& world) {
   CVORN_WINDoc& doc = host_.document();
   const double tolerance = doc.m_Inf.m_nMouseTol / host_.screen().GetScale();
+  PlanEdit edit = Edit();
   const PointAdded added = AddPointAtClick(doc, world, tolerance);
   if (!added.added()) return;
   mark_point(added.number, kMarkRed);
-  host_.plan_changed();
+  edit.apply();
 }
 
 void PointTools::edit_coordinates(const CPointD& world) {
@@ -241,9 +175,9 @@ void PointTools::edit_coordinates(const CPointD& world) {
   dialog.m_dX = at.x;
   dialog.m_dY = at.y;
   dialog.Open();
-  const bool changed = Run(dialogs_.point, dialog) && EditPointCoordinates(doc, point, {dialog.m_dX, dialog.m_dY});
+  PlanEdit edit = Edit();
+  if (Run(dialogs_.point, dialog) && EditPointCoordinates(doc, point, {dialog.m_dX, dialog.m_dY})) edit.apply();
   t.m_nPickTen = -1;
-  if (changed) host_.plan_changed();
   host_.redraw();
 }
 
@@ -286,10 +220,11 @@ bool PointTools::delete_selected() {
       platform::Answer::Yes)
     return false;
   ToolState& t = host_.tools();
+  PlanEdit edit = Edit();
   DeleteFreePoints(host_.document(), Selected(t));
   t.m_nSelTenCount = 0;
   t.m_nPickTen = -1;
-  host_.plan_changed();
+  edit.apply();
   return true;
 }
 
@@ -328,18 +263,17 @@ void PointTools::move_selected() {
   CTen_idou dialog(host_.prompt(), CTen_idou::Use::Move);
   while (theta) {
     dialog.Open();
-    if (!Run(dialogs_.distance, dialog)) {
-      RestorePointPositions(doc, saved);
-      break;
-    }
+    if (!Run(dialogs_.distance, dialog)) break;
+    PlanEdit edit = Edit();
     MovePointsAlong(doc, saved, dialog.m_dDistance, *theta);
     host_.redraw();
     if (host_.prompt().ask(kMoveText, kMoveCaption, platform::Buttons::YesNo, platform::Icon::Warning) ==
         platform::Answer::Yes) {
-      host_.plan_changed();
+      edit.apply();
       break;
     }
-    RestorePointPositions(doc, saved);
+    // No: the points go back and the dialog shows again.
+    edit.refuse();
     host_.redraw();
   }
   DropPicks(t);
@@ -350,16 +284,16 @@ void PointTools::move_selected() {
 }
 
 PointTools::NewPoint PointTools::keep_new_point(const CPointD& at, const char* text, const char* caption) {
-  CVORN_WINDoc& doc = host_.document();
-  const PointAdded added = AddPointApart(doc, at);
+  PlanEdit edit = Edit();
+  const PointAdded added = AddPointApart(edit.doc(), at);
   if (added.outcome == PointAdded::Outcome::PointThere) return NewPoint::Again;
   if (!added.added()) return NewPoint::Refused;
   host_.redraw();
   if (host_.prompt().ask(text, caption, platform::Buttons::OkCancel) == platform::Answer::Ok) {
-    host_.plan_changed();
+    edit.apply();
     return NewPoint::Kept;
   }
-  doc.m_Sokuten.DelSokuten(added.number);
+  edit.refuse();
   host_.redraw();
   return NewPoint::Again;
 }

@@ -1,5 +1,6 @@
 #include "editing/rotation_tool.h"
 
+#include "editing/plan_edit.h"
 #include "editing/screen_rotation.h"
 #include "editing/tool_feedback.h"
 #include "model/gamen.h"
@@ -12,8 +13,6 @@ constexpr int kPivot = 30;
 constexpr int kDirection = 31;
 
 }  // namespace
-
-void RotationTool::OnHjKaiten() { host_.tools().m_nToolMode = kPivot; }
 
 ToolAnswer RotationTool::left_down(const platform::ViewEvent& e) {
   const int mode = host_.tools().m_nToolMode;
@@ -56,6 +55,12 @@ void RotationTool::turn_towards(const platform::ViewEvent& e) {
   ResetRubber(t);
   t.m_nToolMode = kPivot;
   // With results the user may keep them and the screen as it is.
-  if (MayTurnScreen(doc, host_.prompt())) ApplyScreenTurn(doc, host_.screen(), *turn);
-  host_.redraw();
+  if (!TurnAllowed(doc, host_.prompt())) {
+    host_.redraw();
+    return;
+  }
+  PlanEdit edit(doc, [this] { host_.plan_changed(); });
+  if (HasResults(doc)) edit.discard_results();
+  ApplyScreenTurn(doc, host_.screen(), *turn);
+  edit.apply();
 }

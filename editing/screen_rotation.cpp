@@ -54,12 +54,14 @@ bool HasResults(const CVORN_WINDoc& doc) {
   return doc.m_DigitalMap.GetmsCount() > 0 || doc.m_DigitalMap.GetalCount() > 0;
 }
 
+bool TurnAllowed(const CVORN_WINDoc& doc, platform::Prompt& prompt) {
+  return !HasResults(doc) || prompt.ask(kTurnDiscardsResultsText, kTurnDiscardsResultsCaption,
+                                        platform::Buttons::YesNo, platform::Icon::Question) == platform::Answer::Yes;
+}
+
 bool MayTurnScreen(CVORN_WINDoc& doc, platform::Prompt& prompt) {
-  if (!HasResults(doc)) return true;
-  if (prompt.ask(kTurnDiscardsResultsText, kTurnDiscardsResultsCaption, platform::Buttons::YesNo,
-                 platform::Icon::Question) != platform::Answer::Yes)
-    return false;
-  doc.PltDatClr();
+  if (!TurnAllowed(doc, prompt)) return false;
+  if (HasResults(doc)) doc.PltDatClr();
   return true;
 }
 
@@ -67,5 +69,4 @@ void ApplyScreenTurn(CVORN_WINDoc& doc, CGamen& gamen, const ScreenTurn& turn) {
   gamen.SetAngle(turn.angle);
   gamen.SetZxy(turn.shown.x, turn.shown.y);
   doc.m_Inf.m_dScreenAngle = turn.angle;
-  doc.SetModifiedFlag();
 }

@@ -41,10 +41,13 @@ std::optional<ScreenTurn> TurnTowards(const CGamen& gamen, CPointD pivot, CPoint
 // True while the document holds results (mesh or element values).
 bool HasResults(const CVORN_WINDoc& doc);
 
-// Before a turn: true when it may go ahead. With results the user is asked;
-// Yes discards them (as a mesh change does), No refuses the turn.
+// Before a turn: true when it may go ahead, without results or when the
+// user answers Yes to discarding them.
+bool TurnAllowed(const CVORN_WINDoc& doc, platform::Prompt& prompt);
+
+// The same, and on Yes the results are discarded (as a mesh change does).
 bool MayTurnScreen(CVORN_WINDoc& doc, platform::Prompt& prompt);
 
-// The turn on the transform and the document's screen angle; marks the
-// document modified.
+// The turn on the transform and the document's screen angle (the caller
+// marks the document modified).
 void ApplyScreenTurn(CVORN_WINDoc& doc, CGamen& gamen, const ScreenTurn& turn);

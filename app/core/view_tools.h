@@ -1,8 +1,7 @@
 #pragma once
 
-// The point tools and the screen rotation on a view: their commands, and
-// their modes' mouse events in front of the view's own handlers (which
-// keep the zoom modes and the right button's default).
+// The point tools and the screen rotation as families of the view's tool
+// machine, with the add-by-coordinates command.
 
 #include "editing/point_tools.h"
 #include "model/command_ids.h"
@@ -12,6 +11,6 @@ namespace platform {
 class Prompt;
 }
 
-// Binds the commands and the mouse of both families; the families live as
-// long as the view's handlers.
+// Plugs both families into the view's machine (which binds the commands
+// that enter their modes); they live as long as the view.
 void equip_view_tools(CVORN_WINView& view, platform::Prompt& prompt, PointToolDialogs dialogs);

@@ -100,7 +100,6 @@ TEST(ScreenTurnResults, ApplyingSetsTheTransformAndTheDocumentsAngle) {
   EXPECT_DOUBLE_EQ(doc.m_Inf.m_dScreenAngle, -270);
   EXPECT_DOUBLE_EQ(x, 3);
   EXPECT_DOUBLE_EQ(y, 4);
-  EXPECT_TRUE(doc.IsModified());
 }
 
 }  // namespace
