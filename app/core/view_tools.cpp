@@ -5,7 +5,7 @@
 #include "app/core/view.h"
 #include "editing/rotation_tool.h"
 
-void equip_view_tools(CVORN_WINView& view, platform::Prompt&, PointToolDialogs dialogs) {
+void equip_view_tools(CVORN_WINView& view, PointToolDialogs dialogs) {
   auto points = std::make_unique<PointTools>(view, std::move(dialogs));
   PointTools& add_by_coordinates = *points;
   view.machine().add(std::move(points), &view.commands());

@@ -7,10 +7,7 @@
 #include "model/command_ids.h"
 
 class CVORN_WINView;
-namespace platform {
-class Prompt;
-}
 
 // Plugs both families into the view's machine (which binds the commands
 // that enter their modes); they live as long as the view.
-void equip_view_tools(CVORN_WINView& view, platform::Prompt& prompt, PointToolDialogs dialogs);
+void equip_view_tools(CVORN_WINView& view, PointToolDialogs dialogs);

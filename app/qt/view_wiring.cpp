@@ -75,7 +75,7 @@ void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
                                ConditionDialogs{.runKeisan = [](CSys_Keisan& m) { return run_dialog(m); },
                                                 .runZumen = [](CSys_Zumen& m) { return run_dialog(m); },
                                                 .defaults = nullptr});
-  equip_view_tools(view, prompt,
+  equip_view_tools(view,
                    PointToolDialogs{.point = [](CTen_Tuika& m) { return run_dialog(m); },
                                     .distance = [](CTen_idou& m) { return run_dialog(m); },
                                     .angle = [](CKaku_Idou& m) { return run_dialog(m); }});

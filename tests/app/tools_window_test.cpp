@@ -19,7 +19,7 @@ class ToolsWindow : public ::testing::Test {
   ToolsWindow() : doc_(&prompt_), view_(doc_, prompt_) {
     doc_.OnNewDocument();
     doc_.m_Inf.m_nMouseTol = 5;
-    equip_view_tools(view_, prompt_, PointToolDialogs{});
+    equip_view_tools(view_, PointToolDialogs{});
     widget_.resize(640, 480);
     widget_.show();
     QApplication::processEvents();
