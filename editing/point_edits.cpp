@@ -29,6 +29,35 @@ void MoveChainEnds(CBlock& blocks, int point, const CPointD& to) {
   }
 }
 
+// The used lines that start or end at each point, by point number.
+std::vector<std::vector<int>> LinesAtPoints(const CVORN_WINDoc& doc) {
+  std::vector<std::vector<int>> at(doc.m_Sokuten.GetMaxCount());
+  const CLine& lines = doc.m_Line;
+  for (int l = 0; l < lines.GetMaxCount(); ++l) {
+    if (!lines.InUse(l)) continue;
+    const CLineZokusei line = lines.GetZokusei(l);
+    for (int end : {line.GetPnoSt(), line.GetPnoEd()})
+      if (doc.m_Sokuten.InRange(end) && (at[end].empty() || at[end].back() != l)) at[end].push_back(l);
+  }
+  return at;
+}
+
+void PlaceAmong(CVORN_WINDoc& doc, int point, const CPointD& to, const std::vector<std::vector<int>>& lines_at) {
+  CSokutenZokusei record = doc.m_Sokuten.GetZokusei(point);
+  record.SetPoint(to.x, to.y);
+  doc.m_Sokuten.SetZokusei(point, record);
+  if (doc.m_Sokuten.InRange(point)) {
+    for (int l : lines_at[point]) {
+      CLineZokusei line = doc.m_Line.GetZokusei(l);
+      if (line.GetPnoSt() == point) line.SetPointSt(to.x, to.y);
+      if (line.GetPnoEd() == point) line.SetPointEd(to.x, to.y);
+      doc.m_Line.SetZokusei(l, line);
+    }
+  }
+  MoveChainEnds(doc.m_Block, point, to);
+  MoveChainEnds(doc.m_BlockWork, point, to);
+}
+
 }  // namespace
 
 PointAdded AddPointAtClick(CVORN_WINDoc& doc, CPointD world, double tolerance) {
@@ -46,22 +75,7 @@ PointAdded AddPointApart(CVORN_WINDoc& doc, CPointD at, const std::string& label
   return AddAt(doc, at, label);
 }
 
-void PlacePoint(CVORN_WINDoc& doc, int point, CPointD to) {
-  CSokutenZokusei record = doc.m_Sokuten.GetZokusei(point);
-  record.SetPoint(to.x, to.y);
-  doc.m_Sokuten.SetZokusei(point, record);
-  CLine& lines = doc.m_Line;
-  for (int l = 0; l < lines.GetMaxCount(); ++l) {
-    if (!lines.InUse(l)) continue;
-    CLineZokusei line = lines.GetZokusei(l);
-    if (line.GetPnoSt() != point && line.GetPnoEd() != point) continue;
-    if (line.GetPnoSt() == point) line.SetPointSt(to.x, to.y);
-    if (line.GetPnoEd() == point) line.SetPointEd(to.x, to.y);
-    lines.SetZokusei(l, line);
-  }
-  MoveChainEnds(doc.m_Block, point, to);
-  MoveChainEnds(doc.m_BlockWork, point, to);
-}
+void PlacePoint(CVORN_WINDoc& doc, int point, CPointD to) { PlaceAmong(doc, point, to, LinesAtPoints(doc)); }
 
 bool EditPointCoordinates(CVORN_WINDoc& doc, int point, CPointD to) {
   if (!doc.m_Sokuten.InUse(point) || !Finite(to)) return false;
@@ -78,18 +92,20 @@ std::vector<SavedPoint> SavePointPositions(const CVORN_WINDoc& doc, const std::v
 }
 
 int MovePointsAlong(CVORN_WINDoc& doc, const std::vector<SavedPoint>& saved, double distance, double theta) {
+  const std::vector<std::vector<int>> lines_at = LinesAtPoints(doc);
   int moved = 0;
   for (const SavedPoint& s : saved) {
     const CPointD to = Rounded({s.at.x + distance * std::cos(theta), s.at.y + distance * std::sin(theta)});
     if (!Finite(to) || doc.m_Sokuten.ChkSokuten(to.x, to.y) >= 0) continue;
-    PlacePoint(doc, s.number, to);
+    PlaceAmong(doc, s.number, to, lines_at);
     ++moved;
   }
   return moved;
 }
 
 void RestorePointPositions(CVORN_WINDoc& doc, const std::vector<SavedPoint>& saved) {
-  for (const SavedPoint& s : saved) PlacePoint(doc, s.number, s.at);
+  const std::vector<std::vector<int>> lines_at = LinesAtPoints(doc);
+  for (const SavedPoint& s : saved) PlaceAmong(doc, s.number, s.at, lines_at);
 }
 
 int DeleteFreePoints(CVORN_WINDoc& doc, const std::vector<int>& points) {
