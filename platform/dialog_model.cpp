@@ -82,6 +82,11 @@ void DialogModel::select(int id, int index) {
   changed();
 }
 
+void DialogModel::double_click(int id, int index) {
+  on_double_click(id, index);
+  changed();
+}
+
 std::optional<double> DialogModel::number(int id) const { return parse_number(field(id).text); }
 
 void DialogModel::set_number(int id, double value) {

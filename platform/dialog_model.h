@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/pixel_image.h"
 #include "platform/prompt.h"
 
 namespace platform {
@@ -13,7 +15,7 @@ namespace platform {
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;
 
-enum class FieldKind { Label, Edit, Number, Check, Radio, Combo, List, Button, Group };
+enum class FieldKind { Label, Edit, Number, Check, Radio, Combo, List, Button, Group, Picture };
 
 // One field of a dialog: what it shows and how it may be used. Texts are
 // UTF-8.
@@ -33,6 +35,8 @@ struct Field {
   // Combo and list fields.
   std::vector<std::string> items;
   int selection = -1;
+  // Picture fields: the image shown, none while it is not set.
+  std::shared_ptr<const PixelImage> picture;
 
   static Field of(int id, FieldKind kind, std::string text) {
     Field f;
@@ -57,6 +61,7 @@ struct Field {
     f.decimals = decimals;
     return f;
   }
+  static Field image(int id) { return of(id, FieldKind::Picture, ""); }
   static Field choice(int id, FieldKind kind, std::vector<std::string> items, int selection) {
     Field f = of(id, kind, "");
     f.items = std::move(items);
@@ -94,6 +99,8 @@ class DialogModel {
   void type(int id, const std::string& text);
   void click(int id);
   void select(int id, int index);
+  // A double click on entry `index` of a list field.
+  void double_click(int id, int index);
   // OK: the framework's range checks, then on_ok(). True when the dialog closes.
   bool press_ok();
   bool press_cancel() { return on_cancel(); }
@@ -123,6 +130,7 @@ class DialogModel {
   virtual void on_focus_lost(int) {}
   virtual void on_click(int) {}
   virtual void on_selection(int) {}
+  virtual void on_double_click(int, int) {}
   virtual bool on_ok() { return true; }
   virtual bool on_cancel() { return true; }
   virtual bool on_close_box() { return on_cancel(); }
@@ -150,6 +158,7 @@ class DialogDriver {
   void type(int id, const std::string& text) { model_.type(id, text); }
   void click(int id) { model_.click(id); }
   void select(int id, int index) { model_.select(id, index); }
+  void double_click(int id, int index) { model_.double_click(id, index); }
   bool ok() { return model_.press_ok(); }
   bool cancel() { return model_.press_cancel(); }
   const std::string& shown(int id) const { return model_.field(id).text; }

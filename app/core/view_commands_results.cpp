@@ -6,9 +6,13 @@
 #include "app/core/view.h"
 #include "app/core/view_commands_computation.h"
 #include "computation/results/contour_notice_progress.h"
+#include "computation/results/contour_dialog_model.h"
 #include "computation/tool_requests.h"
+#include "display/colour_bar.h"
 
 namespace {
+
+constexpr int kColourBarWidth = 160, kColourBarHeight = 14;
 
 // What a command asked of the view once it has run.
 void finish(CVORN_WINView& view, const CommandOutcome& outcome) {
@@ -35,6 +39,14 @@ class LazyNoticeProgress {
 
 void bind_view_result_commands(CVORN_WINView& view, platform::Prompt& prompt,
                                std::shared_ptr<ViewComputation> computation, ViewResultHost host) {
+  // The contour dialog shows the colour maps' ramp under its colour range.
+  if (host.runContourDialog) {
+    host.runContourDialog = [run = std::move(host.runContourDialog)](CContrDlg& dialog) {
+      dialog.field(CContrDlg::kColourBar).picture =
+          std::make_shared<const platform::PixelImage>(ColourBarImage(kColourBarWidth, kColourBarHeight));
+      return run(dialog);
+    };
+  }
   auto shared = std::make_shared<ViewResultHost>(std::move(host));
   view.commands().bind(ID_KONTA_HASSEI, [&view, &prompt, computation, shared] {
     const int imported = computation->import_results();

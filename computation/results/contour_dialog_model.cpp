@@ -18,28 +18,31 @@ double entry_value(const std::string& text) { return std::stod(text); }
 
 CContrDlg::CContrDlg(platform::Prompt& prompt, std::vector<double>& extra_levels)
     : DialogModel(prompt, "ｺﾝﾀｰ表示条件"), m_ContExtra(extra_levels) {
-  add(Field::label(kLabelDisp, ""), {0, 0, 0});
-  add(NumberField(kDispMin, 2), {0, 0, 1});
-  add(NumberField(kDispMax, 2), {0, 0, 2});
-  add(Field::label(kLabelPitch, ""), {0, 1, 0});
-  add(NumberField(kPitch, 2), {0, 1, 1});
-  add(Field::label(kLabelCalc, ""), {0, 2, 0});
-  add(NumberField(kCalcMin, 2), {0, 2, 1}).enabled = false;
-  add(NumberField(kCalcMax, 2), {0, 2, 2}).enabled = false;
-  add(Field::label(kLabelContour, ""), {0, 3, 0});
-  add(NumberField(kContourMin, 2), {0, 3, 1}).enabled = false;
-  add(NumberField(kContourMax, 2), {0, 3, 2}).enabled = false;
-  add(Field::label(kLabelColour, ""), {0, 4, 0});
-  add(NumberField(kColourMin, 2), {0, 4, 1});
-  add(NumberField(kColourMax, 2), {0, 4, 2});
-  add(Field::label(kLabelLevel, ""), {0, 5, 0});
-  add(NumberField(kLevel, 2), {0, 5, 1});
-  add(Field::button(kRegister, "登録"), {0, 5, 2});
-  add(Field::choice(kLevels, platform::FieldKind::List, {}, -1), {0, 6, 1, 4, 1});
-  add(Field::label(0, "ダブルクリックで削除"), {0, 10, 1});
-  add(Field::button(kClearAll, "全削除"), {0, 6, 2});
-  add(Field::button(platform::kIdOk, "OK"), {0, 11, 1});
-  add(Field::button(platform::kIdCancel, "ｷｬﾝｾﾙ"), {0, 11, 2});
+  add(Field::label(0, "下限値"), {0, 0, 1});
+  add(Field::label(0, "上限値"), {0, 0, 2});
+  add(Field::label(kLabelDisp, ""), {0, 1, 0});
+  add(NumberField(kDispMin, 2), {0, 1, 1});
+  add(NumberField(kDispMax, 2), {0, 1, 2});
+  add(Field::label(kLabelPitch, ""), {0, 2, 0});
+  add(NumberField(kPitch, 2), {0, 2, 1});
+  add(Field::label(kLabelCalc, ""), {0, 3, 0});
+  add(NumberField(kCalcMin, 2), {0, 3, 1}).enabled = false;
+  add(NumberField(kCalcMax, 2), {0, 3, 2}).enabled = false;
+  add(Field::label(kLabelContour, ""), {0, 4, 0});
+  add(NumberField(kContourMin, 2), {0, 4, 1}).enabled = false;
+  add(NumberField(kContourMax, 2), {0, 4, 2}).enabled = false;
+  add(Field::label(kLabelColour, ""), {0, 5, 0});
+  add(NumberField(kColourMin, 2), {0, 5, 1});
+  add(NumberField(kColourMax, 2), {0, 5, 2});
+  add(Field::image(kColourBar), {0, 6, 1, 1, 2});
+  add(Field::label(kLabelLevel, ""), {0, 7, 0});
+  add(NumberField(kLevel, 2), {0, 7, 1});
+  add(Field::button(kRegister, "登録"), {0, 7, 2});
+  add(Field::choice(kLevels, platform::FieldKind::List, {}, -1), {0, 8, 1, 4, 1});
+  add(Field::label(0, "ダブルクリックで削除"), {0, 12, 1});
+  add(Field::button(kClearAll, "全削除"), {0, 8, 2});
+  add(Field::button(platform::kIdOk, "OK"), {0, 13, 1});
+  add(Field::button(platform::kIdCancel, "ｷｬﾝｾﾙ"), {0, 13, 2});
 }
 
 void CContrDlg::Open() {
@@ -67,6 +70,10 @@ void CContrDlg::DoubleClickLevel(int index) {
   items.erase(items.begin() + index);
   field(kLevels).selection = -1;
   changed();
+}
+
+void CContrDlg::on_double_click(int id, int index) {
+  if (id == kLevels) DoubleClickLevel(index);
 }
 
 void CContrDlg::on_focus_lost(int id) {

@@ -15,7 +15,10 @@ class CContrDlg : public platform::DialogModel {
     kDispMin = 1003, kDispMax = 1004, kPitch = 1005, kLevel = 1006, kCalcMin = 1007, kCalcMax = 1008,
     kColourMin = 1009, kContourMin = 1010, kColourMax = 1012, kContourMax = 1021, kLevels = 1077,
     kRegister = 1078, kClearAll = 1079, kLabelLevel = 1080, kLabelDisp = 1081, kLabelPitch = 1082,
-    kLabelCalc = 1083, kLabelContour = 1084, kLabelColour = 1085
+    kLabelCalc = 1083, kLabelContour = 1084, kLabelColour = 1085,
+    // The colour bar picture under the colour range; its image is the
+    // caller's (the ramp of the colour maps).
+    kColourBar = 182
   };
 
   // `extra_levels` is the view's list of extra levels: read when the
@@ -40,6 +43,7 @@ class CContrDlg : public platform::DialogModel {
  protected:
   void on_focus_lost(int id) override;
   void on_click(int id) override;
+  void on_double_click(int id, int index) override;
   bool on_ok() override;
 
  private:

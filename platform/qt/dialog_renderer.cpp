@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,15 +16,28 @@
 namespace platform {
 namespace {
 QString q(const std::string& text) { return QString::fromStdString(text); }
+
+QPixmap picture_of(const Field& f) {
+  if (!f.picture || f.picture->width <= 0 || f.picture->height <= 0) return {};
+  const PixelImage& p = *f.picture;
+  const QImage view(reinterpret_cast<const uchar*>(p.pixels.data()), p.width, p.height, p.width * 4,
+                    QImage::Format_RGB32);
+  return QPixmap::fromImage(view.copy());
+}
 }  // namespace
 
 DialogRenderer::DialogRenderer(DialogModel& model, QWidget* parent)
     : QDialog(parent), model_(model) {
   setWindowTitle(q(model_.caption()));
   auto* grid = new QGridLayout(this);
-  for (const LayoutCell& cell : model_.layout()) {
-    QWidget* w = make_widget(model_.field(cell.id));
-    widgets_[cell.id] = w;
+  // The layout holds one cell for each field, in the fields' order.
+  const std::vector<Field>& fields = model_.fields();
+  const std::vector<LayoutCell>& layout = model_.layout();
+  for (std::size_t k = 0; k < layout.size() && k < fields.size(); ++k) {
+    const LayoutCell& cell = layout[k];
+    QWidget* w = make_widget(fields[k]);
+    field_widgets_.push_back(w);
+    widgets_.emplace(cell.id, w);
     grid->addWidget(w, cell.row, cell.column, cell.row_span, cell.column_span);
   }
   model_.on_changed = [this] { refresh(); };
@@ -40,6 +55,7 @@ QWidget* DialogRenderer::make_widget(const Field& field) {
   const int id = field.id;
   switch (field.kind) {
     case FieldKind::Label:
+    case FieldKind::Picture:
       return new QLabel;
     case FieldKind::Group:
       return new QGroupBox;
@@ -76,6 +92,9 @@ QWidget* DialogRenderer::make_widget(const Field& field) {
       connect(list, &QListWidget::currentRowChanged, this, [this, id](int row) {
         if (!refreshing_) model_.select(id, row);
       });
+      connect(list, &QListWidget::itemDoubleClicked, this, [this, id, list](QListWidgetItem* item) {
+        if (!refreshing_) model_.double_click(id, list->row(item));
+      });
       return list;
     }
     case FieldKind::Button: {
@@ -97,12 +116,20 @@ QWidget* DialogRenderer::make_widget(const Field& field) {
 
 void DialogRenderer::refresh() {
   refreshing_ = true;
-  for (const Field& f : model_.fields()) {
-    QWidget* w = widget(f.id);
+  const std::vector<Field>& fields = model_.fields();
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    const Field& f = fields[k];
+    QWidget* w = widget_at(k);
     if (!w) continue;
     w->setEnabled(f.enabled);
     w->setVisible(f.visible);
-    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(q(f.text));
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      if (f.kind == FieldKind::Picture) {
+        label->setPixmap(picture_of(f));
+      } else {
+        label->setText(q(f.text));
+      }
+    }
     if (auto* group = qobject_cast<QGroupBox*>(w)) group->setTitle(q(f.text));
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
       if (edit->text() != q(f.text)) edit->setText(q(f.text));

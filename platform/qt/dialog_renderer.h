@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <map>
+#include <vector>
 
 #include "platform/dialog_model.h"
 
@@ -13,7 +14,8 @@ namespace platform {
 // fields and layout, forwards typing (when the focus leaves a field),
 // clicks, selections, OK, Cancel and the close box to the model, and
 // shows the fields again whenever the model changed them. Field ids
-// kIdOk and kIdCancel are the standard buttons.
+// kIdOk and kIdCancel are the standard buttons; fields of id 0 (plain
+// labels) may be many, each with its own widget.
 class DialogRenderer : public QDialog {
   Q_OBJECT
 
@@ -36,10 +38,13 @@ class DialogRenderer : public QDialog {
 
  private:
   QWidget* make_widget(const Field& field);
+  // The widget of field number k of the model.
+  QWidget* widget_at(std::size_t k) const { return k < field_widgets_.size() ? field_widgets_[k] : nullptr; }
   void commit_text(int id);
 
   DialogModel& model_;
   std::map<int, QWidget*> widgets_;
+  std::vector<QWidget*> field_widgets_;
   bool refreshing_ = false;
 };
 

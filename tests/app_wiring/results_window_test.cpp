@@ -101,7 +101,10 @@ TEST(ResultsWindow, TheComputedSampleShowsItsColourMapAndContoursOnScreenAndOnPa
   // as it opens.
   prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
   QTimer::singleShot(0, [] {
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    dialog->grab().save(QString::fromStdString((kOutput / "kestrow_contour_dialog.png").string()));
+    dialog->accept();
   });
   frame->actions().action(ID_KONTA_HASSEI)->trigger();
   QApplication::processEvents();

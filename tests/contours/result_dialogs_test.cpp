@@ -55,6 +55,16 @@ TEST_F(ContourDialogTest, LevelRegisteredTwiceIsShownTwiceAndStoredOnce) {
 TEST_F(ContourDialogTest, DoubleClickDeletesAnEntry) {
   dialog.DoubleClickLevel(1);
   EXPECT_EQ(list(), (std::vector<std::string>{"0.50", "10.00"}));
+  drive.double_click(CContrDlg::kLevels, 0);
+  EXPECT_EQ(list(), (std::vector<std::string>{"10.00"})) << "the renderer's double click reaches the list";
+}
+
+TEST_F(ContourDialogTest, TheRangeHeadingsAndTheColourBarPlace) {
+  std::vector<std::string> labels;
+  for (const platform::Field& f : dialog.fields())
+    if (f.id == 0) labels.push_back(f.text);
+  EXPECT_EQ(labels, (std::vector<std::string>{"下限値", "上限値", "ダブルクリックで削除"}));
+  EXPECT_EQ(dialog.field(CContrDlg::kColourBar).kind, platform::FieldKind::Picture);
 }
 
 TEST_F(ContourDialogTest, IntervalOfZeroIsRefusedAndTheViewListStays) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "display/cell_metrics.h"
+#include "display/colour_bar.h"
 #include "display/colour_ramp.h"
 
 namespace {
@@ -93,6 +94,17 @@ TEST(CellMetrics, SubCellsOfAboutOneMillimetreOnPaper) {
   const PaperCellMetrics coarse = PaperCellMetricsOf(1.0, 2000);  // 0.5 mm cells
   EXPECT_EQ(coarse.n, 1);
   EXPECT_DOUBLE_EQ(coarse.s, 0.5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ColourBar, TheRampFromBlueToRed) {
+  const platform::PixelImage bar = ColourBarImage(161, 3);
+  EXPECT_EQ(bar.at(0, 0), (platform::Rgb{0, 0, 255}));
+  EXPECT_EQ(bar.at(80, 2), (platform::Rgb{0, 255, 0}));
+  EXPECT_EQ(bar.at(160, 1), (platform::Rgb{255, 0, 0}));
 }
 
 }  // namespace

@@ -2,16 +2,63 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 #include "platform/headless/scripted_prompt.h"
 #include "tests/platform_gui/qt_test_app.h"
 #include "tests/platform_gui/sample_dialog.h"
 
 namespace {
+
+// Two headings of id 0, a list whose entries go on a double click and a
+// picture.
+class ListDialog : public platform::DialogModel {
+ public:
+  enum : int { kList = 1077, kPicture = 182 };
+  explicit ListDialog(platform::Prompt& prompt) : DialogModel(prompt, "一覧") {
+    using platform::Field;
+    add(Field::label(0, "下限値"), {0, 0, 0});
+    add(Field::label(0, "上限値"), {0, 0, 1});
+    add(Field::choice(kList, platform::FieldKind::List, {"0.50", "1.00"}, -1), {0, 1, 0});
+    auto picture = std::make_shared<platform::PixelImage>();
+    picture->resize(8, 2);
+    std::fill(picture->pixels.begin(), picture->pixels.end(), 0xFFFF0000u);
+    add(Field::image(kPicture), {0, 2, 0}).picture = picture;
+  }
+
+ protected:
+  void on_double_click(int id, int index) override {
+    std::vector<std::string>& items = field(id).items;
+    items.erase(items.begin() + index);
+  }
+};
+
+TEST(DialogRenderer, LabelsOfIdZeroEachShowAndADoubleClickReachesTheModel) {
+  qt_test_app();
+  platform::ScriptedPrompt prompt;
+  ListDialog dialog(prompt);
+  platform::DialogRenderer renderer(dialog);
+  QStringList headings;
+  for (QLabel* label : renderer.findChildren<QLabel*>())
+    if (!label->text().isEmpty()) headings << label->text();
+  EXPECT_EQ(headings, (QStringList{QString::fromUtf8("下限値"), QString::fromUtf8("上限値")}));
+  auto* picture = qobject_cast<QLabel*>(renderer.widget(ListDialog::kPicture));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->pixmap().size(), QSize(8, 2));
+  auto* list = qobject_cast<QListWidget*>(renderer.widget(ListDialog::kList));
+  ASSERT_TRUE(list);
+  emit list->itemDoubleClicked(list->item(0));
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text(), "1.00");
+}
 
 TEST(DialogRenderer, BuildsTheFieldsAndForwardsTheUsersActions) {
   qt_test_app();
