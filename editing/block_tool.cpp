@@ -1,0 +1,167 @@
+#include "editing/block_tool.h"
+
+#include "editing/block_recognition.h"
+#include "editing/block_release.h"
+#include "editing/candidate_marks.h"
+#include "editing/click_world.h"
+#include "editing/plan_edit.h"
+#include "editing/tool_marks.h"
+#include "editing/water_area_edits.h"
+#include "model/gamen.h"
+#include "model/tool_state.h"
+#include "model/vorn_windoc.h"
+#include "platform/prompt.h"
+
+namespace {
+
+constexpr int kLandBlock = 60;
+constexpr int kWaterCandidates = 65;
+constexpr int kLandRelease = 90;
+constexpr int kWaterRelease = 91;
+constexpr int kWaterEditPick = 410;
+constexpr int kWaterEditOutline = 411;
+
+constexpr char kRecognitionCaption[] = "ブロック認識";
+constexpr char kIslandSeaSideText[] = "島堤ブロック中心点が海側になりました！";
+constexpr char kWaterOutOfRangeText[] = "水域ブロック中心点が範囲を越えて指定されました！";
+constexpr char kReleaseCaption[] = "ブロック解除";
+
+}  // namespace
+
+ToolAnswer BlockTool::left_down(const platform::ViewEvent& e) {
+  const CPointD click = ClickWorld(host_, e);
+  switch (host_.tools().m_nToolMode) {
+    case kLandBlock: recognise_land(click); break;
+    case kWaterCandidates: add_candidate(click, -1); break;
+    case kLandRelease: release(click, false); break;
+    case kWaterRelease: release(click, true); break;
+    case kWaterEditPick: pick_water_block(click); break;
+    case kWaterEditOutline: add_candidate(click, host_.tools().m_nPickBlk); break;
+    default: return ToolAnswer::Default;
+  }
+  return ToolAnswer::Handled;
+}
+
+void BlockTool::recognise_land(CPointD click) {
+  using Outcome = LandBlockRecognised::Outcome;
+  PlanEdit edit(host_.document(), [this] { host_.plan_changed(); });
+  const LandBlockRecognised made = RecogniseLandBlock(host_.document(), click);
+  if (made.outcome == Outcome::Terrain || made.outcome == Outcome::Island) {
+    edit.apply();
+    return;
+  }
+  edit.refuse();
+  if (made.outcome == Outcome::SeaSide)
+    host_.prompt().tell(kIslandSeaSideText, kRecognitionCaption, platform::Icon::Warning);
+}
+
+void BlockTool::add_candidate(CPointD click, int edited) {
+  switch (AddWaterCandidate(host_.document(), click, edited)) {
+    case WaterCandidate::OutOfRange:
+      host_.prompt().tell(kWaterOutOfRangeText, kRecognitionCaption, platform::Icon::Warning);
+      break;
+    case WaterCandidate::Added:
+      if (edited >= 0) select_lines_of(host_.document().m_BlockWork.GetZokusei(0));
+      host_.redraw();
+      break;
+    case WaterCandidate::TakenBack: host_.redraw(); break;
+    case WaterCandidate::Refused:
+    case WaterCandidate::ListFull: break;
+  }
+}
+
+void BlockTool::release(CPointD click, bool water) {
+  PlanEdit edit(host_.document(), [this] { host_.plan_changed(); });
+  const BlockReleased released = ReleaseBlock(host_.document(), click, water ? BlockKind::WaterArea : BlockKind::Land);
+  if (released == BlockReleased::Released) {
+    edit.apply();
+    return;
+  }
+  edit.refuse();
+  if (released == BlockReleased::UsedByWaterArea)
+    host_.prompt().tell(kBlockUsedByWaterArea, kReleaseCaption, platform::Icon::Warning);
+}
+
+void BlockTool::select_lines_of(const CBlockZokusei& block) {
+  ToolState& t = host_.tools();
+  t.m_nSelSenCount = 0;
+  for (int line : block.LineNumbers())
+    if (t.m_nSelSenCount < ToolState::kSelectionCapacity) t.m_nSelSen[static_cast<std::size_t>(t.m_nSelSenCount++)] = line;
+}
+
+void BlockTool::pick_water_block(CPointD click) {
+  const int block = PickWaterBlock(host_.document(), click);
+  if (block < 0) return;
+  ToolState& t = host_.tools();
+  t.m_nPickBlk = block;
+  select_lines_of(host_.document().m_Block.GetZokusei(block));
+  t.m_nToolMode = kWaterEditOutline;
+  host_.redraw();
+}
+
+bool BlockTool::ask_water_values(double& height, int& order) {
+  if (!suisin_) return false;
+  Suisin dialog(host_.prompt());
+  dialog.m_dGroundHeight = height;
+  dialog.m_nOrder = order;
+  dialog.Open();
+  if (!suisin_(dialog)) return false;
+  height = dialog.m_dGroundHeight;
+  order = dialog.m_nOrder;
+  return true;
+}
+
+ToolAnswer BlockTool::right_down(const platform::ViewEvent&) {
+  const int mode = host_.tools().m_nToolMode;
+  if (mode == kWaterCandidates && host_.document().m_BlockWork.GetCount() > 0) return confirm_candidates();
+  if (mode == kWaterEditOutline && host_.tools().m_nPickBlk >= 0) {
+    finish_water_edit();
+    return ToolAnswer::Handled;
+  }
+  return ToolAnswer::Default;
+}
+
+ToolAnswer BlockTool::confirm_candidates() {
+  ToolState& t = host_.tools();
+  CVORN_WINDoc& doc = host_.document();
+  double height = t.m_dSuisinDep;
+  int order = t.m_nSuisinNo;
+  if (!ask_water_values(height, order)) {
+    doc.m_BlockWork.Clear();
+    t.m_nToolMode = 0;
+    host_.redraw();
+    return ToolAnswer::Handled;
+  }
+  PlanEdit edit(doc, [this] { host_.plan_changed(); });
+  if (!ConfirmWaterCandidates(doc, height, order)) return ToolAnswer::Handled;
+  edit.apply();
+  t.m_dSuisinDep = height;
+  t.m_nSuisinNo = order;
+  return ToolAnswer::Handled;
+}
+
+void BlockTool::finish_water_edit() {
+  ToolState& t = host_.tools();
+  CVORN_WINDoc& doc = host_.document();
+  const CBlockZokusei picked = doc.m_Block.GetZokusei(t.m_nPickBlk);
+  double height = picked.GetDep();
+  int order = picked.GetNS_no();
+  const bool ok = ask_water_values(height, order);
+  const int block = t.m_nPickBlk;
+  t.m_nSelSenCount = 0;
+  t.m_nPickBlk = -1;
+  t.m_nToolMode = kWaterEditPick;
+  if (!ok) {
+    doc.m_BlockWork.Clear();
+    host_.redraw();
+    return;
+  }
+  PlanEdit edit(doc, [this] { host_.plan_changed(); });
+  ApplyWaterEdit(doc, block, height, order);
+  edit.apply();
+}
+
+void BlockTool::paint(platform::DrawContext& dc) {
+  if (host_.tools().m_nToolMode != kWaterCandidates) return;
+  draw_candidate_blocks(dc, host_.screen(), host_.document());
+}

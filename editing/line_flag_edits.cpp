@@ -1,0 +1,67 @@
+#include "editing/line_flag_edits.h"
+
+#include "editing/block_membership.h"
+#include "editing/chain_following.h"
+#include "model/vorn_windoc.h"
+
+namespace {
+
+constexpr int kDepthFlag = 3;
+constexpr int kClosingShape = 2;
+
+void SetLine(CVORN_WINDoc& doc, int line, int shape, int flag) {
+  CLineZokusei record = doc.m_Line.GetZokusei(line);
+  record.SetLineShape(shape);
+  record.SetFlag(flag);
+  doc.m_Line.SetZokusei(line, record);
+}
+
+bool Releasable(const CVORN_WINDoc& doc, int line) { return !LineInBlockOfFlag(doc, line, kDepthFlag); }
+
+}  // namespace
+
+bool TakesLine(const CVORN_WINDoc& doc, LineFlagEdit edit, int line) {
+  if (!doc.m_Line.InUse(line)) return false;
+  const CLineZokusei record = doc.m_Line.GetZokusei(line);
+  const bool closing = record.GetLineShape() == kClosingShape;
+  switch (edit) {
+    case LineFlagEdit::DepthSet:
+    case LineFlagEdit::ClosingSet: return record.GetFlag() == 0;
+    case LineFlagEdit::DepthRelease: return record.GetFlag() == kDepthFlag && !closing && Releasable(doc, line);
+    case LineFlagEdit::ClosingRelease: return record.GetFlag() == kDepthFlag && closing && Releasable(doc, line);
+  }
+  return false;
+}
+
+bool ToggleDepthChain(CVORN_WINDoc& doc, int line) {
+  const int held = CandidateHolding(doc, line);
+  if (held >= 0) return doc.m_BlockWork.Del_Block(held);
+  const CLineZokusei record = doc.m_Line.GetZokusei(line);
+  const Chain chain = renzoku_line(doc, line, ChainWalk::StopAtBranches, record.GetPnoEd(), record.GetPnoSt());
+  if (chain.empty()) return false;
+  return doc.m_BlockWork.Add_Block(0.0, 0.0, "", 0, 0, 0.0, chain.points.data(), chain.lines.data(),
+                                   static_cast<int>(chain.points.size()), static_cast<int>(chain.lines.size()),
+                                   {}, {}) >= 0;
+}
+
+void ApplyDepthChains(CVORN_WINDoc& doc, LineFlagEdit edit) {
+  const bool set = edit == LineFlagEdit::DepthSet;
+  for (int b = 0; b < doc.m_BlockWork.GetCount(); ++b) {
+    const CBlockZokusei candidate = doc.m_BlockWork.GetZokusei(b);
+    for (int line : candidate.LineNumbers()) {
+      if (!doc.m_Line.InUse(line)) continue;
+      if (!set && (doc.m_Line.GetZokusei(line).GetLineShape() == kClosingShape || !Releasable(doc, line))) continue;
+      SetLine(doc, line, 0, set ? kDepthFlag : 0);
+    }
+  }
+  doc.m_BlockWork.Clear();
+}
+
+void ApplyClosingLines(CVORN_WINDoc& doc, const std::vector<int>& lines, LineFlagEdit edit) {
+  const bool set = edit == LineFlagEdit::ClosingSet;
+  for (int line : lines) {
+    if (!doc.m_Line.InUse(line) || (!set && !Releasable(doc, line))) continue;
+    if (set) SetLine(doc, line, kClosingShape, kDepthFlag);
+    else SetLine(doc, line, 0, 0);
+  }
+}

@@ -1,0 +1,131 @@
+#include "editing/line_flag_tool.h"
+
+#include <algorithm>
+
+#include "editing/line_flag_edits.h"
+#include "editing/candidate_marks.h"
+#include "editing/click_world.h"
+#include "editing/plan_edit.h"
+#include "editing/tool_marks.h"
+#include "model/gamen.h"
+#include "model/tool_state.h"
+#include "model/vorn_windoc.h"
+#include "platform/prompt.h"
+
+namespace {
+
+constexpr int kDepthSet = 400;
+constexpr int kDepthRelease = 401;
+constexpr int kClosingSet = 510;
+constexpr int kClosingRelease = 515;
+
+constexpr char kAttributeCaption[] = "属性変更";
+constexpr char kDepthSetText[] = "属性を水深線に変更します";
+constexpr char kDepthReleaseText[] = "水深線の属性を解除します";
+constexpr char kClosingSetText[] = "属性を水深ブロック閉じ線に変更します";
+constexpr char kClosingReleaseText[] = "水深ブロック閉じ線の属性を解除します";
+constexpr char kReleaseCaption[] = "属性解除";
+
+LineFlagEdit EditOf(int mode) {
+  switch (mode) {
+    case kDepthSet: return LineFlagEdit::DepthSet;
+    case kDepthRelease: return LineFlagEdit::DepthRelease;
+    case kClosingSet: return LineFlagEdit::ClosingSet;
+    default: return LineFlagEdit::ClosingRelease;
+  }
+}
+
+}  // namespace
+
+bool LineFlagTool::owns(int mode) {
+  return mode == kDepthSet || mode == kDepthRelease || mode == kClosingSet || mode == kClosingRelease;
+}
+
+ToolAnswer LineFlagTool::left_down(const platform::ViewEvent& e) {
+  const int mode = host_.tools().m_nToolMode;
+  if (!owns(mode)) return ToolAnswer::Default;
+  const CPointD world = ClickWorld(host_, e);
+  const int line = host_.document().m_Line.SelLine(world.x, world.y);
+  if (line < 0 || !TakesLine(host_.document(), EditOf(mode), line)) return ToolAnswer::Handled;
+  if (mode == kDepthSet || mode == kDepthRelease) toggle_chain(line);
+  else toggle_closing(line, mode == kClosingSet);
+  return ToolAnswer::Handled;
+}
+
+void LineFlagTool::toggle_chain(int line) {
+  if (ToggleDepthChain(host_.document(), line)) host_.redraw();
+}
+
+void LineFlagTool::toggle_closing(int line, bool draw_at_once) {
+  ToolState& t = host_.tools();
+  auto first = t.m_nSelSen.begin(), last = first + t.m_nSelSenCount;
+  const auto at = std::find(first, last, line);
+  const bool adding = at == last;
+  if (adding) {
+    if (t.m_nSelSenCount >= ToolState::kSelectionCapacity) return;
+    t.m_nSelSen[static_cast<std::size_t>(t.m_nSelSenCount++)] = line;
+  } else {
+    std::copy(at + 1, last, at);
+    --t.m_nSelSenCount;
+  }
+  if (!draw_at_once) {
+    host_.redraw();
+    return;
+  }
+  host_.draw_now([&](platform::DrawContext& dc) {
+    line_select(dc, host_.screen(), host_.document().m_Line, line, adding ? kLineThinYellow : kLineThinGrey);
+  });
+}
+
+ToolAnswer LineFlagTool::right_down(const platform::ViewEvent&) {
+  const ToolState& t = host_.tools();
+  switch (t.m_nToolMode) {
+    case kDepthSet:
+    case kDepthRelease:
+      if (host_.document().m_BlockWork.GetCount() == 0) return ToolAnswer::Default;
+      return confirm_chains(t.m_nToolMode == kDepthSet);
+    case kClosingSet:
+    case kClosingRelease:
+      if (t.m_nSelSenCount == 0) return ToolAnswer::Default;
+      return confirm_closing(t.m_nToolMode == kClosingSet);
+    default: return ToolAnswer::Default;
+  }
+}
+
+ToolAnswer LineFlagTool::confirm_chains(bool set) {
+  CVORN_WINDoc& doc = host_.document();
+  const platform::Answer answer =
+      host_.prompt().ask(set ? kDepthSetText : kDepthReleaseText, kAttributeCaption, platform::Buttons::OkCancel);
+  if (answer != platform::Answer::Ok) {
+    doc.m_BlockWork.Clear();
+    host_.tools().m_nToolMode = 0;
+    host_.redraw();
+    return ToolAnswer::Handled;
+  }
+  PlanEdit edit(doc, [this] { host_.plan_changed(); });
+  ApplyDepthChains(doc, set ? LineFlagEdit::DepthSet : LineFlagEdit::DepthRelease);
+  edit.apply();
+  return ToolAnswer::Handled;
+}
+
+ToolAnswer LineFlagTool::confirm_closing(bool set) {
+  const ToolState& t = host_.tools();
+  const platform::Answer answer =
+      host_.prompt().ask(set ? kClosingSetText : kClosingReleaseText, set ? kAttributeCaption : kReleaseCaption,
+                         platform::Buttons::YesNo, platform::Icon::Warning);
+  if (answer == platform::Answer::Yes) {
+    CVORN_WINDoc& doc = host_.document();
+    PlanEdit edit(doc, [this] { host_.plan_changed(); });
+    ApplyClosingLines(doc, {t.m_nSelSen.begin(), t.m_nSelSen.begin() + t.m_nSelSenCount},
+                      set ? LineFlagEdit::ClosingSet : LineFlagEdit::ClosingRelease);
+    edit.apply();
+  }
+  // Yes or No, the right button's default follows.
+  return ToolAnswer::Default;
+}
+
+void LineFlagTool::paint(platform::DrawContext& dc) {
+  const int mode = host_.tools().m_nToolMode;
+  if (mode != kDepthSet && mode != kDepthRelease) return;
+  draw_candidate_blocks(dc, host_.screen(), host_.document());
+}

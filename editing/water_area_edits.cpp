@@ -1,0 +1,114 @@
+#include "editing/water_area_edits.h"
+
+#include <algorithm>
+
+#include "editing/block_membership.h"
+#include "editing/block_recognition.h"
+#include "editing/suisin_dialog.h"
+#include "model/polygon_tests.h"
+#include "model/vorn_windoc.h"
+
+namespace {
+
+constexpr int kWaterFlag = 3;
+
+bool Inside(CPointD p, const std::vector<CPointD>& ring) {
+  return kchk_naigai(p.x, p.y, ring.data(), static_cast<int>(ring.size()) - 1, 0) != 1;
+}
+
+// Steps that refuse a chain for its lines: a free-standing line, no depth
+// line, no terrain or island line, or a terrain or island line that a
+// water-area block other than `edited` holds already.
+bool LinesFitAWaterArea(const CVORN_WINDoc& doc, const Chain& chain, int edited) {
+  bool depth = false, land = false;
+  for (int line : chain.lines) {
+    const int flag = doc.m_Line.GetZokusei(line).GetFlag();
+    if (flag == 0) return false;
+    if (flag == kWaterFlag) {
+      depth = true;
+      continue;
+    }
+    land = true;
+    if (LineInBlockOfFlag(doc, line, kWaterFlag, edited)) return false;
+  }
+  return depth && land;
+}
+
+// The first block of `blocks` (of flag `flag`, any when 0) other than
+// `skip` whose reference point lies inside the ring; -1 when none.
+int BlockInside(const CBlock& blocks, const std::vector<CPointD>& ring, int flag, int skip) {
+  for (int b = 0; b < blocks.GetCount(); ++b) {
+    const CBlockZokusei record = blocks.GetZokusei(b);
+    if (b == skip || (flag != 0 && record.GetFlag() != flag)) continue;
+    if (Inside(record.GetPoint(), ring)) return b;
+  }
+  return -1;
+}
+
+int AppendWaterBlock(CBlock& to, const CBlockZokusei& from, const std::string& name, int order, double height) {
+  const std::vector<int>& p = from.PointNumbers();
+  return to.Add_Block(from.GetPoint().x, from.GetPoint().y, name, kWaterFlag, order, height, p.data(),
+                      from.LineNumbers().data(), from.GetCountP(), from.GetCountL(), from.GetSTan(), from.GetETan());
+}
+
+}  // namespace
+
+WaterCandidate AddWaterCandidate(CVORN_WINDoc& doc, CPointD click, int edited) {
+  const int line = doc.m_Line.SelLine2(click.x, click.y);
+  if (line < 0) return WaterCandidate::Refused;
+  const Chain chain = ChainWithClickOnLeft(doc, line, click);
+  if (chain.empty() || !LinesFitAWaterArea(doc, chain, edited)) return WaterCandidate::Refused;
+  const std::vector<CPointD> ring = ChainPoints(doc, chain);
+  // The closing point, so that an open chain is tested as a closed polygon.
+  std::vector<CPointD> closed = ring;
+  if (!chain.ring()) closed.push_back(ring.front());
+  if (BlockInside(doc.m_Block, closed, kWaterFlag, edited) >= 0) return WaterCandidate::Refused;
+  if (edited < 0) {
+    const int candidate = BlockInside(doc.m_BlockWork, closed, 0, -1);
+    if (candidate >= 0) {
+      doc.m_BlockWork.Del_Block(candidate);
+      return WaterCandidate::TakenBack;
+    }
+  }
+  if (!chain.ring()) return WaterCandidate::Refused;
+  if (!RingRunsAround(doc, chain, click)) return WaterCandidate::OutOfRange;
+  if (edited >= 0) doc.m_BlockWork.Clear();
+  const int added = doc.m_BlockWork.Add_Block(click.x, click.y, "", kWaterFlag, 0, 0.0, chain.points.data(),
+                                              chain.lines.data(), static_cast<int>(chain.points.size()),
+                                              static_cast<int>(chain.lines.size()), ring.front(), ring.back());
+  return added >= 0 ? WaterCandidate::Added : WaterCandidate::ListFull;
+}
+
+bool ConfirmWaterCandidates(CVORN_WINDoc& doc, double height, int order) {
+  const std::string name = WaterAreaName(height);
+  const int before = doc.m_Block.GetCount();
+  for (int c = 0; c < doc.m_BlockWork.GetCount(); ++c) {
+    if (AppendWaterBlock(doc.m_Block, doc.m_BlockWork.GetZokusei(c), name, order, height) < 0) {
+      while (doc.m_Block.GetCount() > before) doc.m_Block.Del_Block(doc.m_Block.GetCount() - 1);
+      return false;
+    }
+  }
+  doc.m_BlockWork.Clear();
+  return true;
+}
+
+int PickWaterBlock(const CVORN_WINDoc& doc, CPointD click) {
+  const int block = doc.m_Block.Sel_Block(click.x, click.y);
+  return block >= 0 && doc.m_Block.GetZokusei(block).GetFlag() == kWaterFlag ? block : -1;
+}
+
+void ApplyWaterEdit(CVORN_WINDoc& doc, int block, double height, int order) {
+  const std::string name = WaterAreaName(height);
+  if (doc.m_BlockWork.GetCount() == 0) {
+    CBlockZokusei record = doc.m_Block.GetZokusei(block);
+    record.SetDep(height);
+    record.SetNS_no(order);
+    record.SetString(name);
+    doc.m_Block.SetZokusei(block, record);
+    return;
+  }
+  const CBlockZokusei outline = doc.m_BlockWork.GetZokusei(0);
+  doc.m_Block.Del_Block(block);
+  AppendWaterBlock(doc.m_Block, outline, name, order, height);
+  doc.m_BlockWork.Clear();
+}
