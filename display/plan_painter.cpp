@@ -207,6 +207,22 @@ void PlanPainter::draw_ring_depth_lines(DrawContext& dc, const std::vector<int>&
   }
 }
 
+namespace {
+
+// The angle of a text along the screen segment from p1 to p2 (degrees,
+// counter-clockwise, screen y downward).
+double text_angle(const CPointD& p1, const CPointD& p2) {
+  return std::atan2(p1.x - p2.x, p1.y - p2.y) * 180.0 / std::numbers::pi + 90.0;
+}
+
+// Whether a text at this angle would stand on its head.
+bool reads_upside_down(double angle) {
+  const double turned = std::fmod(std::fmod(angle, 360.0) + 360.0, 360.0);
+  return turned > 90.0 + 1e-9 && turned < 270.0 - 1e-9;
+}
+
+}  // namespace
+
 // The reflection coefficient of each line's type, along the line, about
 // 10 pixels back from its midpoint and 5 to the side.
 void PlanPainter::draw_reflections(DrawContext& dc, const std::vector<int>& ring,
@@ -215,14 +231,16 @@ void PlanPainter::draw_reflections(DrawContext& dc, const std::vector<int>& ring
     const CLineZokusei line = document_.m_Line.GetZokusei(ring_lines[k]);
     const int type = line.GetHtbl();
     if (type < 0 || type >= kLineTypeCount) continue;
-    const CPointD p1 = screen_of_point(ring[k]), p2 = screen_of_point(ring[k + 1]);
+    CPointD p1 = screen_of_point(ring[k]), p2 = screen_of_point(ring[k + 1]);
+    // The label reads upright whatever the line's direction: a line that
+    // runs right to left on the screen is labelled as if it ran the other way.
+    if (reads_upside_down(text_angle(p1, p2))) std::swap(p1, p2);
     const double mx = (p1.x + p2.x) / 2, my = (p1.y + p2.y) / 2;
     double m1x = 0, m1y = 0, qx = 0, qy = 0, ax = 0, ay = 0;
     jcal_vrt(p1.x, p1.y, mx, my, -5, &m1x, &m1y);
     jcal_vrt(m1x, m1y, p1.x, p1.y, 5, &qx, &qy);
     jcal_hrz(qx, qy, m1x, m1y, -10, &ax, &ay);
-    const double angle = std::atan2(p1.x - p2.x, p1.y - p2.y) * 180.0 / std::numbers::pi + 90.0;
-    vkanji(ax, ay, 14, 14, text_of("%0.2lf", document_.m_Inf.m_dReflect[type]), angle, 4, 0, dc);
+    vkanji(ax, ay, 14, 14, text_of("%0.2lf", document_.m_Inf.m_dReflect[type]), text_angle(p1, p2), 4, 0, dc);
   }
 }
 

@@ -139,6 +139,18 @@ TEST_F(PlanPainting, ReflectionLabelsRunAlongTheirSegments) {
   EXPECT_TRUE(upright);
 }
 
+TEST_F(PlanPainting, EveryReflectionLabelReadsUprightWhateverItsLinesDirection) {
+  painter_.draw_block(dc_, true);
+  int labels = 0;
+  for (const DrawCall& c : dc_.calls_of(Kind::Text)) {
+    if (c.text_colour != kGreen || c.font.pixel_height != 14) continue;
+    ++labels;
+    const int tenths = ((c.font.escapement_tenths % 3600) + 3600) % 3600;
+    EXPECT_TRUE(tenths <= 900 || tenths >= 2700) << c.text << " at " << tenths / 10 << " degrees";
+  }
+  EXPECT_GT(labels, 8);
+}
+
 TEST_F(PlanPainting, PointsAreRedSquaresAndTheComputationAreaIsDottedWhite) {
   painter_.draw_point(dc_);
   const auto squares = dc_.calls_of(Kind::FillRect);
