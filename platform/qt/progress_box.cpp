@@ -36,22 +36,28 @@ ProgressBox::ProgressBox(const QString& title, const QString& memory_kb, const Q
   grid->addWidget(number_field(bound_points.trimmed()), 1, 1);
   grid->addWidget(new QLabel(QString::fromUtf8("点")), 1, 2);
 
-  // Bars in the order of the box, each with the label of its row.
-  const std::array<std::pair<int, const char*>, kBars> rows = {{{1000, "周期分割"},
-                                                                {1001, "方向分割"},
-                                                                {1002, "グリーン関数の正規誘導"},
-                                                                {1003, ""},
-                                                                {1006, "マトリックスの計算"},
-                                                                {1004, "水深領域"},
-                                                                {1005, "メッシュ上の波高分布"}}};
+  // Bars in the order of the box, each beside its label; the two bars of
+  // the matrix (row passes and elimination steps) share theirs.
+  struct BarRow {
+    int id;
+    const char* label;
+    int label_rows;  // 0: the label of the row above covers this one
+  };
+  const std::array<BarRow, kBars> rows = {{{1000, "周期分割", 1},
+                                           {1001, "方向分割", 1},
+                                           {1002, "グリーン関数の正規誘導", 1},
+                                           {1003, "マトリックスの計算", 2},
+                                           {1006, "", 0},
+                                           {1004, "水深領域", 1},
+                                           {1005, "メッシュ上の波高分布", 1}}};
   int row = 2;
-  for (const auto& [id, label] : rows) {
+  for (const BarRow& r : rows) {
     auto* bar = new QProgressBar;
     bar->setRange(0, 100);
     bar->setValue(0);
     bar->setTextVisible(false);
-    bars_[id - kFirstBar] = bar;
-    grid->addWidget(new QLabel(QString::fromUtf8(label)), row, 0);
+    bars_[r.id - kFirstBar] = bar;
+    if (r.label_rows > 0) grid->addWidget(new QLabel(QString::fromUtf8(r.label)), row, 0, r.label_rows, 1);
     grid->addWidget(bar, row, 1, 1, 5);
     ++row;
   }

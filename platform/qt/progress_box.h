@@ -31,6 +31,8 @@ class ProgressBox : public QDialog {
   // Any thread: true once when Cancel was pressed since the last call.
   bool take_cancel() { return cancel_.exchange(false); }
   int shown_percent(int bar) const;
+  // Shows the bars as last set, at once (the timer shows them otherwise).
+  void show_bars();
   QPushButton* cancel_button() const { return cancel_button_; }
 
  protected:
@@ -39,8 +41,6 @@ class ProgressBox : public QDialog {
   void reject() override { cancel_ = true; }
 
  private:
-  void show_bars();
-
   std::array<std::atomic<int>, kBars> percent_{};
   std::array<QProgressBar*, kBars> bars_{};
   std::atomic<bool> cancel_{false};

@@ -39,6 +39,8 @@ bool ProgressBoxWindow::confirm_cancel(const std::string& question, const std::s
 
 void ProgressBoxWindow::close(const std::optional<std::string>& message, const std::string& caption) {
   run_on_ui_thread_and_wait([&] {
+    // Every bar shows where the computation left it before the box goes.
+    if (ProgressBox* box = box_.load()) box->show_bars();
     if (message) prompt_.tell(*message, caption, Icon::Information);
     delete box_.exchange(nullptr);
   });

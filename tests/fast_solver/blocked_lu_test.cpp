@@ -208,8 +208,9 @@ TEST(BlockedLu, StepBarComesBeforeEachBlockAndACancelStopsThere) {
       if (call.first == 1006) steps.push_back(call);
     const std::vector<std::pair<int, int>> expected{{1006, 1},  {1006, 14}, {1006, 26},
                                                     {1006, 39}, {1006, 52}, {1006, 65},
-                                                    {1006, 77}, {1006, 90}};
-    EXPECT_EQ(steps, expected);  // 100 (k0 + 1) / (N - 1) at each block's first step
+                                                    {1006, 77}, {1006, 90}, {1006, 100}};
+    // 100 (k0 + 1) / (N - 1) at each block's first step, 100 at the end.
+    EXPECT_EQ(steps, expected);
     EXPECT_EQ(log.calls.back(), std::make_pair(1003, 100));  // forward pass ends the bars
   }
   Dense m = a;

@@ -336,6 +336,8 @@ Scan factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& 
     else if (!lu.block(k0, std::min(n, k0 + block)))
       outcome = Scan::matrix_error;
   }
+  // The bar shows each block as it starts; the end of the last block ends it.
+  if (outcome == Scan::ok && n > 1 && !progress.report(Stage::elimination, 100)) outcome = Scan::cancelled;
   // Stopped, OpenBLAS's workers leave the cores to what follows.
   release_blas_threads();
   if (outcome != Scan::ok) return outcome;
