@@ -28,22 +28,27 @@ void COmbryForm::SetText(OmbryField field, std::string text) { m_Texts[Index(fie
 
 double COmbryForm::Value(OmbryField field) const { return m_Values[Index(field)]; }
 
-std::optional<OmbryField> COmbryForm::TakeFields() {
+std::optional<OmbryField> COmbryForm::TakeFields(OmbryField left) {
   for (int i = 0; i < kFieldCount; ++i) {
     const FieldSpec& field = kFields[i];
     const std::optional<double> value = ParseNumber(m_Texts[i]);
     if (!value || *value < field.min || *value > field.max) {
-      m_Prompt.tell(value ? OutOfRangeMessage(field) : NotANumberMessage(), kOmbryTitle,
-                    platform::Icon::Exclamation);
+      // Told once for what it holds, and again each time it is left itself.
+      const RefusedText refused{field.id, m_Texts[i]};
+      if (m_Reported != refused || field.id == left)
+        m_Prompt.tell(value ? OutOfRangeMessage(field) : NotANumberMessage(), kOmbryTitle,
+                      platform::Icon::Exclamation);
+      m_Reported = refused;
       return field.id;
     }
     m_Values[i] = *value;
   }
+  m_Reported.reset();
   return std::nullopt;
 }
 
 std::optional<OmbryField> COmbryForm::OnKillFocus(OmbryField field) {
-  if (const auto refused = TakeFields()) return refused;
+  if (const auto refused = TakeFields(field)) return refused;
   const int i = Index(field);
   m_Texts[i] = FormatField(kFields[i], m_Values[i]);
   // The value is the one the field shows, so the table always belongs

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "depthcalc/form_fields.h"
@@ -42,7 +43,11 @@ class COmbryForm {
  private:
   static int Index(OmbryField field);
   // Takes every field with validation; the first refused one is named.
-  std::optional<OmbryField> TakeFields();
+  // Its message is shown when the field is the one left, or when it holds
+  // a text not told before.
+  std::optional<OmbryField> TakeFields(OmbryField left);
+
+  using RefusedText = std::pair<OmbryField, std::string>;
 
   COmbryDoc& m_Doc;
   platform::Prompt& m_Prompt;
@@ -50,6 +55,7 @@ class COmbryForm {
   std::array<double, kFieldCount> m_Values{};
   std::vector<ResultRow> m_Rows;
   int m_nUpdates = 0;
+  std::optional<RefusedText> m_Reported;  // the refusal told last
 };
 
 // The program's title: the main window's and the message boxes' caption.

@@ -121,6 +121,27 @@ TEST_F(OmbryFormTest, TheFirstRefusedFieldTakesTheFocus) {
   EXPECT_EQ(form.Updates(), 0);
 }
 
+// A refusal is told once per leaving of the refused field: leaving the
+// other fields while it still holds the same text takes the focus back
+// without another message.
+TEST_F(OmbryFormTest, ARefusalIsToldOncePerLeavingOfTheRefusedField) {
+  Enter(kFieldTide, "x");
+  ExpectBox(kNotANumber);
+  EXPECT_EQ(form.OnKillFocus(kFieldStep), kFieldTide);
+  EXPECT_EQ(form.OnKillFocus(kFieldStep), kFieldTide);
+  Enter(kFieldPeriod, "9");
+  EXPECT_EQ(form.OnKillFocus(kFieldPeriod), kFieldTide);
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+  ExpectBox(kNotANumber);
+  EXPECT_EQ(form.OnKillFocus(kFieldTide), kFieldTide);
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+  Enter(kFieldTide, "y");
+  ExpectBox(kNotANumber);
+  EXPECT_EQ(form.OnKillFocus(kFieldStep), kFieldTide);
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+  EXPECT_EQ(form.Updates(), 0);
+}
+
 TEST_F(OmbryFormTest, AComputationItRefusesClearsTheList) {
   ASSERT_EQ(form.OnKillFocus(kFieldPeriod), std::nullopt);
   ASSERT_FALSE(form.ListRows().empty());
