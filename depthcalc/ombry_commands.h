@@ -14,6 +14,6 @@ std::vector<platform::MenuItem> OmbryMenu();
 
 // The version box: caption, version text and the status-bar panes.
 inline constexpr const char* kAboutCaption = "ﾊﾞｰｼﾞｮﾝ情報";
-inline constexpr const char* kAboutVersion = "ﾊﾞｰｼﾞｮﾝ 1.0.1";
+inline constexpr const char* kAboutVersion = "ﾊﾞｰｼﾞｮﾝ " SYSTEM_VERSION_TEXT;
 inline constexpr const char* kIdleMessage = "レディ";
 std::vector<const char*> OmbryStatusIndicators();

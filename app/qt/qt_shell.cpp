@@ -75,5 +75,5 @@ void QtShell::post_close() {
 
 void QtShell::show_about() {
   QMessageBox::about(frame_, QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報"),
-                     QString::fromUtf8("Kestrow\n") + QString::fromStdString(AppVer));
+                     QString::fromUtf8("Kestrow\nﾊﾞｰｼﾞｮﾝ ") + QString::fromStdString(AppVer));
 }

@@ -146,7 +146,7 @@ TEST_F(OmbryWindowTest, VersionBoxShowsTitleAndVersion) {
   QStringList texts;
   for (const QLabel* label : about.findChildren<QLabel*>()) texts << label->text();
   EXPECT_TRUE(texts.contains(QString::fromUtf8(kOmbryTitle)));
-  EXPECT_TRUE(texts.contains(QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ 1.0.1")));
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ 0.1")));
   EXPECT_NE(about.findChild<QPushButton*>(), nullptr);
 }
 
