@@ -9,10 +9,12 @@
 #include "platform/instance_lock.h"
 #include "platform/qt/desktop_processes.h"
 #include "platform/qt/message_prompt.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/settings_profile.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  platform::install_japanese_qt_texts(application);
   // Numbers in files always use the point.
   std::setlocale(LC_NUMERIC, "C");
 

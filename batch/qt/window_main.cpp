@@ -9,11 +9,13 @@
 #include "batch/qt/cadrune_window.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/message_prompt.h"
+#include "platform/qt/qt_translations.h"
 
 int run_cadrune_window(int argc, char** argv) {
   platform::InstanceLock lock("Cadrune");
   if (!lock.acquire()) return 0;
   QApplication app(argc, argv);
+  platform::install_japanese_qt_texts(app);
   std::error_code ec;
   const std::string start_folder = std::filesystem::current_path(ec).string();
   CadruneWindow window(start_folder, program_folder());
