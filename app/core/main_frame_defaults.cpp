@@ -1,11 +1,20 @@
 #include "app/core/main_frame_defaults.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "app/core/app_globals.h"
 
 MainFrameDefaults::MainFrameDefaults(CVorn_Inf& defaults) : defaults_(defaults) {
-  read_drawing_defaults(std::filesystem::current_path() / kDrawingDefaultsFileName, defaults_);
+  const std::filesystem::path file = std::filesystem::current_path() / kDrawingDefaultsFileName;
+  std::error_code error;
+  if (std::filesystem::exists(file, error) || error) {
+    read_drawing_defaults(file, defaults_);
+    return;
+  }
+  // The first start leaves the file there at once, for the user to find
+  // and edit, not only when the program ends.
+  write_drawing_defaults(file, defaults_, VERSION_NUMBER);
 }
 
 MainFrameDefaults::~MainFrameDefaults() {

@@ -17,6 +17,18 @@ TEST(DrawingDefaultsFile, NoFileAtStartWritesTheDefaultsAtExit) {
   EXPECT_EQ(folder.read("ZUMENINI.DAT"), kAllDefaults);
 }
 
+TEST(DrawingDefaultsFile, NoFileAtStartIsWrittenAtOnceAndReadAgainAtTheNextStart) {
+  TemporaryStartFolder folder("defaults_first_start");
+  CVorn_Inf defaults;
+  MainFrameDefaults frame(defaults);
+  EXPECT_EQ(folder.read("ZUMENINI.DAT"), kAllDefaults);
+  folder.put("ZUMENINI.DAT", "4\r\n4,1\r\n10,10,10,10\r\n257,190\r\n2.5,2.5,2.5,2.5\r\n5,1\r\n1,1,1\r\n1\r\n");
+  CVorn_Inf next;
+  MainFrameDefaults again(next);
+  EXPECT_EQ(next.m_nPaperSize, 4);
+  EXPECT_EQ(next.m_nPaperDir, 1);
+}
+
 TEST(DrawingDefaultsFile, DigitiserToleranceIsWrittenTruncated) {
   TemporaryStartFolder folder("defaults_tablet");
   CVorn_Inf defaults;
