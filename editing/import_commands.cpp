@@ -10,12 +10,19 @@
 
 namespace {
 
-// Runs one import after its file dialog; the fit follows an applied import.
-void Run(const ImportCommandHost& host, const ImportFileDialog& dialog,
-         const std::function<ImportResult(const std::string&)>& import) {
+// Runs one import after its file dialog; the fit follows an import that
+// took something, an import that took nothing says so.
+void Run(const ImportCommandHost& host, const ImportFileDialog& dialog, platform::Prompt& prompt,
+         const char* caption, const std::function<ImportResult(const std::string&)>& import) {
   const std::string path = host.chooseFile(dialog);
   if (path.empty()) return;
-  if (import(path).applied() && host.fitWholePlan) host.fitWholePlan();
+  const ImportResult result = import(path);
+  if (!result.applied()) return;
+  if (result.pointsAdded == 0 && result.linesAdded == 0) {
+    prompt.tell(kNothingImportedText, caption, platform::Icon::Information);
+    return;
+  }
+  if (host.fitWholePlan) host.fitWholePlan();
 }
 
 }  // namespace
@@ -24,14 +31,14 @@ void BindImportCommands(platform::CommandTable& commands, CVORN_WINDoc& doc, pla
                         ImportCommandHost host) {
   const auto shared = std::make_shared<ImportCommandHost>(std::move(host));
   commands.bind(ID_DXF_OPEN, [shared, &doc, &prompt] {
-    Run(*shared, kDxfFileDialog,
+    Run(*shared, kDxfFileDialog, prompt, kDxfCaption,
         [&](const std::string& path) { return ImportDxfFile(doc, path, prompt, shared->runUnitDialog); });
   });
   commands.bind(ID_CSV_OPEN, [shared, &doc, &prompt] {
-    Run(*shared, kCsvFileDialog,
+    Run(*shared, kCsvFileDialog, prompt, kCsvCaption,
         [&](const std::string& path) { return ImportCsvFile(doc, path, prompt, shared->runAxisDialog); });
   });
   commands.bind(ID_OLDFILE_OPEN, [shared, &doc, &prompt] {
-    Run(*shared, kJknFileDialog, [&](const std::string& path) { return ImportJknFile(doc, path, prompt); });
+    Run(*shared, kJknFileDialog, prompt, kJknCaption, [&](const std::string& path) { return ImportJknFile(doc, path, prompt); });
   });
 }

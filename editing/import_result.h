@@ -25,3 +25,6 @@ inline constexpr char kFileOpenErrorText[] = "FILE OPEN ERROR";
 inline constexpr char kDxfCaption[] = "DXF";
 inline constexpr char kCsvCaption[] = "CSV";
 inline constexpr char kJknCaption[] = "JKN";
+
+// The message of an import whose file held nothing it could take.
+inline constexpr char kNothingImportedText[] = "読み込めるデータがありませんでした。";

@@ -60,4 +60,22 @@ TEST_F(ImportCommands, CancelledFileDialogOrRefusedFileDoesNotFit) {
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
 }
 
+struct NothingCase {
+  int command;
+  const char* file;
+  const char* caption;
+};
+
+TEST_F(ImportCommands, AnImportThatTakesNothingSaysSoAndDoesNotFit) {
+  const NothingCase cases[] = {{ID_DXF_OPEN, "no_figure.dxf", "DXF"}, {ID_CSV_OPEN, "empty.csv", "CSV"}};
+  for (const NothingCase& c : cases) {
+    chosen = DataFile(c.file);
+    prompt.expect(c.caption, "読み込めるデータがありませんでした。", platform::Answer::Ok);
+    EXPECT_TRUE(commands.dispatch(c.command));
+    EXPECT_TRUE(prompt.expect_all_used()) << c.file << ": " << prompt.report();
+  }
+  EXPECT_EQ(fits, 0);
+  EXPECT_EQ(doc.m_Sokuten.CountInUse(), 0);
+}
+
 }  // namespace
