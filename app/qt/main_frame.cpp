@@ -4,9 +4,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -24,6 +26,7 @@
 #include "app/core/menus.h"
 #include "app/core/view.h"
 #include "app/qt/child_frame.h"
+#include "app/qt/document_paper.h"
 #include "platform/qt/painter_context.h"
 
 namespace {
@@ -124,17 +127,18 @@ void CMainFrame::bind_commands() {
   }, needs_window);
   t.bind(ID_FILE_SAVE, [this] {
     if (CChildFrame* child = active_child()) save_document(child->document(), false);
-  });
+  }, needs_window);
   t.bind(ID_FILE_SAVE_AS, [this] {
     if (CChildFrame* child = active_child()) save_document(child->document(), true);
-  });
+  }, needs_window);
   t.bind(ID_FILE_PRINT_SETUP, [this] {
+    if (CChildFrame* child = active_child()) take_document_paper(child->document());
     QPageSetupDialog dialog(&printer(), this);
     dialog.exec();
   });
-  t.bind(ID_FILE_PRINT, [this] { print(PrintKind::Dialog); });
-  t.bind(ID_FILE_PRINT_DIRECT, [this] { print(PrintKind::Direct); });
-  t.bind(ID_FILE_PRINT_PREVIEW, [this] { print(PrintKind::Preview); });
+  t.bind(ID_FILE_PRINT, [this] { print(PrintKind::Dialog); }, needs_window);
+  t.bind(ID_FILE_PRINT_DIRECT, [this] { print(PrintKind::Direct); }, needs_window);
+  t.bind(ID_FILE_PRINT_PREVIEW, [this] { print(PrintKind::Preview); }, needs_window);
   t.bind(ID_APP_EXIT, [this] { close(); });
   t.bind(ID_VIEW_TOOLBAR, [this] { toolbar_->setVisible(!toolbar_->isVisible()); },
          [this] { return CommandState{true, toolbar_->isVisible()}; });
@@ -161,6 +165,8 @@ void CMainFrame::print(PrintKind kind) {
   if (!child) return;
   CVORN_WINView& view = child->view();
   QPrinter& device = printer();
+  // The page starts as the drawing's paper; the print dialog may change it.
+  take_document_paper(child->document());
   auto prepare = [&] {
     if (kind != PrintKind::Dialog) return true;
     QPrintDialog dialog(&device, this);
@@ -180,6 +186,12 @@ void CMainFrame::print(PrintKind kind) {
     paint(&device);
   }
   view.OnEndPrinting();
+}
+
+void CMainFrame::take_document_paper(DocumentSession& document) {
+  QPageLayout layout = printer().pageLayout();
+  set_document_paper(layout, document.document().m_Inf);
+  printer().setPageLayout(layout);
 }
 
 CChildFrame* CMainFrame::active_child() const {
@@ -220,8 +232,22 @@ CChildFrame* CMainFrame::add_window(std::shared_ptr<DocumentSession> document) {
   child->may_close = [this](CChildFrame& frame) { return may_close(frame); };
   child->view_widget().on_mouse_moved = [this] { idle_update(); };
   mdi_->addSubWindow(child);
-  child->resize(mdi_->size() * 0.9);
-  child->show();
+  connect(child, &QMdiSubWindow::windowStateChanged, this, [this] { update_titles(); });
+  // The only window fills the area (also before the frame is shown, when
+  // the area has no size yet); a further one takes the area's normal size.
+  if (mdi_->subWindowList().size() == 1) {
+    child->showMaximized();
+    // Shown into a frame on the screen, the window took its full size only
+    // after its view's first fit: the view is fitted again to that size.
+    // (Before the frame shows, the frame's own showing lays it out first.)
+    if (isVisible()) {
+      child->layout()->activate();
+      child->view().OnHjZentai();
+    }
+  } else {
+    child->resize(mdi_->viewport()->size() * 0.9);
+    child->show();
+  }
   mdi_->setActiveSubWindow(child);
   on_window_activated(child);
   return child;
@@ -232,11 +258,10 @@ void CMainFrame::on_window_activated(QMdiSubWindow* window) {
   if (!child && mdi_->subWindowList().size() > 0) return;  // focus left the area only
   if (child) {
     router_.set_tables({&child->view().commands(), &frame_commands_, &app_commands_});
-    setWindowTitle(q(application_title() + " - " + child->document().title()));
   } else {
     router_.set_tables({&frame_commands_, &app_commands_});
-    setWindowTitle(q(application_title()));
   }
+  update_titles();
   const bool want_document_menu = child != nullptr;
   if (want_document_menu != document_menu_shown_) {
     actions_->build_menu_bar(*menuBar(), want_document_menu ? document_menu() : no_document_menu());
@@ -283,7 +308,7 @@ bool CMainFrame::save_document(DocumentSession& document, bool ask_name) {
   if (!document.OnSaveDocument(path)) return false;
   document.SetModifiedFlag(false);
   profile_.add_recent_file(path, CVORN_WINApp::kRecentFiles);
-  for (CChildFrame* child : children()) child->update_title();
+  update_titles();
   return true;
 }
 
@@ -330,6 +355,34 @@ void CMainFrame::idle_update() {
   if (statusBar()->currentMessage().isEmpty())
     panes_[0]->setText(child ? q(child->view().OnUpdateStatus()) : QString::fromUtf8(kIdleText));
   panes_[1]->setText(child ? q(child->view().OnUpdateZahyou()) : QString());
-  for (CChildFrame* c : children()) c->update_title();
+  update_titles();
   actions_->refresh();
+}
+
+std::string CMainFrame::window_title(CChildFrame& child) const {
+  // A document in several windows numbers them in the order they opened.
+  int number = 0, windows = 0;
+  for (CChildFrame* other : children()) {
+    if (other->shared_document() != child.shared_document()) continue;
+    ++windows;
+    if (other == &child) number = windows;
+  }
+  std::string title = child.document().title();
+  if (windows > 1) title += ":" + std::to_string(number);
+  if (child.document().IsModified()) title += "*";
+  return title;
+}
+
+void CMainFrame::update_titles() {
+  for (CChildFrame* child : children()) {
+    const QString title = q(window_title(*child));
+    if (child->windowTitle() != title) child->setWindowTitle(title);
+  }
+  // The desktop's MDI convention: the program, and the active document,
+  // in brackets while its window fills the area.
+  std::string title = application_title();
+  // The current window stays while a dialog or a menu has the focus.
+  if (auto* child = qobject_cast<CChildFrame*>(mdi_->currentSubWindow()))
+    title += child->isMaximized() ? " - [" + window_title(*child) + "]" : " - " + window_title(*child);
+  if (windowTitle() != q(title)) setWindowTitle(q(title));
 }

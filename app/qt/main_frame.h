@@ -73,6 +73,11 @@ class CMainFrame : public QMainWindow {
   bool save_document(DocumentSession& document, bool ask_name);
   bool save_prompt(DocumentSession& document);
   std::string application_title() const;
+  // The title of a document window, and the titles of all windows.
+  std::string window_title(CChildFrame& child) const;
+  void update_titles();
+  // The printer's page takes the paper of the document's drawing conditions.
+  void take_document_paper(DocumentSession& document);
 
   MainFrameDefaults defaults_;
   platform::Prompt& prompt_;

@@ -1,6 +1,7 @@
 #include "platform/qt/action_set.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -9,6 +10,14 @@ namespace platform {
 namespace {
 constexpr int kFirstRecentFileId = 57616;
 const char kRecentProperty[] = "recentFileEntry";
+
+// The key a menu text names after its tab ("開く(&O)...\tCtrl+O"), none
+// without one.
+QKeySequence key_in_text(const std::string& text) {
+  const std::size_t tab = text.find('\t');
+  if (tab == std::string::npos) return {};
+  return QKeySequence::fromString(QString::fromStdString(text.substr(tab + 1)), QKeySequence::PortableText);
+}
 }  // namespace
 
 ActionSet::ActionSet(const CommandRouter& router, QObject* parent)
@@ -19,8 +28,8 @@ QAction* ActionSet::action(int id) {
   if (it != actions_.end()) return it->second;
   auto* act = new QAction(this);
   act->setData(id);
-  // Key names in menu texts are shown only; no shortcut is bound.
-  act->setShortcutContext(Qt::WidgetShortcut);
+  // The key named in a menu text works anywhere in the menu's window.
+  act->setShortcutContext(Qt::WindowShortcut);
   connect(act, &QAction::triggered, this, [this, id] { router_.dispatch(id); });
   actions_[id] = act;
   return act;
@@ -53,6 +62,7 @@ void ActionSet::fill(QMenu& menu, const std::vector<MenuItem>& items) {
       case MenuItem::Kind::Command: {
         QAction* act = action(item.id);
         act->setText(QString::fromStdString(item.text));
+        act->setShortcut(key_in_text(item.text));
         act->setStatusTip(QString::fromStdString(item.prompt));
         menu.addAction(act);
         break;

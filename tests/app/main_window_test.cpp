@@ -53,7 +53,8 @@ TEST_F(MainWindow, SwitchesToTheDocumentMenuWhileADocumentWindowIsOpen) {
   ASSERT_EQ(titles.size(), 12u);
   EXPECT_EQ(titles[0], QString::fromUtf8("ﾌｧｲﾙ(&F)"));
   EXPECT_EQ(titles[10], QString::fromUtf8("ｳｨﾝﾄﾞｳ(&W)"));
-  EXPECT_EQ(frame_->windowTitle(), QString::fromUtf8("Kestrow - 無題"));
+  // The only window fills the area: its name in brackets.
+  EXPECT_EQ(frame_->windowTitle(), QString::fromUtf8("Kestrow - [無題]"));
 }
 
 TEST_F(MainWindow, EveryMenuCommandIdExistsWithItsText) {
@@ -62,8 +63,11 @@ TEST_F(MainWindow, EveryMenuCommandIdExistsWithItsText) {
     ASSERT_TRUE(frame_->actions().has_action(t.id)) << t.id;
     EXPECT_EQ(frame_->actions().action(t.id)->text(), QString::fromUtf8(t.text)) << t.id;
     EXPECT_EQ(frame_->actions().action(t.id)->statusTip(), QString::fromUtf8(t.prompt)) << t.id;
-    // Key names in the texts are shown only: no shortcut is bound.
-    EXPECT_TRUE(frame_->actions().action(t.id)->shortcut().isEmpty()) << t.id;
+    // The key a text names after its tab is the command's shortcut.
+    const std::string text = t.text;
+    const std::size_t tab = text.find('\t');
+    const QString key = tab == std::string::npos ? QString() : QString::fromStdString(text.substr(tab + 1));
+    EXPECT_EQ(frame_->actions().action(t.id)->shortcut().toString(QKeySequence::PortableText), key) << t.id;
   }
 }
 
