@@ -89,13 +89,16 @@ void build_sample_harbour(CVORN_WINDoc& doc) {
 
   // The depth line at y = 300 parts the bay into the deep outer area, open
   // to the sea across the headlands (a closing line), and the shallow inner
-  // one. Both rings run counter-clockwise.
+  // one. Both rings run counter-clockwise; the deep one starts where the
+  // water-area tool starts it, at the depth line's eastern end (a ring
+  // closed through branching points starts at one), so that the blocks
+  // recognised by clicks give the same zones in the same order.
   const int depth_line = add_line(doc, coast[kWestDepth], coast[kEastDepth], 3, 0);
   const int sea_line = add_line(doc, coast[kEastHead], coast[kWestHead], 3, 0, 2);
-  const std::vector<int> deep_points = {coast[kWestHead], coast[kEastHead], coast[kEastShore], coast[kEastDepth],
-                                        coast[kWestDepth], coast[kWestShore], coast[kWestHead]};
-  const std::vector<int> deep_lines = {sea_line, coast_lines[kEastShore], coast_lines[kEastDepth], depth_line,
-                                       coast_lines[kWestShore], coast_lines[kWestHead]};
+  const std::vector<int> deep_points = {coast[kEastDepth], coast[kWestDepth], coast[kWestShore], coast[kWestHead],
+                                        coast[kEastHead],  coast[kEastShore], coast[kEastDepth]};
+  const std::vector<int> deep_lines = {depth_line, coast_lines[kWestShore], coast_lines[kWestHead],
+                                       sea_line,   coast_lines[kEastShore], coast_lines[kEastDepth]};
   add_block(doc, {520, 90}, "-12.0m", 3, 1, -12.0, deep_points, deep_lines);
 
   std::vector<int> shallow_points = {coast[kWestDepth], coast[kEastDepth]};
