@@ -89,9 +89,21 @@ TEST_F(MainWindow, StatusPanesShowTheToolPromptAndTheMouseCoordinates) {
   child->view().OnViewEvent(platform::make_view_event(platform::ViewEvent::Kind::Move, {10, 20}, {14990, 14970}));
   frame_->idle_update();
   EXPECT_EQ(frame_->status_pane(0)->text(), QString::fromUtf8("線追加－終了点を指定"));
+  // No coordinates until the mouse is over the view.
+  EXPECT_EQ(frame_->status_pane(1)->text(), QString());
+  QWidget* viewport = child->view_widget().viewport();
+  QMouseEvent move(QEvent::MouseMove, QPointF(10, 20), viewport->mapToGlobal(QPointF(10, 20)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+  child->view().OnViewEvent(platform::make_view_event(platform::ViewEvent::Kind::Move, {10, 20}, {14990, 14970}));
+  frame_->idle_update();
   EXPECT_EQ(frame_->status_pane(1)->text(), QString("       0.000/10.000"));
-  EXPECT_EQ(frame_->status_pane(2)->text(), QString::fromUtf8("ｶﾅ"));
-  EXPECT_EQ(frame_->status_pane(5)->text(), QString("SCRL"));
+  // The offscreen platform tells no lock keys: their panes are hidden.
+  for (int pane = 2; pane < 6; ++pane) EXPECT_TRUE(frame_->status_pane(pane)->isHidden()) << pane;
+  // The tool's prompt gives way to the ready text when the tool ends.
+  child->view().tool_state.m_nToolMode = 0;
+  frame_->idle_update();
+  EXPECT_EQ(frame_->status_pane(0)->text(), QString::fromUtf8("準備できてます・・・・"));
 }
 
 TEST_F(MainWindow, RubberLineDrawnTwiceLeavesTheBufferBitIdentical) {
