@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "app/core/sys_keisan_dialog.h"
+#include "app/core/sys_zumen_dialog.h"
 #include "app/core/view.h"
 #include "model/command_ids.h"
 #include "app/core/view_commands_conditions.h"
@@ -20,6 +23,7 @@
 #include "model/vorn_windoc.h"
 #include "platform/headless/memory_profile.h"
 #include "platform/headless/scripted_prompt.h"
+#include "platform/qt/dialog_renderer.h"
 #include "tests/app/start_folder.h"
 #include "tests/platform_gui/qt_test_app.h"
 
@@ -80,6 +84,30 @@ TEST_F(ConditionsWindow, TheCommandOpensTheDialogAndOkStoresItsValues) {
   const CVORN_WINDoc& doc = *frame->active_child()->view().GetDocument();
   EXPECT_DOUBLE_EQ(doc.m_Inf.m_dWaveHeight, 2.35);
   EXPECT_TRUE(doc.IsModified());
+}
+
+// Both dialogs fit a screen of 1366 by 768 (less its panel and the title
+// bar), their group boxes holding their fields.
+TEST_F(ConditionsWindow, BothDialogsFitASmallScreenWithTheirFieldsInTheirBoxes) {
+  CSys_Keisan keisan(prompt);
+  CSys_Zumen zumen(prompt, Vorn_Initial);
+  struct Shown {
+    platform::DialogModel* model;
+    int field;
+    const char* box;
+  };
+  for (const Shown& shown : {Shown{&keisan, CSys_Keisan::kWaveHeight, "共通条件"},
+                             Shown{&keisan, CSys_Keisan::kMeshPitch, "計算領域"},
+                             Shown{&zumen, CSys_Zumen::kMarginTop, "図面枠"},
+                             Shown{&zumen, CSys_Zumen::kMouseTolerance, "同一点とみなす許容誤差"}}) {
+    platform::DialogRenderer renderer(*shown.model);
+    const QSize size = renderer.sizeHint();
+    EXPECT_LE(size.height(), 680) << shown.box;
+    EXPECT_LE(size.width(), 1366) << shown.box;
+    auto* box = qobject_cast<QGroupBox*>(renderer.widget(shown.field)->parentWidget());
+    ASSERT_NE(box, nullptr) << shown.box;
+    EXPECT_EQ(box->title(), QString::fromUtf8(shown.box));
+  }
 }
 
 TEST_F(ConditionsWindow, TheDrawingConditionsCommandOpensItsDialog) {
