@@ -1,10 +1,12 @@
 // Under the offscreen platform: the document windows as a new user meets
 // them: their place in the frame, the titles, the shortcuts of the file
 // menu, the commands that need a document, and the printed page.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTest>
@@ -229,6 +231,44 @@ TEST_F(DocumentWindow, ThePrintedPageIsTheDrawingsPaper) {
     EXPECT_EQ(printer.pageLayout().orientation(), c.orientation) << c.size;
   }
   EXPECT_TRUE(fs::exists(folder_.path() / "page.pdf"));
+}
+
+}  // namespace
+
+namespace {
+
+// The names of the menu items that the accessibility tree shows under the
+// menu bar, each with its menu's name.
+QStringList accessible_menu_items(QWidget* bar) {
+  QStringList names;
+  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(bar);
+  if (!root) return names;
+  for (int m = 0; m < root->childCount(); ++m) {
+    QAccessibleInterface* title = root->child(m);
+    if (!title) continue;
+    for (int c = 0; c < title->childCount(); ++c) {
+      QAccessibleInterface* menu = title->child(c);
+      if (!menu) continue;
+      for (int i = 0; i < menu->childCount(); ++i)
+        if (QAccessibleInterface* item = menu->child(i); item && item->isValid())
+          names << title->text(QAccessible::Name) + "/" + item->text(QAccessible::Name);
+    }
+  }
+  return names;
+}
+
+TEST_F(DocumentWindow, MenuItemsStayInTheAccessibilityTreeAfterADocumentClosed) {
+  frame_->show();
+  ASSERT_TRUE(frame_->OnFileNew());
+  const QStringList first = accessible_menu_items(frame_->menuBar());
+  ASSERT_GT(first.size(), 50);
+  frame_->active_child()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(frame_->OnFileNew());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(accessible_menu_items(frame_->menuBar()), first);
 }
 
 }  // namespace
