@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "platform/segment_clip.h"
+
 namespace platform {
 
 RasterContext::RasterContext(PixelImage& image)
@@ -44,28 +46,11 @@ namespace {
 // that a line far beyond the image is not walked pixel by pixel; false
 // when nothing of it lies in the box.
 bool clip_to(const Rect& box, Point& a, Point& b) {
-  const double x0 = box.left - 1.0, y0 = box.top - 1.0, x1 = box.right + 1.0, y1 = box.bottom + 1.0;
-  const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
-  double t0 = 0.0, t1 = 1.0;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.x - x0, x1 - a.x, a.y - y0, y1 - a.y};
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0.0) {
-      if (q[k] < 0.0) return false;
-      continue;
-    }
-    const double r = q[k] / p[k];
-    if (p[k] < 0.0) {
-      t0 = std::max(t0, r);
-    } else {
-      t1 = std::min(t1, r);
-    }
-  }
-  if (t0 > t1) return false;
-  if (t0 == 0.0 && t1 == 1.0) return true;
-  const Point from = a;
-  if (t1 < 1.0) b = {static_cast<int>(std::lround(from.x + t1 * dx)), static_cast<int>(std::lround(from.y + t1 * dy))};
-  if (t0 > 0.0) a = {static_cast<int>(std::lround(from.x + t0 * dx)), static_cast<int>(std::lround(from.y + t0 * dy))};
+  double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
+  const int code = clip_segment(&x1, &y1, &x2, &y2, box.left - 1.0, box.top - 1.0, box.right + 1.0, box.bottom + 1.0);
+  if (code < 0) return false;
+  if (code & 1) a = {static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1))};
+  if (code & 2) b = {static_cast<int>(std::lround(x2)), static_cast<int>(std::lround(y2))};
   return true;
 }
 
