@@ -13,7 +13,7 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 
 bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
-bool IsEscape(const std::string& text, std::size_t i) {
+bool is_escape(const std::string& text, std::size_t i) {
   if (text[i] != '\\' || i + 1 >= text.size()) return false;
   const char k = text[i + 1];
   return k == 'U' || k == 'u' || k == 'D' || k == 'd';
@@ -64,7 +64,7 @@ int PlotReplay::p_vkanji(double x, double y, double h, double w, const std::stri
   };
   std::size_t i = 0;
   while (i < text.size()) {
-    if (IsEscape(text, i)) {
+    if (is_escape(text, i)) {
       const bool upper = text[i + 1] == 'U' || text[i + 1] == 'u';
       i += 2;
       if (i >= text.size()) break;

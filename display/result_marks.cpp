@@ -36,7 +36,7 @@ void ResultLayers::NyusyaDisp(DrawContext& dc, int mark, int scrolled, int label
   const int count = std::clamp(inf.m_nIncidentCount, 0, kIncidentMarks);
   if (mark < 0 && count == 0) return;
   if (mark >= kIncidentMarks) return;
-  const double theta = IncidentMarkDegrees(inf.m_nAxis, inf.m_dIncidentAngle) * kDegree + screen_.Rotation();
+  const double theta = incident_mark_degrees(inf.m_nAxis, inf.m_dIncidentAngle) * kDegree + screen_.Rotation();
   const bool picked = source_.tool.InMode(111) && source_.tool.pickNyusya >= 0;
   PenKeeper pen(dc, Mix::Xor);
   pen.Colour(picked ? kYellow : kMagenta);
@@ -69,7 +69,7 @@ void ResultLayers::JihokuDisp(DrawContext& dc, int scrolled, int labelOn) {
   if (inf.m_ptNorth.x > kNorthUnset && inf.m_ptNorth.y > kNorthUnset) return;
   const Point p = screen_.PixelOfWorld(inf.m_ptNorth);
   if (!Shown(p, scrolled)) return;
-  const double b = NorthMarkDegrees(inf.m_nAxis, inf.m_dNorthAngle);
+  const double b = north_mark_degrees(inf.m_nAxis, inf.m_dNorthAngle);
   const double theta = b * kDegree + screen_.Rotation();
   const bool active = source_.tool.InMode(109);
   PenKeeper pen(dc, Mix::Xor);

@@ -12,7 +12,7 @@
 
 namespace {
 
-void FillKeisan(const CVorn_Inf& inf, const CCalArea& area, CSys_Keisan& dlg) {
+void fill_keisan(const CVorn_Inf& inf, const CCalArea& area, CSys_Keisan& dlg) {
   dlg.m_nWaveType = inf.m_nWaveType;
   dlg.m_dWaveHeight = inf.m_dWaveHeight;
   dlg.m_dPeriod = inf.m_dPeriod;
@@ -36,7 +36,7 @@ void FillKeisan(const CVorn_Inf& inf, const CCalArea& area, CSys_Keisan& dlg) {
 }
 
 // Stores the dialog's values; true when the mesh changed.
-bool StoreKeisan(const CSys_Keisan& dlg, CVorn_Inf& inf, CCalArea& area) {
+bool store_keisan(const CSys_Keisan& dlg, CVorn_Inf& inf, CCalArea& area) {
   inf.m_nWaveType = dlg.m_nWaveType;
   inf.m_dWaveHeight = dlg.m_dWaveHeight;
   inf.m_dPeriod = dlg.m_dPeriod;
@@ -68,10 +68,10 @@ bool StoreKeisan(const CSys_Keisan& dlg, CVorn_Inf& inf, CCalArea& area) {
 void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, const KeisanDialogRunner& run) {
   CVORN_WINDoc& doc = *view.GetDocument();
   CSys_Keisan dlg(prompt);
-  FillKeisan(doc.m_Inf, doc.m_CalArea, dlg);
+  fill_keisan(doc.m_Inf, doc.m_CalArea, dlg);
   dlg.Open();
   if (run && run(dlg)) {
-    if (StoreKeisan(dlg, doc.m_Inf, doc.m_CalArea)) doc.PltDatClr();
+    if (store_keisan(dlg, doc.m_Inf, doc.m_CalArea)) doc.PltDatClr();
     cal_ave(doc);
     doc.SetModifiedFlag();
   }

@@ -21,7 +21,7 @@
 #include "platform/headless/scripted_prompt.h"
 #include "platform/pixel_image.h"
 #include "platform/qt/painter_context.h"
-#include "tests/contours/harbour_fixture.h"
+#include "tests/computation/contours/harbour_fixture.h"
 
 namespace {
 

@@ -1,0 +1,101 @@
+// Under the offscreen platform: "計算条件設定" and "図面条件設定" of a
+// document window open their dialogs on the renderer, and OK stores what
+// was typed.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/core/view.h"
+#include "model/command_ids.h"
+#include "app/core/view_commands_conditions.h"
+#include "app/qt/child_frame.h"
+#include "app/qt/main_frame.h"
+#include "app/qt/qt_shell.h"
+#include "model/vorn_windoc.h"
+#include "platform/headless/memory_profile.h"
+#include "platform/headless/scripted_prompt.h"
+#include "tests/app/core/start_folder.h"
+#include "tests/platform/qt/qt_test_app.h"
+
+namespace {
+
+class ConditionsWindow : public ::testing::Test {
+ protected:
+  ConditionsWindow() : folder_(::testing::UnitTest::GetInstance()->current_test_info()->name()) { qt_test_app(); }
+  void SetUp() override {
+    ASSERT_TRUE(shell_.create_main_frame());
+    frame = shell_.frame();
+    ASSERT_TRUE(frame->OnFileNew());
+    frame->actions().refresh();
+  }
+  void TearDown() override { EXPECT_TRUE(prompt.expect_all_used()) << prompt.report(); }
+
+  TemporaryStartFolder folder_;
+  platform::ScriptedPrompt prompt;
+  platform::MemoryProfile profile_;
+  QtShell shell_{prompt, profile_};
+  CMainFrame* frame = nullptr;
+};
+
+TEST_F(ConditionsWindow, TheCommandOpensTheDialogAndOkStoresItsValues) {
+  ASSERT_TRUE(frame->actions().has_action(ID_KEISAN_SET));
+  EXPECT_TRUE(frame->actions().action(ID_KEISAN_SET)->isEnabled());
+
+  // The new document's conditions made usable, but for the wave height
+  // typed below.
+  CVORN_WINDoc& conditions = *frame->active_child()->view().GetDocument();
+  conditions.m_Inf.m_dPeriod = 8.0;
+  conditions.m_CalArea.SetMeshCountX(11);
+  conditions.m_CalArea.SetMeshCountY(11);
+  QString title;
+  QString shown;
+  int edits = 0;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    title = dialog->windowTitle();
+    dialog->grab().save(QString::fromStdString(std::string(TEST_OUTPUT_DIR) + "/kestrow_conditions_dialog.png"));
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+      ++edits;
+      // The wave height is the first field the user types into.
+      if (edits == 1) {
+        edit->setText("2.345");
+        QFocusEvent leave(QEvent::FocusOut);
+        QApplication::sendEvent(edit, &leave);
+        shown = edit->text();
+      }
+    }
+    dialog->accept();
+  });
+  frame->actions().action(ID_KEISAN_SET)->trigger();
+  EXPECT_EQ(title, QString::fromUtf8("計算条件"));
+  EXPECT_GT(edits, 10);
+  EXPECT_EQ(shown, "2.35");
+  const CVORN_WINDoc& doc = *frame->active_child()->view().GetDocument();
+  EXPECT_DOUBLE_EQ(doc.m_Inf.m_dWaveHeight, 2.35);
+  EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(ConditionsWindow, TheDrawingConditionsCommandOpensItsDialog) {
+  ASSERT_TRUE(frame->actions().has_action(ID_SYS_ZUMEN));
+
+  QString title;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    title = dialog->windowTitle();
+    dialog->grab().save(QString::fromStdString(std::string(TEST_OUTPUT_DIR) + "/kestrow_drawing_conditions_dialog.png"));
+    dialog->reject();
+  });
+  frame->actions().action(ID_SYS_ZUMEN)->trigger();
+  EXPECT_EQ(title, QString::fromUtf8("図面設定"));
+  EXPECT_FALSE(frame->active_child()->view().GetDocument()->IsModified());
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "editing/import_commands.h"
+#include "model/command_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/vorn_windoc.h"
+#include "platform/commands.h"
+#include "platform/dialog_model.h"
+#include "platform/headless/scripted_prompt.h"
+
+namespace {
+
+std::string DataFile(const char* name) { return std::string(TEST_DATA_DIR) + "/imports/" + name; }
+
+class ImportCommands : public testing::Test {
+ protected:
+  void SetUp() override {
+    ImportCommandHost host;
+    host.chooseFile = [this](const ImportFileDialog& dialog) {
+      titles.push_back(dialog.title);
+      return chosen;
+    };
+    host.runUnitDialog = [](CData_tani& d) { return platform::DialogDriver(d).ok(); };
+    host.runAxisDialog = [](zahyou_jiku& d) { return platform::DialogDriver(d).ok(); };
+    host.fitWholePlan = [this] { ++fits; };
+    bind_import_commands(commands, doc, prompt, std::move(host));
+  }
+
+  platform::ScriptedPrompt prompt;
+  CVORN_WINDoc doc{&prompt};
+  platform::CommandTable commands;
+  std::string chosen;
+  std::vector<std::string> titles;
+  int fits = 0;
+};
+
+TEST_F(ImportCommands, EachCommandOpensItsFileDialogAndFitsAfterAnImport) {
+  chosen = DataFile("two_lines.dxf");
+  EXPECT_TRUE(commands.dispatch(ID_DXF_OPEN));
+  chosen = DataFile("points.csv");
+  EXPECT_TRUE(commands.dispatch(ID_CSV_OPEN));
+  chosen = DataFile("breakwater.jkn");
+  EXPECT_TRUE(commands.dispatch(ID_OLDFILE_OPEN));
+  EXPECT_EQ(titles, (std::vector<std::string>{"DXFファイル読み込み", "CSVファイル読み込み", "旧ﾃﾞｰﾀﾌｧｲﾙｺﾝﾊﾞｰﾄ"}));
+  EXPECT_EQ(fits, 3);
+  EXPECT_GT(doc.m_Sokuten.GetCount(), 3);
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+}
+
+TEST_F(ImportCommands, CancelledFileDialogOrRefusedFileDoesNotFit) {
+  EXPECT_TRUE(commands.dispatch(ID_DXF_OPEN));
+  chosen = DataFile("damaged.jkn");
+  prompt.expect("JKN", "FILE READ ERROR", platform::Answer::Ok);
+  EXPECT_TRUE(commands.dispatch(ID_OLDFILE_OPEN));
+  EXPECT_EQ(fits, 0);
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+}
+
+struct NothingCase {
+  int command;
+  const char* file;
+  const char* caption;
+};
+
+TEST_F(ImportCommands, AnImportThatTakesNothingSaysSoAndDoesNotFit) {
+  const NothingCase cases[] = {{ID_DXF_OPEN, "no_figure.dxf", "DXF"}, {ID_CSV_OPEN, "empty.csv", "CSV"}};
+  for (const NothingCase& c : cases) {
+    chosen = DataFile(c.file);
+    prompt.expect(c.caption, "読み込めるデータがありませんでした。", platform::Answer::Ok);
+    EXPECT_TRUE(commands.dispatch(c.command));
+    EXPECT_TRUE(prompt.expect_all_used()) << c.file << ": " << prompt.report();
+  }
+  EXPECT_EQ(fits, 0);
+  EXPECT_EQ(doc.m_Sokuten.CountInUse(), 0);
+}
+
+}  // namespace
