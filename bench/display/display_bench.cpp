@@ -68,6 +68,7 @@ struct Scene {
     doc.m_Inf.m_nScale = 5000;
     view = std::make_unique<CVORN_WINView>(doc, prompt);
     view->OnSize(kWidth, kHeight);
+    bind_view_result_layers(*view, prompt);
     view->m_Gamen = h.screen;
     const double scale = zoomed ? 40.0 / h.pitch : 0.9 * kHeight / 1500.0;
     view->m_Gamen.SetScale(scale);

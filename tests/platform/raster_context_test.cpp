@@ -59,6 +59,14 @@ TEST_F(Raster, LinesLeaveOutTheirEndAndXorTwiceRestores) {
   EXPECT_EQ(Count(kBlack), 200);
 }
 
+TEST_F(Raster, LinesFarBeyondTheImageAreCutToItFirst) {
+  dc_.select_pen({platform::PenStyle::Solid, 1, kRed});
+  dc_.line(-1000000000, 5, 1000000000, 5);
+  EXPECT_EQ(Count(kRed), 20);
+  dc_.line(-1000000000, -1000000000, -999999000, -999999000);
+  EXPECT_EQ(Count(kRed), 20);
+}
+
 TEST_F(Raster, ImagesCopyInOnePiece) {
   platform::PixelImage small;
   small.resize(3, 2);

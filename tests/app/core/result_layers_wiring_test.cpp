@@ -8,6 +8,7 @@
 
 #include "app/core/view.h"
 #include "app/core/view_printing.h"
+#include "app/core/view_result_layers.h"
 #include "platform/headless/recording_context.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/core/test_folder.h"
@@ -23,6 +24,7 @@ class ResultLayersWiring : public ::testing::Test {
     view_.m_Gamen = h_.screen;
     view_.m_Gamen.SetScale(10.0);
     view_.OnSize(300, 200);
+    bind_view_result_layers(view_, prompt_);
     dc_.set_viewport_origin({-14900, -14850});
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
