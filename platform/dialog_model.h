@@ -35,6 +35,9 @@ struct Field {
   // Combo and list fields.
   std::vector<std::string> items;
   int selection = -1;
+  // Combo fields: the picture of each item beside its text, by index;
+  // empty (or a null entry) for items without one.
+  std::vector<std::shared_ptr<const PixelImage>> item_pictures;
   // Picture fields: the image shown, none while it is not set.
   std::shared_ptr<const PixelImage> picture;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/core/sen_settei_dialog.h"
 #include "app/core/sys_keisan_dialog.h"
 #include "app/core/view.h"
 #include "computation/results/averages.h"
@@ -78,6 +79,23 @@ void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, const KeisanDial
   view.OnHjSaihyouji();
 }
 
+void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, const SenDialogRunner& run) {
+  CVORN_WINDoc& doc = *view.GetDocument();
+  CSen_settei dlg(prompt);
+  for (int k = 0; k < CSen_settei::kRows; ++k) {
+    dlg.m_dHn[k] = doc.m_Inf.m_dReflect[k];
+    dlg.m_nStyle[k] = doc.m_Inf.m_nLineStyle[k];
+  }
+  dlg.Open();
+  if (!run || !run(dlg)) return;
+  for (int k = 0; k < CSen_settei::kRows; ++k) {
+    doc.m_Inf.m_dReflect[k] = dlg.m_dHn[k];
+    doc.m_Inf.m_nLineStyle[k] = dlg.m_nStyle[k];
+  }
+  doc.SetModifiedFlag();
+  view.OnHjSaihyouji();  // the coefficients label the lines on the screen
+}
+
 void bind_view_condition_commands(CVORN_WINView& view, platform::Prompt& prompt, ConditionDialogs dialogs) {
   view.commands().bind(ID_KEISAN_SET,
                        [&view, &prompt, run = std::move(dialogs.runKeisan)] { OnKeisanSet(view, prompt, run); });
@@ -85,4 +103,5 @@ void bind_view_condition_commands(CVORN_WINView& view, platform::Prompt& prompt,
   view.commands().bind(ID_SYS_ZUMEN, [&view, &prompt, &defaults, run = std::move(dialogs.runZumen)] {
     OnSysZumen(view, prompt, defaults, run);
   });
+  view.commands().bind(ID_SYS_SEN, [&view, &prompt, run = std::move(dialogs.runSen)] { OnSysSen(view, prompt, run); });
 }

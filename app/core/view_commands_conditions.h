@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class CSen_settei;
 class CSys_Keisan;
 class CSys_Zumen;
 class CVorn_Inf;
@@ -17,6 +18,7 @@ class Prompt;
 // Runs a filled dialog; true for OK.
 using KeisanDialogRunner = std::function<bool(CSys_Keisan&)>;
 using ZumenDialogRunner = std::function<bool(CSys_Zumen&)>;
+using SenDialogRunner = std::function<bool(CSen_settei&)>;
 
 // The dialogs of the conditions commands, and the program's drawing
 // defaults that "初期値に設定" and "初期値に戻す" work on.
@@ -24,6 +26,7 @@ struct ConditionDialogs {
   KeisanDialogRunner runKeisan;
   ZumenDialogRunner runZumen;
   CVorn_Inf* defaults = nullptr;  // null: Vorn_Initial
+  SenDialogRunner runSen;
 };
 
 // "計算条件設定": fills the dialog from the settings record and the
@@ -40,6 +43,11 @@ void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, const KeisanDial
 // (the computation area turns with the screen), No stores nothing.
 // Redraws after OK and Cancel alike.
 void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaults, const ZumenDialogRunner& run);
+
+// "使用反射率設定": fills the line-type dialog from the settings record (row
+// k from line type k - 1), runs it and, on OK, stores the ten coefficients
+// and the ten drawing styles back and marks the document modified.
+void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, const SenDialogRunner& run);
 
 // Binds the conditions commands over their "not available" defaults.
 void bind_view_condition_commands(CVORN_WINView& view, platform::Prompt& prompt, ConditionDialogs dialogs);

@@ -6,6 +6,7 @@
 
 #include "app/core/app_globals.h"
 #include "app/core/view.h"
+#include "app/core/sen_settei_dialog.h"
 #include "app/core/sys_keisan_dialog.h"
 #include "app/core/sys_zumen_dialog.h"
 #include "app/core/view_commands_computation.h"
@@ -76,7 +77,8 @@ void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
   bind_view_condition_commands(view, prompt,
                                ConditionDialogs{.runKeisan = [](CSys_Keisan& m) { return run_dialog(m); },
                                                 .runZumen = [](CSys_Zumen& m) { return run_dialog(m); },
-                                                .defaults = nullptr});
+                                                .defaults = nullptr,
+                                                .runSen = [](CSen_settei& m) { return run_dialog(m); }});
   equip_view_tools(view,
                    PointToolDialogs{.point = [](CTen_Tuika& m) { return run_dialog(m); },
                                     .distance = [](CTen_idou& m) { return run_dialog(m); },

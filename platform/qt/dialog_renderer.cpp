@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,12 +21,31 @@ namespace platform {
 namespace {
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
-QPixmap picture_of(const Field& f) {
-  if (!f.picture || f.picture->width <= 0 || f.picture->height <= 0) return {};
-  const PixelImage& p = *f.picture;
+QPixmap pixmap_of(const std::shared_ptr<const PixelImage>& picture) {
+  if (!picture || picture->width <= 0 || picture->height <= 0) return {};
+  const PixelImage& p = *picture;
   const QImage view(reinterpret_cast<const uchar*>(p.pixels.data()), p.width, p.height, p.width * 4,
                     QImage::Format_RGB32);
   return QPixmap::fromImage(view.copy());
+}
+
+QPixmap picture_of(const Field& f) { return pixmap_of(f.picture); }
+
+// The combo's items with their pictures, the icons as large as the largest.
+void fill_combo(QComboBox& combo, const Field& f) {
+  combo.clear();
+  QSize icon_size;
+  for (std::size_t k = 0; k < f.items.size(); ++k) {
+    const QPixmap picture = k < f.item_pictures.size() ? pixmap_of(f.item_pictures[k]) : QPixmap();
+    if (picture.isNull()) {
+      combo.addItem(q(f.items[k]));
+    } else {
+      combo.addItem(QIcon(picture), q(f.items[k]));
+      icon_size = icon_size.expandedTo(picture.size());
+    }
+  }
+  if (icon_size.isValid()) combo.setIconSize(icon_size);
+  combo.setCurrentIndex(f.selection);
 }
 }  // namespace
 
@@ -174,9 +194,7 @@ void DialogRenderer::refresh() {
       }
     }
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
-      combo->clear();
-      for (const std::string& item : f.items) combo->addItem(q(item));
-      combo->setCurrentIndex(f.selection);
+      fill_combo(*combo, f);
     }
     if (auto* list = qobject_cast<QListWidget*>(w)) {
       list->clear();

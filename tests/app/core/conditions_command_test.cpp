@@ -47,7 +47,8 @@ class ConditionsCommand : public ::testing::Test {
                                    return user_ ? user_(dialog, driver) : driver.ok();
                                  },
                                                                   .runZumen = {},
-                                                                  .defaults = nullptr});
+                                                                  .defaults = nullptr,
+                                                                  .runSen = {}});
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 

@@ -33,7 +33,8 @@ class ZumenCommand : public ::testing::Test {
                                                     platform::DialogDriver driver(dialog);
                                                     return user_(dialog, driver);
                                                   },
-                                                  .defaults = &defaults_});
+                                                  .defaults = &defaults_,
+                                                  .runSen = {}});
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 

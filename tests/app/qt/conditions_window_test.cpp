@@ -2,6 +2,9 @@
 // document window open their dialogs on the renderer, and OK stores what
 // was typed.
 #include <QAction>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
 #include <QApplication>
 #include <QDialog>
 #include <QFocusEvent>
@@ -12,6 +15,7 @@
 
 #include <string>
 
+#include "app/core/sen_settei_dialog.h"
 #include "app/core/sys_keisan_dialog.h"
 #include "app/core/sys_zumen_dialog.h"
 #include "app/core/view.h"
@@ -124,6 +128,39 @@ TEST_F(ConditionsWindow, TheDrawingConditionsCommandOpensItsDialog) {
   frame->actions().action(ID_SYS_ZUMEN)->trigger();
   EXPECT_EQ(title, QString::fromUtf8("図面設定"));
   EXPECT_FALSE(frame->active_child()->view().GetDocument()->IsModified());
+}
+
+// "使用反射率設定": the ten screen pictures and the eleven styles of every
+// combo with their pictures, OK storing the styles chosen.
+TEST_F(ConditionsWindow, TheLineTypeSettingsDialogShowsItsPicturesAndStoresTheStyles) {
+  ASSERT_TRUE(frame->actions().has_action(ID_SYS_SEN));
+  QString title;
+  int combos = 0, pictured_items = 0, pictures = 0;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    title = dialog->windowTitle();
+    for (QComboBox* combo : dialog->findChildren<QComboBox*>()) {
+      ++combos;
+      EXPECT_EQ(combo->count(), 11);
+      for (int k = 0; k < combo->count(); ++k) pictured_items += combo->itemIcon(k).isNull() ? 0 : 1;
+    }
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+      if (!label->pixmap().isNull() && label->pixmap().size() == QSize(60, 18)) ++pictures;
+    }
+    dialog->findChildren<QComboBox*>().front()->showPopup();
+    dialog->grab().save(QString::fromStdString(std::string(TEST_OUTPUT_DIR) + "/kestrow_line_type_dialog.png"));
+    if (QWidget* popup = dialog->findChildren<QComboBox*>().front()->view()->window())
+      popup->grab().save(QString::fromStdString(std::string(TEST_OUTPUT_DIR) + "/kestrow_line_type_styles.png"));
+    dialog->findChildren<QComboBox*>().front()->hidePopup();
+    dialog->accept();
+  });
+  frame->actions().action(ID_SYS_SEN)->trigger();
+  EXPECT_EQ(title, QString::fromUtf8("反射率設定"));
+  EXPECT_EQ(combos, 10);
+  EXPECT_EQ(pictured_items, 10 * 11) << "every item carries its picture";
+  EXPECT_EQ(pictures, 10);
+  EXPECT_TRUE(frame->active_child()->view().GetDocument()->IsModified());
 }
 
 }  // namespace
