@@ -198,16 +198,24 @@ def cycles(graph):
 def check(root, known):
     problems = []
     graph = {}
+    whole_graph = {}
     lines = {}
     used = set()
+    excused_units = []
     for path in source_files(root):
         graph.setdefault(unit(path), set())
+        whole_graph.setdefault(unit(path), set())
         for number, target, qt_header in read_includes(root, path):
             edge = (path, target if target else f"<{qt_header}>")
-            if edge in known:
-                used.add(edge)
-                continue
             problem = layer_problems(path, number, target, qt_header)
+            if target and unit(target) != unit(path):
+                whole_graph.setdefault(unit(path), set()).add(unit(target))
+            if edge in known:
+                if problem:
+                    used.add(edge)
+                elif target:
+                    excused_units.append((edge, unit(path), unit(target)))
+                continue
             if problem:
                 problems.append(problem)
             if target and unit(target) != unit(path):
@@ -219,6 +227,10 @@ def check(root, known):
         for source in group:
             for target in sorted(graph[source] & members):
                 problems.extend("  " + line for line in lines[(source, target)])
+    for group in cycles(whole_graph):
+        members = set(group)
+        used.update(edge for edge, source, target in excused_units
+                    if source in members and target in members)
     stale = sorted(known - used)
     return problems, stale
 

@@ -11,7 +11,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, "..", "..", "scripts", "check_layering.py")
 TREES = os.path.join(HERE, "..", "data", "layering")
 
-# tree, exceptions file, exit code, lines the output must hold
+# tree, exceptions file, exit code, lines the output must hold, texts it must not hold
 CASES = [
     ("clean", None, 0, ["layering check passed"]),
     ("upward", None, 1, ['platform/files.cpp:2: include "model/plan.h": platform/ may not include model/']),
@@ -24,6 +24,7 @@ CASES = [
     ("upward", "known_upward.txt", 0, ["layering check passed"]),
     ("clean", "known_upward.txt", 0, ["note: known violation no longer present, remove it from the "
                                       "exceptions: platform/files.cpp -> model/plan.h"]),
+    ("cycle", "known_cycle.txt", 1, ["include cycle between model/plan, model/point:"], ["display/", "note:"]),
 ]
 
 
@@ -36,13 +37,15 @@ def run(tree, exceptions):
 
 class LayeringCheck(unittest.TestCase):
     def test_fixture_trees(self):
-        for tree, exceptions, code, expected in CASES:
+        for tree, exceptions, code, expected, *absent in CASES:
             with self.subTest(tree=tree, exceptions=exceptions):
                 result = run(tree, exceptions)
                 self.assertEqual(result.returncode, code, result.stdout + result.stderr)
                 lines = result.stdout.splitlines()
                 for line in expected:
                     self.assertIn(line, lines)
+                for text in (absent[0] if absent else []):
+                    self.assertNotIn(text, result.stdout)
 
 
 if __name__ == "__main__":
