@@ -8,6 +8,7 @@
 #include "app/qt/view_widget.h"
 #include "model/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
+#include "tests/app/qt/tool_widget_mouse.h"
 #include "tests/platform/qt/qt_test_app.h"
 
 namespace {
@@ -20,38 +21,20 @@ class ToolsWindow : public ::testing::Test {
     doc_.OnNewDocument();
     doc_.m_Inf.m_nMouseTol = 5;
     equip_view_tools(view_, PointToolDialogs{});
-    widget_.resize(640, 480);
-    widget_.show();
-    QApplication::processEvents();
-    view_.m_Gamen.SetScale(3.0);
-    view_.m_Gamen.SetZxy(0.0, 0.0);
-    widget_.horizontalScrollBar()->setValue(15000 - 300);
-    widget_.verticalScrollBar()->setValue(15000 - 200);
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 
-  void send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
-    QWidget* viewport = widget_.viewport();
-    QMouseEvent event(type, at, viewport->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &event);
-  }
-  void press(QPointF at, Qt::MouseButton button = Qt::LeftButton) { send(QEvent::MouseButtonPress, at, button, button); }
-  void release(QPointF at, Qt::MouseButton button = Qt::LeftButton) {
-    send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
-  }
-  void move(QPointF at, Qt::MouseButtons held = Qt::LeftButton) { send(QEvent::MouseMove, at, Qt::NoButton, held); }
-  void double_click(QPointF at) {
-    press(at);
-    release(at);
-    send(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
-    release(at);
-  }
+  void press(QPointF at, Qt::MouseButton button = Qt::LeftButton) { mouse_.press(at, button); }
+  void release(QPointF at, Qt::MouseButton button = Qt::LeftButton) { mouse_.release(at, button); }
+  void move(QPointF at, Qt::MouseButtons held = Qt::LeftButton) { mouse_.move(at, held); }
+  void double_click(QPointF at) { mouse_.double_click(at); }
 
   QApplication& app_ = qt_test_app();
   platform::ScriptedPrompt prompt_;
   CVORN_WINDoc doc_;
   CVORN_WINView view_;
   ViewWidget widget_{view_};
+  ToolWidgetMouse mouse_{widget_, view_};
 };
 
 TEST_F(ToolsWindow, PointsAreAddedByDoubleClicksAndDeletedByARectangle) {
