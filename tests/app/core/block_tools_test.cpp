@@ -306,14 +306,30 @@ TEST_F(BlockTools, TerrainFromTheSeaSideIsTheReversedChain) {
   at(0, 21);
   prompt_.expect("属性変更", "属性を水深線に変更します", Answer::Ok, Buttons::OkCancel);
   right();
+  command(ID_BLOCK_TOJI_SET);
+  at(0, -61);
+  prompt_.expect("属性変更", "属性を水深ブロック閉じ線に変更します", Answer::Yes, Buttons::YesNo);
+  right();
+  command(ID_TOOL_BLOCK_K);
+  at(-55, 0);
+  ASSERT_EQ(doc_.m_Block.GetCount(), 1);
+  EXPECT_EQ(name(0), "地形");
+  EXPECT_EQ(block(0).PointNumbers(), (std::vector<int>{5, 4, 3, 2, 1, 0}));
+  EXPECT_EQ(block(0).LineNumbers(), (std::vector<int>{4, 3, 2, 1, 0}));
+}
+
+TEST_F(BlockTools, ACoastClosedByAnOrdinaryLineIsARing) {
+  command(ID_SEN_ZOKUSEI_REN);
+  at(0, 21);
+  prompt_.expect("属性変更", "属性を水深線に変更します", Answer::Ok, Buttons::OkCancel);
+  right();
   command(ID_TOOL_BLOCK_K);
   at(-55, 0);
   ASSERT_EQ(doc_.m_Block.GetCount(), 1);
   // The sea line is still an ordinary line, so the chain runs on through it
-  // into a ring around the click: only a ring around it is an island.
+  // into a ring around the click: an island.
   EXPECT_EQ(block(0).GetFlag(), 2);
 }
-
 TEST_F(BlockTools, IslandInsideItsRingOutsideRefused) {
   lines_and_land();
   EXPECT_EQ(name(1), "島堤");
