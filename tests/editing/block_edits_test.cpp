@@ -39,12 +39,12 @@ class BlockEdits : public ::testing::Test {
   void whole_plan() {
     set(5, 3);
     set(6, 3, 2);
-    RebuildPointAdjacency(doc_, LinesFollowed::NotDepth);
-    ASSERT_EQ(RecogniseLandBlock(doc_, {-1, 10}).outcome, LandBlockRecognised::Outcome::Terrain);
-    RebuildPointAdjacency(doc_, LinesFollowed::Flagged);
-    ASSERT_EQ(AddWaterCandidate(doc_, {20, 10}), WaterCandidate::Added);
-    ASSERT_EQ(AddWaterCandidate(doc_, {20, 30}), WaterCandidate::Added);
-    ASSERT_TRUE(ConfirmWaterCandidates(doc_, -4.0, 1));
+    rebuild_point_adjacency(doc_, LinesFollowed::NotDepth);
+    ASSERT_EQ(recognise_land_block(doc_, {-1, 10}).outcome, LandBlockRecognised::Outcome::Terrain);
+    rebuild_point_adjacency(doc_, LinesFollowed::Flagged);
+    ASSERT_EQ(add_water_candidate(doc_, {20, 10}), WaterCandidate::Added);
+    ASSERT_EQ(add_water_candidate(doc_, {20, 30}), WaterCandidate::Added);
+    ASSERT_TRUE(confirm_water_candidates(doc_, -4.0, 1));
   }
 
   platform::ScriptedPrompt prompt_;
@@ -57,11 +57,11 @@ TEST_F(BlockEdits, DepthReleaseLeavesTheLinesOfWaterAreas) {
   // water areas' depth line through point 4.
   const int far = AddPoint(doc_, 60, 20);
   const int extra = AddLine(doc_, 4, far, 3);
-  RebuildPointAdjacency(doc_, LinesFollowed::Depth);
-  ASSERT_TRUE(TakesLine(doc_, LineFlagEdit::DepthRelease, extra));
-  EXPECT_FALSE(TakesLine(doc_, LineFlagEdit::DepthRelease, 5));
-  ASSERT_TRUE(ToggleDepthChain(doc_, extra));
-  ApplyDepthChains(doc_, LineFlagEdit::DepthRelease);
+  rebuild_point_adjacency(doc_, LinesFollowed::Depth);
+  ASSERT_TRUE(takes_line(doc_, LineFlagEdit::DepthRelease, extra));
+  EXPECT_FALSE(takes_line(doc_, LineFlagEdit::DepthRelease, 5));
+  ASSERT_TRUE(toggle_depth_chain(doc_, extra));
+  apply_depth_chains(doc_, LineFlagEdit::DepthRelease);
   EXPECT_EQ(flag(extra), 0);
   EXPECT_EQ(flag(5), 3) << "the water areas' depth line";
   EXPECT_EQ(flag(6), 3) << "the closing line";
@@ -72,9 +72,9 @@ TEST_F(BlockEdits, AFullBlockListGivesTheModelsMessageAndFlagsNothing) {
   set(6, 3, 2);
   for (int b = 0; b < CBlock::kCapacity; ++b) doc_.m_Block.Add_Block(900, 900, "", 2, -1, 1.0, nullptr, nullptr, 0, 0, {}, {});
   doc_.m_Block.SetPrompt(&prompt_);
-  RebuildPointAdjacency(doc_, LinesFollowed::NotDepth);
+  rebuild_point_adjacency(doc_, LinesFollowed::NotDepth);
   prompt_.expect(kModelCaption, "ブロックが登録上限数に達しました", platform::Answer::Ok);
-  EXPECT_EQ(RecogniseLandBlock(doc_, {-1, 10}).outcome, LandBlockRecognised::Outcome::ListFull);
+  EXPECT_EQ(recognise_land_block(doc_, {-1, 10}).outcome, LandBlockRecognised::Outcome::ListFull);
   for (int l = 0; l < 5; ++l) EXPECT_EQ(flag(l), 0) << l;
 }
 
@@ -86,32 +86,32 @@ TEST_F(BlockEdits, ConfirmingMoreCandidatesThanTheListHoldsAddsNone) {
   doc_.m_BlockWork.Add_Block(2, 2, "", 3, 0, 0.0, nullptr, nullptr, 0, 0, {}, {});
   doc_.m_Block.SetPrompt(&prompt_);
   prompt_.expect(kModelCaption, "ブロックが登録上限数に達しました", platform::Answer::Ok);
-  EXPECT_FALSE(ConfirmWaterCandidates(doc_, -1.0, 1));
+  EXPECT_FALSE(confirm_water_candidates(doc_, -1.0, 1));
   EXPECT_EQ(doc_.m_Block.GetCount(), CBlock::kCapacity - 1);
   EXPECT_EQ(doc_.m_BlockWork.GetCount(), 2) << "the candidates stay";
 }
 
 TEST_F(BlockEdits, ALandBlockUsedByAWaterAreaStays) {
   whole_plan();
-  EXPECT_EQ(ReleaseBlock(doc_, {-1, 10}, BlockKind::Land), BlockReleased::UsedByWaterArea);
+  EXPECT_EQ(release_block(doc_, {-1, 10}, BlockKind::Land), BlockReleased::UsedByWaterArea);
   EXPECT_EQ(doc_.m_Block.GetCount(), 3);
-  EXPECT_EQ(ReleaseBlock(doc_, {-1, 10}, BlockKind::WaterArea), BlockReleased::Nothing);
-  EXPECT_EQ(ReleaseBlock(doc_, {20, 10}, BlockKind::WaterArea), BlockReleased::Released);
-  EXPECT_EQ(ReleaseBlock(doc_, {20, 30}, BlockKind::WaterArea), BlockReleased::Released);
-  EXPECT_EQ(ReleaseBlock(doc_, {-1, 10}, BlockKind::Land), BlockReleased::Released);
+  EXPECT_EQ(release_block(doc_, {-1, 10}, BlockKind::WaterArea), BlockReleased::Nothing);
+  EXPECT_EQ(release_block(doc_, {20, 10}, BlockKind::WaterArea), BlockReleased::Released);
+  EXPECT_EQ(release_block(doc_, {20, 30}, BlockKind::WaterArea), BlockReleased::Released);
+  EXPECT_EQ(release_block(doc_, {-1, 10}, BlockKind::Land), BlockReleased::Released);
   for (int l = 0; l < 5; ++l) EXPECT_EQ(flag(l), 0) << l;
 }
 
 TEST_F(BlockEdits, ALineHeldByTwoLandBlocksKeepsItsFlagWhenOneGoes) {
   set(5, 3);
   set(6, 3, 2);
-  RebuildPointAdjacency(doc_, LinesFollowed::NotDepth);
-  ASSERT_EQ(RecogniseLandBlock(doc_, {-1, 10}).outcome, LandBlockRecognised::Outcome::Terrain);
+  rebuild_point_adjacency(doc_, LinesFollowed::NotDepth);
+  ASSERT_EQ(recognise_land_block(doc_, {-1, 10}).outcome, LandBlockRecognised::Outcome::Terrain);
   // A second block over the same coast, as an older plan may hold.
   const CBlockZokusei first = doc_.m_Block.GetZokusei(0);
   doc_.m_Block.Add_Block(-1, 30, first.GetString(), 1, -1, 1.0, first.PointNumbers().data(), first.LineNumbers().data(),
                          first.GetCountP(), first.GetCountL(), first.GetSTan(), first.GetETan());
-  EXPECT_EQ(ReleaseBlock(doc_, {-1, 10}, BlockKind::Land), BlockReleased::Released);
+  EXPECT_EQ(release_block(doc_, {-1, 10}, BlockKind::Land), BlockReleased::Released);
   for (int l = 0; l < 5; ++l) EXPECT_EQ(flag(l), 1) << l;
 }
 
@@ -119,12 +119,12 @@ TEST(ClickSide, LeftOfTheLinesDirection) {
   CLineZokusei line;
   line.SetPointSt(0, 0);
   line.SetPointEd(10, 0);
-  EXPECT_TRUE(ClickOnLeft(line, {5, 1}));
-  EXPECT_FALSE(ClickOnLeft(line, {5, -1}));
+  EXPECT_TRUE(click_on_left(line, {5, 1}));
+  EXPECT_FALSE(click_on_left(line, {5, -1}));
   line.SetPointSt(10, 0);
   line.SetPointEd(0, 0);
-  EXPECT_TRUE(ClickOnLeft(line, {5, -1}));
-  EXPECT_FALSE(ClickOnLeft(line, {5, 1}));
+  EXPECT_TRUE(click_on_left(line, {5, -1}));
+  EXPECT_FALSE(click_on_left(line, {5, 1}));
 }
 
 TEST(SuisinDialog, GroundHeightShownWithOneDecimalAndTakenAsShown) {
@@ -157,9 +157,9 @@ TEST(SuisinDialog, OrderOutsideOneToNinetyNineIsRefused) {
 }
 
 TEST(SuisinDialog, NamesAreBoundedForAnyHeight) {
-  EXPECT_EQ(WaterAreaName(-3.46), "-3.5m");
-  EXPECT_EQ(WaterAreaName(0.0), "0.0m");
-  const std::string huge = WaterAreaName(-1e300);
+  EXPECT_EQ(water_area_name(-3.46), "-3.5m");
+  EXPECT_EQ(water_area_name(0.0), "0.0m");
+  const std::string huge = water_area_name(-1e300);
   EXPECT_LT(huge.size(), 32u);
   EXPECT_EQ(huge.back(), 'm');
 }
