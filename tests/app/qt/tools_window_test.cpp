@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/view.h"
+#include "app/core/view_line_tools.h"
 #include "app/core/view_tools.h"
 #include "app/qt/view_widget.h"
 #include "model/vorn_windoc.h"
@@ -21,6 +22,7 @@ class ToolsWindow : public ::testing::Test {
     doc_.OnNewDocument();
     doc_.m_Inf.m_nMouseTol = 5;
     equip_view_tools(view_, PointToolDialogs{});
+    equip_line_tools(view_, {});
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 
@@ -77,6 +79,29 @@ TEST_F(ToolsWindow, TheScreenTurnsAboutThePivot) {
   view_.m_Gamen.Cnv_K_to_G(x, y);
   EXPECT_NEAR(x - widget_.horizontalScrollBar()->value(), 330.0, 1e-9);
   EXPECT_NEAR(y - widget_.verticalScrollBar()->value(), 170.0, 1e-9);
+}
+
+TEST_F(ToolsWindow, LinesAreDrawnChainedWithOneRubberLine) {
+  view_.commands().dispatch(ID_SEN_TUIKA);
+  press({330, 170});
+  release({330, 170});
+  ASSERT_EQ(view_.tool_state.m_nToolMode, 201);
+  move({340, 160}, Qt::NoButton);
+  move({350, 150}, Qt::NoButton);
+  EXPECT_TRUE(view_.tool_state.rubber_set());
+  EXPECT_EQ(view_.tool_state.m_dRubberX, 15000 - 300 + 350);
+  press({360, 140});
+  release({360, 140});
+  press({360, 170});
+  release({360, 170});
+  EXPECT_EQ(doc_.m_Line.CountInUse(), 2);
+  EXPECT_EQ(doc_.m_Line.GetZokusei(1).GetPnoSt(), 1);
+  EXPECT_DOUBLE_EQ(doc_.m_Line.GetZokusei(1).GetPointEd().x, 20.0);
+  EXPECT_FALSE(view_.tool_state.rubber_set());
+  press({10, 10}, Qt::RightButton);
+  release({10, 10}, Qt::RightButton);
+  EXPECT_EQ(view_.tool_state.m_nToolMode, 200);
+  EXPECT_TRUE(doc_.IsModified());
 }
 
 }  // namespace
