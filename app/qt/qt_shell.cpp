@@ -1,17 +1,24 @@
 #include "app/qt/qt_shell.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QSplashScreen>
 
+#include "app/core/about_dialog.h"
 #include "app/core/app_globals.h"
 #include "model/vorn_inf.h"
 #include "app/core/document_session.h"
 #include "app/core/view.h"
 #include "app/qt/main_frame.h"
 #include "app/qt/view_factory.h"
+#include "platform/qt/dialog_renderer.h"
+
+namespace {
+// The splash picture fills the splash window.
+constexpr int kSplashWidth = 320;
+constexpr int kSplashHeight = 200;
+}  // namespace
 
 QtShell::QtShell(platform::Prompt& prompt, platform::Profile& profile)
     : prompt_(prompt), profile_(profile) {}
@@ -39,7 +46,7 @@ void QtShell::show_main_window() {
 }
 
 void QtShell::show_splash() {
-  QPixmap picture(360, 200);
+  QPixmap picture(kSplashWidth, kSplashHeight);
   picture.fill(QColor(0, 40, 90));
   {
     QPainter painter(&picture);
@@ -74,6 +81,7 @@ void QtShell::post_close() {
 }
 
 void QtShell::show_about() {
-  QMessageBox::about(frame_, QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報"),
-                     QString::fromUtf8("Kestrow\nﾊﾞｰｼﾞｮﾝ ") + QString::fromStdString(AppVer));
+  CAboutDlg about(prompt_, AppVer);
+  platform::DialogRenderer box(about, frame_);
+  box.exec();
 }
