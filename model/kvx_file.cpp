@@ -1,11 +1,13 @@
 #include "model/kvx_file.h"
 
 #include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/archive.h"
 #include "platform/prompt.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -27,16 +29,33 @@ struct StoreFields {
   ArchiveWriter& ar;
   void Int(int& v) { ar.put_int32(v); }
   void Double(double& v) { ar.put_double(v); }
+  void Reserved(double& v) { ar.put_double(v); }
   void String(std::string& v) { ar.put_string(v); }
   void Point(CPointD& p) { p.Serialize(ar); }
 };
 
+// A value that later code computes with must be a number: no writer stores
+// an infinity or a NaN there.
+double LoadFinite(ArchiveReader& ar) {
+  const double v = ar.get_double();
+  if (!std::isfinite(v)) Damaged(ar, "value is no finite number");
+  return v;
+}
+
+CPointD LoadPoint(ArchiveReader& ar) {
+  const double x = LoadFinite(ar);
+  const double y = LoadFinite(ar);
+  return CPointD(x, y);
+}
+
 struct LoadFields {
   ArchiveReader& ar;
   void Int(int& v) { v = ar.get_int32(); }
-  void Double(double& v) { v = ar.get_double(); }
+  void Double(double& v) { v = LoadFinite(ar); }
+  // Reserved values are kept as they come: nothing computes with them.
+  void Reserved(double& v) { v = ar.get_double(); }
   void String(std::string& v) { v = ar.get_string(); }
-  void Point(CPointD& p) { p.Serialize(ar); }
+  void Point(CPointD& p) { p = LoadPoint(ar); }
 };
 
 // Every field after m_nPaperSize, in file order; fields that older versions
@@ -66,7 +85,7 @@ void SettingsFields(Io& io, CVorn_Inf& r, int version) {
     for (double& v : r.m_dReflect) io.Double(v);
   }
   for (int& v : r.m_nReserveI) io.Int(v);
-  for (double& v : r.m_dReserveD) io.Double(v);
+  for (double& v : r.m_dReserveD) io.Reserved(v);
   io.Int(r.m_nReserveN);
   io.String(r.m_strFontName);
   for (int* v : {&r.m_nAxis, &r.m_nKind, &r.m_nDispFlag, &r.m_nColorMap, &r.m_nTerrainLines,
@@ -171,6 +190,14 @@ void CheckSettings(const ArchiveReader& ar, const CVorn_Inf& inf) {
   }
   // The result kind picks one of the two contour groups.
   if (inf.m_nKind != 0 && inf.m_nKind != 1) Damaged(ar, "result kind out of range");
+  // The dialogs show these texts; bytes that are no CP932 cannot be shown.
+  for (const std::string* text : {&inf.m_strTitle, &inf.m_strDirection16}) {
+    try {
+      platform::cp932_to_utf8(*text);
+    } catch (const platform::TextConversionError&) {
+      Damaged(ar, "text is not CP932");
+    }
+  }
 }
 
 // A slot number of a record: inside the table and not given twice.
@@ -203,8 +230,7 @@ void LoadPoints(ArchiveReader& ar, CSokuten& table) {
   for (int k = 0; k < count; ++k) {
     const int slot = LoadSlot(ar, table);
     CSokutenZokusei p;
-    p.m_pt.x = ar.get_double();
-    p.m_pt.y = ar.get_double();
+    p.m_pt = LoadPoint(ar);
     p.m_nPenNo = LoadPen(ar);
     table.SetZokusei(slot, p);
   }
@@ -228,8 +254,8 @@ void LoadLines(ArchiveReader& ar, CLine& table, const CSokuten& points, int edit
     l.m_nLineShape = edition == 1 ? ar.get_int32() : 0;
     l.m_nHtbl = ar.get_int32();
     if (l.m_nHtbl < 0 || l.m_nHtbl >= kLineTypeCount) Damaged(ar, "line type out of range");
-    l.m_dRf = ar.get_double();
-    l.m_dKt = ar.get_double();
+    l.m_dRf = LoadFinite(ar);
+    l.m_dKt = LoadFinite(ar);
     l.m_nFlag = ar.get_int32();
     l.m_ptSt = points.GetZokusei(l.m_nPnoSt).m_pt;
     l.m_ptEd = points.GetZokusei(l.m_nPnoEd).m_pt;
@@ -250,12 +276,6 @@ std::vector<int> LoadMembers(ArchiveReader& ar, const Table& table, const char* 
   return numbers;
 }
 
-CPointD LoadPoint(ArchiveReader& ar) {
-  CPointD p;
-  p.Serialize(ar);
-  return p;
-}
-
 void LoadBlocks(ArchiveReader& ar, KvxPlan& plan) {
   const std::size_t count = ar.get_count(4 + 4 + 1 + 2 * 8 + 4 + 4 * 8);
   if (count > static_cast<std::size_t>(CBlock::kCapacity)) Damaged(ar, "more blocks than the list holds");
@@ -269,7 +289,7 @@ void LoadBlocks(ArchiveReader& ar, KvxPlan& plan) {
     double dep = 1.0;
     if (plan.edition == 1) {
       order = ar.get_int32();
-      dep = ar.get_double();
+      dep = LoadFinite(ar);
     }
     const CPointD sTan = LoadPoint(ar);
     const CPointD eTan = LoadPoint(ar);
@@ -283,9 +303,13 @@ void LoadBlocks(ArchiveReader& ar, KvxPlan& plan) {
 
 void LoadCalArea(ArchiveReader& ar, CCalArea& area) {
   area.m_ptOrigin = LoadPoint(ar);
-  area.m_dMeshPitch = ar.get_double();
+  area.m_dMeshPitch = LoadFinite(ar);
   area.m_nMeshCountX = ar.get_int32();
   area.m_nMeshCountY = ar.get_int32();
+  // -1 means "no area"; a computation evaluates at most kMaxMeshCount nodes.
+  for (int count : {area.m_nMeshCountX, area.m_nMeshCountY}) {
+    if (count < -1 || count > kMaxMeshCount) Damaged(ar, "node count out of range");
+  }
 }
 
 void Tell(platform::Prompt* prompt, const char* text) {

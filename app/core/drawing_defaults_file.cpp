@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/number_tokenizer.h"
+#include "model/whole_numbers.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -103,7 +104,7 @@ bool write_drawing_defaults(const std::filesystem::path& file, const CVorn_Inf& 
   add("%d,%d,%d,%d", d.m_nMarginTop, d.m_nMarginBottom, d.m_nMarginRight, d.m_nMarginLeft);
   add("%d,%d", d.m_nFrameHeight, d.m_nFrameWidth);
   add("%f,%f,%f,%f", d.m_dAveTextSize, d.m_dContTextSize, d.m_dDigiTextSize, d.m_dDepthTextSize);
-  add("%d,%d", d.m_nMouseTol, static_cast<int>(d.m_dTabletTol));
+  add("%d,%d", d.m_nMouseTol, TruncatedInt(d.m_dTabletTol));
   add("%d,%d,%d", d.m_nDrawTitle, d.m_nDrawFileName, d.m_nDrawReflect);
   add("%d", d.m_nAveMethod);
   try {
