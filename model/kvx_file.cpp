@@ -184,7 +184,7 @@ void LoadHeader(ArchiveReader& ar, KvxPlan& plan) {
 }
 
 void CheckSettings(const ArchiveReader& ar, const CVorn_Inf& inf) {
-  if (inf.m_nPaperSize < 0 || inf.m_nPaperSize >= kPaperSizeCount) Damaged(ar, "paper size out of range");
+  if (!IsPaperSize(inf.m_nPaperSize)) Damaged(ar, "paper size out of range");
   if (inf.m_nIncidentCount < 0 || inf.m_nIncidentCount > kIncidentMarks) {
     Damaged(ar, "incident-direction count out of range");
   }

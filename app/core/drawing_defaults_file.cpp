@@ -59,8 +59,12 @@ bool read_drawing_defaults(const std::filesystem::path& file, CVorn_Inf& d) {
     if (!line(text)) return true;
     paper = split_numbers(text);
   }
-  d.m_nPaperSize = paper.integer(0);
-  d.m_nPaperDir = paper.integer(1);
+  // The document's ranges hold here too: a paper size outside the table keeps
+  // the paper the record had.
+  if (IsPaperSize(paper.integer(0))) {
+    d.m_nPaperSize = paper.integer(0);
+    d.m_nPaperDir = paper.integer(1);
+  }
   if (!line(text)) return true;
   Numbers n = split_numbers(text);
   d.m_nMarginTop = n.integer(0);
@@ -87,7 +91,8 @@ bool read_drawing_defaults(const std::filesystem::path& file, CVorn_Inf& d) {
   d.m_nDrawFileName = n.integer(1);
   if (version > 3) d.m_nDrawReflect = n.integer(2);
   if (!line(text)) return true;
-  d.m_nAveMethod = std::atoi(text.c_str());
+  // As atoi reads it, but held to int's range.
+  d.m_nAveMethod = TruncatedInt(static_cast<double>(std::strtoll(text.c_str(), nullptr, 10)));
   return true;
 }
 
