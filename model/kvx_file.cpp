@@ -183,6 +183,15 @@ void LoadHeader(ArchiveReader& ar, KvxPlan& plan) {
   plan.inf.m_nPaperSize = first >= 0 ? first : ar.get_int32();
 }
 
+// A text the program shows (in a dialog or on the plan) must be CP932.
+void CheckShownText(const ArchiveReader& ar, const std::string& text) {
+  try {
+    platform::cp932_to_utf8(text);
+  } catch (const platform::TextConversionError&) {
+    Damaged(ar, "text is not CP932");
+  }
+}
+
 void CheckSettings(const ArchiveReader& ar, const CVorn_Inf& inf) {
   if (!IsPaperSize(inf.m_nPaperSize)) Damaged(ar, "paper size out of range");
   if (inf.m_nIncidentCount < 0 || inf.m_nIncidentCount > kIncidentMarks) {
@@ -191,13 +200,7 @@ void CheckSettings(const ArchiveReader& ar, const CVorn_Inf& inf) {
   // The result kind picks one of the two contour groups.
   if (inf.m_nKind != 0 && inf.m_nKind != 1) Damaged(ar, "result kind out of range");
   // The dialogs show these texts; bytes that are no CP932 cannot be shown.
-  for (const std::string* text : {&inf.m_strTitle, &inf.m_strDirection16}) {
-    try {
-      platform::cp932_to_utf8(*text);
-    } catch (const platform::TextConversionError&) {
-      Damaged(ar, "text is not CP932");
-    }
-  }
+  for (const std::string* text : {&inf.m_strTitle, &inf.m_strDirection16}) CheckShownText(ar, *text);
 }
 
 // A slot number of a record: inside the table and not given twice.
@@ -283,6 +286,7 @@ void LoadBlocks(ArchiveReader& ar, KvxPlan& plan) {
     const std::vector<int> lines = LoadMembers(ar, plan.line, "block line is no line");
     const std::vector<int> points = LoadMembers(ar, plan.sokuten, "block point is no point");
     const std::string name = ar.get_string();
+    CheckShownText(ar, name);  // drawn beside the block
     const CPointD ref = LoadPoint(ar);
     const int flag = ar.get_int32();
     int order = -1;

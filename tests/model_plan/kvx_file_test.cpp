@@ -375,6 +375,11 @@ INSTANTIATE_TEST_SUITE_P(
         StoredValue{"node count x above the mesh limit", [](CVORN_WINDoc& d) { d.m_CalArea.m_nMeshCountX = 100000; }},
         StoredValue{"title that is no CP932", [](CVORN_WINDoc& d) { d.m_Inf.m_strTitle = "A\x81"; }},
         StoredValue{"direction text that is no CP932", [](CVORN_WINDoc& d) { d.m_Inf.m_strDirection16 = "\xA0"; }},
+        StoredValue{"block name that is no CP932",
+                    [](CVORN_WINDoc& d) {
+                      const int p[] = {0};
+                      d.m_Block.Add_Block(0.0, 0.0, "\x81", 3, 1, 0.0, p, nullptr, 1, 0, CPointD(), CPointD());
+                    }},
         StoredValue{"NaN screen angle", [](CVORN_WINDoc& d) { d.m_Inf.m_dScreenAngle = kNaN; }},
         StoredValue{"NaN incidence angle", [](CVORN_WINDoc& d) { d.m_Inf.m_dIncidentAngle = kNaN; }},
         StoredValue{"infinite digitiser tolerance", [](CVORN_WINDoc& d) { d.m_Inf.m_dTabletTol = kInfinity; }},
