@@ -16,7 +16,7 @@ namespace {
 // Within this distance of an outline a point counts as on it.
 constexpr double kOnOutline = 1e-6;
 
-bool OnSegment(const CPointD& p, const CPointD& a, const CPointD& b) {
+bool on_segment(const CPointD& p, const CPointD& a, const CPointD& b) {
   const double dx = b.x - a.x;
   const double dy = b.y - a.y;
   const double length2 = dx * dx + dy * dy;
@@ -32,7 +32,7 @@ bool BlockRing::Contains(const CPointD& p) const {
   // The summed angle of a point on an edge is about pi either way, so the
   // outline itself is tested first: it counts as inside.
   for (int i = 0; i < Edges(); ++i) {
-    if (OnSegment(p, m_points[static_cast<std::size_t>(i)], m_points[static_cast<std::size_t>(i) + 1])) return true;
+    if (on_segment(p, m_points[static_cast<std::size_t>(i)], m_points[static_cast<std::size_t>(i) + 1])) return true;
   }
   return kchk_naigai(p.x, p.y, m_points.data(), Edges(), 0) == 0;
 }

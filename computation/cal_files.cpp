@@ -6,14 +6,14 @@
 #include "computation/pipeline_texts.h"
 #include "platform/files.h"
 
-std::string BesideDocument(const std::string& documentPath, const std::string& extension) {
+std::string beside_document(const std::string& documentPath, const std::string& extension) {
   return platform::path_ignoring_case(platform::replace_extension(documentPath, extension)).string();
 }
 
-MaybeRefusal WriteCalFiles(const std::string& documentPath, const std::string& calText,
+MaybeRefusal write_cal_files(const std::string& documentPath, const std::string& calText,
                            const std::string& caseText) {
-  const std::filesystem::path calPath = BesideDocument(documentPath, ".cal");
-  const std::filesystem::path casePath = BesideDocument(documentPath, ".ctd");
+  const std::filesystem::path calPath = beside_document(documentPath, ".cal");
+  const std::filesystem::path casePath = beside_document(documentPath, ".ctd");
   const char* failed = pipeline_text::kCannotOpenCal;
   bool calReplaced = false;
   try {

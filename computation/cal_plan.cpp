@@ -42,7 +42,7 @@ int PointsOf(const std::vector<DividedChain>& chains) {
 }
 
 // The zones in order with their depths, from the land-run list.
-std::variant<std::vector<CalZone>, Refusal> ZoneOrders(const CVORN_WINDoc& doc) {
+std::variant<std::vector<CalZone>, Refusal> zone_orders(const CVORN_WINDoc& doc) {
   std::vector<CalZone> zones;
   const double tide = doc.m_Inf.m_dTideLevel;
   for (int r = 0; r < doc.m_BlockRk.GetCount(); ++r) {
@@ -65,7 +65,7 @@ struct Chains {
   std::vector<BoundaryChain> islands, lands, depthLines;
 };
 
-Chains ChainsOf(const CVORN_WINDoc& doc, const LocalFrame& frame, int order) {
+Chains chains_of(const CVORN_WINDoc& doc, const LocalFrame& frame, int order) {
   Chains c;
   for (int s = 0; s < doc.m_BlockSm.GetCount(); ++s) {
     const CBlock_Sima entry = doc.m_BlockSm.GetZokusei(s);
@@ -84,15 +84,15 @@ Chains ChainsOf(const CVORN_WINDoc& doc, const LocalFrame& frame, int order) {
   return c;
 }
 
-long long EndPointsOf(const Chains& c, double e) {
+long long end_points_of(const Chains& c, double e) {
   long long n = 0;
   for (const auto* list : {&c.islands, &c.lands, &c.depthLines}) {
-    for (const BoundaryChain& chain : *list) n += CountEndPoints(chain, e);
+    for (const BoundaryChain& chain : *list) n += count_end_points(chain, e);
   }
   return n;
 }
 
-void AddMesh(const CVORN_WINDoc& doc, CalZone& zone) {
+void add_mesh(const CVORN_WINDoc& doc, CalZone& zone) {
   const double p = doc.m_CalArea.GetMeshPitch();
   for (int m = 0; m < doc.m_BlockMs.GetCount(); ++m) {
     const CBlock_Mesh entry = doc.m_BlockMs.GetZokusei(m);
@@ -103,7 +103,7 @@ void AddMesh(const CVORN_WINDoc& doc, CalZone& zone) {
   }
 }
 
-MaybeRefusal CheckTables(const CalZone& zone, int previousDepthLines) {
+MaybeRefusal check_tables(const CalZone& zone, int previousDepthLines) {
   const std::size_t runs = static_cast<std::size_t>(previousDepthLines) + zone.islands.size() + zone.lands.size() +
                            zone.depthLines.size();
   if (runs > kTableRuns) return Cal(pipeline_text::kTooManyRuns);
@@ -120,7 +120,7 @@ MaybeRefusal CheckTables(const CalZone& zone, int previousDepthLines) {
 
 // Sizes of the case file; a refusal when the system order would pass the
 // solver's bound on it.
-MaybeRefusal ComputeSizes(CalPlan& plan) {
+MaybeRefusal compute_sizes(CalPlan& plan) {
   CalSizes& s = plan.sizes;
   s = CalSizes{};
   s.zones = static_cast<int>(plan.zones.size());
@@ -141,7 +141,7 @@ MaybeRefusal ComputeSizes(CalPlan& plan) {
   return std::nullopt;
 }
 
-MaybeRefusal CheckConditions(const CVorn_Inf& inf) {
+MaybeRefusal check_conditions(const CVorn_Inf& inf) {
   const int ratio = inf.m_nWaveType == 0 ? inf.m_nDivRegular : inf.m_nDivIrregular;
   if (ratio <= 0) return Cal(pipeline_text::kBadDivision);
   if (inf.m_nWaveType != 0) {
@@ -151,7 +151,7 @@ MaybeRefusal CheckConditions(const CVorn_Inf& inf) {
   return std::nullopt;
 }
 
-void FillWave(const CVorn_Inf& inf, double angle, CalPlan& plan) {
+void fill_wave(const CVorn_Inf& inf, double angle, CalPlan& plan) {
   plan.waveType = inf.m_nWaveType;
   plan.waveHeight = inf.m_dWaveHeight;
   plan.period = inf.m_dPeriod;
@@ -168,8 +168,8 @@ void FillWave(const CVorn_Inf& inf, double angle, CalPlan& plan) {
 
 std::variant<CalPlan, Refusal> Build(CVORN_WINDoc& doc, double angle) {
   CVorn_Inf& inf = doc.m_Inf;
-  if (MaybeRefusal r = CheckConditions(inf)) return *r;
-  auto orders = ZoneOrders(doc);
+  if (MaybeRefusal r = check_conditions(inf)) return *r;
+  auto orders = zone_orders(doc);
   if (auto* refusal = std::get_if<Refusal>(&orders)) return *refusal;
   CalPlan plan;
   plan.zones = std::move(std::get<std::vector<CalZone>>(orders));
@@ -191,20 +191,20 @@ std::variant<CalPlan, Refusal> Build(CVORN_WINDoc& doc, double angle) {
   plan.meshPitch = doc.m_CalArea.GetMeshPitch();
   int previousDepthLines = 0;
   for (CalZone& zone : plan.zones) {
-    const Chains chains = ChainsOf(doc, frame, zone.order);
-    if (EndPointsOf(chains, e) > kMaxEndPoints) return Cal(pipeline_text::kSystemTooLarge);
-    for (const BoundaryChain& c : chains.islands) zone.islands.push_back(DivideChain(c, e, false));
-    for (const BoundaryChain& c : chains.lands) zone.lands.push_back(DivideChain(c, e, true));
-    for (const BoundaryChain& c : chains.depthLines) zone.depthLines.push_back(DivideChain(c, e, true));
+    const Chains chains = chains_of(doc, frame, zone.order);
+    if (end_points_of(chains, e) > kMaxEndPoints) return Cal(pipeline_text::kSystemTooLarge);
+    for (const BoundaryChain& c : chains.islands) zone.islands.push_back(divide_chain(c, e, false));
+    for (const BoundaryChain& c : chains.lands) zone.lands.push_back(divide_chain(c, e, true));
+    for (const BoundaryChain& c : chains.depthLines) zone.depthLines.push_back(divide_chain(c, e, true));
     zone.islandPoints = PointsOf(zone.islands);
     zone.landPoints = PointsOf(zone.lands);
     zone.depthPoints = PointsOf(zone.depthLines);
-    AddMesh(doc, zone);
-    if (MaybeRefusal r = CheckTables(zone, previousDepthLines)) return *r;
+    add_mesh(doc, zone);
+    if (MaybeRefusal r = check_tables(zone, previousDepthLines)) return *r;
     previousDepthLines = static_cast<int>(zone.depthLines.size());
   }
-  if (MaybeRefusal r = ComputeSizes(plan)) return *r;
-  FillWave(inf, angle, plan);
+  if (MaybeRefusal r = compute_sizes(plan)) return *r;
+  fill_wave(inf, angle, plan);
   return plan;
 }
 
@@ -217,7 +217,7 @@ int CalZone::centreCount() const {
   return static_cast<int>(n);
 }
 
-std::variant<CalPlan, Refusal> BuildCalPlan(CVORN_WINDoc& doc, double angle) {
+std::variant<CalPlan, Refusal> build_cal_plan(CVORN_WINDoc& doc, double angle) {
   try {
     return Build(doc, angle);
   } catch (const std::bad_alloc&) {

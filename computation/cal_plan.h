@@ -56,4 +56,4 @@ struct CalPlan {
 // computation area and the settings, at screen rotation `angle` (degrees).
 // Stores the wavelength in the settings once it is computed. A refusal when
 // the plan cannot be computed; nothing is written either way.
-std::variant<CalPlan, Refusal> BuildCalPlan(CVORN_WINDoc& doc, double angle);
+std::variant<CalPlan, Refusal> build_cal_plan(CVORN_WINDoc& doc, double angle);

@@ -40,7 +40,7 @@ void Pairs(std::string& out, const std::vector<std::pair<CPointD, int>>& points)
   }
 }
 
-std::vector<std::pair<CPointD, int>> WithDecimals(const std::vector<CPointD>& points, int decimals) {
+std::vector<std::pair<CPointD, int>> with_decimals(const std::vector<CPointD>& points, int decimals) {
   std::vector<std::pair<CPointD, int>> out;
   out.reserve(points.size());
   for (const CPointD& p : points) out.emplace_back(p, decimals);
@@ -49,7 +49,7 @@ std::vector<std::pair<CPointD, int>> WithDecimals(const std::vector<CPointD>& po
 
 void Chain(std::string& out, const DividedChain& chain, bool reflecting) {
   Line(out, Int(static_cast<int>(chain.endPoints.size()), 5));
-  Pairs(out, WithDecimals(chain.endPoints, 2));
+  Pairs(out, with_decimals(chain.endPoints, 2));
   if (!reflecting) return;
   Line(out, Int(static_cast<int>(chain.runs.size()), 5));
   for (const ReflectionRun& run : chain.runs) {
@@ -66,7 +66,7 @@ void Zone(std::string& out, const CalZone& zone, double pitch) {
   const int count = zone.meshCount() + zone.centreCount();
   Line(out, Int(count, 5) + Real(pitch, 10, 1));
   if (count == 0) return;
-  std::vector<std::pair<CPointD, int>> points = WithDecimals(zone.mesh, 1);
+  std::vector<std::pair<CPointD, int>> points = with_decimals(zone.mesh, 1);
   for (const auto* list : {&zone.islands, &zone.lands}) {
     for (const DividedChain& c : *list) {
       for (const CPointD& p : c.centres) points.emplace_back(p, 2);
@@ -77,7 +77,7 @@ void Zone(std::string& out, const CalZone& zone, double pitch) {
 
 }  // namespace
 
-std::string CalFileText(const CalPlan& plan) {
+std::string cal_file_text(const CalPlan& plan) {
   std::string out;
   Line(out, Real(kGravity, 10, 1) + Int(static_cast<int>(plan.zones.size()), 5));
   for (const CalZone& zone : plan.zones) Zone(out, zone, plan.meshPitch);
@@ -91,7 +91,7 @@ std::string CalFileText(const CalPlan& plan) {
   return out;
 }
 
-std::string CaseFileText(const CalPlan& plan) {
+std::string case_file_text(const CalPlan& plan) {
   const CalSizes& s = plan.sizes;
   std::string out;
   Line(out, "\"" + plan.title + "\"");

@@ -23,7 +23,7 @@
 
 namespace {
 
-std::string ReadableName(const std::string& cp932) {
+std::string readable_name(const std::string& cp932) {
   try {
     return platform::cp932_to_utf8(cp932);
   } catch (const platform::TextConversionError&) {
@@ -33,14 +33,14 @@ std::string ReadableName(const std::string& cp932) {
 
 // The busy test of "CALC.DAT": the refusal when a computation runs or the
 // file cannot be read.
-MaybeRefusal BusyTest(const std::string& startFolder) {
+MaybeRefusal busy_test(const std::string& startFolder) {
   using namespace pipeline_text;
   const platform::CalcStatus status = platform::read_calc_status(startFolder);
   switch (status.kind) {
     case platform::CalcStatus::Idle:
       return std::nullopt;
     case platform::CalcStatus::Busy:
-      return Refusal{std::string(kRunningPrefix) + ReadableName(status.running_name) + kRunningSuffix, kWaveCaption};
+      return Refusal{std::string(kRunningPrefix) + readable_name(status.running_name) + kRunningSuffix, kWaveCaption};
     case platform::CalcStatus::Missing:
     case platform::CalcStatus::Unreadable:
       break;
@@ -50,7 +50,7 @@ MaybeRefusal BusyTest(const std::string& startFolder) {
 
 // The solver's argument block for the document: its data folder and name,
 // the start folder and the five sizes; batch flag 0.
-std::unique_ptr<OwnedCalData> BlockFor(const std::string& documentPath, const std::string& startFolder,
+std::unique_ptr<OwnedCalData> block_for(const std::string& documentPath, const std::string& startFolder,
                                        const CalSizes& s) {
   return std::make_unique<OwnedCalData>(
       platform::split_data_path(documentPath), startFolder,
@@ -85,14 +85,14 @@ void ComputationPipeline::OnKeisanCaldata() {
 
 int ComputationPipeline::Make_D_CalData(int /*mode*/) {
   m_tools.enter_tool_mode(kModePreparingComputation);
-  MaybeRefusal refusal = CheckPlanForZones(m_doc);
+  MaybeRefusal refusal = check_plan_for_zones(m_doc);
   if (!refusal) {
     std::unique_ptr<BusyNotice> notice;
     if (m_services.busyNotice) notice = m_services.busyNotice(pipeline_text::kNoticeTitle, pipeline_text::kNoticeText);
-    refusal = BuildZones(m_doc, Angle());
+    refusal = build_zones(m_doc, Angle());
   }
   if (refusal) {
-    if (m_services.prompt) ShowRefusal(*m_services.prompt, *refusal);
+    if (m_services.prompt) show_refusal(*m_services.prompt, *refusal);
     m_tools.enter_tool_mode(kModeNone);
     return -1;
   }
@@ -102,19 +102,19 @@ int ComputationPipeline::Make_D_CalData(int /*mode*/) {
 void ComputationPipeline::Make_D_CalFile(int mode) {
   using namespace pipeline_text;
   auto refuse = [this](const Refusal& refusal) {
-    if (m_services.prompt) ShowRefusal(*m_services.prompt, refusal);
+    if (m_services.prompt) show_refusal(*m_services.prompt, refusal);
     m_tools.enter_tool_mode(kModeNone);
   };
-  auto built = BuildCalPlan(m_doc, Angle());
+  auto built = build_cal_plan(m_doc, Angle());
   if (const Refusal* refusal = std::get_if<Refusal>(&built)) return refuse(*refusal);
   const CalPlan& plan = std::get<CalPlan>(built);
   std::unique_ptr<OwnedCalData> block;
   if (mode == 0) {
-    block = BlockFor(m_doc.GetPathName(), m_services.startFolder, plan.sizes);
+    block = block_for(m_doc.GetPathName(), m_services.startFolder, plan.sizes);
     if (!block->representable()) return refuse(Refusal{kNameNotCp932, kWaveCaption});
-    if (MaybeRefusal busy = BusyTest(m_services.startFolder)) return refuse(*busy);
+    if (MaybeRefusal busy = busy_test(m_services.startFolder)) return refuse(*busy);
   }
-  if (MaybeRefusal failed = WriteCalFiles(m_doc.GetPathName(), CalFileText(plan), CaseFileText(plan))) {
+  if (MaybeRefusal failed = write_cal_files(m_doc.GetPathName(), cal_file_text(plan), case_file_text(plan))) {
     return refuse(*failed);
   }
   if (mode != 0) {

@@ -14,7 +14,7 @@ CPointD At(const CPointD& a, const CPointD& b, double t) {
 
 CPointD Mid(const CPointD& a, const CPointD& b) { return CPointD((a.x + b.x) / 2.0, (a.y + b.y) / 2.0); }
 
-void AddRun(std::vector<ReflectionRun>& runs, int from, int to, double coefficient, bool joins) {
+void add_run(std::vector<ReflectionRun>& runs, int from, int to, double coefficient, bool joins) {
   if (joins && !runs.empty()) {
     runs.back().to = to;
     runs.back().coefficient = coefficient;
@@ -25,7 +25,7 @@ void AddRun(std::vector<ReflectionRun>& runs, int from, int to, double coefficie
 
 }  // namespace
 
-DividedChain DivideChain(const BoundaryChain& chain, double e, bool openRun) {
+DividedChain divide_chain(const BoundaryChain& chain, double e, bool openRun) {
   DividedChain out;
   const std::vector<CPointD>& v = chain.vertices;
   const bool reflecting = !chain.coefficients.empty();
@@ -46,14 +46,14 @@ DividedChain DivideChain(const BoundaryChain& chain, double e, bool openRun) {
     if (reflecting && s - 1 < chain.coefficients.size()) {
       const double r = chain.coefficients[s - 1];
       const bool joins = s > 1 && std::fabs(r - chain.coefficients[s - 2]) < kSameCoefficient;
-      AddRun(out.runs, first, static_cast<int>(out.endPoints.size()), r, joins);
+      add_run(out.runs, first, static_cast<int>(out.endPoints.size()), r, joins);
     }
   }
   if (openRun && !v.empty()) out.endPoints.push_back(v.back());
   return out;
 }
 
-long long CountEndPoints(const BoundaryChain& chain, double e) {
+long long count_end_points(const BoundaryChain& chain, double e) {
   constexpr long long kLimit = 1LL << 40;
   long long total = 0;
   for (std::size_t s = 1; s < chain.vertices.size(); ++s) {

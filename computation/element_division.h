@@ -32,8 +32,8 @@ struct DividedChain {
   std::vector<ReflectionRun> runs;
 };
 
-DividedChain DivideChain(const BoundaryChain& chain, double e, bool openRun);
+DividedChain divide_chain(const BoundaryChain& chain, double e, bool openRun);
 
 // The end points a division of all segments would give, without building
 // them; saturates instead of overflowing.
-long long CountEndPoints(const BoundaryChain& chain, double e);
+long long count_end_points(const BoundaryChain& chain, double e);

@@ -18,5 +18,5 @@ CPointD LocalFrame::ToLocal(const CPointD& world) const {
 }
 
 CPointD LocalFrame::NodeWorld(int i, int j) const {
-  return CalFrameToWorld(m_area, m_angle, i * m_area.GetMeshPitch(), j * m_area.GetMeshPitch());
+  return cal_frame_to_world(m_area, m_angle, i * m_area.GetMeshPitch(), j * m_area.GetMeshPitch());
 }

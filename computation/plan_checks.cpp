@@ -7,7 +7,7 @@ namespace {
 
 Refusal Cal(const char* text) { return Refusal{text, pipeline_text::kCalCaption}; }
 
-bool AnyBlock(const CBlock& blocks, bool (*wanted)(const CBlockZokusei&)) {
+bool any_block(const CBlock& blocks, bool (*wanted)(const CBlockZokusei&)) {
   for (int b = 0; b < blocks.GetCount(); ++b) {
     if (wanted(blocks.GetZokusei(b))) return true;
   }
@@ -16,16 +16,16 @@ bool AnyBlock(const CBlock& blocks, bool (*wanted)(const CBlockZokusei&)) {
 
 }  // namespace
 
-MaybeRefusal CheckPlanForZones(const CVORN_WINDoc& doc) {
+MaybeRefusal check_plan_for_zones(const CVORN_WINDoc& doc) {
   using namespace pipeline_text;
   if (!doc.HasPath()) return Refusal{kSaveFirst, kSaveCaption};
   if (doc.m_CalArea.GetMeshCountX() <= 1 || doc.m_CalArea.GetMeshCountY() <= 1) return Cal(kNoArea);
   const CBlock& blocks = doc.m_Block;
   if (blocks.GetCount() == 0) return Cal(kNoBlocks);
-  if (!AnyBlock(blocks, [](const CBlockZokusei& b) { return b.GetFlag() == 1 || b.GetFlag() == 2; })) {
+  if (!any_block(blocks, [](const CBlockZokusei& b) { return b.GetFlag() == 1 || b.GetFlag() == 2; })) {
     return Cal(kNoTerrain);
   }
-  if (!AnyBlock(blocks, [](const CBlockZokusei& b) { return b.GetFlag() == 3; })) return Cal(kNoWater);
+  if (!any_block(blocks, [](const CBlockZokusei& b) { return b.GetFlag() == 3; })) return Cal(kNoWater);
   const double shallowest = doc.m_Inf.m_dGroundHeight;
   for (int b = 0; b < blocks.GetCount(); ++b) {
     const CBlockZokusei block = blocks.GetZokusei(b);

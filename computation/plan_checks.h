@@ -9,4 +9,4 @@ class CVORN_WINDoc;
 // block, a water-area block, no water area above the shallowest ground
 // height of the settings, a mesh pitch above 0, and every water area's
 // incidence order within 1 to 99.
-MaybeRefusal CheckPlanForZones(const CVORN_WINDoc& doc);
+MaybeRefusal check_plan_for_zones(const CVORN_WINDoc& doc);

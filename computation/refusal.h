@@ -14,6 +14,6 @@ struct Refusal {
 
 using MaybeRefusal = std::optional<Refusal>;
 
-inline void ShowRefusal(platform::Prompt& prompt, const Refusal& refusal) {
+inline void show_refusal(platform::Prompt& prompt, const Refusal& refusal) {
   prompt.tell(refusal.text, refusal.caption, refusal.icon);
 }

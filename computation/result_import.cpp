@@ -22,14 +22,14 @@ struct AreaBox {
   }
 };
 
-AreaBox AreaOf(const CCalArea& area) {
+AreaBox area_of(const CCalArea& area) {
   const double p = area.GetMeshPitch();
   const double fx = p * (area.GetMeshCountX() - 1);
   const double fy = p * (area.GetMeshCountY() - 1);
   return AreaBox{std::min(0.0, fx), std::max(0.0, fx), std::min(0.0, fy), std::max(0.0, fy)};
 }
 
-CCalValue ValueOf(const ResultRow& row, double waveHeight) {
+CCalValue value_of(const ResultRow& row, double waveHeight) {
   CCalValue value;
   value.SetPoint(row.x, row.y);
   value.SetKD(row.kd);
@@ -39,20 +39,20 @@ CCalValue ValueOf(const ResultRow& row, double waveHeight) {
 
 // Fills the result grid from the rows, mesh values of all zones first,
 // then the element-centre values inside the area.
-void StoreValues(CVORN_WINDoc& doc, const CaseZoneCounts& counts, const ResultRows& file) {
+void store_values(CVORN_WINDoc& doc, const CaseZoneCounts& counts, const ResultRows& file) {
   CDigitalMap& map = doc.m_DigitalMap;
   const double hh = doc.m_Inf.m_dWaveHeight;
-  const AreaBox box = AreaOf(doc.m_CalArea);
+  const AreaBox box = area_of(doc.m_CalArea);
   std::vector<CCalValue> mesh;
   std::vector<CCalValue> centres;
   std::size_t row = 0;
   for (std::size_t z = 0; z < counts.mesh.size(); ++z) {
     for (int k = 0; k < counts.mesh[z]; ++k, ++row) {
-      if (file.rows[row].count >= 4) mesh.push_back(ValueOf(file.rows[row], hh));
+      if (file.rows[row].count >= 4) mesh.push_back(value_of(file.rows[row], hh));
     }
     for (int k = 0; k < counts.centres[z]; ++k, ++row) {
       const ResultRow& r = file.rows[row];
-      if (r.count >= 4 && box.Holds(r, 0.001)) centres.push_back(ValueOf(r, hh));
+      if (r.count >= 4 && box.Holds(r, 0.001)) centres.push_back(value_of(r, hh));
     }
   }
   map.SetmsCount(static_cast<int>(mesh.size()));
@@ -65,7 +65,7 @@ void StoreValues(CVORN_WINDoc& doc, const CaseZoneCounts& counts, const ResultRo
   map.SetHH(hh);
 }
 
-void DropTriangles(CVORN_WINDoc& doc) {
+void drop_triangles(CVORN_WINDoc& doc) {
   doc.m_TriLine.DelMemTriLine();
   doc.m_TriLine.SetmyCount(0);
   doc.m_ContGroup[0].ClearResults();
@@ -73,7 +73,7 @@ void DropTriangles(CVORN_WINDoc& doc) {
   doc.m_Triangles.Clear();
 }
 
-void IndexValues(CVORN_WINDoc& doc) {
+void index_values(CVORN_WINDoc& doc) {
   const CVorn_Inf& inf = doc.m_Inf;
   const int ratio = inf.m_nWaveType == 0 ? inf.m_nDivRegular : inf.m_nDivIrregular;
   const double e = ratio > 0 ? inf.m_dWaveLength / ratio * 0.96 : 0.0;
@@ -116,8 +116,8 @@ int ImportResults(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt) {
 
   // A computation that was interrupted or failed leaves the status pending
   // without its result file: the user is told, never left guessing.
-  const std::optional<CaseZoneCounts> counts = ReadCaseCounts(BesideDocument(path, ".ctd"));
-  const std::optional<ResultRows> file = ReadResultRows(BesideDocument(path, ".ytm"));
+  const std::optional<CaseZoneCounts> counts = read_case_counts(beside_document(path, ".ctd"));
+  const std::optional<ResultRows> file = read_result_rows(beside_document(path, ".ytm"));
   if (!counts || counts->MeshTotal() <= 0 || !file) {
     prompt.tell(kNoResults, kStatusCaption);
     return kNothingToImport;
@@ -128,9 +128,9 @@ int ImportResults(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt) {
     return kNothingToImport;
   }
 
-  StoreValues(doc, *counts, *file);
-  DropTriangles(doc);
-  IndexValues(doc);
+  store_values(doc, *counts, *file);
+  drop_triangles(doc);
+  index_values(doc);
   doc.calave_pos(angle);
   prompt.tell(kImportDone, kImportCaption, platform::Icon::Information);
   if (!doc.OnSaveDocument(path)) {

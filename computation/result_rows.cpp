@@ -37,7 +37,7 @@ long long CaseZoneCounts::MeshTotal() const {
   return n;
 }
 
-std::optional<CaseZoneCounts> ReadCaseCounts(const std::string& path) {
+std::optional<CaseZoneCounts> read_case_counts(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   platform::LineReader reader(in);
@@ -59,7 +59,7 @@ std::optional<CaseZoneCounts> ReadCaseCounts(const std::string& path) {
   return counts;
 }
 
-std::optional<ResultRows> ReadResultRows(const std::string& path) {
+std::optional<ResultRows> read_result_rows(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   platform::LineReader reader(in);

@@ -16,7 +16,7 @@ struct CaseZoneCounts {
 // Reads a case file of this model: nothing when it cannot be read or its
 // line 2 does not begin with "#2". Zone lines that do not hold exactly two
 // numbers count 0 and 0.
-std::optional<CaseZoneCounts> ReadCaseCounts(const std::string& path);
+std::optional<CaseZoneCounts> read_case_counts(const std::string& path);
 
 // One row of the result file: the numbers of the line (at most 8).
 struct ResultRow {
@@ -32,4 +32,4 @@ struct ResultRows {
   std::optional<long long> announced;
   std::vector<ResultRow> rows;
 };
-std::optional<ResultRows> ReadResultRows(const std::string& path);
+std::optional<ResultRows> read_result_rows(const std::string& path);

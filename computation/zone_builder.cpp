@@ -17,18 +17,18 @@ constexpr int kDepthLine = 3;
 // Thrown inside the build when a zone list refuses an entry.
 struct ListFull {};
 
-void Require(bool added) {
+void require(bool added) {
   if (!added) throw ListFull{};
 }
 
-void ClearZoneLists(CVORN_WINDoc& doc) {
+void clear_zone_lists(CVORN_WINDoc& doc) {
   doc.m_BlockSm.SetCount(0);
   doc.m_BlockRk.SetCount(0);
   doc.m_BlockMz.SetCount(0);
   doc.m_BlockMs.SetCount(0);
 }
 
-void ResetWalkedMarks(CLine& lines) {
+void reset_walked_marks(CLine& lines) {
   for (int i = 0; i < lines.GetMaxCount(); ++i) {
     CLineZokusei line = lines.GetZokusei(i);
     if (line.GetLineShape() == kClosing || line.GetLineShape() == 0) continue;
@@ -44,7 +44,7 @@ struct Ring {
   std::vector<int> lines;   // n
 };
 
-Ring ReversedRing(const CBlockZokusei& block, const CLine& lines) {
+Ring reversed_ring(const CBlockZokusei& block, const CLine& lines) {
   Ring ring{std::vector<int>(block.PointNumbers().rbegin(), block.PointNumbers().rend()),
             std::vector<int>(block.LineNumbers().rbegin(), block.LineNumbers().rend())};
   const int n = static_cast<int>(ring.lines.size());
@@ -117,9 +117,9 @@ class RunWalker {
   void Append(bool depth, const std::vector<int>& points, const std::vector<int>& lines) {
     const int countP = static_cast<int>(points.size());
     if (depth) {
-      Require(m_doc.m_BlockMz.Add_Block(m_block, m_order, points.data(), countP));
+      require(m_doc.m_BlockMz.Add_Block(m_block, m_order, points.data(), countP));
     } else {
-      Require(m_doc.m_BlockRk.Add_Block(m_block, m_order, points.data(), lines.data(), countP,
+      require(m_doc.m_BlockRk.Add_Block(m_block, m_order, points.data(), lines.data(), countP,
                                         static_cast<int>(lines.size())));
     }
   }
@@ -133,11 +133,11 @@ class RunWalker {
 void AddIslands(CVORN_WINDoc& doc, const BlockRing& water, int order) {
   for (int b = 0; b < doc.m_Block.GetCount(); ++b) {
     const CBlockZokusei island = doc.m_Block.GetZokusei(b);
-    if (island.GetFlag() == 2 && water.Contains(island.GetPoint())) Require(doc.m_BlockSm.Add_Block(b, order));
+    if (island.GetFlag() == 2 && water.Contains(island.GetPoint())) require(doc.m_BlockSm.Add_Block(b, order));
   }
 }
 
-void AddMesh(CVORN_WINDoc& doc, const MeshMask& mask, const BlockRing& water, int block, int order) {
+void add_mesh(CVORN_WINDoc& doc, const MeshMask& mask, const BlockRing& water, int block, int order) {
   std::vector<int> columns;
   std::vector<int> rows;
   for (int i = 0; i < mask.Columns(); ++i) {
@@ -148,28 +148,28 @@ void AddMesh(CVORN_WINDoc& doc, const MeshMask& mask, const BlockRing& water, in
       }
     }
   }
-  Require(doc.m_BlockMs.Add_Block(block, order, columns.data(), rows.data(), static_cast<int>(columns.size())));
+  require(doc.m_BlockMs.Add_Block(block, order, columns.data(), rows.data(), static_cast<int>(columns.size())));
 }
 
 }  // namespace
 
-MaybeRefusal BuildZones(CVORN_WINDoc& doc, double angle) {
+MaybeRefusal build_zones(CVORN_WINDoc& doc, double angle) {
   try {
     const MeshMask mask(doc, LocalFrame(doc.m_CalArea, angle));
-    ClearZoneLists(doc);
-    ResetWalkedMarks(doc.m_Line);
+    clear_zone_lists(doc);
+    reset_walked_marks(doc.m_Line);
     for (int order = 1; order <= 99; ++order) {
       for (int b = 0; b < doc.m_Block.GetCount(); ++b) {
         const CBlockZokusei block = doc.m_Block.GetZokusei(b);
         if (block.GetNS_no() != order || block.GetFlag() != 3) continue;
-        const Ring ring = ReversedRing(block, doc.m_Line);
+        const Ring ring = reversed_ring(block, doc.m_Line);
         std::vector<CPointD> polygon;
         for (int p : ring.points) polygon.push_back(doc.m_Sokuten.GetZokusei(p).GetPoint());
         if (!polygon.empty()) polygon.push_back(polygon.front());
         const BlockRing water(std::move(polygon));
         AddIslands(doc, water, order);
         RunWalker(doc, b, order, ring).Walk();
-        AddMesh(doc, mask, water, b, order);
+        add_mesh(doc, mask, water, b, order);
       }
     }
   } catch (const ListFull&) {

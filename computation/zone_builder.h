@@ -10,4 +10,4 @@ class CVORN_WINDoc;
 // order) and its wet mesh nodes. The lines' walked marks are reset first and
 // set as the runs take them. `angle` is the screen rotation in degrees.
 // A refusal when a zone list is full or memory runs out.
-MaybeRefusal BuildZones(CVORN_WINDoc& doc, double angle);
+MaybeRefusal build_zones(CVORN_WINDoc& doc, double angle);

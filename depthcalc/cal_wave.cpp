@@ -9,7 +9,7 @@ constexpr int kMaxSteps = 20;
 
 // 1 / cosh^2 e. Beyond e = 300 the value is below 1e-260 and cosh^2
 // would soon overflow, so it is taken as 0.
-double SechSquared(double e) {
+double sech_squared(double e) {
   if (e > 300.0) return 0.0;
   const double c = std::cosh(e);
   return 1.0 / (c * c);
@@ -35,7 +35,7 @@ double CCalWave::WaveLengthAt(double h) const {
   double l = l0;
   for (int i = 0; i < kMaxSteps; ++i) {
     const double e = 2.0 * m_dPi * h / l;
-    const double step = (l / l0 - std::tanh(e)) / (e / l * SechSquared(e) + 1.0 / l0);
+    const double step = (l / l0 - std::tanh(e)) / (e / l * sech_squared(e) + 1.0 / l0);
     l -= step;
     if (std::fabs(step / l) < m_dTol) break;
   }

@@ -30,14 +30,14 @@ struct Plot {
   int bottom() const { return top() + kChartPlotHeight; }
   int right() const { return left() + kChartPlotWidth; }
   // The height of a C/C0 value above the bottom.
-  int Y(double ratio) const { return bottom() - ToPixel(kChartPlotHeight * ratio); }
+  int Y(double ratio) const { return bottom() - to_pixel(kChartPlotHeight * ratio); }
 };
 
 // Length of a text in bytes of the system's character set: one for ASCII
 // and half-width katakana, two for the rest.
-int ByteLength(const std::string& utf8) { return platform::half_width_cells(utf8); }
+int byte_length(const std::string& utf8) { return platform::half_width_cells(utf8); }
 
-void DrawFrame(DrawContext& dc, const Plot& plot) {
+void draw_frame(DrawContext& dc, const Plot& plot) {
   dc.select_pen({PenStyle::Solid, 1, kBlack});
   dc.select_brush(platform::Brush::solid(kWhite));
   dc.rectangle({plot.ox, plot.oy, plot.ox + kChartFrameWidth, plot.oy + kChartFrameHeight});
@@ -46,16 +46,16 @@ void DrawFrame(DrawContext& dc, const Plot& plot) {
   dc.rectangle({plot.left(), plot.top(), plot.right(), plot.bottom()});
 }
 
-void DrawTitles(DrawContext& dc, const Plot& plot) {
+void draw_titles(DrawContext& dc, const Plot& plot) {
   const std::string ratio_title = "C/C0";
   dc.select_font({"", 10, 400, 900});
-  dc.text(plot.ox + 5, (plot.top() + plot.bottom()) / 2 + 2 * ByteLength(ratio_title), ratio_title);
+  dc.text(plot.ox + 5, (plot.top() + plot.bottom()) / 2 + 2 * byte_length(ratio_title), ratio_title);
   const std::string depth_title = "水深　(m)";
   dc.select_font({"", 10, 400, 0});
-  dc.text(plot.left() + 350 - 2 * ByteLength(depth_title), plot.top() + 325, depth_title);
+  dc.text(plot.left() + 350 - 2 * byte_length(depth_title), plot.top() + 325, depth_title);
 }
 
-void DrawRatioScale(DrawContext& dc, const Plot& plot) {
+void draw_ratio_scale(DrawContext& dc, const Plot& plot) {
   dc.select_pen({PenStyle::Dot, 1, kBlack});
   for (int k = 0; k <= 10; ++k) {
     dc.text(plot.ox + 30, plot.bottom() - 30 * k - 9, FixedText(k / 10.0, 1));
@@ -66,12 +66,12 @@ void DrawRatioScale(DrawContext& dc, const Plot& plot) {
   }
 }
 
-void DrawDepthScale(DrawContext& dc, const Plot& plot, const DepthAxis& axis) {
+void draw_depth_scale(DrawContext& dc, const Plot& plot, const DepthAxis& axis) {
   dc.select_pen({PenStyle::Dot, 1, kBlack});
   for (int k = 0; k <= axis.labels; ++k) {
     const double a = axis.LabelValue(k);
     const std::string label = FixedText(a, axis.LabelDecimals());
-    dc.text(plot.left() + ToPixel((a - axis.dmin) / axis.scale - 2 * ByteLength(label)),
+    dc.text(plot.left() + to_pixel((a - axis.dmin) / axis.scale - 2 * byte_length(label)),
             plot.bottom(), label);
   }
   for (int k = 1; k < axis.labels; ++k) {
@@ -80,7 +80,7 @@ void DrawDepthScale(DrawContext& dc, const Plot& plot, const DepthAxis& axis) {
   }
 }
 
-void DrawCurve(DrawContext& dc, const Plot& plot, const DepthAxis& axis, const COmbryDoc& doc) {
+void draw_curve(DrawContext& dc, const Plot& plot, const DepthAxis& axis, const COmbryDoc& doc) {
   CCalWave wave = doc.Wave();
   std::vector<platform::Point> points;
   double depth = axis.dmin;
@@ -93,7 +93,7 @@ void DrawCurve(DrawContext& dc, const Plot& plot, const DepthAxis& axis, const C
   dc.polyline(points);
 }
 
-void DrawZoneLines(DrawContext& dc, const Plot& plot, const DepthAxis& axis, const COmbryDoc& doc) {
+void draw_zone_lines(DrawContext& dc, const Plot& plot, const DepthAxis& axis, const COmbryDoc& doc) {
   dc.select_pen({PenStyle::Solid, 1, kRed});
   for (int i = 0; i + 1 < doc.Rows(); ++i) {
     const int x = plot.left() + axis.Offset(doc.m_dTide - doc.LineGround(i));
@@ -105,19 +105,19 @@ void DrawZoneLines(DrawContext& dc, const Plot& plot, const DepthAxis& axis, con
 
 }  // namespace
 
-void DrawChart(DrawContext& dc, const COmbryDoc& doc) {
+void draw_chart(DrawContext& dc, const COmbryDoc& doc) {
   // The caller's drawing state comes back whole when the chart is drawn.
   const platform::DrawScope keep(dc, platform::DrawScope::current(dc));
   const Plot plot{doc.m_nChartX, doc.m_nChartY};
   dc.set_text_colour(kBlack);
-  DrawFrame(dc, plot);
-  DrawTitles(dc, plot);
-  DrawRatioScale(dc, plot);
+  draw_frame(dc, plot);
+  draw_titles(dc, plot);
+  draw_ratio_scale(dc, plot);
   const DepthAxis axis = DepthAxis::Make(doc.m_dTide - doc.m_dDeepest,
                                          doc.m_dTide - doc.m_dShallowest, kChartPlotWidth);
   if (!axis.defined) return;
-  DrawDepthScale(dc, plot, axis);
+  draw_depth_scale(dc, plot, axis);
   if (!doc.HasTable()) return;
-  DrawCurve(dc, plot, axis, doc);
-  DrawZoneLines(dc, plot, axis, doc);
+  draw_curve(dc, plot, axis, doc);
+  draw_zone_lines(dc, plot, axis, doc);
 }

@@ -15,4 +15,4 @@ inline constexpr int kChartFrameHeight = 355;
 // corner: frame, scales and axis titles always; once a zone table exists
 // the curve of the last period and the zone lines in red. Where the depth
 // axis is undefined only the frame, the C/C0 scale and the titles show.
-void DrawChart(platform::DrawContext& dc, const COmbryDoc& doc);
+void draw_chart(platform::DrawContext& dc, const COmbryDoc& doc);

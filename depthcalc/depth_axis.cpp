@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-int ToPixel(double value) {
+int to_pixel(double value) {
   if (!(value == value)) return 0;  // NaN
   return static_cast<int>(std::clamp(value, -1e6, 1e6));
 }
@@ -29,4 +29,4 @@ DepthAxis DepthAxis::Make(double deepest_depth, double shallowest_depth, int wid
   return axis;
 }
 
-int DepthAxis::Offset(double depth) const { return ToPixel((depth - dmin) / scale); }
+int DepthAxis::Offset(double depth) const { return to_pixel((depth - dmin) / scale); }

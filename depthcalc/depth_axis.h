@@ -26,4 +26,4 @@ struct DepthAxis {
 
 // int(value), with the value first held within the range a drawing
 // coordinate can take, so no cast leaves the range of int.
-int ToPixel(double value);
+int to_pixel(double value);

@@ -16,25 +16,25 @@ const std::array<FieldSpec, kFieldCount> kFields = {{
     {kFieldStep, "C/C0の変化率", 2, 0.01, 999.9, &COmbryDoc::m_dStep},
 }};
 
-const FieldSpec& FieldOf(OmbryField id) {
+const FieldSpec& field_of(OmbryField id) {
   for (const FieldSpec& field : kFields) {
     if (field.id == id) return field;
   }
   throw std::out_of_range("no such field");
 }
 
-std::string FormatField(const FieldSpec& field, double value) {
+std::string format_field(const FieldSpec& field, double value) {
   return FixedText(value, field.decimals);
 }
 
 namespace {
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // Whether text[begin, end) is [sign] digits [. digits] [e [sign] digits]
 // with at least one digit in the mantissa.
-bool IsDecimal(const std::string& text, std::size_t begin, std::size_t end) {
+bool is_decimal(const std::string& text, std::size_t begin, std::size_t end) {
   std::size_t i = begin;
   if (i < end && (text[i] == '+' || text[i] == '-')) ++i;
   std::size_t digits = 0;
@@ -64,9 +64,9 @@ std::string Bound(double value) {
 
 std::optional<double> ParseNumber(const std::string& text) {
   std::size_t begin = 0, end = text.size();
-  while (begin < end && IsBlank(text[begin])) ++begin;
-  while (end > begin && IsBlank(text[end - 1])) --end;
-  if (!IsDecimal(text, begin, end)) return std::nullopt;
+  while (begin < end && is_blank(text[begin])) ++begin;
+  while (end > begin && is_blank(text[end - 1])) --end;
+  if (!is_decimal(text, begin, end)) return std::nullopt;
   if (text[begin] == '+') ++begin;  // from_chars takes no plus sign
   double value = 0.0;
   const auto result = std::from_chars(text.data() + begin, text.data() + end, value);
@@ -76,8 +76,8 @@ std::optional<double> ParseNumber(const std::string& text) {
   return value;
 }
 
-std::string NotANumberMessage() { return "数値を入力してください。"; }
+std::string not_a_number_message() { return "数値を入力してください。"; }
 
-std::string OutOfRangeMessage(const FieldSpec& field) {
+std::string out_of_range_message(const FieldSpec& field) {
   return Bound(field.min) + " から " + Bound(field.max) + " までの数値を入力してください。";
 }

@@ -29,10 +29,10 @@ inline constexpr int kFieldCount = 5;
 // In the order the form takes them when it validates.
 extern const std::array<FieldSpec, kFieldCount> kFields;
 
-const FieldSpec& FieldOf(OmbryField id);
+const FieldSpec& field_of(OmbryField id);
 
 // The value in the field's format ("%.2f" or "%.1f").
-std::string FormatField(const FieldSpec& field, double value);
+std::string format_field(const FieldSpec& field, double value);
 
 // A decimal number as a user types it: blanks around it allowed, an
 // optional sign, digits with an optional point and exponent. Anything
@@ -40,5 +40,5 @@ std::string FormatField(const FieldSpec& field, double value);
 std::optional<double> ParseNumber(const std::string& text);
 
 // The standard refusals of a field: not a number, or out of its range.
-std::string NotANumberMessage();
-std::string OutOfRangeMessage(const FieldSpec& field);
+std::string not_a_number_message();
+std::string out_of_range_message(const FieldSpec& field);

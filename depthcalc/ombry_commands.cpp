@@ -2,7 +2,7 @@
 
 using platform::MenuItem;
 
-std::vector<MenuItem> OmbryMenu() {
+std::vector<MenuItem> ombry_menu() {
   return {
       MenuItem::popup("ﾌｧｲﾙ(&F)", {MenuItem::command(kCmdAppExit, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)",
                                                      "ｱﾌﾟﾘｹｰｼｮﾝを終了します")}),
@@ -11,4 +11,4 @@ std::vector<MenuItem> OmbryMenu() {
   };
 }
 
-std::vector<const char*> OmbryStatusIndicators() { return {"ｶﾅ", "CAP", "NUM", "SCRL"}; }
+std::vector<const char*> ombry_status_indicators() { return {"ｶﾅ", "CAP", "NUM", "SCRL"}; }

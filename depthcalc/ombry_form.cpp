@@ -17,7 +17,7 @@ int COmbryForm::Index(OmbryField field) {
 void COmbryForm::OnInitialUpdate() {
   for (int i = 0; i < kFieldCount; ++i) {
     m_Values[i] = m_Doc.*kFields[i].value;
-    m_Texts[i] = FormatField(kFields[i], m_Values[i]);
+    m_Texts[i] = format_field(kFields[i], m_Values[i]);
   }
   m_Rows.clear();
 }
@@ -36,7 +36,7 @@ std::optional<OmbryField> COmbryForm::TakeFields(OmbryField left) {
       // Told once for what it holds, and again each time it is left itself.
       const RefusedText refused{field.id, m_Texts[i]};
       if (m_Reported != refused || field.id == left)
-        m_Prompt.tell(value ? OutOfRangeMessage(field) : NotANumberMessage(), kOmbryTitle,
+        m_Prompt.tell(value ? out_of_range_message(field) : not_a_number_message(), kOmbryTitle,
                       platform::Icon::Exclamation);
       m_Reported = refused;
       return field.id;
@@ -50,13 +50,13 @@ std::optional<OmbryField> COmbryForm::TakeFields(OmbryField left) {
 std::optional<OmbryField> COmbryForm::OnKillFocus(OmbryField field) {
   if (const auto refused = TakeFields(field)) return refused;
   const int i = Index(field);
-  m_Texts[i] = FormatField(kFields[i], m_Values[i]);
+  m_Texts[i] = format_field(kFields[i], m_Values[i]);
   // The value is the one the field shows, so the table always belongs
   // to the texts on the form.
   m_Values[i] = ParseNumber(m_Texts[i]).value_or(m_Values[i]);
   m_Doc.*kFields[i].value = m_Values[i];
   m_Doc.CalZone();
-  m_Rows = ResultListRows(m_Doc);
+  m_Rows = result_list_rows(m_Doc);
   ++m_nUpdates;
   return std::nullopt;
 }

@@ -16,20 +16,20 @@ namespace {
 // Shown in place of the depth line of the closing row.
 constexpr const char* kNoLine = "--------";
 
-std::string Fixed3(double value) { return FixedText(value, 3); }
+std::string fixed3(double value) { return FixedText(value, 3); }
 
 }  // namespace
 
-std::vector<ResultRow> ResultListRows(const COmbryDoc& doc) {
+std::vector<ResultRow> result_list_rows(const COmbryDoc& doc) {
   std::vector<ResultRow> rows;
   for (int i = 0; i < doc.Rows(); ++i) {
     const double line_ground = doc.LineGround(i);
     const bool no_line = line_ground < -9999.0;
     rows.push_back({std::to_string(i + 1),
-                    no_line ? kNoLine : Fixed3(doc.m_dTide - line_ground),
-                    no_line ? kNoLine : Fixed3(line_ground),
-                    Fixed3(doc.ZoneDepth(i)),
-                    Fixed3(doc.ZoneGround(i))});
+                    no_line ? kNoLine : fixed3(doc.m_dTide - line_ground),
+                    no_line ? kNoLine : fixed3(line_ground),
+                    fixed3(doc.ZoneDepth(i)),
+                    fixed3(doc.ZoneGround(i))});
   }
   return rows;
 }

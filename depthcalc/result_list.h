@@ -22,4 +22,4 @@ extern const std::array<ResultColumn, kResultColumnCount> kResultColumns;
 inline constexpr const char* kResultHeading = "≪代表水深算定結果≫";
 
 // One row of texts per row of the zone table (all columns right-aligned).
-std::vector<ResultRow> ResultListRows(const COmbryDoc& doc);
+std::vector<ResultRow> result_list_rows(const COmbryDoc& doc);

@@ -12,7 +12,7 @@ struct ScreenCellMetrics {
   int q = 0;
   double h = 0.0;
 };
-ScreenCellMetrics ScreenCellMetricsOf(double meshPitch, double screenScale);
+ScreenCellMetrics screen_cell_metrics_of(double meshPitch, double screenScale);
 
 // Paper: c mm per cell side at 1:N; n sub-cells per side (no upper limit),
 // each s mm (about 1 mm); h metres per sub-cell.
@@ -22,4 +22,4 @@ struct PaperCellMetrics {
   double s = 0.0;
   double h = 0.0;
 };
-PaperCellMetrics PaperCellMetricsOf(double meshPitch, int scaleDenominator);
+PaperCellMetrics paper_cell_metrics_of(double meshPitch, int scaleDenominator);

@@ -9,7 +9,7 @@ double Step(double v0, double v1, int n, int k) { return v0 + ((v1 - v0) / n) * 
 
 // Along a row of a triangular half: the edge value at i = 0, the diagonal
 // value at i = j, linear between.
-double AlongRow(double edge, double diagonal, int i, int j) {
+double along_row(double edge, double diagonal, int i, int j) {
   if (i == 0) return edge;
   if (i == j) return diagonal;
   return edge + ((diagonal - edge) / j) * i;
@@ -35,23 +35,23 @@ void ThreeCorners(const MeshCell& c, int n, double h, const Square& square) {
   };
   if (!c.C) {
     for (int j = 0; j <= n - 1; ++j)
-      for (int i = 0; i <= j; ++i) square(Offset(c.A->at, i * h, j * h), AlongRow(edgeL(j), diagonal(j), i, j));
+      for (int i = 0; i <= j; ++i) square(Offset(c.A->at, i * h, j * h), along_row(edgeL(j), diagonal(j), i, j));
   } else if (!c.D) {
     for (int j = 1; j <= n; ++j)
       for (int i = 0; i <= std::min(j, n - 1); ++i)
-        square(Offset(c.B->at, i * h, -j * h), AlongRow(edgeL(n - j), diagonal(j), i, j));
+        square(Offset(c.B->at, i * h, -j * h), along_row(edgeL(n - j), diagonal(j), i, j));
   } else if (!c.A) {
     for (int j = 0; j <= n - 1; ++j)
       for (int i = 1; i <= j; ++i)
-        square(Offset(c.C->at, -i * h, j * h), AlongRow(edgeR(j), diagonal(n - j), i, j));
+        square(Offset(c.C->at, -i * h, j * h), along_row(edgeR(j), diagonal(n - j), i, j));
   } else {
     for (int j = 0; j <= n; ++j)
       for (int i = 1; i <= j; ++i)
-        square(Offset(c.D->at, -i * h, -j * h), AlongRow(edgeR(n - j), diagonal(n - j), i, j));
+        square(Offset(c.D->at, -i * h, -j * h), along_row(edgeR(n - j), diagonal(n - j), i, j));
   }
 }
 
-void TwoCorners(const MeshCell& c, int n, double h, const Square& square) {
+void two_corners(const MeshCell& c, int n, double h, const Square& square) {
   for (int k = 0; k < n; ++k) {
     if (c.A && c.B) {
       square(Offset(c.A->at, 0.0, k * h), Step(c.A->value, c.B->value, n, k));
@@ -67,7 +67,7 @@ void TwoCorners(const MeshCell& c, int n, double h, const Square& square) {
 
 }  // namespace
 
-void ForEachSubSquare(const MeshCell& cell, int n, double h, const Square& square) {
+void for_each_sub_square(const MeshCell& cell, int n, double h, const Square& square) {
   const int count = cell.Count();
   if (count < 2 || (!cell.A && !cell.B)) return;
   if (count == 2 && cell.B && cell.D) return;
@@ -76,6 +76,6 @@ void ForEachSubSquare(const MeshCell& cell, int n, double h, const Square& squar
   } else if (count == 3) {
     ThreeCorners(cell, n, h, square);
   } else {
-    TwoCorners(cell, n, h, square);
+    two_corners(cell, n, h, square);
   }
 }

@@ -24,5 +24,5 @@ struct MeshCell {
 // triangular half over three, the edge or diagonal between two. Cells the
 // map does not paint (fewer than two corners, neither A nor B, only B and
 // D) give nothing.
-void ForEachSubSquare(const MeshCell& cell, int n, double h,
+void for_each_sub_square(const MeshCell& cell, int n, double h,
                       const std::function<void(CPointD centre, double value)>& square);

@@ -30,8 +30,8 @@ class ScreenColourMap {
         client_(source.client),
         screen_(source.doc.m_CalArea, source.doc.m_Inf.m_dScreenAngle, source.screen),
         kind_(source.doc.m_Inf.m_nKind != 0 ? 1 : 0),
-        levels_(ColourLevelsOf(source.doc.m_ContPara, map_, kind_)),
-        metrics_(ScreenCellMetricsOf(source.doc.m_CalArea.GetMeshPitch(), source.screen.GetScale())),
+        levels_(colour_levels_of(source.doc.m_ContPara, map_, kind_)),
+        metrics_(screen_cell_metrics_of(source.doc.m_CalArea.GetMeshPitch(), source.screen.GetScale())),
         grid_(map_, kind_) {}
 
   void Paint() {
@@ -78,7 +78,7 @@ class ScreenColourMap {
       const int y0 = std::min({p[0].y, p[1].y, p[2].y}), y1 = std::max({p[0].y, p[1].y, p[2].y});
       if (client_.BoxOff(x0, y0, x1, y1)) continue;
       const double mean = (grid_.Value(corner[0]) + grid_.Value(corner[1]) + grid_.Value(corner[2])) / 3.0;
-      FillFlat(dc_, {p[0], p[1], p[2], p[0]}, RtnKDHClr(mean, levels_, 0));
+      fill_flat(dc_, {p[0], p[1], p[2], p[0]}, RtnKDHClr(mean, levels_, 0));
     }
   }
 
@@ -128,12 +128,12 @@ class ScreenColourMap {
         if (lastColumn && !(cell.A && cell.B)) continue;
         const std::optional<CellCorner>& any = cell.A ? cell.A : cell.B ? cell.B : cell.C;
         if (!any || CellOff(*any)) continue;
-        ForEachSubSquare(cell, metrics_.n, metrics_.h, square);
+        for_each_sub_square(cell, metrics_.n, metrics_.h, square);
       }
   }
 
   void LandBlocks() {
-    ForEachLandOutline(doc_, source_.blockOutline, [this](const std::vector<CPointD>& outline) {
+    for_each_land_outline(doc_, source_.blockOutline, [this](const std::vector<CPointD>& outline) {
       std::vector<Point> points;
       points.reserve(outline.size());
       for (const CPointD& p : outline) points.push_back({Truncated(p.x), Truncated(p.y)});
@@ -144,7 +144,7 @@ class ScreenColourMap {
         y0 = std::min(y0, p.y);
         y1 = std::max(y1, p.y);
       }
-      if (!client_.BoxOff(x0, y0, x1, y1)) FillFlat(dc_, points, kBlack);
+      if (!client_.BoxOff(x0, y0, x1, y1)) fill_flat(dc_, points, kBlack);
     });
   }
 
@@ -183,7 +183,7 @@ class ScreenColourMap {
 
 }  // namespace
 
-void ForEachLandOutline(const CVORN_WINDoc& doc, const BlockOutlineSource& outlines,
+void for_each_land_outline(const CVORN_WINDoc& doc, const BlockOutlineSource& outlines,
                         const std::function<void(const std::vector<CPointD>&)>& land) {
   if (!outlines) return;
   const CBlock& blocks = doc.m_Block;

@@ -20,7 +20,7 @@ using BlockOutlineSource = std::function<std::vector<CPointD>(int block)>;
 
 // Calls `land` with the outline of every block that is not a water area
 // and gives an outline, in block order.
-void ForEachLandOutline(const CVORN_WINDoc& doc, const BlockOutlineSource& outlines,
+void for_each_land_outline(const CVORN_WINDoc& doc, const BlockOutlineSource& outlines,
                         const std::function<void(const std::vector<CPointD>&)>& land);
 
 struct ColourMapSource {

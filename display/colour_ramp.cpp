@@ -16,7 +16,7 @@ std::uint8_t Byte(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0
 
 }  // namespace
 
-ColourLevels ColourLevelsOf(double r1, double r2, double dataMin, double dataMax) {
+ColourLevels colour_levels_of(double r1, double r2, double dataMin, double dataMax) {
   if (r1 < 0.01 && r2 < 0.01) {
     r1 = dataMin;
     r2 = dataMax;
@@ -27,9 +27,9 @@ ColourLevels ColourLevelsOf(double r1, double r2, double dataMin, double dataMax
   return levels;
 }
 
-ColourLevels ColourLevelsOf(const CContPara& para, const CDigitalMap& map, int kind) {
+ColourLevels colour_levels_of(const CContPara& para, const CDigitalMap& map, int kind) {
   const int k = kind == 0 ? 0 : 1;
-  return ColourLevelsOf(para.GetClrR1(k), para.GetClrR2(k), map.GetMinKDH(k), map.GetMaxKDH(k));
+  return colour_levels_of(para.GetClrR1(k), para.GetClrR2(k), map.GetMinKDH(k), map.GetMaxKDH(k));
 }
 
 platform::Rgb RtnKDHClr(double value, const ColourLevels& levels, int paper) {

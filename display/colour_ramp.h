@@ -15,9 +15,9 @@ struct ColourLevels {
 
 // The levels over the range r1 to r2 (taken in either order); when both
 // are below 0.01 the data range takes their place.
-ColourLevels ColourLevelsOf(double r1, double r2, double dataMin, double dataMax);
+ColourLevels colour_levels_of(double r1, double r2, double dataMin, double dataMax);
 // The levels of result kind `kind` (0 Kd, any other the real wave height).
-ColourLevels ColourLevelsOf(const CContPara& para, const CDigitalMap& map, int kind);
+ColourLevels colour_levels_of(const CContPara& para, const CDigitalMap& map, int kind);
 
 // The colour of `value`: a value below L0 or above L4 is black on the
 // screen (paper 0) and white on paper (paper non-zero). A range of zero

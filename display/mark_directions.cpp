@@ -2,14 +2,14 @@
 
 namespace {
 
-double Reduced(double degrees) { return degrees > 359.99999 ? degrees - 360.0 : degrees; }
+double reduced(double degrees) { return degrees > 359.99999 ? degrees - 360.0 : degrees; }
 
 }  // namespace
 
-double IncidentMarkDegrees(int axis, double incidentAngle) {
-  return axis == 0 ? Reduced(360.0 - (incidentAngle - 180.0)) : Reduced(incidentAngle + 90.0);
+double incident_mark_degrees(int axis, double incidentAngle) {
+  return axis == 0 ? reduced(360.0 - (incidentAngle - 180.0)) : reduced(incidentAngle + 90.0);
 }
 
-double NorthMarkDegrees(int axis, double northAngle) {
-  return axis == 0 ? Reduced(360.0 - (northAngle - 90.0)) : northAngle;
+double north_mark_degrees(int axis, double northAngle) {
+  return axis == 0 ? reduced(360.0 - (northAngle - 90.0)) : northAngle;
 }

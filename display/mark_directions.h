@@ -4,5 +4,5 @@
 // 1 survey), in degrees before the screen rotation is added. The screen
 // and the plot draw the marks along the same directions.
 
-double IncidentMarkDegrees(int axis, double incidentAngle);
-double NorthMarkDegrees(int axis, double northAngle);
+double incident_mark_degrees(int axis, double incidentAngle);
+double north_mark_degrees(int axis, double northAngle);

@@ -43,8 +43,8 @@ class PaperColourMap {
         frame_(source.doc.m_Inf),
         window_(frame_.Window()),
         kind_(source.doc.m_Inf.m_nKind != 0 ? 1 : 0),
-        levels_(ColourLevelsOf(source.doc.m_ContPara, map_, kind_)),
-        metrics_(PaperCellMetricsOf(source.doc.m_CalArea.GetMeshPitch(), source.doc.m_Inf.m_nScale)),
+        levels_(colour_levels_of(source.doc.m_ContPara, map_, kind_)),
+        metrics_(paper_cell_metrics_of(source.doc.m_CalArea.GetMeshPitch(), source.doc.m_Inf.m_nScale)),
         grid_(map_, kind_),
         device_(page_.m_rcDevice) {}
 
@@ -58,7 +58,7 @@ class PaperColourMap {
 
  private:
   CPointD World(CPointD frame) const {
-    return CalFrameToWorld(doc_.m_CalArea, doc_.m_Inf.m_dScreenAngle, frame.x, frame.y);
+    return cal_frame_to_world(doc_.m_CalArea, doc_.m_Inf.m_dScreenAngle, frame.x, frame.y);
   }
   // Device pixel (fractional) of a paper point.
   double DeviceX(double x) const { return page_.ScreenPosX(x + page_.m_dOffsetX); }
@@ -91,7 +91,7 @@ class PaperColourMap {
         sum += grid_.Value(v);
       }
       if (!valid || !anyInside) continue;
-      FillFlat(dc_, corners, RtnKDHClr(sum / 3.0, levels_, 1));
+      fill_flat(dc_, corners, RtnKDHClr(sum / 3.0, levels_, 1));
     }
   }
 
@@ -122,13 +122,13 @@ class PaperColourMap {
     const Point ll = Pixel({p.x - hs, p.y - hs}), ul = Pixel({p.x - hs, p.y + hs});
     const Point ur = Pixel({p.x + hs, p.y + hs}), lr = Pixel({p.x + hs, p.y - hs});
     if (half->dx > 0 && half->dy > 0) {
-      FillFlat(dc_, {ll, ul, ur}, colour);  // from A
+      fill_flat(dc_, {ll, ul, ur}, colour);  // from A
     } else if (half->dx > 0) {
-      FillFlat(dc_, {ul, ll, lr}, colour);  // from B
+      fill_flat(dc_, {ul, ll, lr}, colour);  // from B
     } else if (half->dy > 0) {
-      FillFlat(dc_, {lr, ur, ul}, colour);  // from C
+      fill_flat(dc_, {lr, ur, ul}, colour);  // from C
     } else {
-      FillFlat(dc_, {ur, lr, ll}, colour);  // from D
+      fill_flat(dc_, {ur, lr, ll}, colour);  // from D
     }
   }
 
@@ -201,7 +201,7 @@ class PaperColourMap {
   }
 
   void LandBlocks() {
-    ForEachLandOutline(doc_, source_.blockOutline, [this](const std::vector<CPointD>& outline) {
+    for_each_land_outline(doc_, source_.blockOutline, [this](const std::vector<CPointD>& outline) {
       std::vector<CPointD> world;
       world.reserve(outline.size());
       WorldWindow box{1e300, -1e300, 1e300, -1e300};
@@ -218,7 +218,7 @@ class PaperColourMap {
       std::vector<Point> points;
       points.reserve(world.size());
       for (const CPointD& p : world) points.push_back(Pixel(frame_.ToPaper(p)));
-      FillFlat(dc_, points, kWhite);
+      fill_flat(dc_, points, kWhite);
     });
   }
 
@@ -263,7 +263,7 @@ class PaperColourMap {
       const double x0 = DeviceX(W - 55.5 + k), x1 = DeviceX(W - 54.5 + k);
       if (x1 < device_.left || x0 > device_.right) continue;
       const int x = Truncated(x0), y = Truncated(top);
-      dc_.fill_rect({x, y, x + w, y + h}, LegendBoxColour(k));
+      dc_.fill_rect({x, y, x + w, y + h}, legend_box_colour(k));
     }
   }
 
@@ -283,7 +283,7 @@ class PaperColourMap {
 
 }  // namespace
 
-platform::Rgb LegendBoxColour(int k) {
+platform::Rgb legend_box_colour(int k) {
   const auto t = [](int i) { return static_cast<std::uint8_t>(kLegendSteps[std::clamp(i, 0, 10)]); };
   if (k <= 10) return {0, t(k), 255};
   if (k <= 20) return {0, 255, t(20 - k)};

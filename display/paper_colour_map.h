@@ -25,4 +25,4 @@ struct PaperColourMapSource {
 MapPaint DrawColorMap(platform::DrawContext& dc, const PaperColourMapSource& source);
 
 // The colour of legend box k (0 blue, 10 cyan, 20 green, 30 yellow, 40 red).
-platform::Rgb LegendBoxColour(int k);
+platform::Rgb legend_box_colour(int k);

@@ -13,7 +13,7 @@ double L(const std::vector<std::string>& f, std::size_t i) {
 }
 // A whole-number field as atoi reads it, held to int's range.
 int I(const std::vector<std::string>& f, std::size_t i) {
-  return i < f.size() ? TruncatedInt(static_cast<double>(std::strtoll(f[i].c_str(), nullptr, 10))) : 0;
+  return i < f.size() ? truncated_int(static_cast<double>(std::strtoll(f[i].c_str(), nullptr, 10))) : 0;
 }
 
 template <typename Record>

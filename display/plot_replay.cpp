@@ -21,7 +21,7 @@ const Record* At(const std::vector<Record>& array, int index) {
              : nullptr;
 }
 
-int Px(double v) { return RoundedInt(v); }
+int Px(double v) { return rounded_int(v); }
 
 }  // namespace
 

@@ -17,7 +17,7 @@ struct Px2 {
 };
 
 // The polygon's part on the side of one edge (Sutherland-Hodgman).
-std::vector<Px2> ClipEdge(const std::vector<Px2>& in, bool (*inside)(const Px2&, double), double limit,
+std::vector<Px2> clip_edge(const std::vector<Px2>& in, bool (*inside)(const Px2&, double), double limit,
                           Px2 (*cross)(const Px2&, const Px2&, double)) {
   std::vector<Px2> out;
   for (std::size_t i = 0; i < in.size(); ++i) {
@@ -30,8 +30,8 @@ std::vector<Px2> ClipEdge(const std::vector<Px2>& in, bool (*inside)(const Px2&,
   return out;
 }
 
-Px2 CrossX(const Px2& a, const Px2& b, double x) { return {x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; }
-Px2 CrossY(const Px2& a, const Px2& b, double y) { return {a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; }
+Px2 cross_x(const Px2& a, const Px2& b, double x) { return {x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; }
+Px2 cross_y(const Px2& a, const Px2& b, double y) { return {a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; }
 
 }  // namespace
 
@@ -90,13 +90,13 @@ int PlotReplay::FillBand(double x1, double y1, double x2, double y2, double hx, 
                            {ScreenPosX(x1 - hx), ScreenPosY(y1 - hy)}};
   const double left = m_rcDevice.left - kBorder, right = m_rcDevice.right + kBorder;
   const double top = m_rcDevice.top - kBorder, bottom = m_rcDevice.bottom + kBorder;
-  band = ClipEdge(band, [](const Px2& p, double l) { return p.x >= l; }, left, CrossX);
-  band = ClipEdge(band, [](const Px2& p, double l) { return p.x <= l; }, right, CrossX);
-  band = ClipEdge(band, [](const Px2& p, double l) { return p.y >= l; }, top, CrossY);
-  band = ClipEdge(band, [](const Px2& p, double l) { return p.y <= l; }, bottom, CrossY);
+  band = clip_edge(band, [](const Px2& p, double l) { return p.x >= l; }, left, cross_x);
+  band = clip_edge(band, [](const Px2& p, double l) { return p.x <= l; }, right, cross_x);
+  band = clip_edge(band, [](const Px2& p, double l) { return p.y >= l; }, top, cross_y);
+  band = clip_edge(band, [](const Px2& p, double l) { return p.y <= l; }, bottom, cross_y);
   if (band.size() < 3) return 0;
   std::vector<platform::Point> corners;
-  for (const Px2& p : band) corners.push_back({RoundedInt(p.x), RoundedInt(p.y)});
+  for (const Px2& p : band) corners.push_back({rounded_int(p.x), rounded_int(p.y)});
   const platform::Brush previous = dc.select_brush(platform::Brush::solid(dc.pen().colour));
   dc.polygon(corners);
   dc.select_brush(previous);

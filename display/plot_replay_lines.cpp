@@ -18,7 +18,7 @@ constexpr double kMostPieces = 65536.0;
 // Pieces shorter than this many pixels are drawn as one line.
 constexpr double kFinestPiece = 0.25;
 
-bool Finite(std::initializer_list<double> values) {
+bool all_finite(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
@@ -82,7 +82,7 @@ void PlotReplay::Stroke(double ax, double ay, double bx, double by, double dash,
 
 int PlotReplay::Dsp_Dline(double x1, double y1, double x2, double y2, double dash, double gap,
                           int pattern, int width, platform::DrawContext& dc) {
-  if (!Finite({x1, y1, x2, y2, dash, gap})) return -1;
+  if (!all_finite({x1, y1, x2, y2, dash, gap})) return -1;
   if ((Outcode(ScreenPosX(x1), ScreenPosY(y1)) & Outcode(ScreenPosX(x2), ScreenPosY(y2))) != 0) {
     return 0;
   }
@@ -127,7 +127,7 @@ int PlotReplay::Dsp_Arohd(double x1, double y1, double x2, double y2, double len
 
 int PlotReplay::Dsp_Delips(double cx, double cy, double rx, double ry, double rotation,
                            double start, double end, int penMode, platform::DrawContext& dc) {
-  if (!Finite({cx, cy, rx, ry, rotation, start, end})) return -1;
+  if (!all_finite({cx, cy, rx, ry, rotation, start, end})) return -1;
   const double a0 = start * kPi / 180.0, a1 = end * kPi / 180.0;
   // Ten chords a millimetre of arc, at most kMostChords.
   const int m = static_cast<int>(std::clamp(std::floor(std::fabs(a1 - a0) * std::max(rx, ry) * 10.0), 8.0, kMostChords));

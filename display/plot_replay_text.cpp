@@ -17,11 +17,11 @@ constexpr double kTallestText = 65536.0;
 
 // The font's rotation in tenths of a degree: the angle in whole degrees,
 // taken modulo a multiple of 360 degrees first, so every angle fits an int.
-int WholeTenths(double angle) { return TruncatedInt(std::fmod(angle, 3600000.0)) * 10; }
+int whole_tenths(double angle) { return truncated_int(std::fmod(angle, 3600000.0)) * 10; }
 
 bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
-bool IsEscape(const std::string& text, std::size_t i) {
+bool is_escape(const std::string& text, std::size_t i) {
   if (text[i] != '\\' || i + 1 >= text.size()) return false;
   const char k = text[i + 1];
   return k == 'U' || k == 'u' || k == 'D' || k == 'd';
@@ -30,8 +30,8 @@ bool IsEscape(const std::string& text, std::size_t i) {
 }  // namespace
 
 void PlotReplay::SelectFont(int height, double angle, platform::DrawContext& dc) {
-  const int tenths = WholeTenths(angle);
-  if (m_bFont && height == m_nFontHeight && WholeTenths(m_dFontAngle) == tenths) return;
+  const int tenths = whole_tenths(angle);
+  if (m_bFont && height == m_nFontHeight && whole_tenths(m_dFontAngle) == tenths) return;
   const platform::Font replaced = dc.select_font({fixed_face(), height, 400, tenths});
   if (!m_bFont) m_fontReplaced = replaced;
   m_bFont = true;
@@ -63,16 +63,16 @@ int PlotReplay::p_vkanji(double x, double y, double h, double w, const std::stri
   auto draw = [&](const std::string& piece, double height, double along, double rise) {
     const double tx = px + along * ax + rise * ux, ty = py + along * ay + rise * uy;
     if (!(std::fabs(height) <= kTallestText) || !std::isfinite(tx) || !std::isfinite(ty)) return;
-    SelectFont(TruncatedInt(height), angle, dc);
+    SelectFont(truncated_int(height), angle, dc);
     try {
-      dc.text(RoundedInt(tx), RoundedInt(ty), platform::cp932_to_utf8(piece));
+      dc.text(rounded_int(tx), rounded_int(ty), platform::cp932_to_utf8(piece));
     } catch (const platform::TextConversionError&) {
       // A byte that is not CP932 draws nothing and still takes its cell.
     }
   };
   std::size_t i = 0;
   while (i < text.size()) {
-    if (IsEscape(text, i)) {
+    if (is_escape(text, i)) {
       const bool upper = text[i + 1] == 'U' || text[i + 1] == 'u';
       i += 2;
       if (i >= text.size()) break;

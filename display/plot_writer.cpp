@@ -17,7 +17,7 @@ constexpr char kCaption[] = "PDATA";
 
 // The document's file name without folder and extension, as CP932; the
 // untitled name stays as it is.
-std::string DataFileName(const CVORN_WINDoc& doc) {
+std::string data_file_name(const CVORN_WINDoc& doc) {
   const std::string name =
       doc.HasPath() ? std::filesystem::path(doc.GetPathName()).stem().string() : kUntitledPath;
   try {
@@ -32,12 +32,12 @@ void Tell(platform::Prompt* prompt, const std::string& text) {
 }
 
 // PltMakeFile without its guard against a failed allocation.
-int WriteAndReadBack(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplayList& list,
+int write_and_read_back(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplayList& list,
                      PlotReplay& replay);
 
 }  // namespace
 
-std::vector<int> PlotLegend(const CVORN_WINDoc& doc) {
+std::vector<int> plot_legend(const CVORN_WINDoc& doc) {
   std::array<int, kLineTypeCount> count{};
   for (int b = 0; b < doc.m_Block.GetCount(); ++b) {
     const CBlockZokusei block = doc.m_Block.GetZokusei(b);
@@ -57,13 +57,13 @@ std::vector<int> PlotLegend(const CVORN_WINDoc& doc) {
   return legend;
 }
 
-int PltBuildFile(CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& fp, std::string& why) {
+int plt_build_file(CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& fp, std::string& why) {
   CVorn_Inf& inf = doc.m_Inf;
   if (inf.m_nFrameWidth < 1 || inf.m_nFrameHeight < 1) {
     why = "図枠の幅または高さが1mm未満のため、作図データを作成できません。";
     return -1;
   }
-  const std::vector<int> legend = PlotLegend(doc);
+  const std::vector<int> legend = plot_legend(doc);
   inf.m_nLegendCount = static_cast<int>(legend.size());
   const int count = inf.m_nLegendCount;
   const bool legendDrawn = count > 0 && inf.m_nDrawReflect == 1;
@@ -71,7 +71,7 @@ int PltBuildFile(CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& fp,
     why = "反射率の凡例が図枠に収まらないため、作図データを作成できません。";
     return -1;
   }
-  inf.m_strFileName = DataFileName(doc);
+  inf.m_strFileName = data_file_name(doc);
 
   CPlotSections plot(doc, appVersion, fp);
   const WorldWindow& w = plot.Window();
@@ -82,8 +82,8 @@ int PltBuildFile(CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& fp,
   const long long paperHeight =
       static_cast<long long>(inf.m_nFrameHeight) + inf.m_nMarginBottom + inf.m_nMarginTop + 20;
   fp.Put("SZ" + std::to_string(paperWidth) + "," + std::to_string(paperHeight));
-  fp.Put("CS" + PlotLength(-3 * W) + "," + PlotLength(-3 * H) + "," + PlotLength(3 * W) + "," +
-         PlotLength(3 * H));
+  fp.Put("CS" + plot_length(-3 * W) + "," + plot_length(-3 * H) + "," + plot_length(3 * W) + "," +
+         plot_length(3 * H));
   plot.PltFrameBorder();
   plot.PltWaku(legend);
   plot.PltJihoku(w);
@@ -103,7 +103,7 @@ int PltBuildFile(CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& fp,
 int PltMakeFile(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplayList& list,
                 PlotReplay& replay) {
   try {
-    return WriteAndReadBack(doc, target, list, replay);
+    return write_and_read_back(doc, target, list, replay);
   } catch (const std::bad_alloc&) {
     list.DeleteMyDocument();
     Tell(target.prompt, "メモリが不足しているため、作図データを作成できません。");
@@ -113,11 +113,11 @@ int PltMakeFile(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplayList& li
 
 namespace {
 
-int WriteAndReadBack(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplayList& list,
+int write_and_read_back(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplayList& list,
                      PlotReplay& replay) {
   PlotFile fp;
   std::string why;
-  if (PltBuildFile(doc, target.appVersion, fp, why) != 0) {
+  if (plt_build_file(doc, target.appVersion, fp, why) != 0) {
     Tell(target.prompt, why);
     return -1;
   }
@@ -159,7 +159,7 @@ bool CPlotSections::PaperSegment(const WorldWindow& w, CPointD a, CPointD b, CPo
 }
 
 CPointD CPlotSections::ResultToWorld(CPointD frame) const {
-  return CalFrameToWorld(m_doc.m_CalArea, m_doc.m_Inf.m_dScreenAngle, frame.x, frame.y);
+  return cal_frame_to_world(m_doc.m_CalArea, m_doc.m_Inf.m_dScreenAngle, frame.x, frame.y);
 }
 
 void CPlotSections::PltFrameBorder() {

@@ -28,12 +28,12 @@ struct PlotTarget {
 
 // The line types (0 to 9, ascending) of the title-band legend: those with
 // lines in the land and island blocks and a non-zero drawing style.
-std::vector<int> PlotLegend(const CVORN_WINDoc& doc);
+std::vector<int> plot_legend(const CVORN_WINDoc& doc);
 
 // Builds the records of the whole drawing, in file order. Sets the
 // settings' legend count and file name as the writer does. 0, or -1 with
 // the reason in `why` (UTF-8) when the frame or the legend does not fit.
-int PltBuildFile(CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& fp, std::string& why);
+int plt_build_file(CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& fp, std::string& why);
 
 // Writes "pdata.plt" into the start folder (atomically), gives the replay
 // state the margins as offsets and the colour-map switch and contour colour

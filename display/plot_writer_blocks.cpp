@@ -34,7 +34,7 @@ void CPlotSections::PltBlock(const WorldWindow& w, const std::vector<int>& /*leg
         const int type = line.GetHtbl();
         const int drawing = type >= 0 && type < kLineTypeCount ? inf.m_nLineStyle[type] : 0;
         if (drawing == 0) continue;
-        style = StyleOfLineStyle(drawing);
+        style = style_of_line_style(drawing);
       }
       CPointD from = line.GetPointSt(), to = line.GetPointEd();
       if (i + 1 < points.size() && m_doc.m_Sokuten.InUse(points[i]) &&

@@ -25,7 +25,7 @@ struct PaperPiece {
 };
 
 // Writes the chain as LL records, leaving out repeated points.
-void WriteChain(const std::vector<CPointD>& chain, PlotFile& fp) {
+void write_chain(const std::vector<CPointD>& chain, PlotFile& fp) {
   std::vector<CPointD> kept;
   for (const CPointD& p : chain) {
     if (kept.empty() || !Same(kept.back(), p)) kept.push_back(p);
@@ -39,7 +39,7 @@ void WriteChain(const std::vector<CPointD>& chain, PlotFile& fp) {
 
 // Traces the pieces into chains: first those that start at a free end, in
 // the order of their first pieces, then the closed rings.
-void TraceChains(const std::vector<PaperPiece>& pieces, bool closed, PlotFile& fp) {
+void trace_chains(const std::vector<PaperPiece>& pieces, bool closed, PlotFile& fp) {
   const std::size_t n = pieces.size();
   std::vector<int> next(n, -1);
   std::vector<bool> hasPrevious(n, false);
@@ -63,7 +63,7 @@ void TraceChains(const std::vector<PaperPiece>& pieces, bool closed, PlotFile& f
       done[static_cast<std::size_t>(k)] = true;
       chain.push_back(pieces[static_cast<std::size_t>(k)].b);
     }
-    WriteChain(chain, fp);
+    write_chain(chain, fp);
   };
   for (std::size_t k = 0; k < n; ++k) {
     if (!hasPrevious[k] && !done[k]) follow(k);
@@ -100,7 +100,7 @@ void CPlotSections::PltContourLines(const WorldWindow& w, int line) {
   const bool closed = !pieces.empty() && pieces.front().from == 0 && !pieces.front().aMoved &&
                       pieces.back().from == count - 2 && !pieces.back().bMoved &&
                       Same(pieces.back().b, pieces.front().a) && pieces.size() > 1;
-  TraceChains(pieces, closed, m_fp);
+  trace_chains(pieces, closed, m_fp);
 }
 
 void CPlotSections::PltContourLabels(const WorldWindow& w, int line) {

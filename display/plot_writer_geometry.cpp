@@ -23,7 +23,7 @@ bool Inside(double x, double y, double xmin, double ymin, double xmax, double ym
 // The crossing of the segment with the edge on which the coordinate p
 // equals e and the other coordinate q runs from lo to hi; p and q are x and
 // y for a vertical edge, y and x for a horizontal one.
-void CrossEdge(double p1, double q1, double p2, double q2, double e, double lo, double hi,
+void cross_edge(double p1, double q1, double p2, double q2, double e, double lo, double hi,
                bool vertical, std::vector<Crossing>& out) {
   if (p1 == p2) return;
   const double t = (e - p1) / (p2 - p1);
@@ -34,7 +34,7 @@ void CrossEdge(double p1, double q1, double p2, double q2, double e, double lo, 
 }
 
 // Parametric clipping for the segments that pass through a corner.
-int ClipParametric(double* x1, double* y1, double* x2, double* y2, double xmin, double ymin,
+int clip_parametric(double* x1, double* y1, double* x2, double* y2, double xmin, double ymin,
                    double xmax, double ymax) {
   const double dx = *x2 - *x1, dy = *y2 - *y1;
   double t0 = 0.0, t1 = 1.0;
@@ -76,15 +76,15 @@ int yl_soto(double* x1, double* y1, double* x2, double* y2, double xmin, double 
   const bool endIn = Inside(*x2, *y2, xmin, ymin, xmax, ymax);
   if (startIn && endIn) return 0;
   std::vector<Crossing> found;
-  CrossEdge(*x1, *y1, *x2, *y2, xmin, ymin, ymax, true, found);   // left
-  CrossEdge(*y1, *x1, *y2, *x2, ymax, xmin, xmax, false, found);  // top
-  CrossEdge(*x1, *y1, *x2, *y2, xmax, ymin, ymax, true, found);   // right
-  CrossEdge(*y1, *x1, *y2, *x2, ymin, xmin, xmax, false, found);  // bottom
+  cross_edge(*x1, *y1, *x2, *y2, xmin, ymin, ymax, true, found);   // left
+  cross_edge(*y1, *x1, *y2, *x2, ymax, xmin, xmax, false, found);  // top
+  cross_edge(*x1, *y1, *x2, *y2, xmax, ymin, ymax, true, found);   // right
+  cross_edge(*y1, *x1, *y2, *x2, ymin, xmin, xmax, false, found);  // bottom
   if (found.empty()) return -1;
   const bool corner =
       found.size() > 2 ||
       (found.size() == 2 && found[0].x == found[1].x && found[0].y == found[1].y);
-  if (corner) return ClipParametric(x1, y1, x2, y2, xmin, ymin, xmax, ymax);
+  if (corner) return clip_parametric(x1, y1, x2, y2, xmin, ymin, xmax, ymax);
   if (found.size() == 2) {
     *x1 = found[0].x;
     *y1 = found[0].y;

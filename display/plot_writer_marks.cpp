@@ -26,7 +26,7 @@ void CPlotSections::PltJihoku(const WorldWindow& w) {
   if (!w.Contains(north)) return;
   const CPointD p = m_frame.ToPaper(north);
   if (!m_frame.OnPaper(p)) return;
-  const double b = NorthMarkDegrees(inf.m_nAxis, inf.m_dNorthAngle);
+  const double b = north_mark_degrees(inf.m_nAxis, inf.m_dNorthAngle);
   const double theta = b * kDegree + inf.m_dScreenAngle * kDegree;
   const CPointD u{std::sin(theta), std::cos(theta)};
   const CPointD v{std::cos(theta), -std::sin(theta)};
@@ -45,7 +45,7 @@ void CPlotSections::PltNyusya(const WorldWindow& w) {
   const CVorn_Inf& inf = m_doc.m_Inf;
   const int count = std::min(inf.m_nIncidentCount, kIncidentMarks);
   if (count <= 0) return;
-  const double a = IncidentMarkDegrees(inf.m_nAxis, inf.m_dIncidentAngle);
+  const double a = incident_mark_degrees(inf.m_nAxis, inf.m_dIncidentAngle);
   const double theta = a * kDegree + inf.m_dScreenAngle * kDegree;
   char label[64];
   std::snprintf(label, sizeof label, "H=%3.2fm", inf.m_dWaveHeight);

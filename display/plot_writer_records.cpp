@@ -23,56 +23,56 @@ std::string Join(const char* key, std::initializer_list<std::string> fields) {
 
 std::string PlotFile::Bytes() const { return platform::join_crlf_lines(m_lines); }
 
-std::string PlotLength(double v) {
+std::string plot_length(double v) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%1.0lf", v * 100000.0);
   return buffer;
 }
 
 int p_plot(double x, double y, int pen, int tag, PlotFile& fp) {
-  fp.Put(Join("PL", {PlotLength(x), PlotLength(y), Int(pen), Int(tag)}));
+  fp.Put(Join("PL", {plot_length(x), plot_length(y), Int(pen), Int(tag)}));
   return 0;
 }
 
 int p_dline(double x1, double y1, double x2, double y2, double dash, double gap, int pattern,
             int width, int tag, PlotFile& fp) {
-  fp.Put(Join("DL", {PlotLength(x1), PlotLength(y1), PlotLength(x2), PlotLength(y2),
-                     PlotLength(dash), PlotLength(gap), Int(pattern), Int(width), Int(tag)}));
+  fp.Put(Join("DL", {plot_length(x1), plot_length(y1), plot_length(x2), plot_length(y2),
+                     plot_length(dash), plot_length(gap), Int(pattern), Int(width), Int(tag)}));
   return 0;
 }
 
 int p_plline(double x, double y, int pen, int tag, PlotFile& fp) {
-  fp.Put(Join("LL", {PlotLength(x), PlotLength(y), Int(pen), Int(tag)}));
+  fp.Put(Join("LL", {plot_length(x), plot_length(y), Int(pen), Int(tag)}));
   return 0;
 }
 
 int p_aploff(double x, double y, double size, int code, int tag, PlotFile& fp) {
-  fp.Put(Join("AP", {PlotLength(x), PlotLength(y), PlotLength(size), Int(code), Int(tag)}));
+  fp.Put(Join("AP", {plot_length(x), plot_length(y), plot_length(size), Int(code), Int(tag)}));
   return 0;
 }
 
 int p_gcir(CPointD start, CPointD centre, CPointD end, int direction, int tag, PlotFile& fp) {
-  fp.Put(Join("GC", {PlotLength(start.x), PlotLength(start.y), PlotLength(centre.x),
-                     PlotLength(centre.y), PlotLength(end.x), PlotLength(end.y), Int(direction),
+  fp.Put(Join("GC", {plot_length(start.x), plot_length(start.y), plot_length(centre.x),
+                     plot_length(centre.y), plot_length(end.x), plot_length(end.y), Int(direction),
                      Int(tag)}));
   return 0;
 }
 
 int p_arohd(double x1, double y1, double x2, double y2, double length, double width, int kind,
             int tag, PlotFile& fp) {
-  fp.Put(Join("AH", {PlotLength(x1), PlotLength(y1), PlotLength(x2), PlotLength(y2),
-                     PlotLength(length), PlotLength(width), Int(kind), Int(tag)}));
+  fp.Put(Join("AH", {plot_length(x1), plot_length(y1), plot_length(x2), plot_length(y2),
+                     plot_length(length), plot_length(width), Int(kind), Int(tag)}));
   return 0;
 }
 
 int vkanji(double x, double y, double h, double w, const std::string& text, double angle,
            int /*unused1*/, int colourFlag, int /*unused2*/, int tag, PlotFile& fp) {
-  fp.Put(Join("VJ", {PlotLength(x), PlotLength(y), PlotLength(h), PlotLength(w), PlotLength(angle),
+  fp.Put(Join("VJ", {plot_length(x), plot_length(y), plot_length(h), plot_length(w), plot_length(angle),
                      Int(colourFlag), Int(tag), text}));
   return static_cast<int>(text.size());
 }
 
-PlotLineStyle StyleOfLineStyle(int style) {
+PlotLineStyle style_of_line_style(int style) {
   const bool bold = style >= 6 || style < 1;
   const int form = bold ? (style >= 6 && style <= 10 ? style - 5 : 5) : style;
   PlotLineStyle s;

@@ -20,7 +20,7 @@ class PlotFile {
 };
 
 // A length or angle as the file writes it: v x 100000 rounded ("%1.0lf").
-std::string PlotLength(double v);
+std::string plot_length(double v);
 
 // PL: a pen move (3 move, 2 draw, 23 start a figure, 999 end).
 int p_plot(double x, double y, int pen, int tag, PlotFile& fp);
@@ -50,7 +50,7 @@ struct PlotLineStyle {
 };
 // The style of a line-type drawing style 1 to 10 (any other non-zero value
 // as 10); style 0 is not plotted and has no entry.
-PlotLineStyle StyleOfLineStyle(int style);
+PlotLineStyle style_of_line_style(int style);
 // Depth lines of water areas; frame and title lines; marks and outlines.
 inline constexpr PlotLineStyle kDepthLineStyle{1.0, 1.0, 2, 1, 3};
 inline constexpr PlotLineStyle kFrameLineStyle{1.0, 0.0, 1, 2, 0};

@@ -20,7 +20,7 @@ std::string Format(const char* format, double v) {
 
 // The drawing kind from the result kind, the display switches and the
 // colour-map switch.
-const char* DrawingKind(const CVorn_Inf& inf) {
+const char* drawing_kind(const CVorn_Inf& inf) {
   const bool kd = inf.m_nKind == 0;
   const bool map = inf.m_nColorMap == 1;
   switch (inf.m_nDispFlag) {
@@ -38,7 +38,7 @@ const char* DrawingKind(const CVorn_Inf& inf) {
 }
 
 // N in full-width digits.
-std::string FullWidthNumber(int n) {
+std::string full_width_number(int n) {
   static const char* const kDigits[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
   std::string out;
   for (const char c : std::to_string(n)) {
@@ -68,8 +68,8 @@ void CPlotSections::PltWakuTexts() {
                                  : "V" + J(m_appVersion.c_str()) + J("－") + "[" + inf.m_strFileName + "]";
     Text(W / 70, H + 21, 3, name);
   }
-  Text(W / 70, H + 12, 6, J(DrawingKind(inf)));
-  const std::string scale = J("Ｓｃａｌｅ　１：") + J(FullWidthNumber(inf.m_nScale).c_str());
+  Text(W / 70, H + 12, 6, J(drawing_kind(inf)));
+  const std::string scale = J("Ｓｃａｌｅ　１：") + J(full_width_number(inf.m_nScale).c_str());
   Text(W - (static_cast<double>(scale.size()) * 2.5 + 10), 2.5, 5, scale);
   Text(W - 91, H + 13, 4, J("波向：") + inf.m_strDirection16);
   Text(W - 45, H + 13, 4, J(Format("周期Ｔ＝%6.2f秒", inf.m_dPeriod).c_str()));
@@ -98,6 +98,6 @@ void CPlotSections::PltWakuLegend(const std::vector<int>& legend) {
     const int type = legend[static_cast<std::size_t>(k)];
     const double row = 5.0 * (count - 1 - k);
     Text(W - 60, 10 + row, 3, J(Format("Ｋｒ＝%3.2f", inf.m_dReflect[type]).c_str()));
-    p_dline({W - 40, 12 + row}, {W - 10, 12 + row}, StyleOfLineStyle(inf.m_nLineStyle[type]), m_fp);
+    p_dline({W - 40, 12 + row}, {W - 10, 12 + row}, style_of_line_style(inf.m_nLineStyle[type]), m_fp);
   }
 }

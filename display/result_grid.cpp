@@ -25,7 +25,7 @@ int ResultGrid::Rows() const { return map_.GetmyCount(); }
 int ResultGrid::Columns() const { return map_.GetmxCount(); }
 int ResultGrid::MeshValues() const { return std::min(map_.GetmsCount(), held_); }
 
-void FillFlat(platform::DrawContext& dc, const std::vector<platform::Point>& points, platform::Rgb colour) {
+void fill_flat(platform::DrawContext& dc, const std::vector<platform::Point>& points, platform::Rgb colour) {
   const platform::DrawScope scope(dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, colour},
                                        .brush = platform::Brush::solid(colour)});
   dc.polygon(points);

@@ -35,4 +35,4 @@ class ResultGrid {
 
 // Fills the polygon flat in one colour (pen and brush), the previous pen
 // and brush selected back.
-void FillFlat(platform::DrawContext& dc, const std::vector<platform::Point>& points, platform::Rgb colour);
+void fill_flat(platform::DrawContext& dc, const std::vector<platform::Point>& points, platform::Rgb colour);

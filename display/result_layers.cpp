@@ -37,7 +37,7 @@ ResultLayers::ResultLayers(const ResultLayerSource& source)
       doc_(source.doc),
       screen_(source.doc.m_CalArea, source.doc.m_Inf.m_dScreenAngle, source.screen) {}
 
-double ResultLayers::Mm(double mm) const { return MmToPixels(mm, doc_.m_Inf.m_nScale, screen_.Scale()); }
+double ResultLayers::Mm(double mm) const { return mm_to_pixels(mm, doc_.m_Inf.m_nScale, screen_.Scale()); }
 int ResultLayers::MmPixels(double mm) const { return static_cast<int>(std::clamp(Mm(mm), -1e9, 1e9)); }
 
 void ResultLayers::PaintAll(DrawContext& dc) {

@@ -37,7 +37,7 @@ void ResultLayers::NyusyaDisp(DrawContext& dc, int mark, int scrolled, int label
   const int count = std::clamp(inf.m_nIncidentCount, 0, kIncidentMarks);
   if (mark < 0 && count == 0) return;
   if (mark >= kIncidentMarks) return;
-  const double theta = IncidentMarkDegrees(inf.m_nAxis, inf.m_dIncidentAngle) * kDegree + screen_.Rotation();
+  const double theta = incident_mark_degrees(inf.m_nAxis, inf.m_dIncidentAngle) * kDegree + screen_.Rotation();
   const bool picked = source_.tool.InMode(111) && source_.tool.pickNyusya >= 0;
   PenKeeper pen(dc, Mix::Xor);
   pen.Colour(picked ? kYellow : kMagenta);
@@ -70,7 +70,7 @@ void ResultLayers::JihokuDisp(DrawContext& dc, int scrolled, int labelOn) {
   if (inf.m_ptNorth.x > kNorthUnset && inf.m_ptNorth.y > kNorthUnset) return;
   const Point p = screen_.PixelOfWorld(inf.m_ptNorth);
   if (!Shown(p, scrolled)) return;
-  const double b = NorthMarkDegrees(inf.m_nAxis, inf.m_dNorthAngle);
+  const double b = north_mark_degrees(inf.m_nAxis, inf.m_dNorthAngle);
   const double theta = b * kDegree + screen_.Rotation();
   const bool active = source_.tool.InMode(109);
   PenKeeper pen(dc, Mix::Xor);
@@ -102,7 +102,7 @@ void ResultLayers::ZWakuDisp(DrawContext& dc, int scrolled) {
   // Every term is held to +-4e8 pixels, far beyond any screen, so no sum of
   // the frame's corners overflows whatever the file's frame.
   constexpr int kFar = 400000000;
-  auto px = [this](double mm) { return static_cast<int>(HeldTo(Mm(mm), -kFar, kFar)); };
+  auto px = [this](double mm) { return static_cast<int>(held_to(Mm(mm), -kFar, kFar)); };
   const Point world = screen_.PixelOfWorld({inf.m_dFrameCenterX, inf.m_dFrameCenterY});
   const Point centre{std::clamp(world.x, -kFar, kFar), std::clamp(world.y, -kFar, kFar)};
   const int hw = px(inf.m_nFrameWidth / 2.0), hh = px(inf.m_nFrameHeight / 2.0);

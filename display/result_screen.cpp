@@ -45,6 +45,6 @@ platform::Point ResultScreen::PixelOfWorld(CPointD world) const {
   return {Truncated(s.x), Truncated(s.y)};
 }
 
-double MmToPixels(double mm, int scaleDenominator, double screenScale) {
+double mm_to_pixels(double mm, int scaleDenominator, double screenScale) {
   return mm * scaleDenominator / 1000.0 * screenScale;
 }

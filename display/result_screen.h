@@ -32,7 +32,7 @@ struct ClientWindow {
 };
 
 // Computation frame and world to screen, with the sines and cosines of the
-// screen rotation taken once; the same arithmetic as CalFrameToWorld and
+// screen rotation taken once; the same arithmetic as cal_frame_to_world and
 // CGamen::disp_xy.
 class ResultScreen {
  public:
@@ -55,4 +55,4 @@ class ResultScreen {
 };
 
 // Paper millimetres in pixels at 1:N: p x N / 1000 x scale.
-double MmToPixels(double mm, int scaleDenominator, double screenScale);
+double mm_to_pixels(double mm, int scaleDenominator, double screenScale);

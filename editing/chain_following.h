@@ -2,7 +2,7 @@
 
 // The chain following of the block and depth-line tools: the lines joined
 // end to end with a picked line over the point adjacency that the tool's
-// command built (RebuildPointAdjacency).
+// command built (rebuild_point_adjacency).
 
 #include <vector>
 

@@ -15,24 +15,24 @@ namespace {
 
 // The point of one line in plan axes, or nothing for a line that holds no
 // coordinate pair.
-std::optional<CPointD> CsvPoint(std::string_view line, int axes) {
+std::optional<CPointD> csv_point(std::string_view line, int axes) {
   const std::size_t comma = line.find(',');
   if (comma == std::string_view::npos) return std::nullopt;
   double first = 0.0;
   double second = 0.0;
-  if (!ReadLeadingNumber(line.substr(0, comma), first) || !ReadLeadingNumber(line.substr(comma + 1), second)) {
+  if (!read_leading_number(line.substr(0, comma), first) || !read_leading_number(line.substr(comma + 1), second)) {
     return std::nullopt;
   }
   if (axes == zahyou_jiku::kSurvey) std::swap(first, second);
-  return RoundedPlanPoint(first, second);
+  return rounded_plan_point(first, second);
 }
 
 }  // namespace
 
-ImportResult ImportCsvText(CVORN_WINDoc& doc, std::string_view text, int axes, platform::Prompt& prompt) {
+ImportResult import_csv_text(CVORN_WINDoc& doc, std::string_view text, int axes, platform::Prompt& prompt) {
   PlanDraft draft(doc, prompt);
   for (const std::string& line : platform::split_lines(text)) {
-    const std::optional<CPointD> p = CsvPoint(line, axes);
+    const std::optional<CPointD> p = csv_point(line, axes);
     if (p) draft.VertexPoint(p->x, p->y, kImportMergeDistance);
     if (draft.Spoiled()) return {ImportOutcome::Refused, 0, 0};
   }
@@ -42,12 +42,12 @@ ImportResult ImportCsvText(CVORN_WINDoc& doc, std::string_view text, int axes, p
   return result;
 }
 
-ImportResult ImportCsvFile(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt,
+ImportResult import_csv_file(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt,
                            const AxisDialogRunner& askAxes) {
-  const std::optional<std::string> bytes = ReadImportFile(path, prompt, kCsvCaption);
+  const std::optional<std::string> bytes = read_import_file(path, prompt, kCsvCaption);
   if (!bytes) return {ImportOutcome::Refused, 0, 0};
   zahyou_jiku dialog(prompt);
   dialog.Preset(zahyou_jiku::kMathematical);
   if (!askAxes(dialog) || !dialog.HasChoice()) return {ImportOutcome::Cancelled, 0, 0};
-  return ImportCsvText(doc, *bytes, dialog.m_nAxes, prompt);
+  return import_csv_text(doc, *bytes, dialog.m_nAxes, prompt);
 }

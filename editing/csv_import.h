@@ -19,11 +19,11 @@ class Prompt;
 // numbers (a header, a comment), adds nothing; so does a point closer than
 // 0.1 m to an existing one. Applied whole (document modified, coordinate
 // axes 0 afterwards) or, when the point table would overflow, not at all.
-ImportResult ImportCsvText(CVORN_WINDoc& doc, std::string_view text, int axes, platform::Prompt& prompt);
+ImportResult import_csv_text(CVORN_WINDoc& doc, std::string_view text, int axes, platform::Prompt& prompt);
 
 // The CSV import command after its file dialog: reads `path` ("FILE OPEN
 // ERROR", caption "CSV", when it cannot), asks the axes through `askAxes`
 // (preset to mathematical axes; Cancel ends the command) and imports.
 // When the result is applied, the caller fits the view to the whole plan.
-ImportResult ImportCsvFile(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt,
+ImportResult import_csv_file(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt,
                            const AxisDialogRunner& askAxes);

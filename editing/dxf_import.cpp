@@ -12,10 +12,10 @@ namespace {
 
 // One figure onto the draft: every vertex a point, each segment a line, the
 // closing segment last. A figure with a coordinate out of range is left out.
-void AddFigure(PlanDraft& draft, const DxfFigure& figure, double factor) {
+void add_figure(PlanDraft& draft, const DxfFigure& figure, double factor) {
   std::vector<CPointD> plan;
   for (const CPointD& vertex : figure.vertices) {
-    const std::optional<CPointD> p = RoundedPlanPoint(vertex.x * factor, vertex.y * factor);
+    const std::optional<CPointD> p = rounded_plan_point(vertex.x * factor, vertex.y * factor);
     if (!p) return;
     plan.push_back(*p);
   }
@@ -33,13 +33,13 @@ void AddFigure(PlanDraft& draft, const DxfFigure& figure, double factor) {
 
 }  // namespace
 
-ImportResult ImportDxfText(CVORN_WINDoc& doc, std::string_view text, int unit, platform::Prompt& prompt) {
+ImportResult import_dxf_text(CVORN_WINDoc& doc, std::string_view text, int unit, platform::Prompt& prompt) {
   const double factor = unit == CData_tani::kMetres ? 1.0 : 0.001;
-  const std::vector<DxfFigure> figures = ReadDxfFigures(text);
+  const std::vector<DxfFigure> figures = read_dxf_figures(text);
   PlanDraft draft(doc, prompt);
   draft.m_Inf.m_nAxis = 0;
   for (const DxfFigure& figure : figures) {
-    AddFigure(draft, figure, factor);
+    add_figure(draft, figure, factor);
     if (draft.Spoiled()) return {ImportOutcome::Refused, 0, 0};
   }
   ImportResult result{ImportOutcome::Applied, draft.PointsAdded(),
@@ -48,12 +48,12 @@ ImportResult ImportDxfText(CVORN_WINDoc& doc, std::string_view text, int unit, p
   return result;
 }
 
-ImportResult ImportDxfFile(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt,
+ImportResult import_dxf_file(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt,
                            const UnitDialogRunner& askUnit) {
-  const std::optional<std::string> bytes = ReadImportFile(path, prompt, kDxfCaption);
+  const std::optional<std::string> bytes = read_import_file(path, prompt, kDxfCaption);
   if (!bytes) return {ImportOutcome::Refused, 0, 0};
   CData_tani dialog(prompt);
   dialog.Preset(CData_tani::kMillimetres);
   if (!askUnit(dialog) || !dialog.HasChoice()) return {ImportOutcome::Cancelled, 0, 0};
-  return ImportDxfText(doc, *bytes, dialog.m_nUnit, prompt);
+  return import_dxf_text(doc, *bytes, dialog.m_nUnit, prompt);
 }

@@ -19,11 +19,11 @@ class Prompt;
 // coordinate is then rounded to 3 decimals. Applied whole, marking the
 // document modified and its coordinate axes 0, or, when a table would
 // overflow (the table's message goes to `prompt`), not at all.
-ImportResult ImportDxfText(CVORN_WINDoc& doc, std::string_view text, int unit, platform::Prompt& prompt);
+ImportResult import_dxf_text(CVORN_WINDoc& doc, std::string_view text, int unit, platform::Prompt& prompt);
 
 // The DXF import command after its file dialog: reads `path` ("FILE OPEN
 // ERROR", caption "DXF", when it cannot), asks the unit through `askUnit`
 // (preset to millimetres; Cancel ends the command) and imports. When the
 // result is applied, the caller fits the view to the whole plan.
-ImportResult ImportDxfFile(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt,
+ImportResult import_dxf_file(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt,
                            const UnitDialogRunner& askUnit);

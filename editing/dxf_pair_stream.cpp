@@ -18,7 +18,7 @@ bool DxfPairStream::Next(DxfPair& pair) {
     return false;
   }
   int code = 0;
-  pair.code = ReadWholeInteger(m_lines[m_next], code) ? code : kUnreadableCode;
+  pair.code = read_whole_integer(m_lines[m_next], code) ? code : kUnreadableCode;
   pair.value = std::move(m_lines[m_next + 1]);
   m_next += 2;
   return true;

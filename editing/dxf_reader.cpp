@@ -13,7 +13,7 @@ using Figure = std::optional<DxfFigure>;
 
 // Reads pairs of the current entity: false at the entity's end (a code 0,
 // which is given back for the main reading) or at the end of the text.
-bool NextOfEntity(DxfPairStream& in, DxfPair& pair) {
+bool next_of_entity(DxfPairStream& in, DxfPair& pair) {
   if (!in.Next(pair)) return false;
   if (pair.code == 0) {
     in.PutBack(std::move(pair));
@@ -22,19 +22,19 @@ bool NextOfEntity(DxfPairStream& in, DxfPair& pair) {
   return true;
 }
 
-bool NumberOf(const DxfPair& pair, double& value) { return ReadWholeNumber(pair.value, value); }
+bool number_of(const DxfPair& pair, double& value) { return read_whole_number(pair.value, value); }
 
-bool IntegerOf(const DxfPair& pair, int& value) { return ReadWholeInteger(pair.value, value); }
+bool integer_of(const DxfPair& pair, int& value) { return read_whole_integer(pair.value, value); }
 
 // LINE: start 10/20 and end 11/21; all four are needed.
-Figure ReadLine(DxfPairStream& in) {
+Figure read_line(DxfPairStream& in) {
   constexpr int kCodes[4] = {10, 20, 11, 21};
   double v[4] = {};
   bool seen[4] = {};
   DxfPair pair;
-  while (NextOfEntity(in, pair)) {
+  while (next_of_entity(in, pair)) {
     for (int k = 0; k < 4; ++k) {
-      if (pair.code == kCodes[k] && NumberOf(pair, v[k])) seen[k] = true;
+      if (pair.code == kCodes[k] && number_of(pair, v[k])) seen[k] = true;
     }
     if (seen[0] && seen[1] && seen[2] && seen[3]) return DxfFigure{{{v[0], v[1]}, {v[2], v[3]}}, false};
   }
@@ -52,26 +52,26 @@ struct ChainCodes {
 // A counted chain: the count (below 2 abandons the entity), the flags (bit
 // 1 closed) and the vertices, each complete at its y. The entity must reach
 // its count before it ends.
-Figure ReadCountedChain(DxfPairStream& in, ChainCodes codes) {
+Figure read_counted_chain(DxfPairStream& in, ChainCodes codes) {
   DxfFigure figure;
   int count = -1;
   double x = 0.0;
   bool hasX = false;
   DxfPair pair;
-  while (NextOfEntity(in, pair)) {
+  while (next_of_entity(in, pair)) {
     if (pair.code == codes.count) {
-      if (!IntegerOf(pair, count) || count < 2) return std::nullopt;
+      if (!integer_of(pair, count) || count < 2) return std::nullopt;
     } else if (pair.code == 70) {
       int flags = 0;
-      if (IntegerOf(pair, flags)) figure.closed = (flags & 1) != 0;
+      if (integer_of(pair, flags)) figure.closed = (flags & 1) != 0;
     } else if (pair.code == codes.x) {
       double v = 0.0;
-      if (!NumberOf(pair, v)) return std::nullopt;
+      if (!number_of(pair, v)) return std::nullopt;
       x = v;
       hasX = true;
     } else if (pair.code == codes.y) {
       double y = 0.0;
-      if (!hasX || !NumberOf(pair, y)) return std::nullopt;
+      if (!hasX || !number_of(pair, y)) return std::nullopt;
       figure.vertices.emplace_back(x, y);
       hasX = false;
     }
@@ -85,18 +85,18 @@ Figure ReadCountedChain(DxfPairStream& in, ChainCodes codes) {
 
 // ARC: centre, radius, start and end angle (degrees, counter-clockwise);
 // the arc becomes the chain start, middle, end.
-Figure ReadArc(DxfPairStream& in) {
+Figure read_arc(DxfPairStream& in) {
   double cx = 0.0, cy = 0.0, r = 0.0, s = 0.0, e = 0.0;
   bool hasCx = false, hasCy = false, hasR = false, hasS = false;
   DxfPair pair;
-  while (NextOfEntity(in, pair)) {
+  while (next_of_entity(in, pair)) {
     switch (pair.code) {
-      case 10: hasCx = NumberOf(pair, cx); break;
-      case 20: hasCy = NumberOf(pair, cy); break;
-      case 40: hasR = NumberOf(pair, r); break;
-      case 50: hasS = NumberOf(pair, s); break;
+      case 10: hasCx = number_of(pair, cx); break;
+      case 20: hasCy = number_of(pair, cy); break;
+      case 40: hasR = number_of(pair, r); break;
+      case 50: hasS = number_of(pair, s); break;
       case 51:
-        if (!(NumberOf(pair, e) && hasCx && hasCy && hasR && hasS)) return std::nullopt;
+        if (!(number_of(pair, e) && hasCx && hasCy && hasR && hasS)) return std::nullopt;
         {
           if (s > e) e += 360.0;
           const double m = (s + e) / 2.0;
@@ -130,13 +130,13 @@ class FigureReader {
  private:
   void Entity(const std::string& name) {
     if (name == "LINE") {
-      Keep(ReadLine(m_in));
+      Keep(read_line(m_in));
     } else if (name == "LWPOLYLINE") {
-      Keep(ReadCountedChain(m_in, {90, 10, 20}));
+      Keep(read_counted_chain(m_in, {90, 10, 20}));
     } else if (name == "SPLINE") {
-      Keep(ReadCountedChain(m_in, {74, 11, 21}));
+      Keep(read_counted_chain(m_in, {74, 11, 21}));
     } else if (name == "ARC") {
-      Keep(ReadArc(m_in));
+      Keep(read_arc(m_in));
     } else if (name == "POLYLINE") {
       BeginPolyline();
     } else if (name == "VERTEX") {
@@ -157,10 +157,10 @@ class FigureReader {
     m_polyline = DxfFigure{};
     m_inPolyline = true;
     DxfPair pair;
-    while (NextOfEntity(m_in, pair)) {
+    while (next_of_entity(m_in, pair)) {
       if (pair.code == 70) {
         int flags = 0;
-        if (IntegerOf(pair, flags)) m_polyline.closed = (flags & 1) != 0;
+        if (integer_of(pair, flags)) m_polyline.closed = (flags & 1) != 0;
         return;
       }
     }
@@ -172,14 +172,14 @@ class FigureReader {
     double x = 0.0, y = 0.0;
     bool hasX = false, hasY = false, skipped = false;
     DxfPair pair;
-    while (NextOfEntity(m_in, pair)) {
+    while (next_of_entity(m_in, pair)) {
       if (pair.code == 70) {
         int flags = 0;
-        if (IntegerOf(pair, flags)) skipped = (flags & 16) != 0;
+        if (integer_of(pair, flags)) skipped = (flags & 16) != 0;
       } else if (pair.code == 10) {
-        hasX = NumberOf(pair, x);
+        hasX = number_of(pair, x);
       } else if (pair.code == 20) {
-        hasY = NumberOf(pair, y);
+        hasY = number_of(pair, y);
       }
     }
     if (!m_in.Next(pair)) return;  // the text ended inside the vertex
@@ -204,4 +204,4 @@ class FigureReader {
 
 }  // namespace
 
-std::vector<DxfFigure> ReadDxfFigures(std::string_view text) { return FigureReader(text).ReadAll(); }
+std::vector<DxfFigure> read_dxf_figures(std::string_view text) { return FigureReader(text).ReadAll(); }

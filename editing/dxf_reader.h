@@ -20,4 +20,4 @@ struct DxfFigure {
 // ARC, POLYLINE with VERTEX and SEQEND; everything else is skipped, and so
 // is z. An entity that ends before its coordinates are complete is dropped
 // (it never takes another entity's values). Figures come in file order.
-std::vector<DxfFigure> ReadDxfFigures(std::string_view text);
+std::vector<DxfFigure> read_dxf_figures(std::string_view text);

@@ -27,18 +27,18 @@ void Run(const ImportCommandHost& host, const ImportFileDialog& dialog, platform
 
 }  // namespace
 
-void BindImportCommands(platform::CommandTable& commands, CVORN_WINDoc& doc, platform::Prompt& prompt,
+void bind_import_commands(platform::CommandTable& commands, CVORN_WINDoc& doc, platform::Prompt& prompt,
                         ImportCommandHost host) {
   const auto shared = std::make_shared<ImportCommandHost>(std::move(host));
   commands.bind(ID_DXF_OPEN, [shared, &doc, &prompt] {
     Run(*shared, kDxfFileDialog, prompt, kDxfCaption,
-        [&](const std::string& path) { return ImportDxfFile(doc, path, prompt, shared->runUnitDialog); });
+        [&](const std::string& path) { return import_dxf_file(doc, path, prompt, shared->runUnitDialog); });
   });
   commands.bind(ID_CSV_OPEN, [shared, &doc, &prompt] {
     Run(*shared, kCsvFileDialog, prompt, kCsvCaption,
-        [&](const std::string& path) { return ImportCsvFile(doc, path, prompt, shared->runAxisDialog); });
+        [&](const std::string& path) { return import_csv_file(doc, path, prompt, shared->runAxisDialog); });
   });
   commands.bind(ID_OLDFILE_OPEN, [shared, &doc, &prompt] {
-    Run(*shared, kJknFileDialog, prompt, kJknCaption, [&](const std::string& path) { return ImportJknFile(doc, path, prompt); });
+    Run(*shared, kJknFileDialog, prompt, kJknCaption, [&](const std::string& path) { return import_jkn_file(doc, path, prompt); });
   });
 }

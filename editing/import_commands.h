@@ -27,5 +27,5 @@ struct ImportCommandHost {
 // OnOldfileOpen) on `commands`: file dialog, import into `doc` with its
 // messages on `prompt`, then the fit of the whole plan when the import was
 // applied.
-void BindImportCommands(platform::CommandTable& commands, CVORN_WINDoc& doc, platform::Prompt& prompt,
+void bind_import_commands(platform::CommandTable& commands, CVORN_WINDoc& doc, platform::Prompt& prompt,
                         ImportCommandHost host);

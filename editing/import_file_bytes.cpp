@@ -4,7 +4,7 @@
 #include "platform/files.h"
 #include "platform/prompt.h"
 
-std::optional<std::string> ReadImportFile(const std::string& path, platform::Prompt& prompt,
+std::optional<std::string> read_import_file(const std::string& path, platform::Prompt& prompt,
                                           const char* caption) {
   try {
     return platform::read_file_bytes(path);

@@ -9,5 +9,5 @@ class Prompt;
 
 // The bytes of an import's file, or nothing after the message "FILE OPEN
 // ERROR" with `caption` when the file cannot be read.
-std::optional<std::string> ReadImportFile(const std::string& path, platform::Prompt& prompt,
+std::optional<std::string> read_import_file(const std::string& path, platform::Prompt& prompt,
                                           const char* caption);

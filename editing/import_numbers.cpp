@@ -5,26 +5,26 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-std::size_t SkipBlanks(std::string_view text, std::size_t at) {
-  while (at < text.size() && IsBlank(text[at])) ++at;
+std::size_t skip_blanks(std::string_view text, std::size_t at) {
+  while (at < text.size() && is_blank(text[at])) ++at;
   return at;
 }
 
 // Skips blanks, then a '+' (from_chars takes only '-').
-std::size_t NumberStart(std::string_view text) {
-  std::size_t at = SkipBlanks(text, 0);
+std::size_t number_start(std::string_view text) {
+  std::size_t at = skip_blanks(text, 0);
   if (at < text.size() && text[at] == '+' && at + 1 < text.size() && text[at + 1] != '-') ++at;
   return at;
 }
 
-bool OnlyBlanksFrom(std::string_view text, std::size_t at) { return SkipBlanks(text, at) == text.size(); }
+bool only_blanks_from(std::string_view text, std::size_t at) { return skip_blanks(text, at) == text.size(); }
 
 }  // namespace
 
-bool ReadLeadingNumber(std::string_view text, double& value, std::size_t* used) {
-  const std::size_t start = NumberStart(text);
+bool read_leading_number(std::string_view text, double& value, std::size_t* used) {
+  const std::size_t start = number_start(text);
   const char* first = text.data() + start;
   const char* last = text.data() + text.size();
   double v = 0.0;
@@ -35,8 +35,8 @@ bool ReadLeadingNumber(std::string_view text, double& value, std::size_t* used) 
   return true;
 }
 
-bool ReadLeadingInteger(std::string_view text, int& value, std::size_t* used) {
-  const std::size_t start = NumberStart(text);
+bool read_leading_integer(std::string_view text, int& value, std::size_t* used) {
+  const std::size_t start = number_start(text);
   const char* first = text.data() + start;
   const char* last = text.data() + text.size();
   int v = 0;
@@ -53,13 +53,13 @@ template <class T>
 bool ReadWhole(std::string_view text, T& value, bool (*leading)(std::string_view, T&, std::size_t*)) {
   std::size_t used = 0;
   T v{};
-  if (!leading(text, v, &used) || !OnlyBlanksFrom(text, used)) return false;
+  if (!leading(text, v, &used) || !only_blanks_from(text, used)) return false;
   value = v;
   return true;
 }
 
 }  // namespace
 
-bool ReadWholeNumber(std::string_view text, double& value) { return ReadWhole(text, value, ReadLeadingNumber); }
+bool read_whole_number(std::string_view text, double& value) { return ReadWhole(text, value, read_leading_number); }
 
-bool ReadWholeInteger(std::string_view text, int& value) { return ReadWhole(text, value, ReadLeadingInteger); }
+bool read_whole_integer(std::string_view text, int& value) { return ReadWhole(text, value, read_leading_integer); }

@@ -10,11 +10,11 @@
 // then the longest decimal prefix ("12.5abc" reads 12.5). False when no
 // number starts there or the value is not finite. `used`, when given,
 // receives the number of characters consumed, blanks included.
-bool ReadLeadingNumber(std::string_view text, double& value, std::size_t* used = nullptr);
+bool read_leading_number(std::string_view text, double& value, std::size_t* used = nullptr);
 
 // The same for a whole number (optional sign and digits only).
-bool ReadLeadingInteger(std::string_view text, int& value, std::size_t* used = nullptr);
+bool read_leading_integer(std::string_view text, int& value, std::size_t* used = nullptr);
 
 // True when the whole of `text`, blanks around it allowed, is one number.
-bool ReadWholeNumber(std::string_view text, double& value);
-bool ReadWholeInteger(std::string_view text, int& value);
+bool read_whole_number(std::string_view text, double& value);
+bool read_whole_integer(std::string_view text, int& value);

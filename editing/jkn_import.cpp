@@ -16,13 +16,13 @@ namespace {
 // One polyline onto the draft. A vertex that falls on the point of the
 // vertex before adds nothing; each line carries the coefficients of the
 // vertex it leaves. False for coordinates out of range.
-bool AddPolyline(PlanDraft& draft, const JknPolyline& polyline) {
+bool add_polyline(PlanDraft& draft, const JknPolyline& polyline) {
   int first = -1;
   int previous = -1;
   double rf = 0.0;
   double kt = 0.0;
   for (const JknVertex& v : polyline.vertices) {
-    const std::optional<CPointD> p = RoundedPlanPoint(v.x, v.y);
+    const std::optional<CPointD> p = rounded_plan_point(v.x, v.y);
     if (!p) return false;
     const int point = draft.VertexPoint(p->x, p->y, kImportMergeDistance);
     if (point < 0) return true;
@@ -41,22 +41,22 @@ ImportResult Refused() { return {ImportOutcome::Refused, 0, 0}; }
 
 }  // namespace
 
-ImportResult ImportJknText(CVORN_WINDoc& doc, std::string_view text, platform::Prompt& prompt) {
+ImportResult import_jkn_text(CVORN_WINDoc& doc, std::string_view text, platform::Prompt& prompt) {
   PlanDraft draft(doc, prompt);
   std::vector<JknPolyline> polylines;
-  if (!ReadJkn(text, polylines, draft.m_Inf, draft.m_CalArea)) {
+  if (!read_jkn(text, polylines, draft.m_Inf, draft.m_CalArea)) {
     prompt.tell(kJknReadErrorText, kJknCaption);
     return Refused();
   }
   draft.m_Inf.m_nAxis = 0;
   for (const JknPolyline& polyline : polylines) {
-    if (!AddPolyline(draft, polyline)) {
+    if (!add_polyline(draft, polyline)) {
       prompt.tell(kJknReadErrorText, kJknCaption);
       return Refused();
     }
     if (draft.Spoiled()) return Refused();
   }
-  if (!AssignLineTypes(draft.m_Line, draft.LinesAdded(), draft.m_Inf)) {
+  if (!assign_line_types(draft.m_Line, draft.LinesAdded(), draft.m_Inf)) {
     prompt.tell(kJknReflectionErrorText, kJknCaption);
     return Refused();
   }
@@ -67,8 +67,8 @@ ImportResult ImportJknText(CVORN_WINDoc& doc, std::string_view text, platform::P
   return result;
 }
 
-ImportResult ImportJknFile(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt) {
-  const std::optional<std::string> bytes = ReadImportFile(path, prompt, kJknCaption);
+ImportResult import_jkn_file(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt) {
+  const std::optional<std::string> bytes = read_import_file(path, prompt, kJknCaption);
   if (!bytes) return Refused();
-  return ImportJknText(doc, *bytes, prompt);
+  return import_jkn_text(doc, *bytes, prompt);
 }

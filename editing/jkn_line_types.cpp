@@ -12,7 +12,7 @@ namespace {
 constexpr int kFullReflection = 10;
 
 // The type index of a coefficient, -1 when it has none.
-int TypeIndex(double reflection) {
+int type_index(double reflection) {
   if (!(reflection >= 0.0)) return -1;
   const double t = std::trunc(reflection * 10.0 + 0.1);
   return t <= kFullReflection ? static_cast<int>(t) : -1;
@@ -20,12 +20,12 @@ int TypeIndex(double reflection) {
 
 }  // namespace
 
-bool AssignLineTypes(CLine& table, const std::vector<int>& lines, CVorn_Inf& settings) {
+bool assign_line_types(CLine& table, const std::vector<int>& lines, CVorn_Inf& settings) {
   std::vector<int> sorted(lines);
   std::sort(sorted.begin(), sorted.end());
   std::vector<int> types;
   for (int line : sorted) {
-    const int t = TypeIndex(table.GetZokusei(line).GetRf());
+    const int t = type_index(table.GetZokusei(line).GetRf());
     if (t < 0) return false;
     types.push_back(t);
   }

@@ -11,4 +11,4 @@ class CVorn_Inf;
 // 9 that no line of the table uses (0 when all are used), whose
 // coefficient in the settings record becomes 1.0. False, and nothing
 // changed, when a coefficient is negative or gives t above 10.
-bool AssignLineTypes(CLine& table, const std::vector<int>& lines, CVorn_Inf& settings);
+bool assign_line_types(CLine& table, const std::vector<int>& lines, CVorn_Inf& settings);

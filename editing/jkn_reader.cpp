@@ -20,25 +20,25 @@ bool Fits(std::string_view cp932) {
 
 // A text between double quotation marks; marks that are missing are not
 // required.
-std::string Unquoted(std::string_view text) {
+std::string unquoted(std::string_view text) {
   if (!text.empty() && text.front() == '"') text.remove_prefix(1);
   if (!text.empty() && text.back() == '"') text.remove_suffix(1);
   return std::string(text);
 }
 
 // The direction text after the two angles: a comma, then the quoted text.
-std::string DirectionText(std::string_view rest) {
+std::string direction_text(std::string_view rest) {
   while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
   if (!rest.empty() && rest.front() == ',') rest.remove_prefix(1);
   while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
-  return Unquoted(rest);
+  return unquoted(rest);
 }
 
 bool NodeCount(int n) { return n == -1 || n >= 1; }
 
 bool Divisions(int n) { return n >= 0 && n <= 30; }
 
-bool ReadVertex(JknScanner& in, JknVertex& v) {
+bool read_vertex(JknScanner& in, JknVertex& v) {
   return in.Real(v.x) && in.Real(v.y) && in.Real(v.reflection) && in.Real(v.transmission);
 }
 
@@ -49,13 +49,13 @@ bool ReadPolyline(JknScanner& in, JknPolyline& polyline) {
   polyline.closed = closed == 1;
   for (int i = 0; i < count; ++i) {
     JknVertex v;
-    if (!ReadVertex(in, v)) return false;
+    if (!read_vertex(in, v)) return false;
     polyline.vertices.push_back(v);
   }
   return true;
 }
 
-bool ReadPolylines(JknScanner& in, std::vector<JknPolyline>& polylines) {
+bool read_polylines(JknScanner& in, std::vector<JknPolyline>& polylines) {
   int first = 0;
   int second = 0;
   if (!in.Integer(first) || !in.Integer(second) || first < 0 || second < 0) return false;
@@ -68,17 +68,17 @@ bool ReadPolylines(JknScanner& in, std::vector<JknPolyline>& polylines) {
   return true;
 }
 
-bool ReadTexts(JknScanner& in, CVorn_Inf& s) {
+bool read_texts(JknScanner& in, CVorn_Inf& s) {
   std::string title;
   if (!in.Line(title)) return false;
-  s.m_strTitle = Unquoted(title);
+  s.m_strTitle = unquoted(title);
   return Fits(s.m_strTitle);
 }
 
-bool ReadConditions(JknScanner& in, CVorn_Inf& s) {
+bool read_conditions(JknScanner& in, CVorn_Inf& s) {
   if (!in.Integer(s.m_nWaveType) || (s.m_nWaveType != 0 && s.m_nWaveType != 1)) return false;
   in.RestOfLine();
-  if (!ReadTexts(in, s)) return false;
+  if (!read_texts(in, s)) return false;
   if (!(in.Integer(s.m_nDivRegular) && in.Integer(s.m_nDivIrregular)) || s.m_nDivRegular < 1 ||
       s.m_nDivIrregular < 1) {
     return false;
@@ -88,14 +88,14 @@ bool ReadConditions(JknScanner& in, CVorn_Inf& s) {
   if (!(in.Real(s.m_dWaveHeight) && in.Real(s.m_dPeriod) && in.Real(tide) && in.Real(ground))) return false;
   s.SetTideAndGround(tide, ground);
   if (!(in.Real(s.m_dNorthAngle) && in.Real(s.m_dIncidentAngle))) return false;
-  s.m_strDirection16 = DirectionText(in.RestOfLine());
+  s.m_strDirection16 = direction_text(in.RestOfLine());
   if (!Fits(s.m_strDirection16)) return false;
   return in.Integer(s.m_nDirDivisions) && in.Real(s.m_dSmax) && in.Real(s.m_dSpreadRight) &&
          in.Real(s.m_dSpreadLeft) && in.Integer(s.m_nFreqDivisions) && Divisions(s.m_nDirDivisions) &&
          Divisions(s.m_nFreqDivisions);
 }
 
-bool ReadArea(JknScanner& in, CCalArea& area) {
+bool read_area(JknScanner& in, CCalArea& area) {
   double x = 0.0;
   double y = 0.0;
   if (!(in.Real(x) && in.Real(y) && in.Integer(area.m_nMeshCountX) && in.Integer(area.m_nMeshCountY) &&
@@ -108,7 +108,7 @@ bool ReadArea(JknScanner& in, CCalArea& area) {
 
 }  // namespace
 
-bool ReadJkn(std::string_view text, std::vector<JknPolyline>& polylines, CVorn_Inf& settings, CCalArea& area) {
+bool read_jkn(std::string_view text, std::vector<JknPolyline>& polylines, CVorn_Inf& settings, CCalArea& area) {
   JknScanner in(text);
-  return ReadPolylines(in, polylines) && ReadConditions(in, settings) && ReadArea(in, area);
+  return read_polylines(in, polylines) && read_conditions(in, settings) && read_area(in, area);
 }

@@ -32,4 +32,4 @@ struct JknPolyline {
 // wave type other than 0 or 1, division ratios below 1, direction or
 // frequency divisions outside 0 to 30, node counts other than -1 or at
 // least 1, a mesh pitch that is not positive, or texts that are not CP932.
-bool ReadJkn(std::string_view text, std::vector<JknPolyline>& polylines, CVorn_Inf& settings, CCalArea& area);
+bool read_jkn(std::string_view text, std::vector<JknPolyline>& polylines, CVorn_Inf& settings, CCalArea& area);

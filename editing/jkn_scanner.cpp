@@ -7,7 +7,7 @@ namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // A whole number must not run on into decimals or an exponent.
-bool EndsWholeNumber(std::string_view text, std::size_t at) {
+bool ends_whole_number(std::string_view text, std::size_t at) {
   if (at >= text.size()) return true;
   const char c = text[at];
   return c != '.' && c != 'e' && c != 'E';
@@ -27,7 +27,7 @@ bool JknScanner::Integer(int& value) {
   SkipSeparator();
   std::size_t used = 0;
   const std::string_view rest = m_text.substr(m_at);
-  if (!ReadLeadingInteger(rest, value, &used) || !EndsWholeNumber(rest, used)) return false;
+  if (!read_leading_integer(rest, value, &used) || !ends_whole_number(rest, used)) return false;
   m_at += used;
   return true;
 }
@@ -35,7 +35,7 @@ bool JknScanner::Integer(int& value) {
 bool JknScanner::Real(double& value) {
   SkipSeparator();
   std::size_t used = 0;
-  if (!ReadLeadingNumber(m_text.substr(m_at), value, &used)) return false;
+  if (!read_leading_number(m_text.substr(m_at), value, &used)) return false;
   m_at += used;
   return true;
 }

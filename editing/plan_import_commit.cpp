@@ -6,7 +6,7 @@
 #include "model/rounding.h"
 #include "model/vorn_windoc.h"
 
-std::optional<CPointD> RoundedPlanPoint(double x, double y) {
+std::optional<CPointD> rounded_plan_point(double x, double y) {
   const double rx = ymarume(x, 3);
   const double ry = ymarume(y, 3);
   if (!std::isfinite(rx) || !std::isfinite(ry)) return std::nullopt;

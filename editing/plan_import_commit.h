@@ -20,7 +20,7 @@ inline constexpr double kImportMergeDistance = 0.1;
 
 // The plan point of imported coordinates (m): both rounded to 3 decimals;
 // nothing when either is not finite then.
-std::optional<CPointD> RoundedPlanPoint(double x, double y);
+std::optional<CPointD> rounded_plan_point(double x, double y);
 
 // A working copy of the parts of a plan that the imports change: settings,
 // points, lines and computation area. An import builds on the copy and

@@ -2,7 +2,7 @@
 
 #include "model/vorn_windoc.h"
 
-bool IsFollowed(const CLineZokusei& line, LinesFollowed which) {
+bool is_followed(const CLineZokusei& line, LinesFollowed which) {
   const int flag = line.GetFlag();
   switch (which) {
     case LinesFollowed::All: return true;
@@ -14,7 +14,7 @@ bool IsFollowed(const CLineZokusei& line, LinesFollowed which) {
   return false;
 }
 
-void RebuildPointAdjacency(CVORN_WINDoc& doc, LinesFollowed which) {
+void rebuild_point_adjacency(CVORN_WINDoc& doc, LinesFollowed which) {
   CSokuten& points = doc.m_Sokuten;
   for (int p = 0; p < points.GetMaxCount(); ++p) {
     CSokutenZokusei record = points.GetZokusei(p);
@@ -25,7 +25,7 @@ void RebuildPointAdjacency(CVORN_WINDoc& doc, LinesFollowed which) {
   for (int l = 0; l < lines.GetMaxCount(); ++l) {
     if (!lines.InUse(l)) continue;
     const CLineZokusei line = lines.GetZokusei(l);
-    if (!IsFollowed(line, which)) continue;
+    if (!is_followed(line, which)) continue;
     for (int end : {line.GetPnoSt(), line.GetPnoEd()}) {
       if (!points.InRange(end)) continue;
       CSokutenZokusei record = points.GetZokusei(end);
@@ -35,7 +35,7 @@ void RebuildPointAdjacency(CVORN_WINDoc& doc, LinesFollowed which) {
   }
 }
 
-std::vector<bool> PointsEndingLines(const CVORN_WINDoc& doc) {
+std::vector<bool> points_ending_lines(const CVORN_WINDoc& doc) {
   std::vector<bool> ends(doc.m_Sokuten.GetMaxCount(), false);
   const CLine& lines = doc.m_Line;
   for (int l = 0; l < lines.GetMaxCount(); ++l) {

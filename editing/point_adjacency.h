@@ -20,14 +20,14 @@ enum class LinesFollowed {
   Depth,      // depth line release (flag 3)
 };
 
-bool IsFollowed(const CLineZokusei& line, LinesFollowed which);
+bool is_followed(const CLineZokusei& line, LinesFollowed which);
 
 // Empties every point's list, then appends every used line of the followed
 // kinds, in slot order, to the lists of its start and end point. A point
 // where more lines meet than its list holds keeps a full list, so it still
 // counts as a branching point.
-void RebuildPointAdjacency(CVORN_WINDoc& doc, LinesFollowed which);
+void rebuild_point_adjacency(CVORN_WINDoc& doc, LinesFollowed which);
 
 // For every point number: whether a used line of the line table starts or
 // ends at it now (whatever the adjacency says).
-std::vector<bool> PointsEndingLines(const CVORN_WINDoc& doc);
+std::vector<bool> points_ending_lines(const CVORN_WINDoc& doc);

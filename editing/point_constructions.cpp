@@ -27,19 +27,19 @@ CPointD PointAt(const CVORN_WINDoc& doc, int number) { return doc.m_Sokuten.GetZ
 
 }  // namespace
 
-LineBase StoredEndNearer(const CVORN_WINDoc& doc, int line, CPointD click) {
+LineBase stored_end_nearer(const CVORN_WINDoc& doc, int line, CPointD click) {
   const CLineZokusei l = doc.m_Line.GetZokusei(line);
   return Base(l, line, Distance(click, l.GetPointSt()) < Distance(click, l.GetPointEd()));
 }
 
-LineBase PointEndNearer(const CVORN_WINDoc& doc, int line, CPointD click) {
+LineBase point_end_nearer(const CVORN_WINDoc& doc, int line, CPointD click) {
   const CLineZokusei l = doc.m_Line.GetZokusei(line);
   const double to_start = Distance(click, PointAt(doc, l.GetPnoSt()));
   const double to_end = Distance(click, PointAt(doc, l.GetPnoEd()));
   return Base(l, line, to_start <= to_end);
 }
 
-std::optional<double> BaseDirection(const CVORN_WINDoc& doc, const LineBase& base) {
+std::optional<double> base_direction(const CVORN_WINDoc& doc, const LineBase& base) {
   const CLineZokusei l = doc.m_Line.GetZokusei(base.line);
   const CPointD to = base.start ? l.GetPointSt() : l.GetPointEd();
   const CPointD from = base.start ? l.GetPointEd() : l.GetPointSt();
@@ -47,22 +47,22 @@ std::optional<double> BaseDirection(const CVORN_WINDoc& doc, const LineBase& bas
   return std::atan2(to.y - from.y, to.x - from.x);
 }
 
-std::optional<double> DirectionBetween(const CVORN_WINDoc& doc, int from, int towards) {
+std::optional<double> direction_between(const CVORN_WINDoc& doc, int from, int towards) {
   const CPointD a = PointAt(doc, from), b = PointAt(doc, towards);
   if (Distance(a, b) < kDegenerate) return std::nullopt;
   return std::atan2(b.y - a.y, b.x - a.x);
 }
 
-std::optional<CPointD> ExtensionPoint(const CVORN_WINDoc& doc, const LineBase& base, double distance) {
-  const std::optional<double> theta = BaseDirection(doc, base);
+std::optional<CPointD> extension_point(const CVORN_WINDoc& doc, const LineBase& base, double distance) {
+  const std::optional<double> theta = base_direction(doc, base);
   if (!theta) return std::nullopt;
   const CPointD at = PointAt(doc, base.base);
   return Rounded(at.x + distance * std::cos(*theta), at.y + distance * std::sin(*theta));
 }
 
-std::optional<CPointD> AngleDistancePoint(const CVORN_WINDoc& doc, const LineBase& base, double distance,
+std::optional<CPointD> angle_distance_point(const CVORN_WINDoc& doc, const LineBase& base, double distance,
                                           double degrees) {
-  const std::optional<double> theta = BaseDirection(doc, base);
+  const std::optional<double> theta = base_direction(doc, base);
   if (!theta) return std::nullopt;
   const CPointD at = PointAt(doc, base.base);
   const double alpha = degrees * std::numbers::pi / 180.0;
@@ -72,7 +72,7 @@ std::optional<CPointD> AngleDistancePoint(const CVORN_WINDoc& doc, const LineBas
   return Rounded(x, y);
 }
 
-std::optional<CPointD> PerpendicularFoot(const CVORN_WINDoc& doc, int line, CPointD from) {
+std::optional<CPointD> perpendicular_foot(const CVORN_WINDoc& doc, int line, CPointD from) {
   const CLineZokusei l = doc.m_Line.GetZokusei(line);
   const CPointD a = l.GetPointSt(), b = l.GetPointEd();
   double fx = 0.0, fy = 0.0;

@@ -22,27 +22,27 @@ struct LineBase {
 
 // The base end nearer `click` by the line's stored end coordinates: the
 // start when the click is strictly nearer the start, else the end.
-LineBase StoredEndNearer(const CVORN_WINDoc& doc, int line, CPointD click);
+LineBase stored_end_nearer(const CVORN_WINDoc& doc, int line, CPointD click);
 
 // The end nearer `click` by its point's coordinates in the point table:
 // the start when both are equally near (the move tool's reference line).
-LineBase PointEndNearer(const CVORN_WINDoc& doc, int line, CPointD click);
+LineBase point_end_nearer(const CVORN_WINDoc& doc, int line, CPointD click);
 
 // The direction (radians) from the other end to the base end, by the
 // line's stored coordinates; none for a line of zero length.
-std::optional<double> BaseDirection(const CVORN_WINDoc& doc, const LineBase& base);
+std::optional<double> base_direction(const CVORN_WINDoc& doc, const LineBase& base);
 
 // The direction from point `from` to point `towards`; none when they lie
 // at one place.
-std::optional<double> DirectionBetween(const CVORN_WINDoc& doc, int from, int towards);
+std::optional<double> direction_between(const CVORN_WINDoc& doc, int from, int towards);
 
 // The base point plus `distance` along the base direction.
-std::optional<CPointD> ExtensionPoint(const CVORN_WINDoc& doc, const LineBase& base, double distance);
+std::optional<CPointD> extension_point(const CVORN_WINDoc& doc, const LineBase& base, double distance);
 
 // The extension point turned about the base point by `degrees` clockwise.
-std::optional<CPointD> AngleDistancePoint(const CVORN_WINDoc& doc, const LineBase& base, double distance,
+std::optional<CPointD> angle_distance_point(const CVORN_WINDoc& doc, const LineBase& base, double distance,
                                           double degrees);
 
 // The foot of the perpendicular from `from` onto the infinite line through
 // the stored ends of `line`.
-std::optional<CPointD> PerpendicularFoot(const CVORN_WINDoc& doc, int line, CPointD from);
+std::optional<CPointD> perpendicular_foot(const CVORN_WINDoc& doc, int line, CPointD from);

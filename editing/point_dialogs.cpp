@@ -20,7 +20,7 @@ std::string Shown(double value) {
   return text;
 }
 
-Field DistanceField(int id) {
+Field distance_field(int id) {
   Field f = Field::of(id, FieldKind::Number, "");
   f.decimals = kDecimals;
   return f;
@@ -37,7 +37,7 @@ std::optional<double> Finite(const platform::DialogModel& dialog, platform::Prom
 
 // Takes every field of `ids` into its member (all or none), rounded to 3
 // decimals when `round` is set.
-bool TakeAll(const platform::DialogModel& dialog, platform::Prompt& prompt,
+bool take_all(const platform::DialogModel& dialog, platform::Prompt& prompt,
              std::initializer_list<std::pair<int, double*>> fields, bool round) {
   double values[4] = {};
   int k = 0;
@@ -58,9 +58,9 @@ bool TakeAll(const platform::DialogModel& dialog, platform::Prompt& prompt,
 CTen_Tuika::CTen_Tuika(platform::Prompt& prompt, Use use)
     : DialogModel(prompt, use == Use::Edit ? "点座標編集" : "点追加"), use_(use) {
   add(Field::label(kIdLabelX, "X"), {0, 0, 0});
-  add(DistanceField(kIdX), {0, 0, 1});
+  add(distance_field(kIdX), {0, 0, 1});
   add(Field::label(kIdLabelY, "Y"), {0, 1, 0});
-  add(DistanceField(kIdY), {0, 1, 1});
+  add(distance_field(kIdY), {0, 1, 1});
   const bool edit = use == Use::Edit;
   add(Field::button(platform::kIdOk, edit ? "OK" : "登録"), {0, 2, 0});
   add(Field::button(platform::kIdCancel, edit ? "ｷｬﾝｾﾙ" : "閉じる"), {0, 2, 1});
@@ -72,7 +72,7 @@ void CTen_Tuika::Open() {
   changed();
 }
 
-bool CTen_Tuika::TakeFields() { return TakeAll(*this, prompt(), {{kIdX, &m_dX}, {kIdY, &m_dY}}, true); }
+bool CTen_Tuika::TakeFields() { return take_all(*this, prompt(), {{kIdX, &m_dX}, {kIdY, &m_dY}}, true); }
 
 void CTen_Tuika::on_focus_lost(int) {
   if (TakeFields()) Open();
@@ -91,7 +91,7 @@ bool CTen_Tuika::on_ok() {
 CTen_idou::CTen_idou(platform::Prompt& prompt, Use use)
     : DialogModel(prompt, use == Use::Stretch ? "伸縮計算" : "測点移動") {
   add(Field::label(kIdLabel, use == Use::Stretch ? "伸縮距離（ｍ）" : "移動量（ｍ）"), {0, 0, 0});
-  add(DistanceField(kIdDistance), {0, 0, 1});
+  add(distance_field(kIdDistance), {0, 0, 1});
   add(Field::button(platform::kIdOk, "OK"), {0, 1, 0});
   add(Field::button(platform::kIdCancel, "ｷｬﾝｾﾙ"), {0, 1, 1});
 }
@@ -102,18 +102,18 @@ void CTen_idou::Open() {
 }
 
 void CTen_idou::on_focus_lost(int) {
-  if (TakeAll(*this, prompt(), {{kIdDistance, &m_dDistance}}, true)) Open();
+  if (take_all(*this, prompt(), {{kIdDistance, &m_dDistance}}, true)) Open();
 }
 
-bool CTen_idou::on_ok() { return TakeAll(*this, prompt(), {{kIdDistance, &m_dDistance}}, true); }
+bool CTen_idou::on_ok() { return take_all(*this, prompt(), {{kIdDistance, &m_dDistance}}, true); }
 
 // ---- CKaku_Idou ---------------------------------------------------------
 
 CKaku_Idou::CKaku_Idou(platform::Prompt& prompt) : DialogModel(prompt, "角度・距離指定") {
   add(Field::label(kIdLabelDistance, "距離（ｍ）"), {0, 0, 0});
-  add(DistanceField(kIdDistance), {0, 0, 1});
+  add(distance_field(kIdDistance), {0, 0, 1});
   add(Field::label(kIdLabelAngle, "角度（度）"), {0, 1, 0});
-  add(DistanceField(kIdAngle), {0, 1, 1});
+  add(distance_field(kIdAngle), {0, 1, 1});
   add(Field::label(kIdNote, "線分要素の方向を基準に右回りの角度を指定"), {0, 2, 0, 1, 2});
   add(Field::button(platform::kIdOk, "OK"), {0, 3, 0});
   add(Field::button(platform::kIdCancel, "ｷｬﾝｾﾙ"), {0, 3, 1});
@@ -132,5 +132,5 @@ void CKaku_Idou::on_focus_lost(int id) {
 }
 
 bool CKaku_Idou::on_ok() {
-  return TakeAll(*this, prompt(), {{kIdDistance, &m_dDistance}, {kIdAngle, &m_dAngle}}, false);
+  return take_all(*this, prompt(), {{kIdDistance, &m_dDistance}, {kIdAngle, &m_dAngle}}, false);
 }

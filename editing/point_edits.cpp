@@ -12,13 +12,13 @@ bool Finite(const CPointD& p) { return std::isfinite(p.x) && std::isfinite(p.y);
 
 CPointD Rounded(const CPointD& p) { return {ymarume(p.x, 3), ymarume(p.y, 3)}; }
 
-PointAdded AddAt(CVORN_WINDoc& doc, const CPointD& at, const std::string& label) {
+PointAdded add_at(CVORN_WINDoc& doc, const CPointD& at, const std::string& label) {
   const int number = doc.m_Sokuten.AddSokuten(at.x, at.y, 0, 0, label);
   if (number < 0) return {PointAdded::Outcome::TableFull, -1};
   return {PointAdded::Outcome::Added, number};
 }
 
-void MoveChainEnds(CBlock& blocks, int point, const CPointD& to) {
+void move_chain_ends(CBlock& blocks, int point, const CPointD& to) {
   for (int b = 0; b < blocks.GetCount(); ++b) {
     CBlockZokusei block = blocks.GetZokusei(b);
     const std::vector<int>& ring = block.PointNumbers();
@@ -54,44 +54,44 @@ void PlaceAmong(CVORN_WINDoc& doc, int point, const CPointD& to, const std::vect
       doc.m_Line.SetZokusei(l, line);
     }
   }
-  MoveChainEnds(doc.m_Block, point, to);
-  MoveChainEnds(doc.m_BlockWork, point, to);
+  move_chain_ends(doc.m_Block, point, to);
+  move_chain_ends(doc.m_BlockWork, point, to);
 }
 
 }  // namespace
 
-PointAdded AddPointAtClick(CVORN_WINDoc& doc, CPointD world, double tolerance) {
+PointAdded add_point_at_click(CVORN_WINDoc& doc, CPointD world, double tolerance) {
   const CPointD at = Rounded(world);
   if (!Finite(at)) return {PointAdded::Outcome::NotFinite, -1};
   const int near = doc.m_Sokuten.GosaSokuten(at.x, at.y, tolerance);
   if (near >= 0) return {PointAdded::Outcome::PointThere, near};
-  return AddAt(doc, at, "");
+  return add_at(doc, at, "");
 }
 
-PointAdded AddPointApart(CVORN_WINDoc& doc, CPointD at, const std::string& label) {
+PointAdded add_point_apart(CVORN_WINDoc& doc, CPointD at, const std::string& label) {
   if (!Finite(at)) return {PointAdded::Outcome::NotFinite, -1};
   const int near = doc.m_Sokuten.ChkSokuten(at.x, at.y);
   if (near >= 0) return {PointAdded::Outcome::PointThere, near};
-  return AddAt(doc, at, label);
+  return add_at(doc, at, label);
 }
 
-void PlacePoint(CVORN_WINDoc& doc, int point, CPointD to) { PlaceAmong(doc, point, to, LinesAtPoints(doc)); }
+void place_point(CVORN_WINDoc& doc, int point, CPointD to) { PlaceAmong(doc, point, to, LinesAtPoints(doc)); }
 
-bool EditPointCoordinates(CVORN_WINDoc& doc, int point, CPointD to) {
+bool edit_point_coordinates(CVORN_WINDoc& doc, int point, CPointD to) {
   if (!doc.m_Sokuten.InUse(point) || !Finite(to)) return false;
   if (doc.m_Sokuten.ChkSokuten(to.x, to.y) >= 0) return false;
-  PlacePoint(doc, point, to);
+  place_point(doc, point, to);
   return true;
 }
 
-std::vector<SavedPoint> SavePointPositions(const CVORN_WINDoc& doc, const std::vector<int>& points) {
+std::vector<SavedPoint> save_point_positions(const CVORN_WINDoc& doc, const std::vector<int>& points) {
   std::vector<SavedPoint> saved;
   saved.reserve(points.size());
   for (int p : points) saved.push_back({p, doc.m_Sokuten.GetZokusei(p).GetPoint()});
   return saved;
 }
 
-int MovePointsAlong(CVORN_WINDoc& doc, const std::vector<SavedPoint>& saved, double distance, double theta) {
+int move_points_along(CVORN_WINDoc& doc, const std::vector<SavedPoint>& saved, double distance, double theta) {
   const std::vector<std::vector<int>> lines_at = LinesAtPoints(doc);
   int moved = 0;
   for (const SavedPoint& s : saved) {
@@ -103,13 +103,13 @@ int MovePointsAlong(CVORN_WINDoc& doc, const std::vector<SavedPoint>& saved, dou
   return moved;
 }
 
-void RestorePointPositions(CVORN_WINDoc& doc, const std::vector<SavedPoint>& saved) {
+void restore_point_positions(CVORN_WINDoc& doc, const std::vector<SavedPoint>& saved) {
   const std::vector<std::vector<int>> lines_at = LinesAtPoints(doc);
   for (const SavedPoint& s : saved) PlaceAmong(doc, s.number, s.at, lines_at);
 }
 
-int DeleteFreePoints(CVORN_WINDoc& doc, const std::vector<int>& points) {
-  const std::vector<bool> used = PointsEndingLines(doc);
+int delete_free_points(CVORN_WINDoc& doc, const std::vector<int>& points) {
+  const std::vector<bool> used = points_ending_lines(doc);
   int deleted = 0;
   for (int p : points) {
     if (!doc.m_Sokuten.InUse(p) || used[p]) continue;

@@ -32,7 +32,7 @@ constexpr char kDialogLabel[] = "aaa";
 
 // --- the selected points of the tool state ---
 
-int SelectedIndex(const ToolState& t, int point) {
+int selected_index(const ToolState& t, int point) {
   for (int i = 0; i < t.m_nSelTenCount; ++i)
     if (t.m_nSelTen[i] == point) return i;
   return -1;
@@ -44,7 +44,7 @@ bool Select(ToolState& t, int point) {
   return true;
 }
 
-void Deselect(ToolState& t, int index) {
+void deselect(ToolState& t, int index) {
   for (int i = index; i + 1 < t.m_nSelTenCount; ++i) t.m_nSelTen[i] = t.m_nSelTen[i + 1];
   --t.m_nSelTenCount;
 }
@@ -53,7 +53,7 @@ std::vector<int> Selected(const ToolState& t) {
   return std::vector<int>(t.m_nSelTen.begin(), t.m_nSelTen.begin() + t.m_nSelTenCount);
 }
 
-void DropPicks(ToolState& t) {
+void drop_picks(ToolState& t) {
   t.m_nPickPt[0] = t.m_nPickPt[1] = -1;
   t.m_nPickTen = -1;
   t.m_nPickSen = -1;
@@ -75,7 +75,7 @@ void PointTools::OnTenZahyou() {
   CTen_Tuika dialog(host_.prompt(), CTen_Tuika::Use::Add);
   dialog.on_register = [this](double x, double y) {
     PlanEdit edit = Edit();
-    if (!AddPointApart(edit.doc(), {x, y}, kDialogLabel).added()) return;
+    if (!add_point_apart(edit.doc(), {x, y}, kDialogLabel).added()) return;
     edit.apply();
     host_.fit_whole_plan();
   };
@@ -157,7 +157,7 @@ void PointTools::add_at_click(const CPointD& world) {
   CVORN_WINDoc& doc = host_.document();
   const double tolerance = doc.m_Inf.m_nMouseTol / host_.screen().GetScale();
   PlanEdit edit = Edit();
-  const PointAdded added = AddPointAtClick(doc, world, tolerance);
+  const PointAdded added = add_point_at_click(doc, world, tolerance);
   if (!added.added()) return;
   mark_point(added.number, kMarkRed);
   edit.apply();
@@ -176,7 +176,7 @@ void PointTools::edit_coordinates(const CPointD& world) {
   dialog.m_dY = at.y;
   dialog.Open();
   PlanEdit edit = Edit();
-  if (Run(dialogs_.point, dialog) && EditPointCoordinates(doc, point, {dialog.m_dX, dialog.m_dY})) edit.apply();
+  if (Run(dialogs_.point, dialog) && edit_point_coordinates(doc, point, {dialog.m_dX, dialog.m_dY})) edit.apply();
   t.m_nPickTen = -1;
   host_.redraw();
 }
@@ -186,9 +186,9 @@ void PointTools::toggle_deletion(const CPointD& world) {
   ToolState& t = host_.tools();
   const int point = doc.m_Sokuten.SelSokuten(world.x, world.y);
   if (point < 0 || doc.m_Sokuten.GetZokusei(point).GetLineCnt() > 0) return;
-  const int index = SelectedIndex(t, point);
+  const int index = selected_index(t, point);
   if (index >= 0) {
-    Deselect(t, index);
+    deselect(t, index);
     mark_point(point, kMarkRed);
   } else if (Select(t, point)) {
     mark_point(point, kMarkYellow);
@@ -204,7 +204,7 @@ void PointTools::select_in_rectangle(const platform::Rect& client, platform::Poi
   for (int p = 0; p < points.GetMaxCount(); ++p) {
     if (!points.InUse(p)) continue;
     const CSokutenZokusei record = points.GetZokusei(p);
-    if (record.GetLineCnt() > 0 || SelectedIndex(t, p) >= 0) continue;
+    if (record.GetLineCnt() > 0 || selected_index(t, p) >= 0) continue;
     int x = 0, y = 0;
     host_.screen().disp_xy(record.GetPoint().x, record.GetPoint().y, x, y);
     if (x < r.left || x > r.right || y < r.top || y > r.bottom) continue;
@@ -221,7 +221,7 @@ bool PointTools::delete_selected() {
     return false;
   ToolState& t = host_.tools();
   PlanEdit edit = Edit();
-  DeleteFreePoints(host_.document(), Selected(t));
+  delete_free_points(host_.document(), Selected(t));
   t.m_nSelTenCount = 0;
   t.m_nPickTen = -1;
   edit.apply();
@@ -232,8 +232,8 @@ void PointTools::pick_reference_line(const CPointD& world) {
   CVORN_WINDoc& doc = host_.document();
   const int line = doc.m_Line.SelLine(world.x, world.y);
   if (line < 0) return;
-  const LineBase base = PointEndNearer(doc, line, world);
-  if (!DirectionBetween(doc, base.other, base.base)) return;
+  const LineBase base = point_end_nearer(doc, line, world);
+  if (!direction_between(doc, base.other, base.base)) return;
   ToolState& t = host_.tools();
   t.m_nPickSen = line;
   t.m_nPickPt[0] = base.base;
@@ -246,9 +246,9 @@ void PointTools::toggle_moving(const CPointD& world) {
   const int point = host_.document().m_Sokuten.SelSokuten(world.x, world.y);
   if (point < 0) return;
   ToolState& t = host_.tools();
-  const int index = SelectedIndex(t, point);
+  const int index = selected_index(t, point);
   if (index >= 0) {
-    Deselect(t, index);
+    deselect(t, index);
     mark_point(point, kMarkRed);
   } else if (Select(t, point)) {
     mark_point(point, kMarkYellow);
@@ -258,14 +258,14 @@ void PointTools::toggle_moving(const CPointD& world) {
 void PointTools::move_selected() {
   CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
-  const std::vector<SavedPoint> saved = SavePointPositions(doc, Selected(t));
-  const std::optional<double> theta = DirectionBetween(doc, t.m_nPickPt[1], t.m_nPickPt[0]);
+  const std::vector<SavedPoint> saved = save_point_positions(doc, Selected(t));
+  const std::optional<double> theta = direction_between(doc, t.m_nPickPt[1], t.m_nPickPt[0]);
   CTen_idou dialog(host_.prompt(), CTen_idou::Use::Move);
   while (theta) {
     dialog.Open();
     if (!Run(dialogs_.distance, dialog)) break;
     PlanEdit edit = Edit();
-    MovePointsAlong(doc, saved, dialog.m_dDistance, *theta);
+    move_points_along(doc, saved, dialog.m_dDistance, *theta);
     host_.redraw();
     if (host_.prompt().ask(kMoveText, kMoveCaption, platform::Buttons::YesNo, platform::Icon::Warning) ==
         platform::Answer::Yes) {
@@ -276,7 +276,7 @@ void PointTools::move_selected() {
     edit.refuse();
     host_.redraw();
   }
-  DropPicks(t);
+  drop_picks(t);
   t.m_nSelTenCount = 0;
   t.m_nSelSenCount = 0;
   t.m_nToolMode = kMoveLine;
@@ -285,7 +285,7 @@ void PointTools::move_selected() {
 
 PointTools::NewPoint PointTools::keep_new_point(const CPointD& at, const char* text, const char* caption) {
   PlanEdit edit = Edit();
-  const PointAdded added = AddPointApart(edit.doc(), at);
+  const PointAdded added = add_point_apart(edit.doc(), at);
   if (added.outcome == PointAdded::Outcome::PointThere) return NewPoint::Again;
   if (!added.added()) return NewPoint::Refused;
   host_.redraw();
@@ -303,8 +303,8 @@ void PointTools::construct_from_line(const CPointD& world, bool by_angle) {
   ToolState& t = host_.tools();
   const int line = doc.m_Line.SelLine(world.x, world.y);
   if (line < 0) return;
-  const LineBase base = StoredEndNearer(doc, line, world);
-  if (!BaseDirection(doc, base)) return;
+  const LineBase base = stored_end_nearer(doc, line, world);
+  if (!base_direction(doc, base)) return;
   t.m_nPickSen = line;
   t.m_nPickTen = base.base;
   t.m_nPickPt[0] = base.base;
@@ -318,11 +318,11 @@ void PointTools::construct_from_line(const CPointD& world, bool by_angle) {
     if (by_angle) {
       angle.Open();
       if (!Run(dialogs_.angle, angle)) break;
-      target = AngleDistancePoint(doc, base, angle.m_dDistance, angle.m_dAngle);
+      target = angle_distance_point(doc, base, angle.m_dDistance, angle.m_dAngle);
     } else {
       distance.Open();
       if (!Run(dialogs_.distance, distance)) break;
-      target = ExtensionPoint(doc, base, distance.m_dDistance);
+      target = extension_point(doc, base, distance.m_dDistance);
     }
     if (!target) break;
     // A point already there shows the dialog again; a full point table
@@ -331,7 +331,7 @@ void PointTools::construct_from_line(const CPointD& world, bool by_angle) {
                                       : keep_new_point(*target, "伸縮点を追加します。", "伸縮点");
     if (outcome != NewPoint::Again) break;
   }
-  DropPicks(t);
+  drop_picks(t);
   host_.redraw();
 }
 
@@ -353,7 +353,7 @@ void PointTools::drop_foot(const CPointD& world) {
   if (point < 0) return;
   t.m_nPickTen = point;
   mark_point(point, kMarkYellow);
-  const std::optional<CPointD> foot = PerpendicularFoot(doc, t.m_nPickSen, doc.m_Sokuten.GetZokusei(point).GetPoint());
+  const std::optional<CPointD> foot = perpendicular_foot(doc, t.m_nPickSen, doc.m_Sokuten.GetZokusei(point).GetPoint());
   if (foot) keep_new_point(*foot, "垂直点を追加します", "垂直点");
   t.m_nPickTen = -1;
   host_.redraw();

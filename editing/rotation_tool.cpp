@@ -22,7 +22,7 @@ ToolAnswer RotationTool::left_down(const platform::ViewEvent& e) {
 }
 
 ToolAnswer RotationTool::move(const platform::ViewEvent& e) {
-  if (host_.tools().m_nToolMode == kDirection) TrackRubber(host_, pivot_pixel(), e.scrolled);
+  if (host_.tools().m_nToolMode == kDirection) track_rubber(host_, pivot_pixel(), e.scrolled);
   return ToolAnswer::Handled;
 }
 
@@ -40,7 +40,7 @@ void RotationTool::pick_pivot(const platform::ViewEvent& e) {
   if (pivot < 0) return;
   ToolState& t = host_.tools();
   t.m_nPickPt[0] = pivot;
-  ResetRubber(t);
+  reset_rubber(t);
   t.m_nToolMode = kDirection;
 }
 
@@ -52,15 +52,15 @@ void RotationTool::turn_towards(const platform::ViewEvent& e) {
       TurnTowards(host_.screen(), pivot, {static_cast<double>(e.scrolled.x), static_cast<double>(e.scrolled.y)});
   // A click on the pivot's own pixel gives no direction: the tool waits.
   if (!turn) return;
-  ResetRubber(t);
+  reset_rubber(t);
   t.m_nToolMode = kPivot;
   // With results the user may keep them and the screen as it is.
-  if (!TurnAllowed(doc, host_.prompt())) {
+  if (!turn_allowed(doc, host_.prompt())) {
     host_.redraw();
     return;
   }
   PlanEdit edit(doc, [this] { host_.plan_changed(); });
   if (HasResults(doc)) edit.discard_results();
-  ApplyScreenTurn(doc, host_.screen(), *turn);
+  apply_screen_turn(doc, host_.screen(), *turn);
   edit.apply();
 }

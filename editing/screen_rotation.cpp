@@ -19,7 +19,7 @@ double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 }  // namespace
 
-double StoredScreenAngle(double degrees) {
+double stored_screen_angle(double degrees) {
   if (!std::isfinite(degrees)) return 0.0;
   double a = std::fmod(degrees, kFullTurn);
   if (a < 0.0) a += kFullTurn;
@@ -46,7 +46,7 @@ std::optional<ScreenTurn> TurnTowards(const CGamen& gamen, CPointD pivot, CPoint
   ScreenTurn result;
   dcal_cvt(zx, zy, pivot.x, pivot.y, std::cos(-delta), std::sin(-delta), 1.0, pivot.x, pivot.y, &result.shown.x,
            &result.shown.y);
-  result.angle = StoredScreenAngle(turned);
+  result.angle = stored_screen_angle(turned);
   return result;
 }
 
@@ -54,18 +54,18 @@ bool HasResults(const CVORN_WINDoc& doc) {
   return doc.m_DigitalMap.GetmsCount() > 0 || doc.m_DigitalMap.GetalCount() > 0;
 }
 
-bool TurnAllowed(const CVORN_WINDoc& doc, platform::Prompt& prompt) {
+bool turn_allowed(const CVORN_WINDoc& doc, platform::Prompt& prompt) {
   return !HasResults(doc) || prompt.ask(kTurnDiscardsResultsText, kTurnDiscardsResultsCaption,
                                         platform::Buttons::YesNo, platform::Icon::Question) == platform::Answer::Yes;
 }
 
-bool MayTurnScreen(CVORN_WINDoc& doc, platform::Prompt& prompt) {
-  if (!TurnAllowed(doc, prompt)) return false;
+bool may_turn_screen(CVORN_WINDoc& doc, platform::Prompt& prompt) {
+  if (!turn_allowed(doc, prompt)) return false;
   if (HasResults(doc)) doc.PltDatClr();
   return true;
 }
 
-void ApplyScreenTurn(CVORN_WINDoc& doc, CGamen& gamen, const ScreenTurn& turn) {
+void apply_screen_turn(CVORN_WINDoc& doc, CGamen& gamen, const ScreenTurn& turn) {
   gamen.SetAngle(turn.angle);
   gamen.SetZxy(turn.shown.x, turn.shown.y);
   doc.m_Inf.m_dScreenAngle = turn.angle;

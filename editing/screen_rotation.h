@@ -23,7 +23,7 @@ inline constexpr char kTurnDiscardsResultsCaption[] = "Kestrow";
 // A screen angle in degrees brought into (0.1, 360] by whole turns (an
 // angle below 0.1 becomes 360), less 360: the stored form, between -359.9
 // and 0.
-double StoredScreenAngle(double degrees);
+double stored_screen_angle(double degrees);
 
 // The new transform of a turn.
 struct ScreenTurn {
@@ -43,11 +43,11 @@ bool HasResults(const CVORN_WINDoc& doc);
 
 // Before a turn: true when it may go ahead, without results or when the
 // user answers Yes to discarding them.
-bool TurnAllowed(const CVORN_WINDoc& doc, platform::Prompt& prompt);
+bool turn_allowed(const CVORN_WINDoc& doc, platform::Prompt& prompt);
 
 // The same, and on Yes the results are discarded (as a mesh change does).
-bool MayTurnScreen(CVORN_WINDoc& doc, platform::Prompt& prompt);
+bool may_turn_screen(CVORN_WINDoc& doc, platform::Prompt& prompt);
 
 // The turn on the transform and the document's screen angle (the caller
 // marks the document modified).
-void ApplyScreenTurn(CVORN_WINDoc& doc, CGamen& gamen, const ScreenTurn& turn);
+void apply_screen_turn(CVORN_WINDoc& doc, CGamen& gamen, const ScreenTurn& turn);

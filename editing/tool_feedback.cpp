@@ -35,12 +35,12 @@ void XorRectangles(ToolHost& host, platform::Point scroll, std::initializer_list
 
 }  // namespace
 
-void BeginDrag(ToolState& tools, platform::Point client) {
+void begin_drag(ToolState& tools, platform::Point client) {
   tools.m_rcDrag[0] = {client.x, client.y, client.x, client.y};
   tools.m_rcDrag[1] = {};
 }
 
-void TrackDrag(ToolHost& host, platform::Point client, platform::Point scroll) {
+void track_drag(ToolHost& host, platform::Point client, platform::Point scroll) {
   ToolState& tools = host.tools();
   tools.m_rcDrag[0].right = client.x;
   tools.m_rcDrag[0].bottom = client.y;
@@ -50,7 +50,7 @@ void TrackDrag(ToolHost& host, platform::Point client, platform::Point scroll) {
   tools.m_rcDrag[1] = shown;
 }
 
-std::optional<platform::Rect> FinishDrag(ToolHost& host, platform::Point scroll) {
+std::optional<platform::Rect> finish_drag(ToolHost& host, platform::Point scroll) {
   ToolState& tools = host.tools();
   if (!Empty(tools.m_rcDrag[1])) XorRectangles(host, scroll, {&tools.m_rcDrag[1]});
   tools.m_rcDrag[1] = {};
@@ -60,7 +60,7 @@ std::optional<platform::Rect> FinishDrag(ToolHost& host, platform::Point scroll)
   return std::nullopt;
 }
 
-void TrackRubber(ToolHost& host, platform::Point anchor, platform::Point cursor) {
+void track_rubber(ToolHost& host, platform::Point anchor, platform::Point cursor) {
   ToolState& tools = host.tools();
   const bool was_set = tools.rubber_set();
   const platform::Point old{static_cast<int>(tools.m_dRubberX), static_cast<int>(tools.m_dRubberY)};
@@ -74,7 +74,7 @@ void TrackRubber(ToolHost& host, platform::Point anchor, platform::Point cursor)
   tools.m_dRubberY = cursor.y;
 }
 
-void ResetRubber(ToolState& tools) {
+void reset_rubber(ToolState& tools) {
   tools.m_dRubberX = ToolState::kRubberUnset - 0.999;
   tools.m_dRubberY = ToolState::kRubberUnset - 0.999;
 }

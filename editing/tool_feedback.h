@@ -15,17 +15,17 @@ struct ToolState;
 inline constexpr int kMinDragPixels = 10;
 
 // Button down: the start corner (client pixels).
-void BeginDrag(ToolState& tools, platform::Point client);
+void begin_drag(ToolState& tools, platform::Point client);
 // Mouse move with the button held: the current corner becomes `client`,
 // the rectangle is drawn and the one drawn before (if any) erased.
-void TrackDrag(ToolHost& host, platform::Point client, platform::Point scroll);
+void track_drag(ToolHost& host, platform::Point client, platform::Point scroll);
 // Button up: the drawn rectangle is erased and the stored one emptied. The
 // normalised rectangle (client pixels) when the drag counts, none for a
 // click.
-std::optional<platform::Rect> FinishDrag(ToolHost& host, platform::Point scroll);
+std::optional<platform::Rect> finish_drag(ToolHost& host, platform::Point scroll);
 
 // The rubber line from `anchor` (scroll space) to the cursor: the line
 // drawn before is erased, the new one drawn and its end kept.
-void TrackRubber(ToolHost& host, platform::Point anchor, platform::Point cursor);
+void track_rubber(ToolHost& host, platform::Point anchor, platform::Point cursor);
 // Forgets the rubber end (after a repaint that no longer shows it).
-void ResetRubber(ToolState& tools);
+void reset_rubber(ToolState& tools);

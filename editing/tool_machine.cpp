@@ -126,7 +126,7 @@ void ToolMachine::clear_on_entering(const ToolModeRow& row) {
     t.m_nTabPrevTen = -1;
   }
   CVORN_WINDoc& doc = host_.document();
-  if (const std::optional<LinesFollowed> lines = followed(row.adjacency)) RebuildPointAdjacency(doc, *lines);
+  if (const std::optional<LinesFollowed> lines = followed(row.adjacency)) rebuild_point_adjacency(doc, *lines);
   if ((c & kClearCandidateBlocks) && doc.m_BlockWork.GetCount() > 0) {
     doc.m_BlockWork.Clear();
     host_.redraw();
@@ -159,7 +159,7 @@ void ToolMachine::left_down(ToolFamilyHandler* family, const platform::ViewEvent
   if (t.m_nToolMode == kModeNone) return;
   if (family && family->left_down(e) == ToolAnswer::Handled) return;
   if (drag_step(t.m_nToolMode) != DragStep::Idle) return;
-  BeginDrag(t, e.client);
+  begin_drag(t, e.client);
   ++t.m_nToolMode;
 }
 
@@ -170,7 +170,7 @@ void ToolMachine::move(ToolFamilyHandler* family, const platform::ViewEvent& e) 
   if (step != DragStep::Pressed && step != DragStep::Dragged) return;
   const platform::Point start{t.m_rcDrag[0].left, t.m_rcDrag[0].top};
   const platform::Point corner = family ? family->snap_drag_corner(start, e.client) : e.client;
-  TrackDrag(host_, corner, scroll_);
+  track_drag(host_, corner, scroll_);
   if (step == DragStep::Pressed) ++t.m_nToolMode;
 }
 
@@ -181,7 +181,7 @@ void ToolMachine::left_up(ToolFamilyHandler* family, const platform::ViewEvent& 
   const int mode = t.m_nToolMode;
   const DragStep step = drag_step(mode);
   if (step != DragStep::Pressed && step != DragStep::Dragged) return;
-  std::optional<platform::Rect> rectangle = FinishDrag(host_, scroll_);
+  std::optional<platform::Rect> rectangle = finish_drag(host_, scroll_);
   if (step == DragStep::Pressed) rectangle.reset();
   t.m_nToolMode = drag_idle_mode(mode);
   if (family) family->drag_ended(e, rectangle, mode);
@@ -208,7 +208,7 @@ platform::Rect ToolMachine::in_scroll_space(const platform::Rect& client, const 
 }
 
 void ToolMachine::track_rubber_line(platform::Point anchor, const platform::ViewEvent& e) {
-  TrackRubber(host_, anchor, e.scrolled);
+  track_rubber(host_, anchor, e.scrolled);
 }
 
 void ToolMachine::draw_polygon_band(platform::DrawContext& dc, const CPolyLine& polygon, const CPointD& cursor) {

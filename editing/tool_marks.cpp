@@ -21,7 +21,7 @@ CPointD ScreenOf(const CGamen& gamen, CPointD p) {
   return p;
 }
 
-void ThinLine(platform::DrawContext& dc, const CPointD& a, const CPointD& b, platform::Rgb colour) {
+void thin_line(platform::DrawContext& dc, const CPointD& a, const CPointD& b, platform::Rgb colour) {
   platform::DrawScope pen(dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, colour}});
   d_line(a.x, a.y, b.x, b.y, dc);
 }
@@ -35,9 +35,9 @@ void line_select(platform::DrawContext& dc, const CGamen& gamen, const CLine& li
   platform::DrawScope plain(dc, {.mix = platform::Mix::Copy});
   switch (style) {
     case kLineBoldYellow: d_line(a.x, a.y, b.x, b.y, kSolidStyle, kPaletteYellow, 1, dc); break;
-    case kLineThinYellow: ThinLine(dc, a, b, kMarkYellow); break;
+    case kLineThinYellow: thin_line(dc, a, b, kMarkYellow); break;
     case kLineDottedRed: d_line(a.x, a.y, b.x, b.y, kDotStyle, kPaletteRed, dc); break;
-    default: ThinLine(dc, a, b, kGrey); break;
+    default: thin_line(dc, a, b, kGrey); break;
   }
 }
 

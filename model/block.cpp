@@ -15,10 +15,10 @@ double Distance(const CPointD& p, double x, double y) { return std::hypot(p.x - 
 
 }  // namespace
 
-int CBlockZokusei::GetLineNo(int* out) const { return CopyNumbersOut(m_pLineNo, out); }
-int CBlockZokusei::GetPointNo(int* out) const { return CopyNumbersOut(m_pPointNo, out); }
-bool CBlockZokusei::SetLineNo(int n, const int* numbers) { return AssignNumbers(m_pLineNo, n, numbers); }
-bool CBlockZokusei::SetPointNo(int n, const int* numbers) { return AssignNumbers(m_pPointNo, n, numbers); }
+int CBlockZokusei::GetLineNo(int* out) const { return copy_numbers_out(m_pLineNo, out); }
+int CBlockZokusei::GetPointNo(int* out) const { return copy_numbers_out(m_pPointNo, out); }
+bool CBlockZokusei::SetLineNo(int n, const int* numbers) { return assign_numbers(m_pLineNo, n, numbers); }
+bool CBlockZokusei::SetPointNo(int n, const int* numbers) { return assign_numbers(m_pPointNo, n, numbers); }
 
 bool CBlockZokusei::Del_LineNo() {
   m_pLineNo.clear();

@@ -25,7 +25,7 @@ bool CCalArea::SetMeshCountY(int n) {
   return true;
 }
 
-CPointD CalFrameToWorld(const CCalArea& area, double angleDegrees, double u, double v) {
+CPointD cal_frame_to_world(const CCalArea& area, double angleDegrees, double u, double v) {
   const double a = angleDegrees * std::numbers::pi / 180.0;
   double x = 0.0;
   double y = 0.0;

@@ -29,4 +29,4 @@ class CCalArea {
 
 // World coordinates of the computation-frame point (u, v) for the frame of
 // `area` at the screen angle `angleDegrees`.
-CPointD CalFrameToWorld(const CCalArea& area, double angleDegrees, double u, double v);
+CPointD cal_frame_to_world(const CCalArea& area, double angleDegrees, double u, double v);

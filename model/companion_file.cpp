@@ -3,11 +3,11 @@
 #include "platform/archive.h"
 #include "platform/files.h"
 
-std::string CompanionPath(std::string_view document_path) {
+std::string companion_path(std::string_view document_path) {
   return platform::replace_extension(document_path, ".qvd");
 }
 
-std::string StoreCompanion(const ResultParts& parts) {
+std::string store_companion(const ResultParts& parts) {
   platform::ArchiveWriter ar;
   const int version = kCompanionVersion;
   ar.put_int32(version);
@@ -22,7 +22,7 @@ std::string StoreCompanion(const ResultParts& parts) {
   return ar.take();
 }
 
-void LoadCompanion(std::string_view bytes, ResultSet& out) {
+void load_companion(std::string_view bytes, ResultSet& out) {
   platform::ArchiveReader ar(bytes);
   const int version = ar.get_int32();
   out.aveArea.SerializePolygons(ar);

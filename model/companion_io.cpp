@@ -8,11 +8,11 @@
 #include "platform/archive.h"
 #include "platform/files.h"
 
-PairSave SaveDocumentPair(const std::string& document_path, const std::string& document_bytes,
+PairSave save_document_pair(const std::string& document_path, const std::string& document_bytes,
                           const std::string& companion_bytes) {
   std::unique_ptr<platform::StagedFile> companion;
   try {
-    companion = std::make_unique<platform::StagedFile>(CompanionPath(document_path));
+    companion = std::make_unique<platform::StagedFile>(companion_path(document_path));
     companion->write(companion_bytes);
     companion->flush();
   } catch (const platform::FileError&) {
@@ -39,9 +39,9 @@ PairSave SaveDocumentPair(const std::string& document_path, const std::string& d
   return PairSave::Saved;
 }
 
-CompanionRead ReadCompanionFile(const std::string& document_path, ResultSet& out) {
+CompanionRead read_companion_file(const std::string& document_path, ResultSet& out) {
   const std::optional<std::filesystem::path> found =
-      platform::resolve_ignoring_case(std::filesystem::path(CompanionPath(document_path)));
+      platform::resolve_ignoring_case(std::filesystem::path(companion_path(document_path)));
   if (!found) return CompanionRead::Missing;
   std::string bytes;
   try {
@@ -50,7 +50,7 @@ CompanionRead ReadCompanionFile(const std::string& document_path, ResultSet& out
     return CompanionRead::Missing;
   }
   try {
-    LoadCompanion(bytes, out);
+    load_companion(bytes, out);
   } catch (const platform::ArchiveError&) {
     return CompanionRead::Damaged;
   }

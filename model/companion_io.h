@@ -24,7 +24,7 @@ enum class PairSave {
 // complete. `document_path` names the ".kvx" file. Only when the last
 // rename, the document's, fails after the companion's has succeeded does a
 // new companion file stand beside the old document.
-PairSave SaveDocumentPair(const std::string& document_path, const std::string& document_bytes,
+PairSave save_document_pair(const std::string& document_path, const std::string& document_bytes,
                           const std::string& companion_bytes);
 
 enum class CompanionRead {
@@ -35,4 +35,4 @@ enum class CompanionRead {
 
 // Reads the companion file beside `document_path` (its name found without
 // regard to letter case) into `out`, a fresh set.
-CompanionRead ReadCompanionFile(const std::string& document_path, ResultSet& out);
+CompanionRead read_companion_file(const std::string& document_path, ResultSet& out);

@@ -36,32 +36,32 @@ struct StoreFields {
 
 // A value that later code computes with must be a number: no writer stores
 // an infinity or a NaN there.
-double LoadFinite(ArchiveReader& ar) {
+double load_finite(ArchiveReader& ar) {
   const double v = ar.get_double();
   if (!std::isfinite(v)) Damaged(ar, "value is no finite number");
   return v;
 }
 
-CPointD LoadPoint(ArchiveReader& ar) {
-  const double x = LoadFinite(ar);
-  const double y = LoadFinite(ar);
+CPointD load_point(ArchiveReader& ar) {
+  const double x = load_finite(ar);
+  const double y = load_finite(ar);
   return CPointD(x, y);
 }
 
 struct LoadFields {
   ArchiveReader& ar;
   void Int(int& v) { v = ar.get_int32(); }
-  void Double(double& v) { v = LoadFinite(ar); }
+  void Double(double& v) { v = load_finite(ar); }
   // Reserved values are kept as they come: nothing computes with them.
   void Reserved(double& v) { v = ar.get_double(); }
   void String(std::string& v) { v = ar.get_string(); }
-  void Point(CPointD& p) { p = LoadPoint(ar); }
+  void Point(CPointD& p) { p = load_point(ar); }
 };
 
 // Every field after m_nPaperSize, in file order; fields that older versions
 // lack are visited only from the version that brought them.
 template <class Io>
-void SettingsFields(Io& io, CVorn_Inf& r, int version) {
+void settings_fields(Io& io, CVorn_Inf& r, int version) {
   io.Int(r.m_nPaperDir);
   io.Int(r.m_nMarginTop);
   io.Int(r.m_nMarginBottom);
@@ -115,7 +115,7 @@ void SettingsFields(Io& io, CVorn_Inf& r, int version) {
   for (CPointD& p : r.m_ptIncident) io.Point(p);
 }
 
-void StorePoints(ArchiveWriter& ar, const CSokuten& table) {
+void store_points(ArchiveWriter& ar, const CSokuten& table) {
   ar.put_int32(table.CountInUse());
   ar.put_int32(table.GetMaxCount());
   for (int i = 0; i < table.GetMaxCount(); ++i) {
@@ -128,7 +128,7 @@ void StorePoints(ArchiveWriter& ar, const CSokuten& table) {
   }
 }
 
-void StoreLines(ArchiveWriter& ar, const CLine& table) {
+void store_lines(ArchiveWriter& ar, const CLine& table) {
   ar.put_int32(table.CountInUse());
   ar.put_int32(table.GetMaxCount());
   for (int i = 0; i < table.GetMaxCount(); ++i) {
@@ -141,17 +141,17 @@ void StoreLines(ArchiveWriter& ar, const CLine& table) {
   }
 }
 
-void StoreNumbers(ArchiveWriter& ar, const std::vector<int>& numbers) {
+void store_numbers(ArchiveWriter& ar, const std::vector<int>& numbers) {
   ar.put_int32(static_cast<int>(numbers.size()));
   for (int n : numbers) ar.put_int32(n);
 }
 
-void StoreBlocks(ArchiveWriter& ar, const CBlock& blocks) {
+void store_blocks(ArchiveWriter& ar, const CBlock& blocks) {
   ar.put_int32(blocks.GetCount());
   for (int i = 0; i < blocks.GetCount(); ++i) {
     const CBlockZokusei b = blocks.GetZokusei(i);
-    StoreNumbers(ar, b.m_pLineNo);
-    StoreNumbers(ar, b.m_pPointNo);
+    store_numbers(ar, b.m_pLineNo);
+    store_numbers(ar, b.m_pPointNo);
     ar.put_string(b.m_strName);
     b.m_ptRef.Serialize(ar);
     ar.put_int32(b.m_nFlag);
@@ -162,7 +162,7 @@ void StoreBlocks(ArchiveWriter& ar, const CBlock& blocks) {
   }
 }
 
-void StoreCalArea(ArchiveWriter& ar, const CCalArea& area) {
+void store_cal_area(ArchiveWriter& ar, const CCalArea& area) {
   area.m_ptOrigin.Serialize(ar);
   ar.put_double(area.m_dMeshPitch);
   ar.put_int32(area.m_nMeshCountX);
@@ -170,7 +170,7 @@ void StoreCalArea(ArchiveWriter& ar, const CCalArea& area) {
 }
 
 // Reads the header and the paper size; sets plan.version and plan.edition.
-void LoadHeader(ArchiveReader& ar, KvxPlan& plan) {
+void load_header(ArchiveReader& ar, KvxPlan& plan) {
   const int first = ar.get_int32();
   if (first >= 0) {
     plan.version = 0;
@@ -184,7 +184,7 @@ void LoadHeader(ArchiveReader& ar, KvxPlan& plan) {
 }
 
 // A text the program shows (in a dialog or on the plan) must be CP932.
-void CheckShownText(const ArchiveReader& ar, const std::string& text) {
+void check_shown_text(const ArchiveReader& ar, const std::string& text) {
   try {
     platform::cp932_to_utf8(text);
   } catch (const platform::TextConversionError&) {
@@ -192,34 +192,34 @@ void CheckShownText(const ArchiveReader& ar, const std::string& text) {
   }
 }
 
-void CheckSettings(const ArchiveReader& ar, const CVorn_Inf& inf) {
-  if (!IsPaperSize(inf.m_nPaperSize)) Damaged(ar, "paper size out of range");
+void check_settings(const ArchiveReader& ar, const CVorn_Inf& inf) {
+  if (!is_paper_size(inf.m_nPaperSize)) Damaged(ar, "paper size out of range");
   if (inf.m_nIncidentCount < 0 || inf.m_nIncidentCount > kIncidentMarks) {
     Damaged(ar, "incident-direction count out of range");
   }
   // The result kind picks one of the two contour groups.
   if (inf.m_nKind != 0 && inf.m_nKind != 1) Damaged(ar, "result kind out of range");
   // The dialogs show these texts; bytes that are no CP932 cannot be shown.
-  for (const std::string* text : {&inf.m_strTitle, &inf.m_strDirection16}) CheckShownText(ar, *text);
+  for (const std::string* text : {&inf.m_strTitle, &inf.m_strDirection16}) check_shown_text(ar, *text);
 }
 
 // A slot number of a record: inside the table and not given twice.
 template <class Table>
-int LoadSlot(ArchiveReader& ar, const Table& table) {
+int load_slot(ArchiveReader& ar, const Table& table) {
   const int slot = ar.get_int32();
   if (!table.InRange(slot)) Damaged(ar, "slot number out of range");
   if (table.InUse(slot)) Damaged(ar, "slot number given twice");
   return slot;
 }
 
-int LoadPen(ArchiveReader& ar) {
+int load_pen(ArchiveReader& ar) {
   const int pen = ar.get_int32();
   if (pen < 0) Damaged(ar, "record of a free slot");
   return pen;
 }
 
 // The record count of a table, then its capacity (not used).
-int LoadTableCount(ArchiveReader& ar, std::size_t minRecordBytes) {
+int load_table_count(ArchiveReader& ar, std::size_t minRecordBytes) {
   const std::size_t count = ar.get_count(minRecordBytes);
   if (count > static_cast<std::size_t>(CSokuten::kCapacity)) {
     Damaged(ar, "more records than the table holds");
@@ -228,37 +228,37 @@ int LoadTableCount(ArchiveReader& ar, std::size_t minRecordBytes) {
   return static_cast<int>(count);
 }
 
-void LoadPoints(ArchiveReader& ar, CSokuten& table) {
-  const int count = LoadTableCount(ar, 4 + 8 + 8 + 4);
+void load_points(ArchiveReader& ar, CSokuten& table) {
+  const int count = load_table_count(ar, 4 + 8 + 8 + 4);
   for (int k = 0; k < count; ++k) {
-    const int slot = LoadSlot(ar, table);
+    const int slot = load_slot(ar, table);
     CSokutenZokusei p;
-    p.m_pt = LoadPoint(ar);
-    p.m_nPenNo = LoadPen(ar);
+    p.m_pt = load_point(ar);
+    p.m_nPenNo = load_pen(ar);
     table.SetZokusei(slot, p);
   }
   table.SetCount(count);
 }
 
-int LoadEndPoint(ArchiveReader& ar, const CSokuten& points) {
+int load_end_point(ArchiveReader& ar, const CSokuten& points) {
   const int p = ar.get_int32();
   if (!points.InUse(p)) Damaged(ar, "line end is no point");
   return p;
 }
 
-void LoadLines(ArchiveReader& ar, CLine& table, const CSokuten& points, int edition) {
-  const int count = LoadTableCount(ar, 5 * 4 + 2 * 8 + 4);
+void load_lines(ArchiveReader& ar, CLine& table, const CSokuten& points, int edition) {
+  const int count = load_table_count(ar, 5 * 4 + 2 * 8 + 4);
   for (int k = 0; k < count; ++k) {
-    const int slot = LoadSlot(ar, table);
+    const int slot = load_slot(ar, table);
     CLineZokusei l;
-    l.m_nPnoSt = LoadEndPoint(ar, points);
-    l.m_nPnoEd = LoadEndPoint(ar, points);
-    l.m_nPenNo = LoadPen(ar);
+    l.m_nPnoSt = load_end_point(ar, points);
+    l.m_nPnoEd = load_end_point(ar, points);
+    l.m_nPenNo = load_pen(ar);
     l.m_nLineShape = edition == 1 ? ar.get_int32() : 0;
     l.m_nHtbl = ar.get_int32();
     if (l.m_nHtbl < 0 || l.m_nHtbl >= kLineTypeCount) Damaged(ar, "line type out of range");
-    l.m_dRf = LoadFinite(ar);
-    l.m_dKt = LoadFinite(ar);
+    l.m_dRf = load_finite(ar);
+    l.m_dKt = load_finite(ar);
     l.m_nFlag = ar.get_int32();
     l.m_ptSt = points.GetZokusei(l.m_nPnoSt).m_pt;
     l.m_ptEd = points.GetZokusei(l.m_nPnoEd).m_pt;
@@ -269,7 +269,7 @@ void LoadLines(ArchiveReader& ar, CLine& table, const CSokuten& points, int edit
 
 // A block's list of line or point numbers, each naming a slot in use.
 template <class Table>
-std::vector<int> LoadMembers(ArchiveReader& ar, const Table& table, const char* what) {
+std::vector<int> load_members(ArchiveReader& ar, const Table& table, const char* what) {
   const std::size_t count = ar.get_count(4);
   std::vector<int> numbers(count);
   for (int& n : numbers) {
@@ -279,24 +279,24 @@ std::vector<int> LoadMembers(ArchiveReader& ar, const Table& table, const char* 
   return numbers;
 }
 
-void LoadBlocks(ArchiveReader& ar, KvxPlan& plan) {
+void load_blocks(ArchiveReader& ar, KvxPlan& plan) {
   const std::size_t count = ar.get_count(4 + 4 + 1 + 2 * 8 + 4 + 4 * 8);
   if (count > static_cast<std::size_t>(CBlock::kCapacity)) Damaged(ar, "more blocks than the list holds");
   for (std::size_t k = 0; k < count; ++k) {
-    const std::vector<int> lines = LoadMembers(ar, plan.line, "block line is no line");
-    const std::vector<int> points = LoadMembers(ar, plan.sokuten, "block point is no point");
+    const std::vector<int> lines = load_members(ar, plan.line, "block line is no line");
+    const std::vector<int> points = load_members(ar, plan.sokuten, "block point is no point");
     const std::string name = ar.get_string();
-    CheckShownText(ar, name);  // drawn beside the block
-    const CPointD ref = LoadPoint(ar);
+    check_shown_text(ar, name);  // drawn beside the block
+    const CPointD ref = load_point(ar);
     const int flag = ar.get_int32();
     int order = -1;
     double dep = 1.0;
     if (plan.edition == 1) {
       order = ar.get_int32();
-      dep = LoadFinite(ar);
+      dep = load_finite(ar);
     }
-    const CPointD sTan = LoadPoint(ar);
-    const CPointD eTan = LoadPoint(ar);
+    const CPointD sTan = load_point(ar);
+    const CPointD eTan = load_point(ar);
     if (plan.block.Add_Block(ref.x, ref.y, name, flag, order, dep, points.data(), lines.data(),
                              static_cast<int>(points.size()), static_cast<int>(lines.size()), sTan,
                              eTan) < 0) {
@@ -305,9 +305,9 @@ void LoadBlocks(ArchiveReader& ar, KvxPlan& plan) {
   }
 }
 
-void LoadCalArea(ArchiveReader& ar, CCalArea& area) {
-  area.m_ptOrigin = LoadPoint(ar);
-  area.m_dMeshPitch = LoadFinite(ar);
+void load_cal_area(ArchiveReader& ar, CCalArea& area) {
+  area.m_ptOrigin = load_point(ar);
+  area.m_dMeshPitch = load_finite(ar);
   area.m_nMeshCountX = ar.get_int32();
   area.m_nMeshCountY = ar.get_int32();
   // -1 means "no area"; a computation evaluates at most kMaxMeshCount nodes.
@@ -322,33 +322,33 @@ void Tell(platform::Prompt* prompt, const char* text) {
 
 }  // namespace
 
-void StoreKvx(ArchiveWriter& ar, const CVorn_Inf& inf, const CSokuten& sokuten, const CLine& line,
+void store_kvx(ArchiveWriter& ar, const CVorn_Inf& inf, const CSokuten& sokuten, const CLine& line,
               const CBlock& block, const CCalArea& calArea) {
   ar.put_int32(-kKvxVersion);
   ar.put_int32(kKvxEdition);
   ar.put_int32(inf.m_nPaperSize);
   CVorn_Inf fields = inf;
   StoreFields io{ar};
-  SettingsFields(io, fields, kKvxVersion);
-  StorePoints(ar, sokuten);
-  StoreLines(ar, line);
-  StoreBlocks(ar, block);
-  StoreCalArea(ar, calArea);
+  settings_fields(io, fields, kKvxVersion);
+  store_points(ar, sokuten);
+  store_lines(ar, line);
+  store_blocks(ar, block);
+  store_cal_area(ar, calArea);
 }
 
-KvxRead LoadKvx(ArchiveReader& ar, KvxPlan& plan, platform::Prompt* prompt) {
-  LoadHeader(ar, plan);
+KvxRead load_kvx(ArchiveReader& ar, KvxPlan& plan, platform::Prompt* prompt) {
+  load_header(ar, plan);
   if (plan.edition != kKvxEdition && plan.version >= 5) {
     Tell(prompt, kRefusedText);
     return KvxRead::Refused;
   }
   if (plan.edition == 0) Tell(prompt, kEditionZeroText);
   LoadFields io{ar};
-  SettingsFields(io, plan.inf, plan.version);
-  CheckSettings(ar, plan.inf);
-  LoadPoints(ar, plan.sokuten);
-  LoadLines(ar, plan.line, plan.sokuten, plan.edition);
-  LoadBlocks(ar, plan);
-  LoadCalArea(ar, plan.calArea);
+  settings_fields(io, plan.inf, plan.version);
+  check_settings(ar, plan.inf);
+  load_points(ar, plan.sokuten);
+  load_lines(ar, plan.line, plan.sokuten, plan.edition);
+  load_blocks(ar, plan);
+  load_cal_area(ar, plan.calArea);
   return KvxRead::Loaded;
 }

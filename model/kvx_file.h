@@ -34,13 +34,13 @@ struct KvxPlan {
 
 // Writes the file of the current version and edition. Only slots in use
 // are written, and the counts written are the numbers of records that follow.
-void StoreKvx(platform::ArchiveWriter& ar, const CVorn_Inf& inf, const CSokuten& sokuten,
+void store_kvx(platform::ArchiveWriter& ar, const CVorn_Inf& inf, const CSokuten& sokuten,
               const CLine& line, const CBlock& block, const CCalArea& calArea);
 
 enum class KvxRead {
   Loaded,   // `plan` holds the file
   Refused,  // a later version of another edition; its message was shown
-  Damaged,  // unreadable (only the document reports this; LoadKvx throws)
+  Damaged,  // unreadable (only the document reports this; load_kvx throws)
 };
 
 // Reads a file of any version into `plan` (which should be freshly built:
@@ -48,4 +48,4 @@ enum class KvxRead {
 // messages go to `prompt` (none when null). A truncated file, or one whose
 // counts, numbers, paper size, result kind, line types or incident-mark
 // count cannot be right, throws platform::ArchiveError; `plan` is then incomplete.
-KvxRead LoadKvx(platform::ArchiveReader& ar, KvxPlan& plan, platform::Prompt* prompt);
+KvxRead load_kvx(platform::ArchiveReader& ar, KvxPlan& plan, platform::Prompt* prompt);

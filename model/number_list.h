@@ -7,7 +7,7 @@
 
 // Replaces `to` with a copy of n numbers; an empty list for n <= 0 or no
 // numbers. Returns true, as the record setters do.
-inline bool AssignNumbers(std::vector<int>& to, int n, const int* numbers) {
+inline bool assign_numbers(std::vector<int>& to, int n, const int* numbers) {
   if (n > 0 && numbers) {
     to.assign(numbers, numbers + n);
   } else {
@@ -18,7 +18,7 @@ inline bool AssignNumbers(std::vector<int>& to, int n, const int* numbers) {
 
 // Copies the list into `out`, which holds at least from.size() entries.
 // Returns 0, as the record getters do.
-inline int CopyNumbersOut(const std::vector<int>& from, int* out) {
+inline int copy_numbers_out(const std::vector<int>& from, int* out) {
   if (out) std::copy(from.begin(), from.end(), out);
   return 0;
 }

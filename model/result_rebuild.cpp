@@ -10,7 +10,7 @@ double whole_cell(double coordinate, double minimum, double cell_size) {
   return static_cast<double>(truncate_to_int((coordinate - minimum) / cell_size)) * 10.0;
 }
 
-void RebuildValues(CDigitalMap& map, double cell_size) {
+void rebuild_values(CDigitalMap& map, double cell_size) {
   for (int i = 0; i < map.HeldValues(); ++i) map.ValueAt(i).Ombry(map.GetHH());
   map.CalMinMax();
   for (int i = 0; i < map.HeldValues(); ++i) {
@@ -21,7 +21,7 @@ void RebuildValues(CDigitalMap& map, double cell_size) {
   map.SortIndex();
 }
 
-void RebuildEdges(CTriLine& edges, const CDigitalMap& map, double cell_size) {
+void rebuild_edges(CTriLine& edges, const CDigitalMap& map, double cell_size) {
   for (int i = 0; i < edges.Held(); ++i) {
     CTriLineZokusei& edge = edges.m_pTriLine[static_cast<std::size_t>(i)];
     const CPointD a = map.GetValue(edge.m_nPointSt).GetPoint();
@@ -38,16 +38,16 @@ void RebuildEdges(CTriLine& edges, const CDigitalMap& map, double cell_size) {
 
 }  // namespace
 
-void RebuildResults(const ResultParts& parts, const AverageSettings& settings) {
+void rebuild_results(const ResultParts& parts, const AverageSettings& settings) {
   const double cell_size = parts.contPara.GetMaxLength();
-  RebuildValues(parts.digitalMap, cell_size);
-  RebuildEdges(parts.triLine, parts.digitalMap, cell_size);
+  rebuild_values(parts.digitalMap, cell_size);
+  rebuild_edges(parts.triLine, parts.digitalMap, cell_size);
   parts.triangles.RebuildRanges(parts.digitalMap, parts.contGroup);
-  RecomputeAverages(parts.aveArea, parts.digitalMap, settings);
+  recompute_averages(parts.aveArea, parts.digitalMap, settings);
   if (parts.triangles.m_nTriCount > 0) parts.triangles.RebuildExtraFlags(parts.digitalMap.GetmsCount());
 }
 
-void RecomputeAverages(CAveArea& areas, const CDigitalMap& map, const AverageSettings& settings) {
+void recompute_averages(CAveArea& areas, const CDigitalMap& map, const AverageSettings& settings) {
   if (areas.GetCount() == 0) return;
   const bool compute = map.GetmsCount() > 0 && settings.method != 0;
   const int kind = settings.kind != 0 ? 1 : 0;

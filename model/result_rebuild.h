@@ -8,11 +8,11 @@
 // Wave heights, ranges, cell indices and their sort, edge indices and
 // lengths, per-triangle ranges and the contour groups' ranges, the averages
 // and their labels, and the element-centre flags.
-void RebuildResults(const ResultParts& parts, const AverageSettings& settings);
+void rebuild_results(const ResultParts& parts, const AverageSettings& settings);
 
 // Every averaging area's value (when the grid holds mesh values and the
 // method is not 0) and label position.
-void RecomputeAverages(CAveArea& areas, const CDigitalMap& map, const AverageSettings& settings);
+void recompute_averages(CAveArea& areas, const CDigitalMap& map, const AverageSettings& settings);
 
 // Empties the result grid, the edges, the contour lines and the triangle
 // table and sets every average to 0; the areas and their labels stay.

@@ -20,18 +20,18 @@ constexpr Paper kPapers[kPaperSizeCount] = {
 // "ＭＳゴシック" in CP932.
 constexpr char kDefaultFontName[] = "\x82\x6C\x82\x72\x83\x53\x83\x56\x83\x62\x83\x4E";
 
-bool ValidPaper(int paperSize) { return paperSize >= 0 && paperSize < kPaperSizeCount; }
+bool valid_paper(int paperSize) { return paperSize >= 0 && paperSize < kPaperSizeCount; }
 
 }  // namespace
 
-bool PaperSides(int paperSize, int& shortSide, int& longSide) {
-  if (!ValidPaper(paperSize)) return false;
+bool paper_sides(int paperSize, int& shortSide, int& longSide) {
+  if (!valid_paper(paperSize)) return false;
   shortSide = kPapers[paperSize].shortSide;
   longSide = kPapers[paperSize].longSide;
   return true;
 }
 
-const char* PaperName(int paperSize) { return ValidPaper(paperSize) ? kPapers[paperSize].name : ""; }
+const char* paper_name(int paperSize) { return valid_paper(paperSize) ? kPapers[paperSize].name : ""; }
 
 CVorn_Inf::CVorn_Inf()
     : m_strFontName(kDefaultFontName), m_ptNorth(kNorthNotPlaced, kNorthNotPlaced) {
@@ -44,7 +44,7 @@ CVorn_Inf::CVorn_Inf()
 bool CVorn_Inf::CalFrameSize() {
   int shortSide = 0;
   int longSide = 0;
-  if (!PaperSides(m_nPaperSize, shortSide, longSide)) return false;
+  if (!paper_sides(m_nPaperSize, shortSide, longSide)) return false;
   const bool landscape = m_nPaperDir == 0;
   const long long along = landscape ? shortSide : longSide;
   const long long across = landscape ? longSide : shortSide;
@@ -64,7 +64,7 @@ void CVorn_Inf::SetTideAndGround(double tideLevel, double groundHeight) {
 
 CVorn_Inf Vorn_Initial;
 
-void CopyDrawingDefaults(const CVorn_Inf& from, CVorn_Inf& to) {
+void copy_drawing_defaults(const CVorn_Inf& from, CVorn_Inf& to) {
   to.m_nPaperSize = from.m_nPaperSize;
   to.m_nPaperDir = from.m_nPaperDir;
   to.m_nMarginTop = from.m_nMarginTop;

@@ -9,15 +9,15 @@ inline constexpr int kPaperSizeCount = 11;
 
 // True for a paper size of the table (0 to 10): what the document file and
 // the drawing defaults file may hold.
-inline constexpr bool IsPaperSize(int paperSize) { return paperSize >= 0 && paperSize < kPaperSizeCount; }
+inline constexpr bool is_paper_size(int paperSize) { return paperSize >= 0 && paperSize < kPaperSizeCount; }
 
 // Short and long side in mm of paper size `paperSize` (0 Ａ０ ... 10 Ｂ５).
 // False, and nothing written, for a size outside 0 to 10.
-bool PaperSides(int paperSize, int& shortSide, int& longSide);
+bool paper_sides(int paperSize, int& shortSide, int& longSide);
 
 // The name of paper size `paperSize` as the dialogs show it (UTF-8), or ""
 // for a size outside 0 to 10.
-const char* PaperName(int paperSize);
+const char* paper_name(int paperSize);
 
 // The number of line types that carry a style and a reflection coefficient.
 inline constexpr int kLineTypeCount = 10;
@@ -113,4 +113,4 @@ extern CVorn_Inf Vorn_Initial;
 // four text heights, mouse and digitiser tolerance, the three title-band
 // switches and the averaging method) from `from` into `to`; every other
 // field of `to` stays.
-void CopyDrawingDefaults(const CVorn_Inf& from, CVorn_Inf& to);
+void copy_drawing_defaults(const CVorn_Inf& from, CVorn_Inf& to);

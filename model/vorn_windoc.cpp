@@ -71,14 +71,14 @@ bool CVORN_WINDoc::OnNewDocument() {
     Tell(kNoMemoryText, kModelCaption);
     return false;
   }
-  CopyDrawingDefaults(Vorn_Initial, m_Inf);
+  copy_drawing_defaults(Vorn_Initial, m_Inf);
   m_strPath = kUntitledPath;
   m_bModified = false;
   return true;
 }
 
 void CVORN_WINDoc::SerializeKvx(platform::ArchiveWriter& ar) const {
-  StoreKvx(ar, m_Inf, m_Sokuten, m_Line, m_Block, m_CalArea);
+  store_kvx(ar, m_Inf, m_Sokuten, m_Line, m_Block, m_CalArea);
 }
 
 std::string CVORN_WINDoc::StoreKvxBytes() const {
@@ -91,7 +91,7 @@ KvxRead CVORN_WINDoc::LoadKvxBytes(std::string_view bytes) {
   try {
     KvxPlan plan;
     platform::ArchiveReader ar(bytes);
-    if (LoadKvx(ar, plan, m_pPrompt) == KvxRead::Refused) return KvxRead::Refused;
+    if (load_kvx(ar, plan, m_pPrompt) == KvxRead::Refused) return KvxRead::Refused;
     // From here on nothing can fail: the loaded plan replaces the old one
     // and the working lists start empty.
     m_Inf = std::move(plan.inf);
@@ -133,7 +133,7 @@ bool CVORN_WINDoc::OnSaveDocument(const std::string& path) {
   // The companion file and the document are replaced together, or neither.
   PairSave saved = PairSave::DocumentFailed;
   try {
-    saved = SaveDocumentPair(path, StoreKvxBytes(), StoreCompanion(Results()));
+    saved = save_document_pair(path, StoreKvxBytes(), store_companion(Results()));
   } catch (const std::bad_alloc&) {
     Tell(kNoMemoryText, kSaveCaption);
     return false;

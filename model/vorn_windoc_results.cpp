@@ -38,11 +38,11 @@ void CVORN_WINDoc::ReadResults(const std::string& path) {
   if (m_nLoadEdition == kKvxEdition) {
     CompanionRead read = CompanionRead::Damaged;
     try {
-      read = ReadCompanionFile(path, results);
+      read = read_companion_file(path, results);
     } catch (const std::bad_alloc&) {
     }
     if (read == CompanionRead::Loaded) {
-      RebuildResults(results.Parts(), Averaging(m_Inf.m_dScreenAngle));
+      rebuild_results(results.Parts(), Averaging(m_Inf.m_dScreenAngle));
     } else {
       // The document opens with its plan and conditions, without results.
       results = ResultSet();
@@ -52,7 +52,7 @@ void CVORN_WINDoc::ReadResults(const std::string& path) {
   TakeResults(results);
 }
 
-void CVORN_WINDoc::calave_pos(double angle) { RecomputeAverages(m_AveArea, m_DigitalMap, Averaging(angle)); }
+void CVORN_WINDoc::calave_pos(double angle) { recompute_averages(m_AveArea, m_DigitalMap, Averaging(angle)); }
 
 void CVORN_WINDoc::PltDatClr() {
   if (HasPath()) platform::remove_result_status(platform::split_data_path(m_strPath));

@@ -5,7 +5,7 @@
 
 namespace {
 
-int HeldToInt(double whole) {
+int held_to_int(double whole) {
   if (std::isnan(whole)) return 0;
   if (whole <= static_cast<double>(INT_MIN)) return INT_MIN;
   if (whole >= static_cast<double>(INT_MAX)) return INT_MAX;
@@ -14,11 +14,11 @@ int HeldToInt(double whole) {
 
 }  // namespace
 
-int TruncatedInt(double v) { return HeldToInt(std::trunc(v)); }
+int truncated_int(double v) { return held_to_int(std::trunc(v)); }
 
-int RoundedInt(double v) { return HeldToInt(std::round(v)); }
+int rounded_int(double v) { return held_to_int(std::round(v)); }
 
-double HeldTo(double v, double low, double high) {
+double held_to(double v, double low, double high) {
   if (!(v >= low)) return low;
   return v > high ? high : v;
 }

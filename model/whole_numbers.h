@@ -4,10 +4,10 @@
 // dialog, a computation): never a cast outside int's range.
 
 // `v` truncated toward zero and held to int's range; NaN gives 0.
-int TruncatedInt(double v);
+int truncated_int(double v);
 
 // `v` rounded half away from zero and held to int's range; NaN gives 0.
-int RoundedInt(double v);
+int rounded_int(double v);
 
 // `v` held to [low, high]; NaN gives `low`.
-double HeldTo(double v, double low, double high);
+double held_to(double v, double low, double high);

@@ -2,10 +2,10 @@
 
 #include "model/number_list.h"
 
-int CBlock_Riku::GetPointNo(int* out) const { return CopyNumbersOut(m_pPointNo, out); }
-int CBlock_Riku::GetLineNo(int* out) const { return CopyNumbersOut(m_pLineNo, out); }
-bool CBlock_Riku::SetPointNo(int n, const int* numbers) { return AssignNumbers(m_pPointNo, n, numbers); }
-bool CBlock_Riku::SetLineNo(int n, const int* numbers) { return AssignNumbers(m_pLineNo, n, numbers); }
+int CBlock_Riku::GetPointNo(int* out) const { return copy_numbers_out(m_pPointNo, out); }
+int CBlock_Riku::GetLineNo(int* out) const { return copy_numbers_out(m_pLineNo, out); }
+bool CBlock_Riku::SetPointNo(int n, const int* numbers) { return assign_numbers(m_pPointNo, n, numbers); }
+bool CBlock_Riku::SetLineNo(int n, const int* numbers) { return assign_numbers(m_pLineNo, n, numbers); }
 
 bool CBlock_Riku::Del_PointNo() {
   m_pPointNo.clear();
@@ -17,8 +17,8 @@ bool CBlock_Riku::Del_LineNo() {
   return true;
 }
 
-int CBlock_Mizu::GetPointNo(int* out) const { return CopyNumbersOut(m_pPointNo, out); }
-bool CBlock_Mizu::SetPointNo(int n, const int* numbers) { return AssignNumbers(m_pPointNo, n, numbers); }
+int CBlock_Mizu::GetPointNo(int* out) const { return copy_numbers_out(m_pPointNo, out); }
+bool CBlock_Mizu::SetPointNo(int n, const int* numbers) { return assign_numbers(m_pPointNo, n, numbers); }
 
 bool CBlock_Mizu::Del_PointNo() {
   m_pPointNo.clear();
@@ -26,14 +26,14 @@ bool CBlock_Mizu::Del_PointNo() {
 }
 
 int CBlock_Mesh::GetPointNo(int* columns, int* rows) const {
-  CopyNumbersOut(m_pIX, columns);
-  return CopyNumbersOut(m_pIY, rows);
+  copy_numbers_out(m_pIX, columns);
+  return copy_numbers_out(m_pIY, rows);
 }
 
 bool CBlock_Mesh::SetPointNo(int n, const int* columns, const int* rows) {
   if (n > 0 && !(columns && rows)) n = 0;
-  AssignNumbers(m_pIX, n, columns);
-  return AssignNumbers(m_pIY, n, rows);
+  assign_numbers(m_pIX, n, columns);
+  return assign_numbers(m_pIY, n, rows);
 }
 
 bool CBlock_Mesh::Del_PointNo() {
@@ -45,7 +45,7 @@ bool CBlock_Mesh::Del_PointNo() {
 namespace {
 
 // A negative count, or numbers missing for a positive one.
-bool BadList(int n, const void* numbers) { return n < 0 || (n > 0 && !numbers); }
+bool bad_list(int n, const void* numbers) { return n < 0 || (n > 0 && !numbers); }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ bool CBlock_Sm::Add_Block(int block, int order) {
 
 bool CBlock_Rk::Add_Block(int block, int order, const int* pointNo, const int* lineNo, int countP,
                           int countL) {
-  if (BadList(countP, pointNo) || BadList(countL, lineNo)) return false;
+  if (bad_list(countP, pointNo) || bad_list(countL, lineNo)) return false;
   return Append([&](CBlock_Riku& entry) {
     entry.SetBlk_no(block);
     entry.SetNS_no(order);
@@ -68,7 +68,7 @@ bool CBlock_Rk::Add_Block(int block, int order, const int* pointNo, const int* l
 }
 
 bool CBlock_Mz::Add_Block(int block, int order, const int* pointNo, int countP) {
-  if (BadList(countP, pointNo)) return false;
+  if (bad_list(countP, pointNo)) return false;
   return Append([&](CBlock_Mizu& entry) {
     entry.SetBlk_no(block);
     entry.SetNS_no(order);
@@ -77,7 +77,7 @@ bool CBlock_Mz::Add_Block(int block, int order, const int* pointNo, int countP) 
 }
 
 bool CBlock_Ms::Add_Block(int block, int order, const int* columns, const int* rows, int count) {
-  if (BadList(count, columns) || BadList(count, rows)) return false;
+  if (bad_list(count, columns) || bad_list(count, rows)) return false;
   return Append([&](CBlock_Mesh& entry) {
     entry.SetBlk_no(block);
     entry.SetNS_no(order);

@@ -32,24 +32,24 @@ std::string Printed(const char* format, double value) {
   return text;
 }
 
-bool ExchangeDouble(platform::DialogModel& dialog, platform::Prompt& prompt, int id, double& member,
+bool exchange_double(platform::DialogModel& dialog, platform::Prompt& prompt, int id, double& member,
                     ExchangeRange range) {
   const std::optional<double> value = dialog.number(id);
   if (!value) return Report(dialog, prompt, id, range, kNumberWanted);
   member = *value;
-  return CheckRange(dialog, prompt, id, member, range, false);
+  return check_range(dialog, prompt, id, member, range, false);
 }
 
-bool ExchangeInt(platform::DialogModel& dialog, platform::Prompt& prompt, int id, int& member,
+bool exchange_int(platform::DialogModel& dialog, platform::Prompt& prompt, int id, int& member,
                  ExchangeRange range) {
   const std::optional<double> value = dialog.number(id);
   if (!value || *value != std::trunc(*value) || std::fabs(*value) > 2147483647.0)
     return Report(dialog, prompt, id, range, kWholeWanted);
   member = static_cast<int>(*value);
-  return CheckRange(dialog, prompt, id, member, range, true);
+  return check_range(dialog, prompt, id, member, range, true);
 }
 
-bool CheckRange(platform::DialogModel& dialog, platform::Prompt& prompt, int id, double value, ExchangeRange range,
+bool check_range(platform::DialogModel& dialog, platform::Prompt& prompt, int id, double value, ExchangeRange range,
                 bool whole) {
   return Outside(range, value) ? Report(dialog, prompt, id, range, whole ? kWholeWanted : kNumberWanted) : true;
 }

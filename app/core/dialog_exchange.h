@@ -19,15 +19,15 @@ struct ExchangeRange {
 
 inline ExchangeRange Between(double low, double high) { return {true, low, high}; }
 
-bool ExchangeDouble(platform::DialogModel& dialog, platform::Prompt& prompt, int id, double& member,
+bool exchange_double(platform::DialogModel& dialog, platform::Prompt& prompt, int id, double& member,
                     ExchangeRange range = {});
-bool ExchangeInt(platform::DialogModel& dialog, platform::Prompt& prompt, int id, int& member,
+bool exchange_int(platform::DialogModel& dialog, platform::Prompt& prompt, int id, int& member,
                  ExchangeRange range = {});
 
 // A value already taken checked against a range on OK: outside it, the
 // framework's range message for a number or a whole number, the focus on
 // the field, and false.
-bool CheckRange(platform::DialogModel& dialog, platform::Prompt& prompt, int id, double value, ExchangeRange range,
+bool check_range(platform::DialogModel& dialog, platform::Prompt& prompt, int id, double value, ExchangeRange range,
                 bool whole);
 
 // printf of one number.

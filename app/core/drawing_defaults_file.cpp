@@ -61,7 +61,7 @@ bool read_drawing_defaults(const std::filesystem::path& file, CVorn_Inf& d) {
   }
   // The document's ranges hold here too: a paper size outside the table keeps
   // the paper the record had.
-  if (IsPaperSize(paper.integer(0))) {
+  if (is_paper_size(paper.integer(0))) {
     d.m_nPaperSize = paper.integer(0);
     d.m_nPaperDir = paper.integer(1);
   }
@@ -92,7 +92,7 @@ bool read_drawing_defaults(const std::filesystem::path& file, CVorn_Inf& d) {
   if (version > 3) d.m_nDrawReflect = n.integer(2);
   if (!line(text)) return true;
   // As atoi reads it, but held to int's range.
-  d.m_nAveMethod = TruncatedInt(static_cast<double>(std::strtoll(text.c_str(), nullptr, 10)));
+  d.m_nAveMethod = truncated_int(static_cast<double>(std::strtoll(text.c_str(), nullptr, 10)));
   return true;
 }
 
@@ -109,7 +109,7 @@ bool write_drawing_defaults(const std::filesystem::path& file, const CVorn_Inf& 
   add("%d,%d,%d,%d", d.m_nMarginTop, d.m_nMarginBottom, d.m_nMarginRight, d.m_nMarginLeft);
   add("%d,%d", d.m_nFrameHeight, d.m_nFrameWidth);
   add("%f,%f,%f,%f", d.m_dAveTextSize, d.m_dContTextSize, d.m_dDigiTextSize, d.m_dDepthTextSize);
-  add("%d,%d", d.m_nMouseTol, TruncatedInt(d.m_dTabletTol));
+  add("%d,%d", d.m_nMouseTol, truncated_int(d.m_dTabletTol));
   add("%d,%d,%d", d.m_nDrawTitle, d.m_nDrawFileName, d.m_nDrawReflect);
   add("%d", d.m_nAveMethod);
   try {

@@ -25,7 +25,7 @@ constexpr int kMaxDivisionRatio = 999;
 
 }  // namespace
 
-bool CheckUsableKeisanValues(CSys_Keisan& dialog, platform::Prompt& prompt) {
+bool check_usable_keisan_values(CSys_Keisan& dialog, platform::Prompt& prompt) {
   using K = CSys_Keisan;
   const ValueLimit limits[] = {
       {K::kWaveHeight, dialog.m_dWaveHeight, Between(0.01, kMaxWaveHeight), false, WaveTypes::Both},
@@ -47,7 +47,7 @@ bool CheckUsableKeisanValues(CSys_Keisan& dialog, platform::Prompt& prompt) {
     // A field of the other wave type is disabled: it cannot be mended, so
     // it is not held against the user.
     if (limit.applies != WaveTypes::Both && limit.applies != inForce) continue;
-    if (!CheckRange(dialog, prompt, limit.id, limit.value, limit.range, limit.whole)) return false;
+    if (!check_range(dialog, prompt, limit.id, limit.value, limit.range, limit.whole)) return false;
   }
   return true;
 }

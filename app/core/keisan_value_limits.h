@@ -13,4 +13,4 @@ class CSys_Keisan;
 // Checks the values last taken from the fields, in the order of the
 // fields: at the first one outside its range, the framework's range
 // message, the focus on that field, and false.
-bool CheckUsableKeisanValues(CSys_Keisan& dialog, platform::Prompt& prompt);
+bool check_usable_keisan_values(CSys_Keisan& dialog, platform::Prompt& prompt);

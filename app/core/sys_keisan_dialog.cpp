@@ -21,9 +21,9 @@ constexpr int kMaxDivisions = 30;
 constexpr int kFirstStaticLabel = 2000;
 
 // A double as the framework shows it: up to 15 significant digits.
-std::string FrameworkDouble(double value) { return Printed("%.15g", value); }
+std::string framework_double(double value) { return Printed("%.15g", value); }
 
-Field WholeField(int id) { return NumberField(id, 0); }
+Field whole_field(int id) { return NumberField(id, 0); }
 
 // The fields that are disabled for regular waves and enabled for irregular
 // ones; the regular ratio is the reverse.
@@ -57,8 +57,8 @@ CSys_Keisan::CSys_Keisan(platform::Prompt& prompt) : DialogModel(prompt, kCaptio
   add(Field::label(label++, "入射角、磁北の角度：X軸よりY軸方向への角度を入力"), {0, row++, 0, 1, 4});
   pair("16方位表記", Field::edit(kDirection16, "")), ++row;
   add(Field::of(label++, FieldKind::Group, "不規則波"), {0, row++, 0});
-  pair("方向分布関数の分割数（方向分割）", WholeField(kDirDivisions)), ++row;
-  pair("方向集中度パラメータ", WholeField(kSmax)), ++row;
+  pair("方向分布関数の分割数（方向分割）", whole_field(kDirDivisions)), ++row;
+  pair("方向集中度パラメータ", whole_field(kSmax)), ++row;
   pair("入射方向より右方向の成分波の広がり（度）", NumberField(kSpreadRight, 1)), ++row;
   pair("入射方向より左方向の成分波の広がり（度）", NumberField(kSpreadLeft, 1)), ++row;
   pair("周波数スペクトルの分割数（周期分割数）", NumberField(kFreqDivisions, 1)), ++row;
@@ -68,13 +68,13 @@ CSys_Keisan::CSys_Keisan(platform::Prompt& prompt) : DialogModel(prompt, kCaptio
   add(NumberField(kRecommendedPitch, 1), {0, row++, 3}).enabled = false;
   add(Field::label(1092, "推奨値(1/4波長)"), {0, row, 3});
   add(Field::label(label++, "※メッシュピッチはできるだけ推奨値以下として下さい。"), {0, row++, 0, 1, 3});
-  pair("メッシュ数（横）", WholeField(kMeshCountX)), ++row;
-  pair("メッシュ数（縦）", WholeField(kMeshCountY)), ++row;
+  pair("メッシュ数（横）", whole_field(kMeshCountX)), ++row;
+  pair("メッシュ数（縦）", whole_field(kMeshCountY)), ++row;
   pair("領域原点（X）", NumberField(kOriginX, 3)), ++row;
   pair("領域原点（Y）", NumberField(kOriginY, 3)), ++row;
   add(Field::of(label++, FieldKind::Group, "境界分割率"), {0, row++, 0});
-  pair("規則波境界分割率　1/？　　　（通常：１/8）", WholeField(kDivRatioRegular)), ++row;
-  pair("不規則波境界分割率　1/？　　（通常：1/4）", WholeField(kDivRatioIrregular)), ++row;
+  pair("規則波境界分割率　1/？　　　（通常：１/8）", whole_field(kDivRatioRegular)), ++row;
+  pair("不規則波境界分割率　1/？　　（通常：1/4）", whole_field(kDivRatioIrregular)), ++row;
   pair("分割波長(m)", NumberField(kDivisionLength, 2));
   field(kDivisionLength).enabled = false;
   ++row;
@@ -103,12 +103,12 @@ double* CSys_Keisan::DoubleMember(int id) {
 void CSys_Keisan::ShowFields() {
   field(kRegular).checked = m_nWaveType == 0;
   field(kIrregular).checked = m_nWaveType == 1;
-  for (int id : {kWaveHeight, kPeriod, kTideLevel, kGroundHeight}) field(id).text = ShownNumber(*DoubleMember(id), 2);
+  for (int id : {kWaveHeight, kPeriod, kTideLevel, kGroundHeight}) field(id).text = shown_number(*DoubleMember(id), 2);
   for (int id : {kIncidentAngle, kNorthAngle, kSpreadRight, kSpreadLeft, kMeshPitch})
-    field(id).text = ShownNumber(*DoubleMember(id), 1);
+    field(id).text = shown_number(*DoubleMember(id), 1);
   field(kOriginX).text = Printed("%.3f", m_dOriginX);
   field(kOriginY).text = Printed("%.3f", m_dOriginY);
-  field(kFreqDivisions).text = FrameworkDouble(m_dFreqDivisions);
+  field(kFreqDivisions).text = framework_double(m_dFreqDivisions);
   field(kDirection16).text = m_strDirection16;
   const std::pair<int, int> whole[] = {{kDirDivisions, m_nDirDivisions},         {kSmax, m_nSmax},
                                        {kMeshCountX, m_nMeshCountX},             {kMeshCountY, m_nMeshCountY},
@@ -117,8 +117,8 @@ void CSys_Keisan::ShowFields() {
 }
 
 void CSys_Keisan::Open() {
-  field(kRecommendedPitch).text = ShownNumber(m_dRecommendedPitch, 1);
-  field(kDivisionLength).text = ShownNumber(0.0, 2);
+  field(kRecommendedPitch).text = shown_number(m_dRecommendedPitch, 1);
+  field(kDivisionLength).text = shown_number(0.0, 2);
   ShowFields();
   m_dLastPitch = m_dMeshPitch;
   m_dLastCountX = m_nMeshCountX;
@@ -130,11 +130,11 @@ void CSys_Keisan::Open() {
 }
 
 bool CSys_Keisan::TakeField(int id, double& member) {
-  return ExchangeDouble(*this, prompt(), id, member, id == kFreqDivisions ? Between(0, kMaxDivisions) : ExchangeRange{});
+  return exchange_double(*this, prompt(), id, member, id == kFreqDivisions ? Between(0, kMaxDivisions) : ExchangeRange{});
 }
 
 bool CSys_Keisan::TakeField(int id, int& member) {
-  return ExchangeInt(*this, prompt(), id, member, id == kDirDivisions ? Between(0, kMaxDivisions) : ExchangeRange{});
+  return exchange_int(*this, prompt(), id, member, id == kDirDivisions ? Between(0, kMaxDivisions) : ExchangeRange{});
 }
 
 bool CSys_Keisan::TakeAllFields() {
@@ -158,7 +158,7 @@ void CSys_Keisan::cal_hl4() {
   if (!TakeAllFields()) return;
   // Without a period above zero, or for irregular waves without a
   // frequency division, there is no wavelength to derive anything from.
-  const int freqDivisions = TruncatedInt(m_dFreqDivisions);
+  const int freqDivisions = truncated_int(m_dFreqDivisions);
   if (!(m_dPeriod > 0.0) || (m_nWaveType == 1 && freqDivisions < 1)) {
     m_dRecommendedPitch = 0.0;
     field(kRecommendedPitch).text.clear();
@@ -264,7 +264,7 @@ void CSys_Keisan::on_click(int id) {
 
 bool CSys_Keisan::on_ok() {
   if (!TakeAllFields()) return false;
-  if (!CheckUsableKeisanValues(*this, prompt())) return false;
+  if (!check_usable_keisan_values(*this, prompt())) return false;
   if (m_dTideLevel - m_dGroundHeight < 0.0) {
     prompt().tell("計算水深(設計潮位－地盤高)は正数となるように指定して下さい。", caption());
     return false;

@@ -24,9 +24,9 @@ constexpr int kAverageRadios[] = {CSys_Zumen::kAverageNone, CSys_Zumen::kAverage
 constexpr int kColourChoice[] = {CSys_Zumen::kColourBlack, CSys_Zumen::kColourWhite};
 constexpr int kDepthChoice[] = {CSys_Zumen::kDepthOff, CSys_Zumen::kDepthOn};
 
-std::vector<std::string> PaperNames() {
+std::vector<std::string> paper_names() {
   std::vector<std::string> names;
-  for (int size = 0; size < kPaperSizeCount; ++size) names.emplace_back(PaperName(size));
+  for (int size = 0; size < kPaperSizeCount; ++size) names.emplace_back(paper_name(size));
   return names;
 }
 
@@ -46,7 +46,7 @@ CSys_Zumen::CSys_Zumen(platform::Prompt& prompt, CVorn_Inf& defaults)
   add(Field::edit(kTitle, ""), {0, row++, 1, 1, 3});
   group("図面枠", row++);
   text("枠サイズ", row, 0);
-  add(Field::choice(kPaperSize, FieldKind::Combo, PaperNames(), -1), {0, row, 1});
+  add(Field::choice(kPaperSize, FieldKind::Combo, paper_names(), -1), {0, row, 1});
   add(Field::choice(kOrientation, FieldKind::Combo, {"よこ", "たて"}, -1), {0, row++, 2});
   text("作図スケール", row, 0);
   text("１/", row, 1);
@@ -186,11 +186,11 @@ bool CSys_Zumen::TakeAllFields() {
                                         {kMouseTolerance, &m_nMouseTolerance},
                                         {kTabletTolerance, &m_nTabletTolerance}};
   for (const auto& [id, member] : whole) {
-    if (!ExchangeInt(*this, prompt(), id, *member)) return false;
+    if (!exchange_int(*this, prompt(), id, *member)) return false;
   }
-  if (!ExchangeInt(*this, prompt(), kRotation, m_nRotation, Between(0, kMaxRotation))) return false;
+  if (!exchange_int(*this, prompt(), kRotation, m_nRotation, Between(0, kMaxRotation))) return false;
   for (int id : {kTextAverage, kTextContour, kTextDigital}) {
-    if (!ExchangeDouble(*this, prompt(), id, *TextHeight(id))) return false;
+    if (!exchange_double(*this, prompt(), id, *TextHeight(id))) return false;
   }
   auto radios = [this](const auto& ids, int& member) {
     for (std::size_t k = 0; k < std::size(ids); ++k)
@@ -205,8 +205,8 @@ bool CSys_Zumen::TakeAllFields() {
                                          {kColorMap, &m_bColorMap},   {kTerrainMap, &m_bTerrainMap},
                                          {kReflectance, &m_bReflectance}};
   for (const auto& [id, member] : checks) *member = field(id).checked ? 1 : 0;
-  return ExchangeDouble(*this, prompt(), kTextDepth, m_dTextDepth) &&
-         ExchangeDouble(*this, prompt(), kFrameX, m_dFrameX) && ExchangeDouble(*this, prompt(), kFrameY, m_dFrameY);
+  return exchange_double(*this, prompt(), kTextDepth, m_dTextDepth) &&
+         exchange_double(*this, prompt(), kFrameX, m_dFrameX) && exchange_double(*this, prompt(), kFrameY, m_dFrameY);
 }
 
 void CSys_Zumen::on_focus_lost(int id) {
@@ -262,7 +262,7 @@ void CSys_Zumen::OnRetini() {
   m_dTextDigital = d.m_dDigiTextSize;
   m_dTextDepth = d.m_dDepthTextSize;
   m_nMouseTolerance = d.m_nMouseTol;
-  m_nTabletTolerance = TruncatedInt(d.m_dTabletTol);
+  m_nTabletTolerance = truncated_int(d.m_dTabletTol);
   m_bTitle = d.m_nDrawTitle;
   m_bFileName = d.m_nDrawFileName;
   m_bReflectance = d.m_nDrawReflect;

@@ -11,7 +11,7 @@
 
 namespace {
 
-void FillZumen(const CVorn_Inf& inf, double angle, CSys_Zumen& dlg) {
+void fill_zumen(const CVorn_Inf& inf, double angle, CSys_Zumen& dlg) {
   dlg.m_strTitle = platform::cp932_to_utf8(inf.m_strTitle);
   dlg.m_nPaperSize = inf.m_nPaperSize;
   dlg.m_nOrientation = inf.m_nPaperDir;
@@ -23,12 +23,12 @@ void FillZumen(const CVorn_Inf& inf, double angle, CSys_Zumen& dlg) {
   dlg.m_dFrameX = inf.m_dFrameCenterX;
   dlg.m_dFrameY = inf.m_dFrameCenterY;
   dlg.m_nMouseTolerance = inf.m_nMouseTol;
-  dlg.m_nTabletTolerance = TruncatedInt(inf.m_dTabletTol);
+  dlg.m_nTabletTolerance = truncated_int(inf.m_dTabletTol);
   dlg.m_dTextAverage = inf.m_dAveTextSize;
   dlg.m_dTextContour = inf.m_dContTextSize;
   dlg.m_dTextDigital = inf.m_dDigiTextSize;
   dlg.m_dTextDepth = inf.m_dDepthTextSize;
-  dlg.m_nRotation = TruncatedInt(-angle);
+  dlg.m_nRotation = truncated_int(-angle);
   dlg.m_nResultKind = inf.m_nKind;
   dlg.m_bDigitalMap = inf.m_nDispFlag == 0 || inf.m_nDispFlag == 2 ? 0 : 1;
   dlg.m_bContour = inf.m_nDispFlag == 0 || inf.m_nDispFlag == 1 ? 0 : 1;
@@ -42,7 +42,7 @@ void FillZumen(const CVorn_Inf& inf, double angle, CSys_Zumen& dlg) {
   dlg.m_nAverageMethod = inf.m_nAveMethod;
 }
 
-void StoreZumen(const CSys_Zumen& dlg, CVorn_Inf& inf) {
+void store_zumen(const CSys_Zumen& dlg, CVorn_Inf& inf) {
   inf.m_strTitle = platform::utf8_to_cp932(dlg.m_strTitle);
   inf.m_nPaperSize = dlg.m_nPaperSize;
   inf.m_nPaperDir = dlg.m_nOrientation;
@@ -78,14 +78,14 @@ void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaul
   double angle = 0.0;
   view.m_Gamen.GetAngle(angle);
   CSys_Zumen dlg(prompt, defaults);
-  FillZumen(doc.m_Inf, angle, dlg);
+  fill_zumen(doc.m_Inf, angle, dlg);
   dlg.Open();
   const bool accepted = run && run(dlg);
   // A turn moves the computation area with the screen: with results the
   // user is asked first, and No keeps everything as it was.
   const bool turns = accepted && -dlg.m_nRotation != angle;
-  if (accepted && (!turns || MayTurnScreen(doc, prompt))) {
-    StoreZumen(dlg, doc.m_Inf);
+  if (accepted && (!turns || may_turn_screen(doc, prompt))) {
+    store_zumen(dlg, doc.m_Inf);
     view.m_Gamen.SetAngle(-dlg.m_nRotation);
     doc.m_Inf.m_dScreenAngle = -dlg.m_nRotation;
     doc.m_Inf.CalFrameSize();

@@ -13,7 +13,7 @@
 
 namespace {
 
-void FillKeisan(const CVorn_Inf& inf, const CCalArea& area, CSys_Keisan& dlg) {
+void fill_keisan(const CVorn_Inf& inf, const CCalArea& area, CSys_Keisan& dlg) {
   dlg.m_nWaveType = inf.m_nWaveType;
   dlg.m_dWaveHeight = inf.m_dWaveHeight;
   dlg.m_dPeriod = inf.m_dPeriod;
@@ -22,7 +22,7 @@ void FillKeisan(const CVorn_Inf& inf, const CCalArea& area, CSys_Keisan& dlg) {
   dlg.m_dIncidentAngle = inf.m_dIncidentAngle;
   dlg.m_dNorthAngle = inf.m_dNorthAngle;
   dlg.m_nDirDivisions = inf.m_nDirDivisions;
-  dlg.m_nSmax = TruncatedInt(inf.m_dSmax);
+  dlg.m_nSmax = truncated_int(inf.m_dSmax);
   dlg.m_dSpreadRight = inf.m_dSpreadRight;
   dlg.m_dSpreadLeft = inf.m_dSpreadLeft;
   dlg.m_dFreqDivisions = inf.m_nFreqDivisions;
@@ -37,7 +37,7 @@ void FillKeisan(const CVorn_Inf& inf, const CCalArea& area, CSys_Keisan& dlg) {
 }
 
 // Stores the dialog's values; true when the mesh changed.
-bool StoreKeisan(const CSys_Keisan& dlg, CVorn_Inf& inf, CCalArea& area) {
+bool store_keisan(const CSys_Keisan& dlg, CVorn_Inf& inf, CCalArea& area) {
   inf.m_nWaveType = dlg.m_nWaveType;
   inf.m_dWaveHeight = dlg.m_dWaveHeight;
   inf.m_dPeriod = dlg.m_dPeriod;
@@ -54,7 +54,7 @@ bool StoreKeisan(const CSys_Keisan& dlg, CVorn_Inf& inf, CCalArea& area) {
   inf.m_dSmax = dlg.m_nSmax;
   inf.m_dSpreadRight = dlg.m_dSpreadRight;
   inf.m_dSpreadLeft = dlg.m_dSpreadLeft;
-  inf.m_nFreqDivisions = TruncatedInt(dlg.m_dFreqDivisions);
+  inf.m_nFreqDivisions = truncated_int(dlg.m_dFreqDivisions);
   inf.m_nDivRegular = dlg.m_nDivRatioRegular;
   inf.m_nDivIrregular = dlg.m_nDivRatioIrregular;
   const CPointD origin = area.GetPoint();
@@ -69,10 +69,10 @@ bool StoreKeisan(const CSys_Keisan& dlg, CVorn_Inf& inf, CCalArea& area) {
 void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, const KeisanDialogRunner& run) {
   CVORN_WINDoc& doc = *view.GetDocument();
   CSys_Keisan dlg(prompt);
-  FillKeisan(doc.m_Inf, doc.m_CalArea, dlg);
+  fill_keisan(doc.m_Inf, doc.m_CalArea, dlg);
   dlg.Open();
   if (run && run(dlg)) {
-    if (StoreKeisan(dlg, doc.m_Inf, doc.m_CalArea)) doc.PltDatClr();
+    if (store_keisan(dlg, doc.m_Inf, doc.m_CalArea)) doc.PltDatClr();
     cal_ave(doc);
     doc.SetModifiedFlag();
   }

@@ -44,7 +44,7 @@ ClientWindow client_window(const CVORN_WINView& view, platform::Point scroll) {
 std::vector<CPointD> block_outline_on_screen(const CVORN_WINView& view, int block) {
   const CVORN_WINDoc& doc = *view.GetDocument();
   const OutlineSource source{doc.m_Block, doc.m_Sokuten, doc.m_CalArea, doc.m_Inf.m_dScreenAngle, view.m_Gamen};
-  BlockOutline outline = BlockOutlineOf(source, block);
+  BlockOutline outline = block_outline_of(source, block);
   if (outline.count <= 0) return {};
   return std::move(outline.points);
 }

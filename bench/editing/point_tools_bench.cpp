@@ -72,10 +72,10 @@ void MoveThousandPoints(benchmark::State& state) {
   FullPlan plan;
   std::vector<int> points;
   for (int i = 0; i < 1000; ++i) points.push_back(i * 9);
-  const std::vector<SavedPoint> saved = SavePointPositions(plan.doc(), points);
+  const std::vector<SavedPoint> saved = save_point_positions(plan.doc(), points);
   for (auto _ : state) {
-    MovePointsAlong(plan.doc(), saved, 0.5, 0.3);
-    RestorePointPositions(plan.doc(), saved);
+    move_points_along(plan.doc(), saved, 0.5, 0.3);
+    restore_point_positions(plan.doc(), saved);
   }
 }
 BENCHMARK(MoveThousandPoints)->Unit(benchmark::kMillisecond);

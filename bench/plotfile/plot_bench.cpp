@@ -43,7 +43,7 @@ void BM_WriteDenseContours(benchmark::State& state) {
   for (auto _ : state) {
     PlotFile fp;
     std::string why;
-    PltBuildFile(doc, "", fp, why);
+    plt_build_file(doc, "", fp, why);
     benchmark::DoNotOptimize(fp.Lines().size());
   }
   state.SetItemsProcessed(state.iterations() * 20 * state.range(0));
@@ -55,7 +55,7 @@ void BM_ReadAndReplayDenseContours(benchmark::State& state) {
   DenseContours(doc, 20, static_cast<int>(state.range(0)));
   PlotFile fp;
   std::string why;
-  PltBuildFile(doc, "", fp, why);
+  plt_build_file(doc, "", fp, why);
   platform::RecordingContext dc({4961, 7016, 420, 594, 300, 300, -1, false});
   PlotReplay replay;
   replay.SetDevice(dc.caps());

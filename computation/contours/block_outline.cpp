@@ -75,7 +75,7 @@ BlockOutline ring_outline(const OutlineSource& source, const CBlockZokusei& bloc
 
 BlockOutline land_outline(const OutlineSource& source, int block) {
   const LandChain chain = join_land_chain(source.blocks, block);
-  const AreaRectangle area = AreaRectangleOf(source.area, source.angle, source.screen);
+  const AreaRectangle area = area_rectangle_of(source.area, source.angle, source.screen);
   // Segment i ends at chain point i; the first starts at the chain's first
   // end point, the last ends at its last end point.
   const int m = static_cast<int>(chain.points.size());
@@ -111,14 +111,14 @@ BlockOutline land_outline(const OutlineSource& source, int block) {
     outline.points.push_back(ends[static_cast<std::size_t>(i) + 1]);
   }
   outline.points.push_back(exit);
-  CloseAroundArea(area, outline.points);
+  close_around_area(area, outline.points);
   outline.count = static_cast<int>(outline.points.size()) - 1;
   return outline;
 }
 
 }  // namespace
 
-BlockOutline BlockOutlineOf(const OutlineSource& source, int block) {
+BlockOutline block_outline_of(const OutlineSource& source, int block) {
   if (block < 0 || block >= source.blocks.GetCount()) return BlockOutline();
   const CBlockZokusei record = source.blocks.GetZokusei(block);
   return record.GetFlag() == kLandFlag ? land_outline(source, block) : ring_outline(source, record);
@@ -126,7 +126,7 @@ BlockOutline BlockOutlineOf(const OutlineSource& source, int block) {
 
 void Blk_Read(CVORN_WINDoc& doc, const CGamen& screen, int block) {
   const OutlineSource source{doc.m_Block, doc.m_Sokuten, doc.m_CalArea, doc.m_Inf.m_dScreenAngle, screen};
-  BlockOutline outline = BlockOutlineOf(source, block);
+  BlockOutline outline = block_outline_of(source, block);
   doc.m_pBlkPoly = std::move(outline.points);
   doc.m_nBlkPoly = outline.count;
 }

@@ -35,7 +35,7 @@ struct BlockOutline {
 // Distance under which two chain ends of land blocks meet, m (world).
 inline constexpr double kChainJoinTolerance = 0.0001;
 
-BlockOutline BlockOutlineOf(const OutlineSource& source, int block);
+BlockOutline block_outline_of(const OutlineSource& source, int block);
 
 // Fills the document's block-polygon buffer with the outline of `block`.
 void Blk_Read(CVORN_WINDoc& doc, const CGamen& screen, int block);

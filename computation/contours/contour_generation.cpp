@@ -34,7 +34,7 @@ int Cal_Contour(CVORN_WINDoc& doc, int kind, WorkProgress& progress) {
 
   const std::vector<CContHgtPos> labels = Hgtpos_Set(old);
   const ContourLevels levels =
-      ContourLevelsFor(para.GetZ1(kind), para.GetZ2(kind), para.GetPitch(kind), extra, least, greatest);
+      contour_levels_for(para.GetZ1(kind), para.GetZ2(kind), para.GetPitch(kind), extra, least, greatest);
   if (levels.Count() == 0) return -1;
 
   CContGroup fresh;
@@ -48,7 +48,7 @@ int Cal_Contour(CVORN_WINDoc& doc, int kind, WorkProgress& progress) {
   const int edges = doc.m_TriLine.GetmyCount();
   for (const std::vector<double>* series : {&levels.regular, &levels.extra}) {
     for (double z : *series) {
-      TraceContourLevel(doc.m_DigitalMap, doc.m_Triangles, edges, kind, z, fresh);
+      trace_contour_level(doc.m_DigitalMap, doc.m_Triangles, edges, kind, z, fresh);
       progress.Step();
       if (progress.Cancelled()) return -1;
     }

@@ -9,7 +9,7 @@ constexpr double kSlack = 0.0001;
 
 }  // namespace
 
-ContourLevels ContourLevelsFor(double z1, double z2, double d, const std::vector<double>& extra, double least,
+ContourLevels contour_levels_for(double z1, double z2, double d, const std::vector<double>& extra, double least,
                                double greatest) {
   if (z1 > z2) std::swap(z1, z2);
   ContourLevels levels;

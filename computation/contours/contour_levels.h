@@ -15,5 +15,5 @@ struct ContourLevels {
 // levels in list order, all within the traced range [least, greatest]
 // widened by 0.0001. An interval that is not positive gives the single
 // regular level z1.
-ContourLevels ContourLevelsFor(double z1, double z2, double interval, const std::vector<double>& extra,
+ContourLevels contour_levels_for(double z1, double z2, double interval, const std::vector<double>& extra,
                                double least, double greatest);

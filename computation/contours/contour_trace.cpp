@@ -185,7 +185,7 @@ void append_polyline(CContGroup& group, const std::vector<CPointD>& points, doub
 
 }  // namespace
 
-void TraceContourLevel(const CDigitalMap& map, const CTriangleTable& triangles, int edge_count, int kind, double z,
+void trace_contour_level(const CDigitalMap& map, const CTriangleTable& triangles, int edge_count, int kind, double z,
                        CContGroup& group) {
   LevelSegments level = segments_of(map, triangles, edge_count, kind, z);
   if (level.points.empty() || level.segments.empty()) return;
@@ -214,6 +214,6 @@ void TraceContourLevel(const CDigitalMap& map, const CTriangleTable& triangles, 
 }
 
 void Cal_EachCont(CVORN_WINDoc& doc, int kind, double z) {
-  TraceContourLevel(doc.m_DigitalMap, doc.m_Triangles, doc.m_TriLine.GetmyCount(), kind, z,
+  trace_contour_level(doc.m_DigitalMap, doc.m_Triangles, doc.m_TriLine.GetmyCount(), kind, z,
                     doc.m_ContGroup[kind == 0 ? 0 : 1]);
 }

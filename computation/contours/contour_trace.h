@@ -8,7 +8,7 @@ class CTriangleTable;
 class CVORN_WINDoc;
 
 // Appends the polylines of level z of result kind `kind` to `group`.
-void TraceContourLevel(const CDigitalMap& map, const CTriangleTable& triangles, int edge_count, int kind, double z,
+void trace_contour_level(const CDigitalMap& map, const CTriangleTable& triangles, int edge_count, int kind, double z,
                        CContGroup& group);
 
 // The same on the document: appends to its contour group of `kind`.

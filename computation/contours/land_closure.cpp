@@ -58,16 +58,16 @@ int side_of_end(const AreaRectangle& a, std::vector<CPointD>& points, bool entry
 
 }  // namespace
 
-AreaRectangle AreaRectangleOf(const CCalArea& area, double angle, const CGamen& screen) {
+AreaRectangle area_rectangle_of(const CCalArea& area, double angle, const CGamen& screen) {
   const double p = area.GetMeshPitch();
-  CPointD a = CalFrameToWorld(area, angle, 0.0, 0.0);
-  CPointD b = CalFrameToWorld(area, angle, (area.GetMeshCountX() - 1) * p, (area.GetMeshCountY() - 1) * p);
+  CPointD a = cal_frame_to_world(area, angle, 0.0, 0.0);
+  CPointD b = cal_frame_to_world(area, angle, (area.GetMeshCountX() - 1) * p, (area.GetMeshCountY() - 1) * p);
   screen.Cnv_K_to_G(a.x, a.y);
   screen.Cnv_K_to_G(b.x, b.y);
   return AreaRectangle{CPointD(std::max(a.x, b.x), std::max(a.y, b.y)), CPointD(std::min(a.x, b.x), std::min(a.y, b.y))};
 }
 
-void CloseAroundArea(const AreaRectangle& area, std::vector<CPointD>& points) {
+void close_around_area(const AreaRectangle& area, std::vector<CPointD>& points) {
   if (points.empty()) return;
   double d_in = 0.0;
   double d_out = 0.0;

@@ -20,11 +20,11 @@ struct AreaRectangle {
 };
 
 // The rectangle spanned by the area's origin node and its far node.
-AreaRectangle AreaRectangleOf(const CCalArea& area, double angle, const CGamen& screen);
+AreaRectangle area_rectangle_of(const CCalArea& area, double angle, const CGamen& screen);
 
 // `points` runs from the entry point through the coastline to the exit
 // point. Appends the exit pushed outward, the pushed corners from the exit
 // side round to the entry side and the entry pushed outward, then the first
 // point again. An entry or exit that lies off the border (a chain ending
 // inside the area) is first joined to the nearest border point.
-void CloseAroundArea(const AreaRectangle& area, std::vector<CPointD>& points);
+void close_around_area(const AreaRectangle& area, std::vector<CPointD>& points);

@@ -100,7 +100,7 @@ bool walk_face(const std::vector<CTriLineZokusei>& edges, const std::vector<CPoi
 
 }  // namespace
 
-void CloseTriangles(const std::vector<CTriLineZokusei>& edges, const std::vector<CPointD>& points,
+void close_triangles(const std::vector<CTriLineZokusei>& edges, const std::vector<CPointD>& points,
                     const std::vector<char>& free_value, const WaterTest& in_water, CTriangleTable& table) {
   const Adjacency adj = adjacency_of(edges, static_cast<int>(points.size()));
   table.Clear();

@@ -16,5 +16,5 @@ using WaterTest = std::function<bool(CPointD)>;
 
 // Fills the triangle table (corners, edges, edge sides, count) from the
 // edge list. `free_value` marks the values away from every boundary.
-void CloseTriangles(const std::vector<CTriLineZokusei>& edges, const std::vector<CPointD>& points,
+void close_triangles(const std::vector<CTriLineZokusei>& edges, const std::vector<CPointD>& points,
                     const std::vector<char>& free_value, const WaterTest& in_water, CTriangleTable& table);

@@ -32,7 +32,7 @@ std::vector<Outline> outlines_of(CVORN_WINDoc& doc, const CGamen& screen, int fl
   std::vector<Outline> outlines;
   for (int b = 0; b < doc.m_Block.GetCount(); ++b) {
     if (doc.m_Block.GetZokusei(b).GetFlag() != flag) continue;
-    Outline o{BlockOutlineOf(source, b), CPointD(), CPointD()};
+    Outline o{block_outline_of(source, b), CPointD(), CPointD()};
     if (o.polygon.count <= 0) continue;
     o.low = o.high = o.polygon.points.front();
     for (const CPointD& p : o.polygon.points) {
@@ -64,8 +64,8 @@ int Cal_Triangle(CVORN_WINDoc& doc, const CGamen& screen, WorkProgress& progress
   EdgeStore store;
   std::vector<int> order;
   std::vector<char> free_value;
-  BuildMeshEdges(grid, store, order, free_value);
-  if (!SweepBoundaryCells(grid, free_value, store, order, progress) || order.empty()) {
+  build_mesh_edges(grid, store, order, free_value);
+  if (!sweep_boundary_cells(grid, free_value, store, order, progress) || order.empty()) {
     clear_triangulation(doc);
     return -1;
   }
@@ -80,7 +80,7 @@ int Cal_Triangle(CVORN_WINDoc& doc, const CGamen& screen, WorkProgress& progress
   const CCalArea& area = doc.m_CalArea;
   const double angle = doc.m_Inf.m_dScreenAngle;
   const WaterTest in_water = [&](CPointD centroid) {
-    CPointD p = CalFrameToWorld(area, angle, centroid.x, centroid.y);
+    CPointD p = cal_frame_to_world(area, angle, centroid.x, centroid.y);
     screen.Cnv_K_to_G(p.x, p.y);
     for (const Outline& o : islands) {
       if (o.Holds(p)) return false;
@@ -92,7 +92,7 @@ int Cal_Triangle(CVORN_WINDoc& doc, const CGamen& screen, WorkProgress& progress
   };
   std::vector<CPointD> points(static_cast<std::size_t>(grid.values));
   for (int v = 0; v < grid.values; ++v) points[static_cast<std::size_t>(v)] = grid.Point(v);
-  CloseTriangles(edges, points, free_value, in_water, doc.m_Triangles);
+  close_triangles(edges, points, free_value, in_water, doc.m_Triangles);
   if (doc.m_Triangles.m_nTriCount <= 0) return -1;
   doc.m_Triangles.RebuildExtraFlags(grid.meshValues);
   doc.m_Triangles.RebuildRanges(map, doc.m_ContGroup);

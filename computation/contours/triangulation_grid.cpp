@@ -98,7 +98,7 @@ void PointBuckets::Near(CPointD c, double w, std::vector<int>& out) const {
   }
 }
 
-void WindowCandidates(const TriangulationGrid& grid, const PointBuckets& buckets, CPointD c, int ix, int iy,
+void window_candidates(const TriangulationGrid& grid, const PointBuckets& buckets, CPointD c, int ix, int iy,
                       std::vector<int>& out) {
   int lo = 0;
   int hi = 0;

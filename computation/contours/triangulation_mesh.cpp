@@ -20,7 +20,7 @@ bool blocked(const TriangulationGrid& grid, const std::vector<int>& candidates, 
 
 }  // namespace
 
-void BuildMeshEdges(const TriangulationGrid& grid, EdgeStore& store, std::vector<int>& holding,
+void build_mesh_edges(const TriangulationGrid& grid, EdgeStore& store, std::vector<int>& holding,
                     std::vector<char>& free_value) {
   free_value.assign(static_cast<std::size_t>(grid.values), 0);
   std::vector<int> centres(static_cast<std::size_t>(grid.values - grid.meshValues));
@@ -36,7 +36,7 @@ void BuildMeshEdges(const TriangulationGrid& grid, EdgeStore& store, std::vector
       const int v = map.GetLSsw(r, c);
       if (v < 0 || v >= grid.meshValues) continue;
       const CCalValue& value = map.ValueAt(v);
-      WindowCandidates(grid, buckets, value.m_pt, value.m_nIndexX, value.m_nIndexY, candidates);
+      window_candidates(grid, buckets, value.m_pt, value.m_nIndexX, value.m_nIndexY, candidates);
       free_value[static_cast<std::size_t>(v)] = candidates.empty() ? 1 : 0;
       const bool last_row = r == rows - 1;
       const bool last_column = c == columns - 1;

@@ -47,7 +47,7 @@ class PointBuckets {
 
 // Box-test passers of `buckets` around c inside the window of (ix, iy), in
 // window (sort) order.
-void WindowCandidates(const TriangulationGrid& grid, const PointBuckets& buckets, CPointD c, int ix, int iy,
+void window_candidates(const TriangulationGrid& grid, const PointBuckets& buckets, CPointD c, int ix, int iy,
                       std::vector<int>& out);
 
 // Is k a blocking point of the segment ab?
@@ -60,10 +60,10 @@ struct EdgeStore {
 };
 
 // Phase 1: the mesh edges into `holding` and the free flag of every value.
-void BuildMeshEdges(const TriangulationGrid& grid, EdgeStore& store, std::vector<int>& holding,
+void build_mesh_edges(const TriangulationGrid& grid, EdgeStore& store, std::vector<int>& holding,
                     std::vector<char>& free_value);
 
 // Phase 2: the sweep over the cell corners. False when the user stopped it.
 // On success `holding` holds the whole edge list in its final order.
-bool SweepBoundaryCells(const TriangulationGrid& grid, const std::vector<char>& free_value, EdgeStore& store,
+bool sweep_boundary_cells(const TriangulationGrid& grid, const std::vector<char>& free_value, EdgeStore& store,
                         std::vector<int>& holding, WorkProgress& progress);

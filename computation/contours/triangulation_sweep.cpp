@@ -109,7 +109,7 @@ int corner_count(double lo, double hi, double ml) {
 
 }  // namespace
 
-bool SweepBoundaryCells(const TriangulationGrid& grid, const std::vector<char>& free_value, EdgeStore& store,
+bool sweep_boundary_cells(const TriangulationGrid& grid, const std::vector<char>& free_value, EdgeStore& store,
                         std::vector<int>& holding, WorkProgress& progress) {
   const CDigitalMap& map = grid.map;
   const double ml = grid.maxLength;
@@ -128,7 +128,7 @@ bool SweepBoundaryCells(const TriangulationGrid& grid, const std::vector<char>& 
     int l = 1;
     for (double y = map.GetMinY() + ml; y < map.GetMaxY(); y += ml, ++l) {
       const Corner corner{CPointD(x, y), 10 * k - 5, 10 * l - 5};
-      WindowCandidates(grid, buckets, corner.at, 10 * k, 10 * l, candidates);
+      window_candidates(grid, buckets, corner.at, 10 * k, 10 * l, candidates);
       if (candidates.size() >= 2) {
         lists.Repartition(corner.cx - 10, corner.cx + 10, corner.cy - 10, corner.cy + 10);
         connect_candidates(grid, corner, candidates, store, lists);

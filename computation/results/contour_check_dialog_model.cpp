@@ -61,7 +61,7 @@ bool CContrCfm::Open() {
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (i > 0 && std::fabs(values[i] - last) < kSameValue) continue;
     last = values[i];
-    items.push_back(ShownNumber(last, 2));
+    items.push_back(shown_number(last, 2));
   }
   field(kValues).selection = 0;
   ShowSelected();

@@ -24,7 +24,7 @@ bool line_on_show(const CContGroup& group, int line) {
 
 }  // namespace
 
-void PrepareContourDialog(const CVORN_WINDoc& doc, int kind, CContrDlg& dialog) {
+void prepare_contour_dialog(const CVORN_WINDoc& doc, int kind, CContrDlg& dialog) {
   const std::string unit = kind == 0 ? "" : "(m)";
   dialog.m_strLabelDisp = "表示範囲" + unit;
   dialog.m_strLabelCalc = "計算範囲" + unit;
@@ -71,7 +71,7 @@ CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultToolRequests& view, int im
   std::vector<double>& extra = view.contour_extra_levels();
   extra.assign(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(std::min(listed, stored.size())));
   CContrDlg dialog(prompt, extra);
-  PrepareContourDialog(doc, kind, dialog);
+  prepare_contour_dialog(doc, kind, dialog);
   dialog.Open();
   if (!run(dialog)) {
     extra.clear();

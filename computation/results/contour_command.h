@@ -25,4 +25,4 @@ CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultToolRequests& view, int im
                              const ContourDialogRunner& run, const CGamen& screen, WorkProgress& progress);
 
 // Fills the contour dialog for result kind `kind` from the document.
-void PrepareContourDialog(const CVORN_WINDoc& doc, int kind, CContrDlg& dialog);
+void prepare_contour_dialog(const CVORN_WINDoc& doc, int kind, CContrDlg& dialog);

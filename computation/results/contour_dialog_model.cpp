@@ -54,13 +54,13 @@ void CContrDlg::Open() {
   field(kLabelContour).text = m_strLabelContour;
   std::vector<std::string>& items = field(kLevels).items;
   items.clear();
-  for (double level : m_ContExtra) items.push_back(ShownNumber(level, 2));
+  for (double level : m_ContExtra) items.push_back(shown_number(level, 2));
   const std::pair<int, double> shown[] = {{kDispMin, m_dDispMin},     {kDispMax, m_dDispMax},
                                           {kPitch, m_dPitch},         {kLevel, m_dLevel},
                                           {kColourMin, m_dColourMin}, {kColourMax, m_dColourMax},
                                           {kCalcMin, m_dCalcMin},     {kCalcMax, m_dCalcMax},
                                           {kContourMin, m_dContourMin}, {kContourMax, m_dContourMax}};
-  for (const auto& [id, value] : shown) field(id).text = ShownNumber(value, 2);
+  for (const auto& [id, value] : shown) field(id).text = shown_number(value, 2);
   changed();
 }
 
@@ -78,7 +78,7 @@ void CContrDlg::on_double_click(int id, int index) {
 
 void CContrDlg::on_focus_lost(int id) {
   for (int editable : kEditable) {
-    if (id == editable) ReshowNumber(*this, id, 2);
+    if (id == editable) reshow_number(*this, id, 2);
   }
 }
 
@@ -86,14 +86,14 @@ void CContrDlg::on_click(int id) {
   std::vector<std::string>& items = field(kLevels).items;
   if (id == kClearAll) items.clear();
   if (id != kRegister) return;
-  const std::optional<double> value = ReshowNumber(*this, kLevel, 2);
+  const std::optional<double> value = reshow_number(*this, kLevel, 2);
   if (!value) {
     prompt().tell("数値を入力してください。", caption(), platform::Icon::Exclamation);
     return;
   }
   auto at = items.begin();
   while (at != items.end() && entry_value(*at) <= *value) ++at;
-  items.insert(at, ShownNumber(*value, 2));
+  items.insert(at, shown_number(*value, 2));
 }
 
 bool CContrDlg::on_ok() {

@@ -5,7 +5,7 @@
 #include "model/rounding.h"
 #include "platform/dialog_model.h"
 
-std::string ShownNumber(double value, int decimals) {
+std::string shown_number(double value, int decimals) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, ymarume(value, decimals));
   return text;
@@ -17,8 +17,8 @@ platform::Field NumberField(int id, int decimals) {
   return f;
 }
 
-std::optional<double> ReshowNumber(platform::DialogModel& dialog, int id, int decimals) {
+std::optional<double> reshow_number(platform::DialogModel& dialog, int id, int decimals) {
   const std::optional<double> value = dialog.number(id);
-  if (value) dialog.field(id).text = ShownNumber(*value, decimals);
+  if (value) dialog.field(id).text = shown_number(*value, decimals);
   return value;
 }

@@ -11,7 +11,7 @@ class DialogModel;
 struct Field;
 }
 
-std::string ShownNumber(double value, int decimals);
+std::string shown_number(double value, int decimals);
 
 // A number field without a range of its own (the framework only checks that
 // it holds a number), showing `decimals` decimals.
@@ -19,4 +19,4 @@ platform::Field NumberField(int id, int decimals);
 
 // Reads field `id` as a number and shows it again rounded; nothing when the
 // text is no number.
-std::optional<double> ReshowNumber(platform::DialogModel& dialog, int id, int decimals);
+std::optional<double> reshow_number(platform::DialogModel& dialog, int id, int decimals);

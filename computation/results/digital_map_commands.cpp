@@ -34,7 +34,7 @@ std::unique_ptr<CDGmapDlg> ask_intervals(CVORN_WINDoc& doc, ResultToolRequests& 
   dialog->m_dIntervalY = map.GetPitch_T() < 0.0 ? p : map.GetPitch_T();
   const CPointD stored = map.GetKijyunP();
   if (!(stored.x > 99999999.9 && stored.y > 99999999.9)) {
-    const CPointD world = CalFrameToWorld(doc.m_CalArea, doc.m_Inf.m_dScreenAngle, stored.x, stored.y);
+    const CPointD world = cal_frame_to_world(doc.m_CalArea, doc.m_Inf.m_dScreenAngle, stored.x, stored.y);
     const double x = ymarume(world.x, 3);
     const double y = ymarume(world.y, 3);
     dialog->m_dBaseX = doc.m_Inf.m_nAxis == 1 ? y : x;

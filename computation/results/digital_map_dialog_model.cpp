@@ -35,12 +35,12 @@ void CDGmapDlg::Open() {
   const std::pair<int, double> shown[] = {{kIntervalX, m_dIntervalX}, {kIntervalY, m_dIntervalY},
                                           {kMeshPitch, m_dMeshPitch}, {kBaseX, m_dBaseX},
                                           {kBaseY, m_dBaseY}};
-  for (const auto& [id, value] : shown) field(id).text = ShownNumber(value, decimals_of(id));
+  for (const auto& [id, value] : shown) field(id).text = shown_number(value, decimals_of(id));
   field(kBaseX).enabled = field(kBaseY).enabled = base_.input == 1;
   changed();
 }
 
-void CDGmapDlg::on_focus_lost(int id) { ReshowNumber(*this, id, decimals_of(id)); }
+void CDGmapDlg::on_focus_lost(int id) { reshow_number(*this, id, decimals_of(id)); }
 
 bool CDGmapDlg::IntervalsFit() {
   if (m_dIntervalX < 1e-10 || m_dIntervalY < 1e-10) {

@@ -24,7 +24,7 @@ CMainFrame::CMainFrame(platform::Prompt& prompt, QWidget* parent)
   m_Commands.bind(kCmdFilePrint, [this] { OnFilePrint(); });
   m_Router.set_tables({&m_Commands});
   m_pActions = new platform::ActionSet(m_Router, this);
-  m_pActions->build_menu_bar(*menuBar(), OmbryMenu());
+  m_pActions->build_menu_bar(*menuBar(), ombry_menu());
   // Ctrl+P prints; it has no menu item.
   QAction* print = m_pActions->action(kCmdFilePrint);
   print->setShortcut(QKeySequence::Print);
@@ -45,7 +45,7 @@ CMainFrame::~CMainFrame() = default;
 
 void CMainFrame::MakeStatusBar() {
   statusBar()->showMessage(QString::fromUtf8(kIdleMessage));
-  for (const char* indicator : OmbryStatusIndicators()) {
+  for (const char* indicator : ombry_status_indicators()) {
     auto* pane = new QLabel(QString::fromUtf8(indicator), this);
     pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pane->setAlignment(Qt::AlignCenter);

@@ -46,7 +46,7 @@ COmbryView::COmbryView(COmbryDoc& doc, platform::Prompt& prompt, QWidget* parent
 
 void COmbryView::MakeFields() {
   for (const FieldPlace& place : kPlaces) {
-    const FieldSpec& field = FieldOf(place.id);
+    const FieldSpec& field = field_of(place.id);
     if (*field.label) Static(this, field.label, 20, place.y, 125);
     auto* edit = new QLineEdit(this);
     edit->setGeometry(place.x, place.y, 70, 22);
@@ -131,7 +131,7 @@ void COmbryView::Redraw() {
   m_Buffer.fill(palette().color(QPalette::Window));
   {
     platform::PainterContext dc(m_Buffer);
-    DrawChart(dc, m_Doc);
+    draw_chart(dc, m_Doc);
   }
   update();
 }
@@ -143,5 +143,5 @@ void COmbryView::paintEvent(QPaintEvent*) {
 
 void COmbryView::Print(QPrinter& printer) const {
   platform::PainterContext dc(printer);
-  DrawChart(dc, m_Doc);
+  draw_chart(dc, m_Doc);
 }

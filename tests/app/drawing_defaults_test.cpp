@@ -141,10 +141,10 @@ TEST(DrawingDefaultsFile, HugeMarginsPrintANewDocument) {
   ASSERT_TRUE(read_drawing_defaults(folder.path() / "ZUMENINI.DAT", d));
   EXPECT_EQ(d.m_nMarginTop, INT_MAX);
   CVORN_WINDoc doc(nullptr);
-  CopyDrawingDefaults(d, doc.m_Inf);
+  copy_drawing_defaults(d, doc.m_Inf);
   PlotFile fp;
   std::string why;
-  ASSERT_EQ(PltBuildFile(doc, "", fp, why), 0) << why;
+  ASSERT_EQ(plt_build_file(doc, "", fp, why), 0) << why;
   EXPECT_NE(fp.Bytes().find("SZ" + std::to_string(400 + 2LL * INT_MAX) + "," + std::to_string(257 + 2LL * INT_MAX + 20)),
             std::string::npos);
 }

@@ -63,7 +63,7 @@ class DxfHarbour : public ::testing::Test {
 
 TEST_F(DxfHarbour, RecognisedByClicksComputesOneRowPerEvaluationPoint) {
   const std::string dxf = ReadText(fs::path(TEST_DATA_DIR) / "app_wiring" / "small_harbour.dxf");
-  ASSERT_EQ(ImportDxfText(f.doc, dxf, CData_tani::kMetres, f.prompt).outcome, ImportOutcome::Applied);
+  ASSERT_EQ(import_dxf_text(f.doc, dxf, CData_tani::kMetres, f.prompt).outcome, ImportOutcome::Applied);
   ASSERT_EQ(f.doc.m_Line.CountInUse(), 8);
 
   command(ID_BLOCK_TOJI_SET);

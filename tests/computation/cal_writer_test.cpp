@@ -98,7 +98,7 @@ TEST_P(WaveDirection, IsTheIncidentAngleLessTheScreenRotation) {
   f.doc.m_Inf.m_dIncidentAngle = GetParam().incident;
   f.SaveAs();
   ASSERT_EQ(f.MakePipeline()->Make_D_CalData(1), 0);
-  const auto built = BuildCalPlan(f.doc, GetParam().screen);
+  const auto built = build_cal_plan(f.doc, GetParam().screen);
   ASSERT_TRUE(std::holds_alternative<CalPlan>(built));
   EXPECT_DOUBLE_EQ(std::get<CalPlan>(built).direction, GetParam().written);
 }
@@ -120,15 +120,15 @@ TEST(CalWriter, IrregularWavesWriteTheSpectrumAndUseTheShortestPeriod) {
   inf.m_dSpreadLeft = 80.0;
   f.SaveAs();
   ASSERT_EQ(f.MakePipeline()->Make_D_CalData(1), 0);
-  const auto built = BuildCalPlan(f.doc, 0.0);
+  const auto built = build_cal_plan(f.doc, 0.0);
   ASSERT_TRUE(std::holds_alternative<CalPlan>(built));
   double shortest = 0.0;
   cal_wt(5, 9.0, &shortest);
   EXPECT_NEAR(inf.m_dWaveLength, cal_hlen(shortest, 10.0), 1e-9);
-  const std::string text = CalFileText(std::get<CalPlan>(built));
+  const std::string text = cal_file_text(std::get<CalPlan>(built));
   EXPECT_TRUE(text.ends_with("      1.00      9.00    5\r\n     10.00     90.00     90.00     80.00    9\r\n"))
       << text.substr(text.size() - 80);
-  EXPECT_EQ(CaseFileText(std::get<CalPlan>(built)).substr(0, 12), std::string("\"\x83\x65\x83\x58\x83\x67\x8D\x60\"\r\n"));
+  EXPECT_EQ(case_file_text(std::get<CalPlan>(built)).substr(0, 12), std::string("\"\x83\x65\x83\x58\x83\x67\x8D\x60\"\r\n"));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ void ExpectPoint(const CPointD& p, double x, double y) {
 }
 
 TEST(ElementDivision, ShortSegmentHasItsStartAndMidPoint) {
-  const DividedChain d = DivideChain(BoundaryChain{{{0, 0}, {8, 0}}, {1.0}}, 10.0, true);
+  const DividedChain d = divide_chain(BoundaryChain{{{0, 0}, {8, 0}}, {1.0}}, 10.0, true);
   ASSERT_EQ(d.endPoints.size(), 3u);
   ExpectPoint(d.endPoints[0], 0, 0);
   ExpectPoint(d.endPoints[1], 4, 0);
@@ -22,7 +22,7 @@ TEST(ElementDivision, ShortSegmentHasItsStartAndMidPoint) {
 }
 
 TEST(ElementDivision, TwoAndAHalfElementLengthsGiveThreeDivisions) {
-  const DividedChain d = DivideChain(BoundaryChain{{{0, 0}, {0, 25}}, {1.0}}, 10.0, false);
+  const DividedChain d = divide_chain(BoundaryChain{{{0, 0}, {0, 25}}, {1.0}}, 10.0, false);
   ASSERT_EQ(d.endPoints.size(), 4u);
   ExpectPoint(d.endPoints[1], 0, 25.0 * 0.5 / 3);
   ExpectPoint(d.endPoints[3], 0, 25.0 * 2.5 / 3);
@@ -30,7 +30,7 @@ TEST(ElementDivision, TwoAndAHalfElementLengthsGiveThreeDivisions) {
   ExpectPoint(d.centres[0], 0, 25.0 * 0.25 / 3);
   ExpectPoint(d.centres[1], 0, 25.0 / 3);
   ExpectPoint(d.centres[3], 0, 25.0 * (1 - 0.25 / 3));
-  EXPECT_EQ(CountEndPoints(BoundaryChain{{{0, 0}, {0, 25}}, {}}, 10.0), 4);
+  EXPECT_EQ(count_end_points(BoundaryChain{{{0, 0}, {0, 25}}, {}}, 10.0), 4);
 }
 
 struct RunCase {
@@ -44,7 +44,7 @@ class ReflectionRuns : public ::testing::TestWithParam<RunCase> {};
 TEST_P(ReflectionRuns, JoinNeighboursOfNearlyEqualCoefficient) {
   // Two 5 m segments (two end points each) and the closing point.
   const DividedChain d =
-      DivideChain(BoundaryChain{{{0, 0}, {5, 0}, {10, 0}}, {GetParam().first, GetParam().second}}, 10.0, true);
+      divide_chain(BoundaryChain{{{0, 0}, {5, 0}, {10, 0}}, {GetParam().first, GetParam().second}}, 10.0, true);
   ASSERT_EQ(d.runs.size(), GetParam().runs.size());
   for (std::size_t k = 0; k < d.runs.size(); ++k) {
     EXPECT_EQ(d.runs[k].from, GetParam().runs[k].from);
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReflectionRuns,
                                            RunCase{0.5, 0.6, {{1, 2, 0.5}, {3, 4, 0.6}}}));
 
 TEST(ElementDivision, DepthLinesHaveNoReflectionRuns) {
-  const DividedChain d = DivideChain(BoundaryChain{{{0, 0}, {5, 0}}, {}}, 10.0, true);
+  const DividedChain d = divide_chain(BoundaryChain{{{0, 0}, {5, 0}}, {}}, 10.0, true);
   EXPECT_TRUE(d.runs.empty());
   EXPECT_EQ(d.endPoints.size(), 3u);
 }

@@ -217,7 +217,7 @@ TEST(CalFiles, AFailedWriteLeavesTheEarlierFilesAsTheyWere) {
   std::filesystem::create_directories(folder);
   const EarlierPair earlier(folder);
   std::filesystem::permissions(folder / "plan.ctd", std::filesystem::perms::owner_read);
-  const MaybeRefusal refused = WriteCalFiles(earlier.document(), std::string(5000, 'c'), "new case\r\n");
+  const MaybeRefusal refused = write_cal_files(earlier.document(), std::string(5000, 'c'), "new case\r\n");
   ASSERT_TRUE(refused.has_value());
   EXPECT_EQ(refused->text, std::string(kCannotWriteCtd));
   earlier.expect_kept();
@@ -229,7 +229,7 @@ TEST(CalFiles, AFullDiskLeavesTheEarlierFilesAsTheyWere) {
   if (!disk.mounted()) GTEST_SKIP() << "a small file system of its own needs root";
   const EarlierPair earlier(disk.path());
   disk.fill();
-  const MaybeRefusal refused = WriteCalFiles(earlier.document(), std::string(5000, 'c'), "new case\r\n");
+  const MaybeRefusal refused = write_cal_files(earlier.document(), std::string(5000, 'c'), "new case\r\n");
   ASSERT_TRUE(refused.has_value());
   EXPECT_EQ(refused->text, std::string(kCannotOpenCal));
   earlier.expect_kept();

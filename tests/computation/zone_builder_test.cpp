@@ -102,7 +102,7 @@ struct RingPlan {
     f.AddRing(ring);
     f.SaveAs();
   }
-  MaybeRefusal Build() { return BuildZones(f.doc, 0.0); }
+  MaybeRefusal Build() { return build_zones(f.doc, 0.0); }
 };
 
 TEST(ZoneBuilder, RingOfLandLinesIsOneLandRunToTheClosingPoint) {
@@ -172,7 +172,7 @@ TEST(ZoneBuilder, SharedDepthLineGoesToTheLowerOrderAndOverlapsShareNodes) {
   island.lineFlags = {2, 2, 2, 2};
   island.blockFlag = 2;
   f.AddRing(island);
-  ASSERT_FALSE(BuildZones(f.doc, 0.0));
+  ASSERT_FALSE(build_zones(f.doc, 0.0));
   // Order 1 (second block) comes first and takes the shared depth line.
   ASSERT_EQ(f.doc.m_BlockMz.GetCount(), 1);
   EXPECT_EQ(f.doc.m_BlockMz.GetZokusei(0).GetNS_no(), 1);

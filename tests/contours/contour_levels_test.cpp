@@ -24,7 +24,7 @@ class ContourLevelCases : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(ContourLevelCases, GiveTheLevelsOfTheRangeAndTheExtraList) {
   const LevelCase& c = GetParam();
-  const ContourLevels levels = ContourLevelsFor(c.z1, c.z2, c.interval, c.extra, 0.0, 1.0);
+  const ContourLevels levels = contour_levels_for(c.z1, c.z2, c.interval, c.extra, 0.0, 1.0);
   ASSERT_EQ(levels.regular.size(), c.regular_want.size());
   for (std::size_t i = 0; i < c.regular_want.size(); ++i) EXPECT_NEAR(levels.regular[i], c.regular_want[i], 1e-12);
   ASSERT_EQ(levels.extra.size(), c.extra_want.size());

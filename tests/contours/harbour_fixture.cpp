@@ -18,7 +18,7 @@ int add_block(CVORN_WINDoc& doc, const std::vector<CPointD>& pts, int flag) {
   std::vector<int> numbers;
   for (std::size_t i = 0; i < pts.size(); ++i) {
     const bool repeat = i + 1 == pts.size() && flag != 1;
-    const CPointD w = CalFrameToWorld(doc.m_CalArea, doc.m_Inf.m_dScreenAngle, pts[i].x, pts[i].y);
+    const CPointD w = cal_frame_to_world(doc.m_CalArea, doc.m_Inf.m_dScreenAngle, pts[i].x, pts[i].y);
     numbers.push_back(repeat ? numbers.front() : doc.m_Sokuten.AddSokuten(w.x, w.y, 0, 0, ""));
   }
   const CPointD first = doc.m_Sokuten.GetZokusei(numbers.front()).GetPoint();

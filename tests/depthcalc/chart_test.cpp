@@ -101,7 +101,7 @@ void ExpectFrameTitlesAndRatioScale(const RecordingContext& dc) {
 TEST(ChartTest, BeforeTheFirstComputationOnlyScalesShow) {
   const COmbryDoc doc;  // dmax 11, dmin 2
   RecordingContext dc;
-  DrawChart(dc, doc);
+  draw_chart(dc, doc);
   ExpectFrameTitlesAndRatioScale(dc);
   // Unit 1 m: labels 2 to 11 without decimals, centred on their ticks.
   std::vector<Label> expected;
@@ -119,7 +119,7 @@ TEST(ChartTest, TenSecondsCurveAndZoneLines) {
   COmbryDoc doc = DocWith(10.0, 1.0, -30.0, -1.0, 0.1);
   ASSERT_TRUE(doc.CalZone());
   RecordingContext dc;
-  DrawChart(dc, doc);
+  draw_chart(dc, doc);
   ExpectFrameTitlesAndRatioScale(dc);
 
   const auto labels = DepthLabels(dc);
@@ -155,7 +155,7 @@ TEST(ChartTest, TenSecondsCurveAndZoneLines) {
 TEST(ChartTest, ShortDepthsGetOneDecimal) {
   COmbryDoc doc = DocWith(1.0, 1.0, -0.5, 0.0, 0.1);  // dmax 1.5, dmin 1.0
   RecordingContext dc;
-  DrawChart(dc, doc);
+  draw_chart(dc, doc);
   const auto labels = DepthLabels(dc);
   ASSERT_EQ(labels.size(), 6u);
   EXPECT_EQ(labels.front().text, "1.0");
@@ -178,7 +178,7 @@ TEST_P(ChartWithoutDepthAxis, DrawsOnlyFrameRatioScaleAndTitles) {
   COmbryDoc doc = DocWith(10.0, u.tide, u.deepest, u.shallowest, 0.1);
   doc.CalZone();
   RecordingContext dc;
-  DrawChart(dc, doc);
+  draw_chart(dc, doc);
   ExpectFrameTitlesAndRatioScale(dc);
   EXPECT_EQ(dc.calls_of(Kind::Text).size(), 13u);
   EXPECT_EQ(DepthGridLines(dc), 0);
@@ -200,7 +200,7 @@ TEST(ChartTest, ARefusedComputationLeavesNoCurve) {
   doc.m_dShallowest = 0.0;
   ASSERT_FALSE(doc.CalZone());
   RecordingContext dc;
-  DrawChart(dc, doc);
+  draw_chart(dc, doc);
   EXPECT_EQ(DepthLabels(dc).size(), 31u);  // 0 to 30 m
   EXPECT_TRUE(dc.calls_of(Kind::Polyline).empty());
   EXPECT_TRUE(LinesWith(dc, PenStyle::Solid, kRed).empty());
@@ -210,7 +210,7 @@ TEST(ChartTest, PutsTheCallersStateBack) {
   RecordingContext dc;
   const platform::Pen pen{PenStyle::Dash, 3, {1, 2, 3}};
   dc.select_pen(pen);
-  DrawChart(dc, COmbryDoc{});
+  draw_chart(dc, COmbryDoc{});
   EXPECT_EQ(dc.pen(), pen);
 }
 

@@ -74,14 +74,14 @@ TEST_P(OmbryFormRefusal, ShowsTheMessageAndKeepsTheTable) {
   const BadEntry& bad = GetParam();
   ASSERT_EQ(form.OnKillFocus(kFieldPeriod), std::nullopt);
   const auto rows = form.ListRows();
-  const double before = doc.*FieldOf(bad.field).value;
+  const double before = doc.*field_of(bad.field).value;
   Enter(bad.field, bad.text);
   ExpectBox(bad.message);
   EXPECT_EQ(form.OnKillFocus(bad.field), bad.field);
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
   EXPECT_EQ(prompt.shown().at(0).icon, platform::Icon::Exclamation);
   EXPECT_EQ(form.Text(bad.field), bad.text);
-  EXPECT_EQ(doc.*FieldOf(bad.field).value, before);
+  EXPECT_EQ(doc.*field_of(bad.field).value, before);
   EXPECT_EQ(form.ListRows(), rows);
   EXPECT_EQ(form.Updates(), 1);
 }

@@ -20,7 +20,7 @@ std::vector<ResultRow> Numbered(std::vector<std::array<std::string, 4>> columns)
 TEST(CalZoneTest, TenSecondsFromThirtyMetres) {
   COmbryDoc doc = DocWith(10.0, 1.0, -30.0, -1.0, 0.10);
   ASSERT_TRUE(doc.CalZone());
-  EXPECT_EQ(ResultListRows(doc), Numbered({
+  EXPECT_EQ(result_list_rows(doc), Numbered({
                                      {"31.000", "-30.000", "31.000", "-30.000"},
                                      {"20.780", "-19.780", "25.890", "-24.890"},
                                      {"14.366", "-13.366", "17.573", "-16.573"},
@@ -43,7 +43,7 @@ TEST(CalZoneTest, TenSecondsFromThirtyMetres) {
 TEST(CalZoneTest, DefaultsGiveThreeRows) {
   COmbryDoc doc;
   ASSERT_TRUE(doc.CalZone());
-  EXPECT_EQ(ResultListRows(doc), Numbered({
+  EXPECT_EQ(result_list_rows(doc), Numbered({
                                      {"11.000", "-10.000", "11.000", "-10.000"},
                                      {"2.000", "-1.000", "6.500", "-5.500"},
                                      {"--------", "--------", "2.000", "-1.000"},
@@ -73,7 +73,7 @@ TEST_P(CalZoneRefusal, ClearsTheTable) {
   EXPECT_FALSE(computed.CalZone()) << r.what;
   EXPECT_EQ(computed.Rows(), 0) << r.what;
   EXPECT_FALSE(computed.HasTable()) << r.what;
-  EXPECT_TRUE(ResultListRows(computed).empty()) << r.what;
+  EXPECT_TRUE(result_list_rows(computed).empty()) << r.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

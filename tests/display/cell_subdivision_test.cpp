@@ -23,7 +23,7 @@ std::vector<Sub> SubSquares(const std::string& corners) {
   if (has('C')) cell.C = CellCorner{{1, 0}, 2.0};
   if (has('D')) cell.D = CellCorner{{1, 1}, 6.0};
   std::vector<Sub> out;
-  ForEachSubSquare(cell, 2, 0.5, [&](CPointD p, double v) { out.push_back({p.x, p.y, v}); });
+  for_each_sub_square(cell, 2, 0.5, [&](CPointD p, double v) { out.push_back({p.x, p.y, v}); });
   return out;
 }
 

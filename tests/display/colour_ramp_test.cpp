@@ -18,7 +18,7 @@ struct RampCase {
 };
 
 TEST(ColourRamp, BandEdgesInsideAndOutsideOnScreenAndPaper) {
-  const ColourLevels levels = ColourLevelsOf(0.0, 4.0, 9.0, 9.0);  // L = 0, 1, 2, 3, 4
+  const ColourLevels levels = colour_levels_of(0.0, 4.0, 9.0, 9.0);  // L = 0, 1, 2, 3, 4
   const RampCase cases[] = {
       {-0.0001, kBlack, kWhite},         // below L0
       {0.0, {0, 0, 255}, {0, 0, 255}},   // L0: blue
@@ -42,21 +42,21 @@ TEST(ColourRamp, BandEdgesInsideAndOutsideOnScreenAndPaper) {
 }
 
 TEST(ColourRamp, LevelsFromTheRangeTheDataOrBothEndsSwapped) {
-  const ColourLevels data = ColourLevelsOf(0.0, 0.005, 0.2, 1.0);
+  const ColourLevels data = colour_levels_of(0.0, 0.005, 0.2, 1.0);
   EXPECT_DOUBLE_EQ(data.L[0], 0.2);
   EXPECT_DOUBLE_EQ(data.L[2], 0.6);
   EXPECT_DOUBLE_EQ(data.L[4], 1.0);
-  const ColourLevels swapped = ColourLevelsOf(2.0, 0.5, 0.0, 9.0);
+  const ColourLevels swapped = colour_levels_of(2.0, 0.5, 0.0, 9.0);
   EXPECT_DOUBLE_EQ(swapped.L[0], 0.5);
   EXPECT_DOUBLE_EQ(swapped.L[1], 0.875);
   EXPECT_DOUBLE_EQ(swapped.L[4], 2.0);
 }
 
 TEST(ColourRamp, ARangeOfZeroWidthPaintsItsValueInTheMiddleColour) {
-  const ColourLevels flat = ColourLevelsOf(0.7, 0.7, 0.0, 1.0);
+  const ColourLevels flat = colour_levels_of(0.7, 0.7, 0.0, 1.0);
   EXPECT_EQ(RtnKDHClr(0.7, flat, 0), (Rgb{0, 255, 0}));
   EXPECT_EQ(RtnKDHClr(0.8, flat, 0), kBlack);
-  const ColourLevels allEqual = ColourLevelsOf(0.0, 0.0, 0.3, 0.3);
+  const ColourLevels allEqual = colour_levels_of(0.0, 0.0, 0.3, 0.3);
   EXPECT_EQ(RtnKDHClr(0.3, allEqual, 1), (Rgb{0, 255, 0}));
 }
 
@@ -73,7 +73,7 @@ TEST(CellMetrics, NodeSquareSubSquaresAndTheirSideOnScreen) {
       {40.0, 40, 10, 4, 0.1},   {200.0, 200, 10, 20, 0.1},
   };
   for (const MetricCase& c : cases) {
-    const ScreenCellMetrics m = ScreenCellMetricsOf(1.0, c.pixels);
+    const ScreenCellMetrics m = screen_cell_metrics_of(1.0, c.pixels);
     EXPECT_DOUBLE_EQ(m.s, c.pixels);
     EXPECT_EQ(m.S, c.S) << c.pixels;
     EXPECT_EQ(m.n, c.n) << c.pixels;
@@ -82,16 +82,16 @@ TEST(CellMetrics, NodeSquareSubSquaresAndTheirSideOnScreen) {
     }
     EXPECT_DOUBLE_EQ(m.h, c.h) << c.pixels;
   }
-  EXPECT_DOUBLE_EQ(ScreenCellMetricsOf(-2.0, 1.5).s, 3.0) << "the side is a length";
+  EXPECT_DOUBLE_EQ(screen_cell_metrics_of(-2.0, 1.5).s, 3.0) << "the side is a length";
 }
 
 TEST(CellMetrics, SubCellsOfAboutOneMillimetreOnPaper) {
-  const PaperCellMetrics fine = PaperCellMetricsOf(10.0, 500);  // 20 mm cells
+  const PaperCellMetrics fine = paper_cell_metrics_of(10.0, 500);  // 20 mm cells
   EXPECT_DOUBLE_EQ(fine.c, 20.0);
   EXPECT_EQ(fine.n, 20);
   EXPECT_DOUBLE_EQ(fine.s, 1.0);
   EXPECT_DOUBLE_EQ(fine.h, 0.5);
-  const PaperCellMetrics coarse = PaperCellMetricsOf(1.0, 2000);  // 0.5 mm cells
+  const PaperCellMetrics coarse = paper_cell_metrics_of(1.0, 2000);  // 0.5 mm cells
   EXPECT_EQ(coarse.n, 1);
   EXPECT_DOUBLE_EQ(coarse.s, 0.5);
 }

@@ -107,10 +107,10 @@ TEST_F(PaperMap, OutOfRangeValuesWhiteAndNothingWithoutResults) {
 }
 
 TEST(PaperMapLegend, FixedColoursFromBlueToRed) {
-  EXPECT_EQ(LegendBoxColour(5), (Rgb{0, 127, 255}));
-  EXPECT_EQ(LegendBoxColour(15), (Rgb{0, 255, 127}));
-  EXPECT_EQ(LegendBoxColour(25), (Rgb{127, 255, 0}));
-  EXPECT_EQ(LegendBoxColour(35), (Rgb{255, 127, 0}));
+  EXPECT_EQ(legend_box_colour(5), (Rgb{0, 127, 255}));
+  EXPECT_EQ(legend_box_colour(15), (Rgb{0, 255, 127}));
+  EXPECT_EQ(legend_box_colour(25), (Rgb{127, 255, 0}));
+  EXPECT_EQ(legend_box_colour(35), (Rgb{255, 127, 0}));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class ResultLayersTest : public ::testing::Test {
     return *layers_;
   }
   Point Pixel(CPointD frame) const {
-    const CPointD w = CalFrameToWorld(h_.doc->m_CalArea, h_.doc->m_Inf.m_dScreenAngle, frame.x, frame.y);
+    const CPointD w = cal_frame_to_world(h_.doc->m_CalArea, h_.doc->m_Inf.m_dScreenAngle, frame.x, frame.y);
     int x = 0, y = 0;
     h_.screen.disp_xy(w.x, w.y, x, y);
     return {x, y};

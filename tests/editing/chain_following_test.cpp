@@ -88,7 +88,7 @@ TEST_P(ChainFollowing, GivesThePointsAndLinesInWalkingOrder) {
   const ChainCase& c = GetParam();
   CVORN_WINDoc doc;
   c.plan(doc);
-  RebuildPointAdjacency(doc, LinesFollowed::All);
+  rebuild_point_adjacency(doc, LinesFollowed::All);
   const Chain chain = renzoku_line(doc, c.line, c.walk, c.from, c.to);
   EXPECT_EQ(chain.points, c.points);
   EXPECT_EQ(chain.lines, c.lines);
@@ -103,7 +103,7 @@ TEST(ChainFollowingCapacity, RingOfTheWholeLineTableEndsClosed) {
   const int n = kChainCapacity;
   for (int k = 0; k < n; ++k) AddPoint(doc, k % 100, k / 100 + 0.001 * (k % 100));
   for (int k = 0; k < n; ++k) ASSERT_GE(AddLine(doc, k, (k + 1) % n), 0);
-  RebuildPointAdjacency(doc, LinesFollowed::All);
+  rebuild_point_adjacency(doc, LinesFollowed::All);
   const Chain chain = renzoku_line(doc, n / 2, ChainWalk::PassBranches, n / 2, n / 2 + 1);
   EXPECT_EQ(chain.lines.size(), static_cast<std::size_t>(n));
   EXPECT_EQ(chain.points.size(), static_cast<std::size_t>(n + 1));
@@ -115,7 +115,7 @@ TEST(ChainFollowingCapacity, OpenChainOfTheWholePointTableEndsAtItsEnds) {
   const int n = kChainCapacity;
   for (int k = 0; k < n; ++k) AddPoint(doc, k, 0);
   for (int k = 0; k + 1 < n; ++k) ASSERT_GE(AddLine(doc, k, k + 1), 0);
-  RebuildPointAdjacency(doc, LinesFollowed::All);
+  rebuild_point_adjacency(doc, LinesFollowed::All);
   const Chain chain = renzoku_line(doc, 10, ChainWalk::StopAtBranches, 10, 11);
   ASSERT_EQ(chain.points.size(), static_cast<std::size_t>(n));
   EXPECT_EQ(chain.points.front(), 0);

@@ -25,53 +25,53 @@ class PointConstructions : public ::testing::Test {
 };
 
 TEST_F(PointConstructions, TheBaseEndIsTheNearerEndWithTheTiesOfEachTool) {
-  const LineBase near_start = StoredEndNearer(doc_, line_, {4, 1});
+  const LineBase near_start = stored_end_nearer(doc_, line_, {4, 1});
   EXPECT_TRUE(near_start.start);
   EXPECT_EQ(near_start.base, start_);
   EXPECT_EQ(near_start.other, end_);
   // Half way: the extension takes the end, the move the start.
-  EXPECT_FALSE(StoredEndNearer(doc_, line_, {2.5, 3}).start);
-  EXPECT_TRUE(PointEndNearer(doc_, line_, {2.5, 3}).start);
-  EXPECT_EQ(PointEndNearer(doc_, line_, {0.5, 0}).base, end_);
+  EXPECT_FALSE(stored_end_nearer(doc_, line_, {2.5, 3}).start);
+  EXPECT_TRUE(point_end_nearer(doc_, line_, {2.5, 3}).start);
+  EXPECT_EQ(point_end_nearer(doc_, line_, {0.5, 0}).base, end_);
 }
 
 TEST_F(PointConstructions, ExtensionGoesBeyondTheBaseEndOrBackAlongTheLine) {
-  const LineBase base = StoredEndNearer(doc_, line_, {4.9, 0});
-  ExpectAt(ExtensionPoint(doc_, base, 2.0), 7, 0);
-  ExpectAt(ExtensionPoint(doc_, base, -2.0), 3, 0);
-  ExpectAt(ExtensionPoint(doc_, base, 1.23456), 6.235, 0);
+  const LineBase base = stored_end_nearer(doc_, line_, {4.9, 0});
+  ExpectAt(extension_point(doc_, base, 2.0), 7, 0);
+  ExpectAt(extension_point(doc_, base, -2.0), 3, 0);
+  ExpectAt(extension_point(doc_, base, 1.23456), 6.235, 0);
   // Distance 0 is the base point itself, which the 0.1 m rule refuses.
-  const std::optional<CPointD> same = ExtensionPoint(doc_, base, 0.0);
+  const std::optional<CPointD> same = extension_point(doc_, base, 0.0);
   ASSERT_TRUE(same.has_value());
-  EXPECT_EQ(AddPointApart(doc_, *same).outcome, PointAdded::Outcome::PointThere);
+  EXPECT_EQ(add_point_apart(doc_, *same).outcome, PointAdded::Outcome::PointThere);
 }
 
 TEST_F(PointConstructions, AngleAndDistanceTurnClockwiseFromTheLinesDirection) {
-  const LineBase base = StoredEndNearer(doc_, line_, {4.9, 0.2});
-  ExpectAt(AngleDistancePoint(doc_, base, 1.0, 90.0), 5, -1);
-  ExpectAt(AngleDistancePoint(doc_, base, 1.0, -90.0), 5, 1);
-  ExpectAt(AngleDistancePoint(doc_, base, 2.0, 180.0), 3, 0);
+  const LineBase base = stored_end_nearer(doc_, line_, {4.9, 0.2});
+  ExpectAt(angle_distance_point(doc_, base, 1.0, 90.0), 5, -1);
+  ExpectAt(angle_distance_point(doc_, base, 1.0, -90.0), 5, 1);
+  ExpectAt(angle_distance_point(doc_, base, 2.0, 180.0), 3, 0);
 }
 
 TEST_F(PointConstructions, FootOfThePerpendicularOnTheInfiniteLine) {
-  ExpectAt(PerpendicularFoot(doc_, line_, {2, 3}), 2, 0);
-  ExpectAt(PerpendicularFoot(doc_, line_, {8.12345, -1}), 8.123, 0);
+  ExpectAt(perpendicular_foot(doc_, line_, {2, 3}), 2, 0);
+  ExpectAt(perpendicular_foot(doc_, line_, {8.12345, -1}), 8.123, 0);
   // A point on the line is its own foot: nothing is added.
-  const std::optional<CPointD> on_line = PerpendicularFoot(doc_, line_, PointOf(doc_, start_));
+  const std::optional<CPointD> on_line = perpendicular_foot(doc_, line_, PointOf(doc_, start_));
   ASSERT_TRUE(on_line.has_value());
-  EXPECT_EQ(AddPointApart(doc_, *on_line).outcome, PointAdded::Outcome::PointThere);
+  EXPECT_EQ(add_point_apart(doc_, *on_line).outcome, PointAdded::Outcome::PointThere);
 }
 
 TEST_F(PointConstructions, ALineOfZeroLengthGivesNoPoint) {
   const int a = AddPoint(doc_, 20, 20), b = AddPoint(doc_, 30, 30);
   const int zero = doc_.m_Line.Add_Line(20, 20, 20, 20, 0, 0, 0, 0, 0, 0, a, b);
-  const LineBase base = StoredEndNearer(doc_, zero, {21, 21});
-  EXPECT_FALSE(PerpendicularFoot(doc_, zero, {25, 20}).has_value());
-  EXPECT_FALSE(ExtensionPoint(doc_, base, 1.0).has_value());
-  EXPECT_FALSE(AngleDistancePoint(doc_, base, 1.0, 30.0).has_value());
-  EXPECT_FALSE(DirectionBetween(doc_, a, a).has_value());
-  ASSERT_TRUE(DirectionBetween(doc_, end_, start_).has_value());
-  EXPECT_DOUBLE_EQ(*DirectionBetween(doc_, end_, start_), 0.0);
+  const LineBase base = stored_end_nearer(doc_, zero, {21, 21});
+  EXPECT_FALSE(perpendicular_foot(doc_, zero, {25, 20}).has_value());
+  EXPECT_FALSE(extension_point(doc_, base, 1.0).has_value());
+  EXPECT_FALSE(angle_distance_point(doc_, base, 1.0, 30.0).has_value());
+  EXPECT_FALSE(direction_between(doc_, a, a).has_value());
+  ASSERT_TRUE(direction_between(doc_, end_, start_).has_value());
+  EXPECT_DOUBLE_EQ(*direction_between(doc_, end_, start_), 0.0);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(PointEdits, AClickAddsARoundedPointOutsideTheTolerance) {
       {{10.9, 20.457}, Outcome::PointThere},
       {{11.2, 20.457}, Outcome::Added},
   };
-  for (const Case& c : cases) EXPECT_EQ(AddPointAtClick(doc_, c.click, 1.0).outcome, c.outcome);
+  for (const Case& c : cases) EXPECT_EQ(add_point_at_click(doc_, c.click, 1.0).outcome, c.outcome);
   EXPECT_EQ(doc_.m_Sokuten.GetCount(), 2);
   EXPECT_DOUBLE_EQ(PointOf(doc_, 0).x, 10.123);
   EXPECT_DOUBLE_EQ(PointOf(doc_, 0).y, 20.457);
@@ -41,17 +41,17 @@ TEST_F(PointEdits, AClickAddsARoundedPointOutsideTheTolerance) {
 TEST_F(PointEdits, AFullPointTableGivesItsMessageOnceAndChangesNothing) {
   FillPointTable(doc_);
   prompt_.expect("Kestrow", "点が登録上限数に達しました", platform::Answer::Ok);
-  EXPECT_EQ(AddPointAtClick(doc_, {-50, -50}, 1.0).outcome, Outcome::TableFull);
+  EXPECT_EQ(add_point_at_click(doc_, {-50, -50}, 1.0).outcome, Outcome::TableFull);
   EXPECT_EQ(doc_.m_Sokuten.GetCount(), 10000);
   EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
 }
 
 TEST_F(PointEdits, ATypedPointIsRefusedWithinATenthOfAMetre) {
-  EXPECT_EQ(AddPointApart(doc_, {10, 20}).outcome, Outcome::Added);
-  EXPECT_EQ(AddPointApart(doc_, {10, 20}).outcome, Outcome::PointThere);
-  EXPECT_EQ(AddPointApart(doc_, {10, 20.05}).outcome, Outcome::PointThere);
-  EXPECT_EQ(AddPointApart(doc_, {10, 20.1}).outcome, Outcome::Added);
-  EXPECT_EQ(AddPointApart(doc_, {NAN, 1}).outcome, Outcome::NotFinite);
+  EXPECT_EQ(add_point_apart(doc_, {10, 20}).outcome, Outcome::Added);
+  EXPECT_EQ(add_point_apart(doc_, {10, 20}).outcome, Outcome::PointThere);
+  EXPECT_EQ(add_point_apart(doc_, {10, 20.05}).outcome, Outcome::PointThere);
+  EXPECT_EQ(add_point_apart(doc_, {10, 20.1}).outcome, Outcome::Added);
+  EXPECT_EQ(add_point_apart(doc_, {NAN, 1}).outcome, Outcome::NotFinite);
 }
 
 TEST_F(PointEdits, EditMovesThePointItsLineEndsAndTheChainEndsOfItsBlocks) {
@@ -61,12 +61,12 @@ TEST_F(PointEdits, EditMovesThePointItsLineEndsAndTheChainEndsOfItsBlocks) {
   const int chain_lines[] = {la};
   doc_.m_Block.Add_Block(5, 5, "", 1, 0, 0, chain, chain_lines, 2, 1, PointOf(doc_, p), PointOf(doc_, a));
 
-  EXPECT_FALSE(EditPointCoordinates(doc_, p, {0.05, 0}));
+  EXPECT_FALSE(edit_point_coordinates(doc_, p, {0.05, 0}));
   EXPECT_DOUBLE_EQ(PointOf(doc_, p).x, 0.0);
-  EXPECT_FALSE(EditPointCoordinates(doc_, p, {9.95, 0}));  // beside another point
-  EXPECT_FALSE(EditPointCoordinates(doc_, p, {INFINITY, 0}));
+  EXPECT_FALSE(edit_point_coordinates(doc_, p, {9.95, 0}));  // beside another point
+  EXPECT_FALSE(edit_point_coordinates(doc_, p, {INFINITY, 0}));
 
-  ASSERT_TRUE(EditPointCoordinates(doc_, p, {0.2, 0}));
+  ASSERT_TRUE(edit_point_coordinates(doc_, p, {0.2, 0}));
   EXPECT_DOUBLE_EQ(PointOf(doc_, p).x, 0.2);
   EXPECT_DOUBLE_EQ(doc_.m_Line.GetZokusei(la).GetPointSt().x, 0.2);
   EXPECT_DOUBLE_EQ(doc_.m_Line.GetZokusei(lb).GetPointEd().x, 0.2);
@@ -80,23 +80,23 @@ TEST_F(PointEdits, MoveGoesAlongTheDirectionUnlessAPointIsThereAndRestoreUndoesI
   const int blocker = AddPoint(doc_, 10.05, 10);
   const int q = AddPoint(doc_, -5, 0);
   const int line = AddLine(doc_, q, p0);
-  const std::vector<SavedPoint> saved = SavePointPositions(doc_, {p0, p1, p2});
+  const std::vector<SavedPoint> saved = save_point_positions(doc_, {p0, p1, p2});
 
-  EXPECT_EQ(MovePointsAlong(doc_, saved, 10.0, 0.0), 2);
+  EXPECT_EQ(move_points_along(doc_, saved, 10.0, 0.0), 2);
   EXPECT_DOUBLE_EQ(PointOf(doc_, p0).x, 10.0);
   EXPECT_DOUBLE_EQ(PointOf(doc_, p1).x, 10.0);
   EXPECT_DOUBLE_EQ(PointOf(doc_, p2).x, 0.0);  // kept: the blocker lies there
   EXPECT_DOUBLE_EQ(doc_.m_Line.GetZokusei(line).GetPointEd().x, 10.0);
   EXPECT_DOUBLE_EQ(PointOf(doc_, blocker).x, 10.05);
 
-  RestorePointPositions(doc_, saved);
+  restore_point_positions(doc_, saved);
   EXPECT_DOUBLE_EQ(PointOf(doc_, p0).x, 0.0);
   EXPECT_DOUBLE_EQ(PointOf(doc_, p1).x, 0.0);
   EXPECT_DOUBLE_EQ(doc_.m_Line.GetZokusei(line).GetPointEd().x, 0.0);
 
   // A target where another selected point still stands is refused.
-  const std::vector<SavedPoint> pair = SavePointPositions(doc_, {p0, q});
-  EXPECT_EQ(MovePointsAlong(doc_, pair, 5.0, std::numbers::pi), 1);
+  const std::vector<SavedPoint> pair = save_point_positions(doc_, {p0, q});
+  EXPECT_EQ(move_points_along(doc_, pair, 5.0, std::numbers::pi), 1);
   EXPECT_DOUBLE_EQ(PointOf(doc_, p0).x, 0.0);
   EXPECT_DOUBLE_EQ(PointOf(doc_, q).x, -10.0);
 }
@@ -105,17 +105,17 @@ TEST_F(PointEdits, AdjacencyFollowsTheCommandsLinesAndDeletionChecksTheLinesOfNo
   const int a = AddPoint(doc_, 0, 0), b = AddPoint(doc_, 1, 0), c = AddPoint(doc_, 2, 0), free = AddPoint(doc_, 3, 3);
   AddLine(doc_, a, b, 0);
   AddLine(doc_, b, c, 3);
-  RebuildPointAdjacency(doc_, LinesFollowed::Depth);
+  rebuild_point_adjacency(doc_, LinesFollowed::Depth);
   EXPECT_EQ(doc_.m_Sokuten.GetZokusei(a).GetLineCnt(), 0);
   EXPECT_EQ(doc_.m_Sokuten.GetZokusei(b).GetLineCnt(), 1);
-  RebuildPointAdjacency(doc_, LinesFollowed::All);
+  rebuild_point_adjacency(doc_, LinesFollowed::All);
   EXPECT_EQ(doc_.m_Sokuten.GetZokusei(b).GetLineCnt(), 2);
   EXPECT_EQ(doc_.m_Sokuten.GetZokusei(free).GetLineCnt(), 0);
 
   // A line added after the selection was made keeps its point.
   const int later = AddPoint(doc_, 5, 5);
   AddLine(doc_, free, c);
-  EXPECT_EQ(DeleteFreePoints(doc_, {free, later, a}), 1);
+  EXPECT_EQ(delete_free_points(doc_, {free, later, a}), 1);
   EXPECT_TRUE(doc_.m_Sokuten.InUse(free));
   EXPECT_FALSE(doc_.m_Sokuten.InUse(later));
   EXPECT_TRUE(doc_.m_Sokuten.InUse(a));
@@ -124,7 +124,7 @@ TEST_F(PointEdits, AdjacencyFollowsTheCommandsLinesAndDeletionChecksTheLinesOfNo
 TEST_F(PointEdits, AListFullOfLinesStillMarksABranchingPoint) {
   const int hub = AddPoint(doc_, 0, 0);
   for (int k = 0; k < 10; ++k) AddLine(doc_, hub, AddPoint(doc_, std::cos(k * 0.6) * 5, std::sin(k * 0.6) * 5));
-  RebuildPointAdjacency(doc_, LinesFollowed::All);
+  rebuild_point_adjacency(doc_, LinesFollowed::All);
   EXPECT_EQ(doc_.m_Sokuten.GetZokusei(hub).GetLineCnt(), 8);
 }
 

@@ -13,7 +13,7 @@ TEST(ScreenRotation, StoredAngleLiesBetweenMinus359Point9AndZero) {
   const std::pair<double, double> cases[] = {
       {0, 0}, {90, -270}, {270, -90}, {-90 + 180, -270}, {-380, -20}, {360, 0}, {720.0, 0}, {-359, -359}, {0.05, 0},
   };
-  for (const auto& [angle, stored] : cases) EXPECT_DOUBLE_EQ(StoredScreenAngle(angle), stored) << angle;
+  for (const auto& [angle, stored] : cases) EXPECT_DOUBLE_EQ(stored_screen_angle(angle), stored) << angle;
 }
 
 class ScreenTurnTest : public ::testing::Test {
@@ -77,12 +77,12 @@ TEST(ScreenTurnResults, WithResultsTheTurnAsksAndYesDiscardsThem) {
     platform::ScriptedPrompt prompt;
     CVORN_WINDoc doc(&prompt);
     doc.OnNewDocument();
-    EXPECT_TRUE(MayTurnScreen(doc, prompt));
+    EXPECT_TRUE(may_turn_screen(doc, prompt));
     doc.m_DigitalMap.SetalCount(3);
     prompt.expect("Kestrow", "画面を回転すると計算結果は破棄されます。回転しますか？", answer,
                   platform::Buttons::YesNo);
     const bool yes = answer == platform::Answer::Yes;
-    EXPECT_EQ(MayTurnScreen(doc, prompt), yes);
+    EXPECT_EQ(may_turn_screen(doc, prompt), yes);
     EXPECT_EQ(HasResults(doc), !yes);
     EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
   }
@@ -92,7 +92,7 @@ TEST(ScreenTurnResults, ApplyingSetsTheTransformAndTheDocumentsAngle) {
   CVORN_WINDoc doc;
   doc.OnNewDocument();
   CGamen gamen;
-  ApplyScreenTurn(doc, gamen, {-270, {3, 4}});
+  apply_screen_turn(doc, gamen, {-270, {3, 4}});
   double angle = 0, x = 0, y = 0;
   gamen.GetAngle(angle);
   gamen.GetZxy(x, y);

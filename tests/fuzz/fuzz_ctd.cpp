@@ -9,7 +9,7 @@ namespace fuzz {
 int FuzzCtd(std::string_view bytes) {
   const std::string path = WriteInput("plan.ctd", bytes).string();
   read_case_file(path);
-  if (const auto counts = ReadCaseCounts(path)) {
+  if (const auto counts = read_case_counts(path)) {
     counts->Total();
     counts->MeshTotal();
   }

@@ -17,7 +17,7 @@ int FuzzKvxPrint(std::string_view bytes) {
   if (doc.LoadKvxBytes(bytes) != KvxRead::Loaded) return 0;
   PlotFile fp;
   std::string why;
-  if (PltBuildFile(doc, "Ver 1.0", fp, why) != 0) return 0;
+  if (plt_build_file(doc, "Ver 1.0", fp, why) != 0) return 0;
   PlotDisplayList list;
   list.ReadLines(platform::split_lines(fp.Bytes()));
   PlotReplay replay;

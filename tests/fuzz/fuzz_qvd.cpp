@@ -17,20 +17,20 @@ const AverageSettings kPlanAverages{0, 1, CPointD(0.0, 0.0), 0.0};
 int FuzzQvd(std::string_view bytes) {
   ResultSet results;
   try {
-    LoadCompanion(bytes, results);
+    load_companion(bytes, results);
   } catch (const platform::ArchiveError&) {
     return 0;
   }
-  RebuildResults(results.Parts(), kPlanAverages);
-  const std::string saved = StoreCompanion(results.Parts());
+  rebuild_results(results.Parts(), kPlanAverages);
+  const std::string saved = store_companion(results.Parts());
   ResultSet reopened;
   try {
-    LoadCompanion(saved, reopened);
+    load_companion(saved, reopened);
   } catch (const platform::ArchiveError&) {
     Expect(false, "a saved companion file does not open");
   }
-  RebuildResults(reopened.Parts(), kPlanAverages);
-  Expect(StoreCompanion(reopened.Parts()) == saved, "a reopened companion file saves other bytes");
+  rebuild_results(reopened.Parts(), kPlanAverages);
+  Expect(store_companion(reopened.Parts()) == saved, "a reopened companion file saves other bytes");
   return 0;
 }
 

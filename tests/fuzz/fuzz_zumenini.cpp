@@ -12,7 +12,7 @@ int FuzzZumenini(std::string_view bytes) {
   read_drawing_defaults(WriteInput("ZUMENINI.DAT", bytes), defaults);
   CVORN_WINDoc doc(nullptr);
   doc.OnNewDocument();
-  CopyDrawingDefaults(defaults, doc.m_Inf);
+  copy_drawing_defaults(defaults, doc.m_Inf);
   doc.m_Inf.CalFrameSize();
   CVORN_WINDoc reopened(nullptr);
   Expect(reopened.LoadKvxBytes(doc.StoreKvxBytes()) == KvxRead::Loaded,

@@ -45,7 +45,7 @@ TEST_P(CsvTable, GivesThePoints) {
   const CsvCase& c = GetParam();
   platform::ScriptedPrompt prompt;
   CVORN_WINDoc doc(&prompt);
-  const ImportResult result = ImportCsvText(doc, c.text, c.axes, prompt);
+  const ImportResult result = import_csv_text(doc, c.text, c.axes, prompt);
   EXPECT_EQ(result.outcome, ImportOutcome::Applied);
   EXPECT_EQ(PointsOf(doc), c.points);
   EXPECT_EQ(result.pointsAdded, static_cast<int>(c.points.size()));
@@ -62,7 +62,7 @@ TEST(CsvImport, PointNearAnExistingOneAddsNothing) {
   platform::ScriptedPrompt prompt;
   CVORN_WINDoc doc(&prompt);
   doc.m_Sokuten.AddSokuten(5, 5, 0, 0, "");
-  ImportCsvText(doc, "5.09,5\n6,5\n", kMath, prompt);
+  import_csv_text(doc, "5.09,5\n6,5\n", kMath, prompt);
   EXPECT_EQ(PointsOf(doc), (std::vector<PlanPoint>{{5, 5}, {6, 5}}));
 }
 
@@ -72,7 +72,7 @@ TEST(CsvImport, FullPointTableRefusesTheWholeImport) {
   for (int i = 0; i < doc.m_Sokuten.GetMaxCount() - 1; ++i) doc.m_Sokuten.AddSokuten(i, 100, 0, 0, "");
   const std::string before = doc.StoreKvxBytes();
   prompt.expect("Kestrow", "点が登録上限数に達しました", platform::Answer::Ok);
-  EXPECT_EQ(ImportCsvText(doc, "0,0\n0,5\n", kMath, prompt).outcome, ImportOutcome::Refused);
+  EXPECT_EQ(import_csv_text(doc, "0,0\n0,5\n", kMath, prompt).outcome, ImportOutcome::Refused);
   EXPECT_EQ(doc.StoreKvxBytes(), before);
   EXPECT_EQ(doc.m_Sokuten.GetCount(), doc.m_Sokuten.GetMaxCount() - 1);
   EXPECT_FALSE(doc.IsModified());

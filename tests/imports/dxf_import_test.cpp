@@ -134,7 +134,7 @@ TEST_P(DxfTable, GivesThePointsAndLines) {
   platform::ScriptedPrompt prompt;
   CVORN_WINDoc doc(&prompt);
   doc.m_Inf.m_nAxis = 1;
-  const ImportResult result = ImportDxfText(doc, c.text, c.unit, prompt);
+  const ImportResult result = import_dxf_text(doc, c.text, c.unit, prompt);
   EXPECT_EQ(result.outcome, ImportOutcome::Applied);
   EXPECT_EQ(PointsOf(doc), c.points);
   EXPECT_EQ(LinesOf(doc), c.lines);
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Imports, DxfTable, testing::ValuesIn(Cases()),
 TEST(DxfImport, LinesCarryTheirPointsAndPlainAttributes) {
   platform::ScriptedPrompt prompt;
   CVORN_WINDoc doc(&prompt);
-  ImportDxfText(doc, Text(Drawing({LineEntity("1000.4", "2000", "3000", "4000.6")})), kMm, prompt);
+  import_dxf_text(doc, Text(Drawing({LineEntity("1000.4", "2000", "3000", "4000.6")})), kMm, prompt);
   const CLineZokusei line = doc.m_Line.GetZokusei(0);
   EXPECT_DOUBLE_EQ(line.GetPointSt().x, 1.0);
   EXPECT_DOUBLE_EQ(line.GetPointEd().y, 4.001);
@@ -168,7 +168,7 @@ TEST(DxfImport, ExistingPointsAndLinesAreReused) {
   const int a = doc.m_Sokuten.AddSokuten(0, 0, 0, 0, "");
   const int b = doc.m_Sokuten.AddSokuten(10, 0, 0, 0, "");
   doc.m_Line.Add_Line(0, 0, 10, 0, 0, 0, 4, 0.4, 0.0, 1, a, b);
-  ImportDxfText(doc, Text(Drawing({LineEntity("0.02", "0", "10", "0.03"), LineEntity("10", "0", "10", "5")})), kM,
+  import_dxf_text(doc, Text(Drawing({LineEntity("0.02", "0", "10", "0.03"), LineEntity("10", "0", "10", "5")})), kM,
                 prompt);
   EXPECT_EQ(PointsOf(doc), (std::vector<PlanPoint>{{0, 0}, {10, 0}, {10, 5}}));
   EXPECT_EQ(LinesOf(doc), (std::vector<PlanLine>{{0, 1}, {1, 2}}));
@@ -178,7 +178,7 @@ TEST(DxfImport, ExistingPointsAndLinesAreReused) {
 TEST(DxfImport, UnterminatedPolylineKeepsItsVerticesOpen) {
   const Lines text = Drawing({{"0", "POLYLINE", "70", "1"}, VertexEntity("0", "0", "0"), VertexEntity("5", "0", "0"),
                               VertexEntity("5", "5", "0")});
-  const std::vector<DxfFigure> figures = ReadDxfFigures(Text(text));
+  const std::vector<DxfFigure> figures = read_dxf_figures(Text(text));
   ASSERT_EQ(figures.size(), 1u);
   EXPECT_EQ(figures[0].vertices.size(), 3u);
   EXPECT_FALSE(figures[0].closed);
@@ -189,7 +189,7 @@ TEST(DxfImport, ClosedPolylineOfVerticesGetsItsClosingLine) {
                               VertexEntity("5", "5", "0"), {"0", "SEQEND"}});
   platform::ScriptedPrompt prompt;
   CVORN_WINDoc doc(&prompt);
-  ImportDxfText(doc, Text(text), kM, prompt);
+  import_dxf_text(doc, Text(text), kM, prompt);
   EXPECT_EQ(LinesOf(doc), (std::vector<PlanLine>{{0, 1}, {1, 2}, {2, 0}}));
 }
 
@@ -197,7 +197,7 @@ TEST(DxfImport, TextEndingInsideAnEntityKeepsWhatCameBefore) {
   Lines text = Concat({{"0", "SECTION"}, LineEntity("0", "0", "1", "0"), {"0", "LINE", "10", "5", "20"}});
   platform::ScriptedPrompt prompt;
   CVORN_WINDoc doc(&prompt);
-  EXPECT_TRUE(ImportDxfText(doc, Text(text), kM, prompt).applied());
+  EXPECT_TRUE(import_dxf_text(doc, Text(text), kM, prompt).applied());
   EXPECT_EQ(LinesOf(doc), (std::vector<PlanLine>{{0, 1}}));
 }
 
@@ -207,7 +207,7 @@ TEST(DxfImport, FullPointTableRefusesTheWholeImport) {
   for (int i = 0; i < doc.m_Sokuten.GetMaxCount() - 1; ++i) doc.m_Sokuten.AddSokuten(i, 100, 0, 0, "");
   const std::string before = doc.StoreKvxBytes();
   prompt.expect("Kestrow", "点が登録上限数に達しました", platform::Answer::Ok);
-  const ImportResult result = ImportDxfText(doc, Text(Drawing({LineEntity("0", "0", "0", "5")})), kM, prompt);
+  const ImportResult result = import_dxf_text(doc, Text(Drawing({LineEntity("0", "0", "0", "5")})), kM, prompt);
   EXPECT_EQ(result.outcome, ImportOutcome::Refused);
   EXPECT_EQ(doc.StoreKvxBytes(), before);
   EXPECT_FALSE(doc.IsModified());
@@ -222,7 +222,7 @@ TEST(DxfImport, FullLineTableRefusesTheWholeImport) {
   for (int i = 0; i < doc.m_Line.GetMaxCount(); ++i) doc.m_Line.Add_Line(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, a, b);
   const std::string before = doc.StoreKvxBytes();
   prompt.expect("Kestrow", "線分が登録上限数に達しました", platform::Answer::Ok);
-  const ImportResult result = ImportDxfText(doc, Text(Drawing({LineEntity("5", "0", "9", "0")})), kM, prompt);
+  const ImportResult result = import_dxf_text(doc, Text(Drawing({LineEntity("5", "0", "9", "0")})), kM, prompt);
   EXPECT_EQ(result.outcome, ImportOutcome::Refused);
   EXPECT_EQ(doc.StoreKvxBytes(), before);
   EXPECT_EQ(doc.m_Sokuten.GetCount(), 2);

@@ -57,19 +57,19 @@ void ExpectSoundOnDamage(const std::string& good, const Import& import) {
 
 TEST(HostileInput, DamagedDxfNeverBreaksThePlan) {
   ExpectSoundOnDamage(Fixture("two_lines.dxf"), [](CVORN_WINDoc& doc, const std::string& text, platform::Prompt& p) {
-    return ImportDxfText(doc, text, CData_tani::kMetres, p);
+    return import_dxf_text(doc, text, CData_tani::kMetres, p);
   });
 }
 
 TEST(HostileInput, DamagedCsvNeverBreaksThePlan) {
   ExpectSoundOnDamage(Fixture("points.csv"), [](CVORN_WINDoc& doc, const std::string& text, platform::Prompt& p) {
-    return ImportCsvText(doc, text, zahyou_jiku::kMathematical, p);
+    return import_csv_text(doc, text, zahyou_jiku::kMathematical, p);
   });
 }
 
 TEST(HostileInput, DamagedJknNeverBreaksThePlan) {
   ExpectSoundOnDamage(Fixture("breakwater.jkn"), [](CVORN_WINDoc& doc, const std::string& text,
-                                                   platform::Prompt& p) { return ImportJknText(doc, text, p); });
+                                                   platform::Prompt& p) { return import_jkn_text(doc, text, p); });
 }
 
 TEST(HostileInput, CoordinatesBeyondRangeAreLeftOut) {
@@ -77,13 +77,13 @@ TEST(HostileInput, CoordinatesBeyondRangeAreLeftOut) {
   CVORN_WINDoc doc(&prompt);
   const std::string dxf = Text({"0", "LINE", "10", "0", "20", "0", "11", "1e307", "21", "0", "0", "LINE", "10", "1",
                                 "20", "1", "11", "2", "21", "1"});
-  ImportDxfText(doc, dxf, CData_tani::kMetres, prompt);
+  import_dxf_text(doc, dxf, CData_tani::kMetres, prompt);
   EXPECT_EQ(PointsOf(doc), (std::vector<PlanPoint>{{1, 1}, {2, 1}}));
-  ImportCsvText(doc, "1e307,5\n1e999,5\n", zahyou_jiku::kMathematical, prompt);
+  import_csv_text(doc, "1e307,5\n1e999,5\n", zahyou_jiku::kMathematical, prompt);
   EXPECT_EQ(doc.m_Sokuten.GetCount(), 2);
   const std::string before = doc.StoreKvxBytes();
   prompt.expect("JKN", kJknReadErrorText, platform::Answer::Ok);
-  ImportJknText(doc, "1,0\n0,1\n1e307,0,0,0\n0\n\"\"\n8,4\n0,0,0,0\n0,0,\"\"\n0,0,0,0,0\n0,0,-1,-1,1\n", prompt);
+  import_jkn_text(doc, "1,0\n0,1\n1e307,0,0,0\n0\n\"\"\n8,4\n0,0,0,0\n0,0,\"\"\n0,0,0,0,0\n0,0,-1,-1,1\n", prompt);
   EXPECT_EQ(doc.StoreKvxBytes(), before);
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
 }

@@ -26,7 +26,7 @@ class ImportCommands : public testing::Test {
     host.runUnitDialog = [](CData_tani& d) { return platform::DialogDriver(d).ok(); };
     host.runAxisDialog = [](zahyou_jiku& d) { return platform::DialogDriver(d).ok(); };
     host.fitWholePlan = [this] { ++fits; };
-    BindImportCommands(commands, doc, prompt, std::move(host));
+    bind_import_commands(commands, doc, prompt, std::move(host));
   }
 
   platform::ScriptedPrompt prompt;

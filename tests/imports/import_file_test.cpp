@@ -22,7 +22,7 @@ class ImportFile : public testing::Test {
 
 TEST_F(ImportFile, DxfAsksTheUnitPresetToMillimetres) {
   bool shownMillimetres = false;
-  const ImportResult result = ImportDxfFile(doc, DataFile("two_lines.dxf"), prompt, [&](CData_tani& dialog) {
+  const ImportResult result = import_dxf_file(doc, DataFile("two_lines.dxf"), prompt, [&](CData_tani& dialog) {
     shownMillimetres = dialog.field(ChoiceDialog::kIdFirst).checked && dialog.m_nUnit == CData_tani::kMillimetres;
     return platform::DialogDriver(dialog).ok();
   });
@@ -33,7 +33,7 @@ TEST_F(ImportFile, DxfAsksTheUnitPresetToMillimetres) {
 }
 
 TEST_F(ImportFile, DxfInMetres) {
-  ImportDxfFile(doc, DataFile("two_lines.dxf"), prompt, [](CData_tani& dialog) {
+  import_dxf_file(doc, DataFile("two_lines.dxf"), prompt, [](CData_tani& dialog) {
     platform::DialogDriver driver(dialog);
     driver.click(ChoiceDialog::kIdSecond);
     return driver.ok();
@@ -47,8 +47,8 @@ TEST_F(ImportFile, CancelledDialogsChangeNothing) {
     driver.click(ChoiceDialog::kIdSecond);
     return !driver.cancel();
   };
-  EXPECT_EQ(ImportDxfFile(doc, DataFile("two_lines.dxf"), prompt, cancel).outcome, ImportOutcome::Cancelled);
-  EXPECT_EQ(ImportCsvFile(doc, DataFile("points.csv"), prompt, cancel).outcome, ImportOutcome::Cancelled);
+  EXPECT_EQ(import_dxf_file(doc, DataFile("two_lines.dxf"), prompt, cancel).outcome, ImportOutcome::Cancelled);
+  EXPECT_EQ(import_csv_file(doc, DataFile("points.csv"), prompt, cancel).outcome, ImportOutcome::Cancelled);
   EXPECT_EQ(doc.m_Sokuten.GetCount(), 0);
   EXPECT_FALSE(doc.IsModified());
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
@@ -56,7 +56,7 @@ TEST_F(ImportFile, CancelledDialogsChangeNothing) {
 
 TEST_F(ImportFile, CsvAsksTheAxesPresetToMathematical) {
   bool shownMathematical = false;
-  const ImportResult result = ImportCsvFile(doc, DataFile("points.csv"), prompt, [&](zahyou_jiku& dialog) {
+  const ImportResult result = import_csv_file(doc, DataFile("points.csv"), prompt, [&](zahyou_jiku& dialog) {
     shownMathematical = dialog.field(ChoiceDialog::kIdFirst).checked;
     platform::DialogDriver driver(dialog);
     driver.click(ChoiceDialog::kIdSecond);
@@ -69,7 +69,7 @@ TEST_F(ImportFile, CsvAsksTheAxesPresetToMathematical) {
 }
 
 TEST_F(ImportFile, JknFileConverts) {
-  ASSERT_TRUE(ImportJknFile(doc, DataFile("breakwater.jkn"), prompt).applied());
+  ASSERT_TRUE(import_jkn_file(doc, DataFile("breakwater.jkn"), prompt).applied());
   EXPECT_EQ(doc.m_Line.GetCount(), 3);
   EXPECT_EQ(doc.m_CalArea.GetMeshCountX(), 21);
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
@@ -77,7 +77,7 @@ TEST_F(ImportFile, JknFileConverts) {
 
 TEST_F(ImportFile, DamagedJknFileIsRefused) {
   prompt.expect("JKN", kJknReadErrorText, platform::Answer::Ok);
-  EXPECT_EQ(ImportJknFile(doc, DataFile("damaged.jkn"), prompt).outcome, ImportOutcome::Refused);
+  EXPECT_EQ(import_jkn_file(doc, DataFile("damaged.jkn"), prompt).outcome, ImportOutcome::Refused);
   EXPECT_EQ(doc.m_Sokuten.GetCount(), 0);
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
 }
@@ -88,9 +88,9 @@ TEST_F(ImportFile, MissingFileGivesTheOpenErrorOfItsImport) {
   prompt.expect("JKN", "FILE OPEN ERROR", platform::Answer::Ok);
   bool asked = false;
   const auto never = [&](auto&) { return asked = true; };
-  EXPECT_EQ(ImportDxfFile(doc, DataFile("missing.dxf"), prompt, never).outcome, ImportOutcome::Refused);
-  EXPECT_EQ(ImportCsvFile(doc, DataFile("missing.csv"), prompt, never).outcome, ImportOutcome::Refused);
-  EXPECT_EQ(ImportJknFile(doc, DataFile("missing.jkn"), prompt).outcome, ImportOutcome::Refused);
+  EXPECT_EQ(import_dxf_file(doc, DataFile("missing.dxf"), prompt, never).outcome, ImportOutcome::Refused);
+  EXPECT_EQ(import_csv_file(doc, DataFile("missing.csv"), prompt, never).outcome, ImportOutcome::Refused);
+  EXPECT_EQ(import_jkn_file(doc, DataFile("missing.jkn"), prompt).outcome, ImportOutcome::Refused);
   EXPECT_FALSE(asked);
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
 }

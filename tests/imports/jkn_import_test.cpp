@@ -42,7 +42,7 @@ std::vector<int> TypesOf(const CVORN_WINDoc& doc) {
 
 class JknImport : public testing::Test {
  protected:
-  ImportResult Import(const std::string& text) { return ImportJknText(doc, text, prompt); }
+  ImportResult Import(const std::string& text) { return import_jkn_text(doc, text, prompt); }
 
   void ExpectRefusedUnchanged(const std::string& text, const char* message) {
     const std::string before = doc.StoreKvxBytes();

@@ -139,10 +139,10 @@ TEST(CalArea, NewAreaIsUnset) {
 TEST(CalArea, FrameAxesTurnWithTheScreenAngle) {
   CCalArea area;
   area.SetPoint(100, 50);
-  const CPointD a = CalFrameToWorld(area, 0, 3, 4);
+  const CPointD a = cal_frame_to_world(area, 0, 3, 4);
   EXPECT_DOUBLE_EQ(a.x, 103);
   EXPECT_DOUBLE_EQ(a.y, 54);
-  const CPointD b = CalFrameToWorld(area, 90, 3, 0);
+  const CPointD b = cal_frame_to_world(area, 90, 3, 0);
   EXPECT_NEAR(b.x, 100, 1e-12);
   EXPECT_NEAR(b.y, 53, 1e-12);
 }

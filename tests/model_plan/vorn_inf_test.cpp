@@ -92,13 +92,13 @@ TEST(VornInf, FrameSizeOfAnUnknownPaperChangesNothing) {
 TEST(VornInf, PaperTableHoldsElevenSizes) {
   int s = 0;
   int l = 0;
-  ASSERT_TRUE(PaperSides(9, s, l));
+  ASSERT_TRUE(paper_sides(9, s, l));
   EXPECT_EQ(s, 257);
   EXPECT_EQ(l, 364);
-  EXPECT_STREQ(PaperName(0), "Ａ０");
-  EXPECT_STREQ(PaperName(10), "Ｂ５");
-  EXPECT_STREQ(PaperName(11), "");
-  EXPECT_FALSE(PaperSides(11, s, l));
+  EXPECT_STREQ(paper_name(0), "Ａ０");
+  EXPECT_STREQ(paper_name(10), "Ｂ５");
+  EXPECT_STREQ(paper_name(11), "");
+  EXPECT_FALSE(paper_sides(11, s, l));
 }
 
 TEST(VornInf, DepthIsSetWithTideAndGround) {
@@ -117,7 +117,7 @@ TEST(VornInf, DrawingDefaultsCopyOnlyTheirFields) {
   from.m_nScale = 2000;
   from.m_strTitle = "T";
   CVorn_Inf to;
-  CopyDrawingDefaults(from, to);
+  copy_drawing_defaults(from, to);
   EXPECT_EQ(to.m_nPaperSize, 4);
   EXPECT_EQ(to.m_nMarginLeft, 33);
   EXPECT_EQ(to.m_dDepthTextSize, 4.0);

@@ -14,12 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Stored(ResultSet& set) { return StoreCompanion(set.Parts()); }
+std::string Stored(ResultSet& set) { return store_companion(set.Parts()); }
 
 // Loads the bytes into a fresh set and rebuilds it.
 void LoadAndRebuild(const std::string& bytes, ResultSet& set) {
-  LoadCompanion(bytes, set);
-  RebuildResults(set.Parts(), FixtureAverages());
+  load_companion(bytes, set);
+  rebuild_results(set.Parts(), FixtureAverages());
 }
 
 // The fixture's results after a store and a load.
@@ -32,8 +32,8 @@ ResultSet ReloadedFixture() {
 }
 
 TEST(CompanionFile, NameReplacesTheExtensionOfTheFileNameOnly) {
-  EXPECT_EQ(CompanionPath("/data/v1.2/plan.kvx"), "/data/v1.2/plan.qvd");
-  EXPECT_EQ(CompanionPath("/data/v1.2/plan"), "/data/v1.2/plan.qvd");
+  EXPECT_EQ(companion_path("/data/v1.2/plan.kvx"), "/data/v1.2/plan.qvd");
+  EXPECT_EQ(companion_path("/data/v1.2/plan"), "/data/v1.2/plan.qvd");
 }
 
 TEST(CompanionFile, RoundTripIsByteIdentical) {
@@ -141,7 +141,7 @@ TEST(CompanionFile, StoredPolygonsOfFewerThanFourPointsAreSkipped) {
   ResultSet empty;
   ar.put_bytes(std::string_view(Stored(empty)).substr(8));
   ResultSet loaded;
-  LoadCompanion(ar.bytes(), loaded);
+  load_companion(ar.bytes(), loaded);
   ASSERT_EQ(loaded.aveArea.GetCount(), 1);
   EXPECT_EQ(loaded.aveArea.GetmyCount(), 1);
   EXPECT_EQ(loaded.aveArea.PolygonAt(0)->TailPoint().y, -3.0);
@@ -153,7 +153,7 @@ TEST(CompanionFile, EveryTruncationIsRefused) {
   const std::string bytes = Stored(original);
   for (std::size_t n = 0; n < bytes.size(); ++n) {
     ResultSet loaded;
-    EXPECT_THROW(LoadCompanion(std::string_view(bytes).substr(0, n), loaded), platform::ArchiveError) << n;
+    EXPECT_THROW(load_companion(std::string_view(bytes).substr(0, n), loaded), platform::ArchiveError) << n;
   }
 }
 
@@ -177,7 +177,7 @@ TEST(CompanionFile, IndicesThatReferToNothingAreRefused) {
     damage(original);
     const std::string bytes = Stored(original);
     ResultSet loaded;
-    EXPECT_THROW(LoadCompanion(bytes, loaded), platform::ArchiveError) << what;
+    EXPECT_THROW(load_companion(bytes, loaded), platform::ArchiveError) << what;
   }
 }
 
@@ -187,7 +187,7 @@ TEST(CompanionFile, HugeCountsAreRefusedBeforeAllocating) {
   ar.put_int32(0);  // no areas
   for (int v : {0x7fffffff, 0, 0x7fffffff, 0x7fffffff}) ar.put_int32(v);
   ResultSet loaded;
-  EXPECT_THROW(LoadCompanion(ar.bytes(), loaded), platform::ArchiveError);
+  EXPECT_THROW(load_companion(ar.bytes(), loaded), platform::ArchiveError);
 }
 
 TEST(CompanionFile, VersionOneCarriesNoColourRanges) {
@@ -205,7 +205,7 @@ TEST(CompanionFile, VersionOneCarriesNoColourRanges) {
   original.contGroup[1].Serialize(ar, 1);
   original.triangles.Serialize(ar, original.triLine.GetmyCount());
   ResultSet loaded;
-  LoadCompanion(ar.bytes(), loaded);
+  load_companion(ar.bytes(), loaded);
   EXPECT_EQ(loaded.contPara.GetClrR1(0), 0.0);
   EXPECT_EQ(loaded.contPara.GetClrR2(1), 0.0);
   EXPECT_EQ(loaded.contPara.GetEList(1)[0], 1.25);
@@ -215,7 +215,7 @@ TEST(CompanionFile, VersionOneCarriesNoColourRanges) {
 TEST(ResultDiscard, EmptiesTheResultsAndKeepsTheAreas) {
   ResultSet set;
   FillResults(set);
-  RebuildResults(set.Parts(), FixtureAverages());
+  rebuild_results(set.Parts(), FixtureAverages());
   DiscardResults(set.Parts());
   EXPECT_EQ(set.digitalMap.GetalCount(), 0);
   EXPECT_EQ(set.digitalMap.GetmsCount(), 0);
@@ -260,7 +260,7 @@ TEST(CompanionFile, AGridOfRowsWithoutColumnsIsRefused) {
     for (int v : {0, 0, columns, rows}) ar.put_int32(v);
     ar.put_bytes(std::string(40, '\0'));
     ResultSet loaded;
-    EXPECT_THROW(LoadCompanion(ar.bytes(), loaded), platform::ArchiveError) << columns << " x " << rows;
+    EXPECT_THROW(load_companion(ar.bytes(), loaded), platform::ArchiveError) << columns << " x " << rows;
   }
 }
 

@@ -25,14 +25,14 @@ TEST(CompanionIo, SavesBothFilesAndReadsTheCompanionBack) {
   const fs::path folder = CleanFolder("pair.v1");
   ResultSet set;
   FillResults(set);
-  const std::string companion = StoreCompanion(set.Parts());
+  const std::string companion = store_companion(set.Parts());
   const std::string doc = (folder / "plan.kvx").string();
-  ASSERT_EQ(SaveDocumentPair(doc, "kvx bytes", companion), PairSave::Saved);
+  ASSERT_EQ(save_document_pair(doc, "kvx bytes", companion), PairSave::Saved);
   EXPECT_EQ(Content(folder / "plan.kvx"), "kvx bytes");
   EXPECT_EQ(Content(folder / "plan.qvd"), companion);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
   ResultSet loaded;
-  EXPECT_EQ(ReadCompanionFile(doc, loaded), CompanionRead::Loaded);
+  EXPECT_EQ(read_companion_file(doc, loaded), CompanionRead::Loaded);
   EXPECT_EQ(loaded.digitalMap.GetalCount(), 8);
 }
 
@@ -40,33 +40,33 @@ TEST(CompanionIo, CompanionIsFoundWhateverTheCaseOfItsName) {
   const fs::path folder = CleanFolder("case");
   ResultSet set;
   FillResults(set);
-  std::ofstream(folder / "PLAN.QVD", std::ios::binary) << StoreCompanion(set.Parts());
+  std::ofstream(folder / "PLAN.QVD", std::ios::binary) << store_companion(set.Parts());
   ResultSet loaded;
-  EXPECT_EQ(ReadCompanionFile((folder / "plan.kvx").string(), loaded), CompanionRead::Loaded);
+  EXPECT_EQ(read_companion_file((folder / "plan.kvx").string(), loaded), CompanionRead::Loaded);
 }
 
 TEST(CompanionIo, MissingAndDamagedCompanionFiles) {
   const fs::path folder = CleanFolder("read");
   ResultSet none;
-  EXPECT_EQ(ReadCompanionFile((folder / "plan.kvx").string(), none), CompanionRead::Missing);
+  EXPECT_EQ(read_companion_file((folder / "plan.kvx").string(), none), CompanionRead::Missing);
   std::ofstream(folder / "plan.qvd", std::ios::binary) << std::string("\x04\0\0\0\x05", 5);
   ResultSet damaged;
-  EXPECT_EQ(ReadCompanionFile((folder / "plan.kvx").string(), damaged), CompanionRead::Damaged);
+  EXPECT_EQ(read_companion_file((folder / "plan.kvx").string(), damaged), CompanionRead::Damaged);
 }
 
 TEST(CompanionIo, AFailedSaveLeavesTheOldFilesWhole) {
   const fs::path folder = CleanFolder("keep");
   const std::string doc = (folder / "plan.kvx").string();
-  ASSERT_EQ(SaveDocumentPair(doc, "old kvx", "old qvd"), PairSave::Saved);
+  ASSERT_EQ(save_document_pair(doc, "old kvx", "old qvd"), PairSave::Saved);
   // A folder in the companion's place: the companion cannot replace it.
   fs::remove(folder / "plan.qvd");
   fs::create_directory(folder / "plan.qvd");
   std::ofstream(folder / "plan.qvd" / "inside") << "x";
-  EXPECT_EQ(SaveDocumentPair(doc, "new kvx", "new qvd"), PairSave::CompanionFailed);
+  EXPECT_EQ(save_document_pair(doc, "new kvx", "new qvd"), PairSave::CompanionFailed);
   EXPECT_EQ(Content(folder / "plan.kvx"), "old kvx");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
   // A folder that does not exist: nothing can be created.
-  EXPECT_EQ(SaveDocumentPair((folder / "gone" / "plan.kvx").string(), "k", "q"), PairSave::CompanionFailed);
+  EXPECT_EQ(save_document_pair((folder / "gone" / "plan.kvx").string(), "k", "q"), PairSave::CompanionFailed);
   EXPECT_FALSE(fs::exists(folder / "gone"));
 }
 

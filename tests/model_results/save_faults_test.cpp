@@ -77,7 +77,7 @@ TEST(SaveOnAFullDisk, LeavesTheEarlierPairAsItWasAndSaysSo) {
   Plan(doc, 10, 1.0);
   ASSERT_TRUE(doc.OnSaveDocument(path));
   const std::string kvx = platform::read_file_bytes(path);
-  const std::string qvd = platform::read_file_bytes(CompanionPath(path));
+  const std::string qvd = platform::read_file_bytes(companion_path(path));
   for (int i = 0; i < 5000; ++i) doc.m_Sokuten.AddSokuten(i, i, 0, 0, "");
   doc.SetModifiedFlag();
   disk.fill();
@@ -86,7 +86,7 @@ TEST(SaveOnAFullDisk, LeavesTheEarlierPairAsItWasAndSaysSo) {
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(platform::read_file_bytes(path), kvx);
-  EXPECT_EQ(platform::read_file_bytes(CompanionPath(path)), qvd);
+  EXPECT_EQ(platform::read_file_bytes(companion_path(path)), qvd);
   EXPECT_EQ(disk.names(), (std::vector<std::string>{"plan.kvx", "plan.qvd"}));
 }
 

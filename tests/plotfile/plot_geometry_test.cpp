@@ -87,15 +87,15 @@ TEST(PlotGeometry, LineStylesOfTheTable) {
                         {7, 1, 1, 2, 2, 2},  {8, 2, 1, 2, 2, 2},  {9, 2, 1, 3, 2, 2},
                         {10, 2, 1, 4, 2, 2}, {42, 2, 1, 4, 2, 2}, {-3, 2, 1, 4, 2, 2}};
   for (const Case& c : cases) {
-    const PlotLineStyle s = StyleOfLineStyle(c.style);
+    const PlotLineStyle s = style_of_line_style(c.style);
     EXPECT_EQ(s.dash, c.dash) << c.style;
     EXPECT_EQ(s.gap, c.gap) << c.style;
     EXPECT_EQ(s.pattern, c.pattern) << c.style;
     EXPECT_EQ(s.width, c.width) << c.style;
     EXPECT_EQ(s.tag, c.tag) << c.style;
   }
-  EXPECT_EQ(PlotLength(2.857142857142857), "285714");
-  EXPECT_EQ(PlotLength(-600), "-60000000");
+  EXPECT_EQ(plot_length(2.857142857142857), "285714");
+  EXPECT_EQ(plot_length(-600), "-60000000");
 }
 
 }  // namespace

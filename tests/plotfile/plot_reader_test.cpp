@@ -25,7 +25,7 @@ TEST(PlotReader, EveryWrittenRecordReadsBackEqual) {
   BuildFixturePlan(doc);
   PlotFile fp;
   std::string why;
-  ASSERT_EQ(PltBuildFile(doc, kFixtureVersion, fp, why), 0);
+  ASSERT_EQ(plt_build_file(doc, kFixtureVersion, fp, why), 0);
   PlotDisplayList list;
   list.ReadLines(fp.Lines());
   // Every line but SZ (which is not read) has its order entry.

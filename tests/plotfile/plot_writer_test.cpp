@@ -33,7 +33,7 @@ std::vector<std::string> Expected(const char* name) {
 std::vector<std::string> Build(CVORN_WINDoc& doc) {
   PlotFile fp;
   std::string why;
-  EXPECT_EQ(PltBuildFile(doc, kFixtureVersion, fp, why), 0) << why;
+  EXPECT_EQ(plt_build_file(doc, kFixtureVersion, fp, why), 0) << why;
   return Utf8Lines(fp);
 }
 
@@ -96,7 +96,7 @@ TEST(PlotWriter, FrameAndLegendFitAreChecked) {
     doc.m_Inf.m_nDrawReflect = c.drawReflect;
     PlotFile fp;
     std::string why;
-    EXPECT_EQ(PltBuildFile(doc, "", fp, why), c.expected) << c.width << " x " << c.height;
+    EXPECT_EQ(plt_build_file(doc, "", fp, why), c.expected) << c.width << " x " << c.height;
     EXPECT_EQ(why.empty(), c.expected == 0);
     if (c.expected != 0) {
       EXPECT_TRUE(fp.Lines().empty());
@@ -118,7 +118,7 @@ TEST(PlotWriter, LegendOfThreeLineTypesNeedsTwentyFiveMillimetres) {
     doc.m_Inf.m_nFrameHeight = height;
     PlotFile fp;
     std::string why;
-    EXPECT_EQ(PltBuildFile(doc, "", fp, why), expected) << height;
+    EXPECT_EQ(plt_build_file(doc, "", fp, why), expected) << height;
     EXPECT_EQ(doc.m_Inf.m_nLegendCount, 3);
   }
 }
@@ -135,7 +135,7 @@ TEST(PlotWriter, TitleBandTextsFollowTheSettings) {
   doc.SetPathName(kUntitledPath);
   PlotFile fp;
   std::string why;
-  ASSERT_EQ(PltBuildFile(doc, "", fp, why), 0);
+  ASSERT_EQ(plt_build_file(doc, "", fp, why), 0);
   const std::vector<std::string> got = Utf8Lines(fp);
   auto has = [&](const std::string& line) { return std::find(got.begin(), got.end(), line) != got.end(); };
   EXPECT_TRUE(has("VJ285714,17100000,300000,300000,0,1,3,[無題]"));
@@ -265,7 +265,7 @@ TEST(PlotWriter, PaperSizeOfHugeMarginsIsTheirWholeSum) {
   doc.m_Inf.m_nMarginBottom = INT_MAX;
   PlotFile fp;
   std::string why;
-  ASSERT_EQ(PltBuildFile(doc, "", fp, why), 0) << why;
+  ASSERT_EQ(plt_build_file(doc, "", fp, why), 0) << why;
   const std::vector<std::string> got = Utf8Lines(fp);
   const std::string width = std::to_string(doc.m_Inf.m_nFrameWidth + 2LL * INT_MAX);
   const std::string height = std::to_string(doc.m_Inf.m_nFrameHeight + 2LL * INT_MAX + 20);
