@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "platform/segment_clip.h"
+
 namespace platform {
 
 RasterContext::RasterContext(PixelImage& image)
@@ -38,9 +40,26 @@ void RasterContext::plot_device(int x, int y, std::uint32_t pixel, bool xor_mix)
   p = xor_mix ? (p ^ (pixel & 0x00FFFFFFu)) : pixel;
 }
 
+namespace {
+
+// Cuts the segment a-b to the box (a margin of one pixel around it), so
+// that a line far beyond the image is not walked pixel by pixel; false
+// when nothing of it lies in the box.
+bool clip_to(const Rect& box, Point& a, Point& b) {
+  double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
+  const int code = clip_segment(&x1, &y1, &x2, &y2, box.left - 1.0, box.top - 1.0, box.right + 1.0, box.bottom + 1.0);
+  if (code < 0) return false;
+  if (code & 1) a = {static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1))};
+  if (code & 2) b = {static_cast<int>(std::lround(x2)), static_cast<int>(std::lround(y2))};
+  return true;
+}
+
+}  // namespace
+
 // Bresenham's line from a up to but not including b.
 void RasterContext::stroke_device(Point a, Point b) {
   if (pen().style == PenStyle::Null) return;
+  if (!clip_to(reach(), a, b)) return;
   const std::uint32_t pixel = PixelImage::pixel_of(pen().colour);
   const bool xor_mix = mix() == Mix::Xor;
   int x = a.x, y = a.y;

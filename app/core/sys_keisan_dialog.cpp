@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/core/dialog_exchange.h"
-#include "app/core/keisan_value_limits.h"
+#include "computation/evaluation_limit.h"
 #include "computation/results/dialog_numbers.h"
 #include "model/rounding.h"
 #include "model/wave_formulas.h"
@@ -29,6 +29,23 @@ Field whole_field(int id) { return NumberField(id, 0); }
 // ones; the regular ratio is the reverse.
 constexpr int kIrregularOnly[] = {CSys_Keisan::kDirDivisions, CSys_Keisan::kSmax,           CSys_Keisan::kSpreadRight,
                                   CSys_Keisan::kSpreadLeft,   CSys_Keisan::kFreqDivisions, CSys_Keisan::kDivRatioIrregular};
+
+enum class WaveTypes { Both, Regular, Irregular };
+
+struct ValueLimit {
+  int id;
+  double value;
+  ExchangeRange range;
+  bool whole;
+  WaveTypes applies;
+};
+
+// The smallest value each field shows (its decimals) up to a bound far
+// beyond any harbour, so that the message names a range.
+constexpr double kMaxWaveHeight = 99.99;
+constexpr double kMaxPeriod = 999.99;
+constexpr double kMaxMeshPitch = 99999.9;
+constexpr int kMaxDivisionRatio = 999;
 
 }  // namespace
 
@@ -264,7 +281,7 @@ void CSys_Keisan::on_click(int id) {
 
 bool CSys_Keisan::on_ok() {
   if (!TakeAllFields()) return false;
-  if (!check_usable_keisan_values(*this, prompt())) return false;
+  if (!CheckUsableValues()) return false;
   if (m_dTideLevel - m_dGroundHeight < 0.0) {
     prompt().tell("計算水深(設計潮位－地盤高)は正数となるように指定して下さい。", caption());
     return false;
@@ -274,4 +291,32 @@ bool CSys_Keisan::on_ok() {
 
 bool CSys_Keisan::on_close_box() {
   return !(m_nDirDivisions > kMaxDivisions || m_dFreqDivisions > kMaxDivisions);
+}
+
+bool CSys_Keisan::CheckUsableValues() {
+  using K = CSys_Keisan;
+  CSys_Keisan& dialog = *this;
+  const ValueLimit limits[] = {
+      {K::kWaveHeight, dialog.m_dWaveHeight, Between(0.01, kMaxWaveHeight), false, WaveTypes::Both},
+      {K::kPeriod, dialog.m_dPeriod, Between(0.01, kMaxPeriod), false, WaveTypes::Both},
+      {K::kMeshPitch, dialog.m_dMeshPitch, Between(0.1, kMaxMeshPitch), false, WaveTypes::Both},
+      {K::kMeshCountX, double(dialog.m_nMeshCountX), Between(1, kMaxEvaluationPoints), true, WaveTypes::Both},
+      {K::kMeshCountY, double(dialog.m_nMeshCountY), Between(1, kMaxEvaluationPoints), true, WaveTypes::Both},
+      {K::kDivRatioRegular, double(dialog.m_nDivRatioRegular), Between(1, kMaxDivisionRatio), true,
+       WaveTypes::Regular},
+      {K::kDivRatioIrregular, double(dialog.m_nDivRatioIrregular), Between(1, kMaxDivisionRatio), true,
+       WaveTypes::Irregular},
+  };
+  const WaveTypes inForce = dialog.m_nWaveType == 1 ? WaveTypes::Irregular : WaveTypes::Regular;
+  // Counts of -1 in both directions say that no area is set yet; the
+  // computation refuses that itself, and the wave conditions may be set first.
+  const bool noArea = dialog.m_nMeshCountX == -1 && dialog.m_nMeshCountY == -1;
+  for (const ValueLimit& limit : limits) {
+    if (noArea && (limit.id == K::kMeshCountX || limit.id == K::kMeshCountY)) continue;
+    // A field of the other wave type is disabled: it cannot be mended, so
+    // it is not held against the user.
+    if (limit.applies != WaveTypes::Both && limit.applies != inForce) continue;
+    if (!check_range(dialog, prompt(), limit.id, limit.value, limit.range, limit.whole)) return false;
+  }
+  return true;
 }

@@ -84,6 +84,13 @@ class CSys_Keisan : public platform::DialogModel {
   bool TakeAllFields();
   bool TakeField(int id, double& member);
   bool TakeField(int id, int& member);
+  // The values last taken that a computation can use: a wave height, a
+  // period and a mesh pitch above zero, node counts from 1 to the solvers'
+  // limit of evaluation points (or -1 for both: no area yet) and division
+  // ratios of at least 1 for the wave type in force; the angles take any
+  // number. At the first other one, in the order of the fields: the range
+  // message, the focus on that field, and false.
+  bool CheckUsableValues();
   // The recommended pitch and the division length (cal_hl4).
   void cal_hl4();
   void RecountMesh();

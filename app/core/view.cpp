@@ -4,7 +4,6 @@
 
 #include "model/command_ids.h"
 #include "app/core/menus.h"
-#include "app/core/view_result_layers.h"
 #include "editing/area_tool.h"
 #include "model/tool_modes.h"
 #include "model/vorn_windoc.h"
@@ -40,7 +39,6 @@ CVORN_WINView::CVORN_WINView(CVORN_WINDoc& document, platform::Prompt& prompt)
   });
   set_layer(Layer::Rubber, [this](platform::DrawContext& dc, int) { draw_rabrect(dc); });
   set_layer(Layer::Selections, [this](platform::DrawContext& dc, int) { machine_.paint(dc); });
-  bind_view_result_layers(*this, prompt_);
 }
 
 CVORN_WINView::~CVORN_WINView() {

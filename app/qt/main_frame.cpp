@@ -1,5 +1,6 @@
 #include "app/qt/main_frame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,6 +28,7 @@
 #include "app/core/view.h"
 #include "app/qt/child_frame.h"
 #include "app/qt/document_paper.h"
+#include "platform/qt/lock_keys.h"
 #include "platform/qt/painter_context.h"
 
 namespace {
@@ -92,12 +94,11 @@ void CMainFrame::OnCreate() {
     } else {
       panes_[i]->setMinimumWidth(panes_[i]->sizeHint().width());
       panes_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      // Lock-key states are not offered by every desktop: shown dimmed.
-      if (i >= 2) panes_[i]->setEnabled(false);
       statusBar()->addPermanentWidget(panes_[i]);
     }
   }
   panes_[1]->clear();
+  show_lock_keys();
 
   router_.set_tables({&frame_commands_, &app_commands_});
   actions_->build_menu_bar(*menuBar(), no_document_menu());
@@ -352,11 +353,31 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 
 void CMainFrame::idle_update() {
   CChildFrame* child = active_child();
+  // A menu item's or a button's prompt lasts while the menu is open or the
+  // mouse is on the toolbar; then the tool prompt shows again.
+  if (!statusBar()->currentMessage().isEmpty() && !QApplication::activePopupWidget() && !toolbar_->underMouse())
+    statusBar()->clearMessage();
   if (statusBar()->currentMessage().isEmpty())
     panes_[0]->setText(child ? q(child->view().OnUpdateStatus()) : QString::fromUtf8(kIdleText));
-  panes_[1]->setText(child ? q(child->view().OnUpdateZahyou()) : QString());
+  // Coordinates only while the mouse is over the view.
+  const bool over_view = child && child->view_widget().mouse_over();
+  panes_[1]->setText(over_view ? q(child->view().OnUpdateZahyou()) : QString());
+  show_lock_keys();
   update_titles();
   actions_->refresh();
+}
+
+void CMainFrame::show_lock_keys() {
+  // The kana lock has no indicator of its own on the desktop.
+  panes_[2]->hide();
+  const std::optional<platform::LockKeys> keys = platform::read_lock_keys();
+  const std::pair<bool, const char*> shown[] = {
+      {keys && keys->caps, "CAP"}, {keys && keys->num, "NUM"}, {keys && keys->scroll, "SCRL"}};
+  for (int i = 0; i < 3; ++i) {
+    QLabel* pane = panes_[static_cast<std::size_t>(i) + 3];
+    pane->setVisible(keys.has_value());
+    pane->setText(shown[i].first ? QString::fromUtf8(shown[i].second) : QString());
+  }
 }
 
 std::string CMainFrame::window_title(CChildFrame& child) const {

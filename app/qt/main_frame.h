@@ -76,6 +76,9 @@ class CMainFrame : public QMainWindow {
   // The title of a document window, and the titles of all windows.
   std::string window_title(CChildFrame& child) const;
   void update_titles();
+  // The lock-key panes as the window system shows the keys, hidden where it
+  // does not tell them.
+  void show_lock_keys();
   // The printer's page takes the paper of the document's drawing conditions.
   void take_document_paper(DocumentSession& document);
 

@@ -143,6 +143,8 @@ void ViewWidget::keyPressEvent(QKeyEvent* event) {
 
 bool ViewWidget::viewportEvent(QEvent* event) {
   if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) update_cursor();
+  if (event->type() == QEvent::MouseMove) mouse_over_ = true;
+  if (event->type() == QEvent::Leave) mouse_over_ = false;
   return QAbstractScrollArea::viewportEvent(event);
 }
 

@@ -35,6 +35,10 @@ class ViewWidget : public QAbstractScrollArea, public platform::ViewWindow {
   // (the client context), then updates the screen.
   void draw_on_client(const std::function<void(platform::DrawContext&)>& draw) override;
 
+  // Whether the mouse has moved over the view since it last entered it
+  // (the view then knows where it is).
+  bool mouse_over() const { return mouse_over_; }
+
   // Called after every mouse move (status bar).
   std::function<void()> on_mouse_moved;
 
@@ -60,6 +64,7 @@ class ViewWidget : public QAbstractScrollArea, public platform::ViewWindow {
   CVORN_WINView& view_;
   QImage buffer_;
   bool initial_update_done_ = false;
+  bool mouse_over_ = false;
   // True while scroll_to moves the bars: no repaint of its own.
   bool scrolling_quietly_ = false;
 };

@@ -13,6 +13,7 @@
 #include "app/core/view_commands_import.h"
 #include "app/core/view_commands_results.h"
 #include "app/core/view_printing.h"
+#include "app/core/view_result_layers.h"
 #include "app/core/view_block_tools.h"
 #include "app/core/view_tools.h"
 #include "app/qt/busy_notice_box.h"
@@ -81,6 +82,7 @@ void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
                                     .distance = [](CTen_idou& m) { return run_dialog(m); },
                                     .angle = [](CKaku_Idou& m) { return run_dialog(m); }});
   equip_block_tools(view, [](Suisin& m) { return run_dialog(m); });
+  bind_view_result_layers(view, prompt);
   bind_view_printing(
       view, prompt, [] { return std::filesystem::path(gSysPath); }, [] { return AppVer; });
 }

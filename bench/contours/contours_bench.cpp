@@ -9,7 +9,7 @@
 #include "computation/contours/contour_generation.h"
 #include "computation/contours/triangulation.h"
 #include "computation/contours/work_progress.h"
-#include "tests/contours/harbour_fixture.h"
+#include "tests/computation/contours/harbour_fixture.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "platform/headless/scripted_prompt.h"
 #include "platform/pixel_image.h"
 #include "platform/qt/painter_context.h"
-#include "tests/contours/harbour_fixture.h"
+#include "tests/computation/contours/harbour_fixture.h"
 
 namespace {
 
@@ -68,6 +68,7 @@ struct Scene {
     doc.m_Inf.m_nScale = 5000;
     view = std::make_unique<CVORN_WINView>(doc, prompt);
     view->OnSize(kWidth, kHeight);
+    bind_view_result_layers(*view, prompt);
     view->m_Gamen = h.screen;
     const double scale = zoomed ? 40.0 / h.pitch : 0.9 * kHeight / 1500.0;
     view->m_Gamen.SetScale(scale);

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/solver_libs/cal_text.h"
+#include "tests/solvers/common/cal_text.h"
 
 extern char** environ;
 

@@ -1,5 +1,6 @@
 #include "platform/qt/action_set.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -48,6 +49,13 @@ void ActionSet::build_menu_bar(QMenuBar& bar, const std::vector<MenuItem>& menu)
   // The bar owns the popups it made: they go with the old menu set.
   for (QMenu* old : bar.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
   bar.clear();
+  // The accessibility tree keeps one item per action, made for the menu it
+  // was first seen in; that menu is going, so the items are made again for
+  // the new menus (screen readers and GUI tests would lose them otherwise).
+  for (const auto& [id, act] : actions_) {
+    if (QAccessibleInterface* item = QAccessible::queryAccessibleInterface(act))
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
+  }
   for (const MenuItem& item : menu) {
     if (item.kind != MenuItem::Kind::Popup) continue;
     QMenu* popup = bar.addMenu(QString::fromStdString(item.text));

@@ -1,5 +1,6 @@
 #include "platform/qt/dialog_renderer.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,6 +13,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include "platform/dialog_sections.h"
 
 namespace platform {
 namespace {
@@ -29,17 +32,46 @@ QPixmap picture_of(const Field& f) {
 DialogRenderer::DialogRenderer(DialogModel& model, QWidget* parent)
     : QDialog(parent), model_(model) {
   setWindowTitle(q(model_.caption()));
-  auto* grid = new QGridLayout(this);
   // The layout holds one cell for each field, in the fields' order.
   const std::vector<Field>& fields = model_.fields();
   const std::vector<LayoutCell>& layout = model_.layout();
   for (std::size_t k = 0; k < layout.size() && k < fields.size(); ++k) {
-    const LayoutCell& cell = layout[k];
     QWidget* w = make_widget(fields[k]);
     field_widgets_.push_back(w);
-    widgets_.emplace(cell.id, w);
-    grid->addWidget(w, cell.row, cell.column, cell.row_span, cell.column_span);
+    widgets_.emplace(layout[k].id, w);
   }
+  // The group boxes hold their fields; the cells before and after them
+  // stay above and below.
+  const DialogSections sections = split_into_sections(fields, layout);
+  auto place = [&](QGridLayout& grid, const std::vector<std::size_t>& cells, int first_row) {
+    for (std::size_t k : cells) {
+      const LayoutCell& cell = layout[k];
+      grid.addWidget(field_widgets_[k], cell.row - first_row, cell.column, cell.row_span, cell.column_span);
+    }
+  };
+  auto* outer = new QVBoxLayout(this);
+  auto* leading = new QGridLayout;
+  place(*leading, sections.leading, 0);
+  outer->addLayout(leading);
+  auto* columns = new QHBoxLayout;
+  QVBoxLayout* column = nullptr;
+  for (std::size_t b = 0; b < sections.boxes.size(); ++b) {
+    if (b == 0 || b == sections.right_column) {
+      column = new QVBoxLayout;
+      columns->addLayout(column, 1);
+    }
+    const DialogSections::Box& box = sections.boxes[b];
+    QWidget* frame = field_widgets_[box.group];
+    auto* inside = new QGridLayout(frame);
+    place(*inside, box.cells, layout[box.group].row);
+    column->addWidget(frame);
+  }
+  for (int c = 0; c < columns->count(); ++c)
+    if (auto* each = qobject_cast<QVBoxLayout*>(columns->itemAt(c)->layout())) each->addStretch(1);
+  outer->addLayout(columns);
+  auto* trailing = new QGridLayout;
+  place(*trailing, sections.trailing, 0);
+  outer->addLayout(trailing);
   model_.on_changed = [this] { refresh(); };
   refresh();
 }

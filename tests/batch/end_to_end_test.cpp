@@ -1,5 +1,6 @@
 // The cadrune program from the command line with the real solver libraries
 // beside it, on prepared cases.
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 // not end normally). The program's single-instance lock is kept in that
 // folder, so tests running side by side do not see each other.
 int run_program(const std::string& program, const std::vector<std::string>& arguments,
-                const std::string& folder) {
+                const std::string& folder, const std::string& error_file = {}) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -35,6 +36,11 @@ int run_program(const std::string& program, const std::vector<std::string>& argu
   envp.push_back(nullptr);
   const pid_t child = fork();
   if (child == 0) {
+    // The messages of the command line go to standard error.
+    if (!error_file.empty()) {
+      const int errors = open(error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (errors >= 0) dup2(errors, 2);
+    }
     if (chdir(folder.c_str()) == 0) execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
@@ -82,6 +88,16 @@ TEST(CadruneProgram, RunsARegularAndAnIrregularCase) {
   expect_complete_result(folder, "irregular", 4);
 }
 #endif
+
+TEST(CadruneProgram, ACaseFileThatCannotBeOpenedIsNamedAndExitsOneAfterTheOthersRan) {
+  const BatchFolder folder;
+  copy_case(folder, "regular");
+  const std::string missing = folder.data + "MISSING.ctd";
+  const std::string errors = folder.sys + "/errors.txt";
+  EXPECT_EQ(run_program(CADRUNE_PROGRAM, {folder.data + "regular.ctd", missing}, folder.sys, errors), 1);
+  expect_complete_result(folder, "regular", 4);
+  EXPECT_NE(read_text(errors).find(missing), std::string::npos) << read_text(errors);
+}
 
 TEST(CadruneProgram, NoUsableCaseFileExitsThree) {
   const BatchFolder folder;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/contours/harbour_fixture.h"
+#include "tests/computation/contours/harbour_fixture.h"
 
 // The mesh values of the nodes in `mask` (bit 3 x row + column), then the
 // element-centre values.

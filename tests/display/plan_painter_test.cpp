@@ -9,7 +9,7 @@
 #include "platform/headless/recording_context.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/text.h"
-#include "tests/app/sample_plan.h"
+#include "tests/app/core/sample_plan.h"
 
 namespace {
 

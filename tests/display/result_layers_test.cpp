@@ -14,7 +14,7 @@
 #include "display/screen_draw.h"
 #include "model/text_placement.h"
 #include "platform/headless/recording_context.h"
-#include "tests/contours/harbour_fixture.h"
+#include "tests/computation/contours/harbour_fixture.h"
 
 namespace {
 

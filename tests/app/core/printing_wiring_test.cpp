@@ -1,0 +1,70 @@
+// Printing through the plot file: the view's printing entry points with
+// the plot writer, the display list and the replay bound.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/core/view.h"
+#include "app/core/view_printing.h"
+#include "model/vorn_windoc.h"
+#include "platform/headless/recording_context.h"
+#include "platform/headless/scripted_prompt.h"
+#include "tests/app/core/test_folder.h"
+#include "tests/app/core/sample_plan.h"
+
+namespace {
+
+// An A3 printer page at 300 dpi.
+constexpr platform::DeviceCaps kPrinter{4960, 3508, 420, 297, 300, 300, 256, false};
+
+class PrintingWiring : public ::testing::Test {
+ protected:
+  PrintingWiring() {
+    build_sample_harbour(doc_);
+    // The start folder is asked when printing starts, not when bound.
+    bind_view_printing(view_, prompt_, [this] { return start_; }, [] { return std::string("Kestrow 1.0"); });
+  }
+  void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
+
+  // The page as the printer's paint handler draws it; the number of calls.
+  std::size_t PrintPage() {
+    platform::RecordingContext page(kPrinter);
+    view_.OnPrint(page);
+    return page.calls().size();
+  }
+
+  std::filesystem::path start_ = FreshTestFolder();
+  platform::ScriptedPrompt prompt_;
+  CVORN_WINDoc doc_{&prompt_};
+  CVORN_WINView view_{doc_, prompt_};
+};
+
+TEST_F(PrintingWiring, ThePlotFileIsWrittenThenReplayedOnThePageAndFreedAtTheEnd) {
+  int dialogs = 0;
+  ASSERT_TRUE(view_.OnPreparePrinting([&] { return ++dialogs > 0; }));
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_TRUE(std::filesystem::exists(start_ / "pdata.plt"));
+  platform::RecordingContext page(kPrinter);
+  view_.OnPrint(page);
+  EXPECT_FALSE(page.calls_of(platform::DrawCall::Kind::Line).empty()) << "the frame and the plan";
+  EXPECT_DOUBLE_EQ(view_.m_dPxPerMmX, 300 / 25.4);
+  view_.OnEndPrinting();
+  EXPECT_EQ(PrintPage(), 0u) << "no display list after the end of printing";
+}
+
+TEST_F(PrintingWiring, ACancelledPrintDialogLeavesNoDisplayList) {
+  EXPECT_FALSE(view_.OnPreparePrinting([] { return false; }));
+  EXPECT_EQ(PrintPage(), 0u);
+}
+
+TEST_F(PrintingWiring, ARefusedPlotPrintsNothingAndShowsNoPrintDialog) {
+  doc_.m_Inf.m_nFrameWidth = 0;
+  prompt_.expect("PDATA", "図枠の幅または高さが1mm未満のため、作図データを作成できません。", platform::Answer::Ok);
+  int dialogs = 0;
+  EXPECT_FALSE(view_.OnPreparePrinting([&] { return ++dialogs > 0; }));
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_EQ(PrintPage(), 0u);
+}
+
+}  // namespace

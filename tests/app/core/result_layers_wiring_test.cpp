@@ -1,0 +1,97 @@
+// The view's result layers: the colour map at the bottom when it is
+// switched on, the marks and layers reading the view's tool state, and the
+// paper colour map under the plot on a colour printer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/core/view.h"
+#include "app/core/view_printing.h"
+#include "app/core/view_result_layers.h"
+#include "platform/headless/recording_context.h"
+#include "platform/headless/scripted_prompt.h"
+#include "tests/app/core/test_folder.h"
+#include "tests/computation/contours/harbour_fixture.h"
+
+namespace {
+
+using platform::DrawCall;
+
+class ResultLayersWiring : public ::testing::Test {
+ protected:
+  ResultLayersWiring() {
+    view_.m_Gamen = h_.screen;
+    view_.m_Gamen.SetScale(10.0);
+    view_.OnSize(300, 200);
+    bind_view_result_layers(view_, prompt_);
+    dc_.set_viewport_origin({-14900, -14850});
+  }
+  void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
+  CVORN_WINDoc& doc() { return *h_.doc; }
+
+  Harbour h_ = MakeHarbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.0});
+  platform::ScriptedPrompt prompt_;
+  CVORN_WINView view_{*h_.doc, prompt_};
+  platform::RecordingContext dc_{{300, 200, 80, 53, 96, 96, -1, false}};
+};
+
+TEST_F(ResultLayersWiring, TheColourMapIsTheBottomLayerOnlyWhenSwitchedOn) {
+  view_.OnDraw(dc_);
+  EXPECT_TRUE(dc_.calls_of(DrawCall::Kind::Image).empty());
+  doc().m_Inf.m_nColorMap = 1;
+  dc_.clear();
+  view_.OnDraw(dc_);
+  ASSERT_FALSE(dc_.calls().empty());
+  EXPECT_EQ(dc_.calls().front().kind, DrawCall::Kind::Image) << "painted in memory, copied in one piece";
+  EXPECT_EQ(dc_.calls().front().rect, (platform::Rect{14900, 14850, 15200, 15050}));
+  doc().m_DigitalMap.ClearResults();
+  dc_.clear();
+  view_.OnDraw(dc_);
+  EXPECT_TRUE(dc_.calls_of(DrawCall::Kind::Image).empty()) << "no results, no map";
+}
+
+TEST_F(ResultLayersWiring, ThePolygonBeingEnteredComesFromTheToolState) {
+  ToolState& tool = view_.tool_state;
+  tool.m_pAvePoly = std::make_unique<CPolyLine>(CPointD(1, 1));
+  tool.m_pAvePoly->AddPolyLine(CPointD(5, 1));
+  tool.m_dAveRubberX = 5;
+  tool.m_dAveRubberY = 5;
+  auto yellowXor = [&] {
+    dc_.clear();
+    view_.OnDraw(dc_);
+    return std::count_if(dc_.calls().begin(), dc_.calls().end(), [](const DrawCall& c) {
+      return c.kind == DrawCall::Kind::Line && c.mix == platform::Mix::Xor && c.pen.colour == platform::Rgb{255, 255, 0};
+    });
+  };
+  EXPECT_EQ(yellowXor(), 0);
+  tool.m_nToolMode = 121;
+  EXPECT_EQ(yellowXor(), 3) << "the entered side, the rubber band and its closing side";
+}
+
+TEST_F(ResultLayersWiring, AColourPrinterPrintsThePaperColourMapUnderThePlot) {
+  const std::filesystem::path start = FreshTestFolder();
+  bind_view_printing(view_, prompt_, [start] { return start; }, [] { return std::string("Kestrow 1.0"); });
+  CVorn_Inf& inf = doc().m_Inf;
+  inf.m_nColorMap = 1;
+  inf.m_nScale = 100;
+  inf.m_dFrameCenterX = inf.m_dFrameCenterY = 5.0;
+  ASSERT_TRUE(view_.OnPreparePrinting([] { return true; }));
+  platform::RecordingContext page({4960, 3508, 420, 297, 300, 300, -1, false});
+  view_.OnPrint(page);
+  const auto& calls = page.calls();
+  const auto firstLine = std::find_if(calls.begin(), calls.end(), [](const DrawCall& c) { return c.kind == DrawCall::Kind::Line; });
+  const auto lastFill = std::find_if(calls.rbegin(), calls.rend(), [](const DrawCall& c) { return c.kind == DrawCall::Kind::FillRect; });
+  ASSERT_NE(firstLine, calls.end());
+  ASSERT_NE(lastFill, calls.rend());
+  EXPECT_LT(lastFill.base() - 1 - calls.begin(), firstLine - calls.begin()) << "the map first, the plot over it";
+  EXPECT_GT(page.calls_of(DrawCall::Kind::FillRect).size(), 100u * 100u) << "1 mm sub-cells of the 100 x 100 mm area";
+  view_.OnEndPrinting();
+  platform::RecordingContext monochrome({4960, 3508, 420, 297, 300, 300, 2, false});
+  ASSERT_TRUE(view_.OnPreparePrinting([] { return true; }));
+  view_.OnPrint(monochrome);
+  EXPECT_TRUE(monochrome.calls_of(DrawCall::Kind::FillRect).empty()) << "no colour map in black and white";
+  view_.OnEndPrinting();
+}
+
+}  // namespace

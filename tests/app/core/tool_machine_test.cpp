@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/view.h"
+#include "editing/area_tool.h"
+#include "model/command_ids.h"
+#include "model/tool_modes.h"
+#include "model/vorn_windoc.h"
+#include "platform/headless/recording_view_window.h"
+#include "platform/headless/scripted_prompt.h"
+
+namespace {
+
+// A plain view at 5 pixels per metre, scrolled so that client point
+// (400, 300) shows world (0, 0), with a mesh pitch of 2 m.
+class ToolMachineView : public ::testing::Test {
+ protected:
+  static constexpr double kScale = 5.0;
+
+  ToolMachineView() : doc_(&prompt_), view_(doc_, prompt_) {
+    doc_.OnNewDocument();
+    doc_.m_CalArea.SetMeshPitch(2.0);
+    doc_.m_CalArea.SetPoint(1.0, 2.0);
+    doc_.m_CalArea.SetMeshCountX(3);
+    doc_.m_CalArea.SetMeshCountY(4);
+    view_.set_window(&window_);
+    view_.OnSize(800, 600);
+    view_.m_Gamen.SetScale(kScale);
+    window_.scroll_to(15000 - 400, 15000 - 300);
+  }
+  void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
+
+  void press(int x, int y) { view_.OnLButtonDown(x, y); }
+  void move(int x, int y) { view_.OnMouseMove(x, y); }
+  void release(int x, int y) { view_.OnLButtonUp(x, y); }
+  void drag(int x1, int y1, int x2, int y2) {
+    press(x1, y1);
+    move((x1 + x2) / 2, (y1 + y2) / 2);
+    move(x2, y2);
+    release(x2, y2);
+  }
+  // One result value, so that the document holds results.
+  void give_results() { doc_.m_DigitalMap.SetalCount(4); }
+  bool has_results() const { return doc_.m_DigitalMap.GetalCount() > 0; }
+  const ToolState& tools() const { return view_.tool_state; }
+  std::size_t xor_strokes() const { return window_.screen.shown_xor().size(); }
+  // The XOR rectangles on screen.
+  std::vector<platform::Rect> xor_rectangles() const {
+    std::vector<platform::Rect> shown;
+    for (const platform::DrawCall& call : window_.screen.shown_xor())
+      if (call.kind == platform::DrawCall::Kind::Rectangle) shown.push_back(call.rect);
+    return shown;
+  }
+
+  platform::ScriptedPrompt prompt_;
+  CVORN_WINDoc doc_;
+  CVORN_WINView view_;
+  platform::RecordingViewWindow window_;
+};
+
+// --- the computation area (32802, modes 80 to 82) ---
+
+struct AreaCase {
+  const char* name;
+  int width, height;  // the drag from client (400, 300), pixels
+  bool results;
+  std::optional<platform::Answer> answer;  // to the question before discarding results
+  bool changed;                            // the area replaced
+  int nodes_x, nodes_y;
+};
+
+class ComputationAreaDrag : public ToolMachineView, public ::testing::WithParamInterface<AreaCase> {};
+
+TEST_P(ComputationAreaDrag, SetsTheAreaFromTheSnappedRectangle) {
+  const AreaCase c = GetParam();
+  if (c.results) give_results();
+  if (c.answer)
+    prompt_.expect(kAreaDiscardsResultsCaption, kAreaDiscardsResultsText, *c.answer, platform::Buttons::YesNo);
+  ASSERT_TRUE(view_.commands().dispatch(ID_TOOL_KEISAN));
+  EXPECT_EQ(tools().m_nToolMode, kModeComputationArea);
+  drag(400, 300, 400 + c.width, 300 + c.height);
+
+  EXPECT_EQ(tools().m_nToolMode, kModeComputationArea) << c.name;
+  EXPECT_EQ(tools().m_rcDrag[1], platform::Rect{}) << c.name;
+  EXPECT_EQ(xor_strokes(), 0u) << c.name;
+  const CCalArea& area = doc_.m_CalArea;
+  EXPECT_EQ(doc_.IsModified(), c.changed) << c.name;
+  EXPECT_EQ(has_results(), c.results && !c.changed) << c.name;
+  if (c.changed) {
+    // The lower-left corner of the snapped rectangle: client (400, 300 +
+    // its height), world (0, minus its height in metres).
+    EXPECT_DOUBLE_EQ(area.GetPoint().x, 0.0) << c.name;
+    EXPECT_DOUBLE_EQ(area.GetPoint().y, -(c.nodes_y - 1) * 2.0) << c.name;
+    EXPECT_EQ(area.GetMeshCountX(), c.nodes_x) << c.name;
+    EXPECT_EQ(area.GetMeshCountY(), c.nodes_y) << c.name;
+  } else {
+    EXPECT_DOUBLE_EQ(area.GetPoint().x, 1.0) << c.name;
+    EXPECT_EQ(area.GetMeshCountX(), 3) << c.name;
+    EXPECT_EQ(area.GetMeshCountY(), 4) << c.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComputationAreaDrag,
+    ::testing::Values(AreaCase{"100 x 50", 100, 50, false, std::nullopt, true, 11, 6},
+                      AreaCase{"results, yes", 100, 50, true, platform::Answer::Yes, true, 11, 6},
+                      AreaCase{"results, no", 100, 50, true, platform::Answer::No, false, 0, 0},
+                      AreaCase{"9 pixels high", 100, 9, false, std::nullopt, false, 0, 0},
+                      AreaCase{"snapped to whole pitches", 104, 57, false, std::nullopt, true, 11, 6}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return name;
+    });
+
+TEST_F(ToolMachineView, TheDragRectangleFollowsWholeMeshPitchesAndThePromptCountsItsNodes) {
+  ASSERT_TRUE(view_.commands().dispatch(ID_TOOL_KEISAN));
+  EXPECT_EQ(view_.OnUpdateStatus(), "計算領域－ドラッグして領域指定");
+  press(400, 300);
+  EXPECT_EQ(tools().m_nToolMode, kModeComputationAreaPressed);
+  EXPECT_EQ(view_.OnUpdateStatus(), "準備できてます・・・・");
+  move(423, 317);  // 10 pixels a pitch: 23 -> 20, 17 -> 10
+  EXPECT_EQ(tools().m_nToolMode, kModeComputationAreaDragged);
+  EXPECT_EQ(tools().m_rcDrag[1], (platform::Rect{400, 300, 420, 310}));
+  EXPECT_EQ(view_.OnUpdateStatus(), "メッシュ数：6");
+  ASSERT_EQ(xor_strokes(), 1u);
+  move(389, 281);  // up and left: trunc(-1 x 10 + 0.5) = -9 for -11 and -19
+  EXPECT_EQ(tools().m_rcDrag[1], (platform::Rect{391, 291, 400, 300}));
+  EXPECT_EQ(xor_strokes(), 1u);
+}
+
+TEST_F(ToolMachineView, AnAreaOverTheMeshLimitIsRefusedWithItsMessage) {
+  doc_.m_CalArea.SetMeshPitch(0.1);  // half a pixel a pitch: 1201 x 801 nodes
+  prompt_.expect(kTooManyNodesCaption, kTooManyNodesText, platform::Answer::Ok);
+  ASSERT_TRUE(view_.commands().dispatch(ID_TOOL_KEISAN));
+  drag(100, 100, 700, 500);
+  EXPECT_EQ(tools().m_nToolMode, kModeComputationArea);
+  EXPECT_FALSE(doc_.IsModified());
+  EXPECT_EQ(doc_.m_CalArea.GetMeshCountX(), 3);
+}
+
+TEST_F(ToolMachineView, ARightClickWhileTheButtonIsHeldTakesTheDefault) {
+  ASSERT_TRUE(view_.commands().dispatch(ID_TOOL_KEISAN));
+  press(400, 300);
+  view_.OnRButtonDown(400, 300);
+  EXPECT_EQ(tools().m_nToolMode, kModeNone);
+}
+
+// --- entering a mode is data: the table's command, what it clears ---
+
+// A family that only answers for its modes with the machine's defaults.
+class QuietFamily final : public ToolFamilyHandler {
+ public:
+  explicit QuietFamily(ToolFamily family) : family_(family) {}
+  ToolFamily family() const override { return family_; }
+  void entered(int mode) override { entered_.push_back(mode); }
+  std::vector<int> entered_;
+
+ private:
+  ToolFamily family_;
+};
+
+struct EnterCase {
+  int command;
+  int mode;
+  bool selected_points, selected_lines, pair_points, picked_point, picked_line, deletion_polygon;
+};
+
+class EnteringAMode : public ToolMachineView, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnteringAMode, SetsItsModeAndClearsWhatItsRowSays) {
+  const EnterCase c = GetParam();
+  auto family = std::make_unique<QuietFamily>(tool_family(c.mode));
+  QuietFamily& quiet = *family;
+  view_.machine().add(std::move(family), &view_.commands());
+  ToolState& t = view_.tool_state;
+  t.m_nSelTenCount = 2;
+  t.m_nSelSenCount = 3;
+  t.m_nPickPt[0] = t.m_nPickPt[1] = 4;
+  t.m_nPickTen = 5;
+  t.m_nPickSen = 6;
+  t.m_pDelPoly = std::make_unique<CPolyLine>(CPointD(1, 1));
+  ASSERT_TRUE(view_.commands().dispatch(c.command));
+  EXPECT_EQ(t.m_nToolMode, c.mode);
+  EXPECT_EQ(quiet.entered_, std::vector<int>{c.mode});
+  EXPECT_EQ(t.m_nSelTenCount == 0, c.selected_points) << c.command;
+  EXPECT_EQ(t.m_nSelSenCount == 0, c.selected_lines) << c.command;
+  EXPECT_EQ(t.m_nPickPt[0] == -1 && t.m_nPickPt[1] == -1, c.pair_points) << c.command;
+  EXPECT_EQ(t.m_nPickTen == -1, c.picked_point) << c.command;
+  EXPECT_EQ(t.m_nPickSen == -1, c.picked_line) << c.command;
+  EXPECT_EQ(t.m_pDelPoly == nullptr, c.deletion_polygon) << c.command;
+  EXPECT_EQ(window_.redraws, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, EnteringAMode,
+                         ::testing::Values(EnterCase{ID_SEN_KESSEN, 2, false, false, false, false, false, false},
+                                           EnterCase{ID_SEN_SAKUJYO, 44, false, true, false, false, false, false},
+                                           EnterCase{ID_SEN_TK_SAKUJYO, 48, false, true, false, false, true, true},
+                                           EnterCase{ID_TEN_KOUTEN, 315, false, true, true, false, false, false},
+                                           EnterCase{ID_SEN_TUIKA, 200, false, false, true, false, false, false},
+                                           EnterCase{ID_TEN_TK_SAKUJYO, 49, true, false, false, true, false, true},
+                                           EnterCase{ID_TOOL_BLOCK_R, 90, false, false, false, false, false, false}));
+
+TEST_F(ToolMachineView, EnteringACandidateModeDropsTheCandidateBlocksAndRepaints) {
+  view_.machine().add(std::make_unique<QuietFamily>(ToolFamily::Lines), &view_.commands());
+  doc_.m_BlockWork.Add_Block(0.0, 0.0, "", 3, 1, 0.0, nullptr, nullptr, 0, 0, CPointD(), CPointD());
+  ASSERT_EQ(doc_.m_BlockWork.GetCount(), 1);
+  ASSERT_TRUE(view_.commands().dispatch(ID_SEN_ZOKUSEI_REN));
+  EXPECT_EQ(doc_.m_BlockWork.GetCount(), 0);
+  EXPECT_EQ(window_.redraws, 1);
+  ASSERT_TRUE(view_.commands().dispatch(ID_SEN_ZOKUSEI_TAN));
+  EXPECT_EQ(window_.redraws, 1) << "no candidates, no repaint";
+}
+
+TEST_F(ToolMachineView, TheDisplayTogglesShowTheirCheckMarks) {
+  for (const int id : {ID_DSP_HANSYA, ID_DSP_SUISIN}) {
+    EXPECT_FALSE(view_.commands().query(id).checked) << id;
+    ASSERT_TRUE(view_.commands().dispatch(id));
+    EXPECT_TRUE(view_.commands().query(id).checked) << id;
+  }
+  EXPECT_EQ(tools().m_bDspHansya, 1);
+  EXPECT_EQ(tools().m_bDspSuisin, 1);
+  EXPECT_EQ(window_.redraws, 2);
+}
+
+// --- the repaint shows the tool state ---
+
+TEST_F(ToolMachineView, ARepaintShowsThePickedAndSelectedPointsAndLines) {
+  const int a = doc_.m_Sokuten.AddSokuten(0.0, 0.0, 0, 0, "");
+  const int b = doc_.m_Sokuten.AddSokuten(20.0, 0.0, 0, 0, "");
+  const int line = doc_.m_Line.Add_Line(0.0, 0.0, 20.0, 0.0, 0, 0, 0, 0.0, 0.0, 0, a, b);
+  ToolState& t = view_.tool_state;
+  t.m_nPickTen = a;
+  t.m_nSelTen[0] = b;
+  t.m_nSelTenCount = 1;
+  t.m_nSelSen[0] = line;
+  t.m_nSelSenCount = 1;
+  // The selected line is bold yellow, thin yellow in mode 44.
+  std::vector<std::size_t> yellow_lines;
+  for (const int mode : {5, 44}) {
+    t.m_nToolMode = mode;
+    platform::RecordingContext dc;
+    view_.OnDraw(dc);
+    std::vector<platform::Rect> squares;
+    for (const platform::DrawCall& call : dc.calls_of(platform::DrawCall::Kind::FillRect))
+      if (call.colour == platform::Rgb{255, 255, 0}) squares.push_back(call.rect);
+    EXPECT_EQ(squares, (std::vector<platform::Rect>{{14998, 14998, 15002, 15002}, {15098, 14998, 15102, 15002}}))
+        << mode;
+    std::size_t yellow = 0;
+    for (const platform::DrawCall& call : dc.calls_of(platform::DrawCall::Kind::Line))
+      yellow += call.pen.colour == platform::Rgb{255, 255, 0};
+    yellow_lines.push_back(yellow);
+  }
+  EXPECT_GT(yellow_lines[0], yellow_lines[1]);
+  EXPECT_GT(yellow_lines[1], 0u);
+}
+
+TEST_F(ToolMachineView, ARepaintDuringADragKeepsTheDragRectangleOnScreen) {
+  ASSERT_TRUE(view_.commands().dispatch(ID_HJ_KAKUDAI));
+  press(100, 100);
+  move(200, 180);
+  ASSERT_EQ(xor_rectangles().size(), 1u);
+  // The repaint draws into a fresh screen: the rectangle is drawn again,
+  // so the next move finds it there and erases it.
+  window_.screen.clear();
+  view_.OnDraw(window_.screen);
+  const platform::Rect before{14700, 14800, 14800, 14880}, after{14700, 14800, 14850, 14900};
+  auto shown = [this](const platform::Rect& r) { return std::ranges::count(xor_rectangles(), r); };
+  EXPECT_EQ(shown(before), 1);
+  move(250, 200);
+  EXPECT_EQ(shown(before), 0);
+  EXPECT_EQ(shown(after), 1);
+}
+
+}  // namespace
+
+#include "tests/app/core/tool_view_fixture.h"
+
+namespace {
+
+using InterruptedTool = ToolView;
+
+TEST_F(InterruptedTool, AZoomDuringThePointMoveReturnsToItWithTheSelection) {
+  const int e = point(30, -20), w = point(20, -20);
+  const int reference = line(w, e);
+  const int moving = point(10, 10);
+  command(ID_TEN_IDOU);
+  click(client_of(29, -20));
+  ASSERT_EQ(tools().m_nToolMode, 351);
+  click(client_of(10, 10));
+  ASSERT_EQ(selected(), std::vector<int>{moving});
+
+  command(ID_HJ_KAKUDAI);
+  EXPECT_EQ(tools().m_nToolMode, kModeZoomIn);
+  const double scale = view_.m_Gamen.GetScale();
+  click({200, 200});
+  EXPECT_NEAR(view_.m_Gamen.GetScale(), scale * 1.2, 1e-12);
+  EXPECT_EQ(tools().m_nToolMode, kModeZoomIn);
+  right();
+  EXPECT_EQ(tools().m_nToolMode, 351);
+  EXPECT_EQ(selected(), std::vector<int>{moving});
+  EXPECT_EQ(tools().m_nPickSen, reference);
+  EXPECT_EQ(tools().m_nPickPt[0], e);
+  EXPECT_FALSE(doc_.IsModified());
+}
+
+}  // namespace

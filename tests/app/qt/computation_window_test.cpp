@@ -1,0 +1,78 @@
+// Under the offscreen platform, the whole road of the program: a saved plan
+// opened in the main window, "計算" with the regular-wave library of the
+// program's folder on its worker thread and the GUI progress host, then the
+// result import of a command that needs the results.
+#include <QApplication>
+#include <QAction>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/core/app_globals.h"
+#include "model/command_ids.h"
+#include "app/core/view.h"
+#include "app/core/view_commands_computation.h"
+#include "app/qt/child_frame.h"
+#include "app/qt/main_frame.h"
+#include "app/qt/qt_shell.h"
+#include "app/qt/solver_progress_host.h"
+#include "computation/pipeline_texts.h"
+#include "platform/headless/memory_profile.h"
+#include "tests/app/core/start_folder.h"
+#include "tests/computation/plan_fixture.h"
+#include "tests/platform/qt/qt_test_app.h"
+
+namespace {
+
+using namespace pipeline_text;
+
+TEST(ComputationWindow, ComputesTheOpenedPlanWithTheSolverLibraryAndImportsItsResults) {
+  qt_test_app();
+  TemporaryStartFolder current("ComputationWindow");
+  PlanFixture plan(CurrentTestName());
+  plan.BuildGoldenPlan();
+  plan.SaveAs();
+
+  platform::ScriptedPrompt& prompt = plan.prompt;
+  platform::MemoryProfile profile;
+  // The library keeps the host it was given for the life of the process;
+  // no other test of this program runs it.
+  static GuiProgressHost* const host = new GuiProgressHost(prompt);
+  GuiProgressHost::set_instance(host);
+  QtShell shell(prompt, profile);
+  ASSERT_TRUE(shell.create_main_frame());
+  CMainFrame* frame = shell.frame();
+  ASSERT_TRUE(frame->OpenDocumentFile(plan.Path("plan.kvx").string()));
+  GuiProgressHost::set_instance(nullptr);
+  // As at start-up: the start folder is known once the windows of the
+  // command line are open.
+  gSysPath = plan.startFolder.string();
+  CVORN_WINView& view = frame->active_child()->view();
+  CVORN_WINDoc& doc = *view.GetDocument();
+
+  prompt.expect(kStartCaption, kAskStart, platform::Answer::Ok, platform::Buttons::OkCancel);
+  prompt.expect("終了", "処理は正常終了しました.", platform::Answer::Ok);
+  frame->actions().action(ID_KEISAN_KEISAN)->trigger();
+  ASSERT_TRUE(view.computation_running());
+  for (int i = 0; i < 12000 && view.computation_running(); ++i) {
+    QApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_FALSE(view.computation_running());
+  QApplication::processEvents();
+  EXPECT_TRUE(plan.Exists("plan.YTM"));
+  EXPECT_EQ(plan.Read("plan.YNO"), "YT\r\n");
+
+  prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
+  prompt.expect("Kestrow", "「マウス指定」はまだ使用できません。", platform::Answer::Ok);
+  frame->actions().action(ID_DGMAP_ZENKINYUM)->trigger();
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+  EXPECT_EQ(doc.m_DigitalMap.GetmsCount(), 14) << "the nodes of the 5 x 3 mesh but the one on the island";
+  EXPECT_GT(doc.m_DigitalMap.GetalCount(), 14) << "and the element centres";
+  EXPECT_EQ(plan.Read("plan.YNO"), "RT\r\n");
+  EXPECT_FALSE(doc.IsModified()) << "saved with its results";
+  gSysPath.clear();
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// Under the offscreen platform, the results where they belong: the bundled
+// sample opened in the main window, computed with the program's Pellorn,
+// its contours generated, the colour map switched on; the view's back
+// buffer and the first page of the printed PDF are kept in the test output
+// folder ("kestrow_results_screen.png", "kestrow_results_page.png").
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "app/core/app_globals.h"
+#include "app/core/view.h"
+#include "app/qt/child_frame.h"
+#include "app/qt/main_frame.h"
+#include "app/qt/qt_shell.h"
+#include "app/qt/solver_progress_host.h"
+#include "computation/pipeline_texts.h"
+#include "model/command_ids.h"
+#include "platform/headless/memory_profile.h"
+#include "tests/app/core/start_folder.h"
+#include "tests/computation/plan_fixture.h"
+#include "tests/platform/qt/qt_test_app.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace pipeline_text;
+
+const fs::path kSamples = fs::path(TEST_DATA_DIR) / ".." / ".." / "samples";
+const fs::path kOutput = fs::path(TEST_OUTPUT_DIR);
+
+struct PixelCounts {
+  int coloured = 0, black = 0, white = 0;
+};
+
+PixelCounts CountPixels(const QImage& image, QRect area = {}) {
+  if (area.isNull()) area = image.rect();
+  PixelCounts n;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+      if (r == 0 && g == 0 && b == 0) ++n.black;
+      else if (r == 255 && g == 255 && b == 255) ++n.white;
+      else if (std::max({r, g, b}) - std::min({r, g, b}) > 60) ++n.coloured;
+    }
+  return n;
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(ResultsWindow, TheComputedSampleShowsItsColourMapAndContoursOnScreenAndOnPaper) {
+  qt_test_app();
+  TemporaryStartFolder current("ResultsWindow");
+  PlanFixture plan(CurrentTestName());
+  for (const char* name : {"harbour.kvx", "harbour.qvd"})
+    fs::copy_file(kSamples / name, plan.Path(name), fs::copy_options::overwrite_existing);
+
+  platform::ScriptedPrompt& prompt = plan.prompt;
+  platform::MemoryProfile profile;
+  static GuiProgressHost* const host = new GuiProgressHost(prompt);
+  GuiProgressHost::set_instance(host);
+  QtShell shell(prompt, profile);
+  ASSERT_TRUE(shell.create_main_frame());
+  CMainFrame* frame = shell.frame();
+  frame->resize(1400, 1000);
+  frame->show();
+  ASSERT_TRUE(frame->OpenDocumentFile(plan.Path("harbour.kvx").string())) << prompt.report();
+  GuiProgressHost::set_instance(nullptr);
+  gSysPath = plan.startFolder.string();
+  CChildFrame* child = frame->active_child();
+  child->showMaximized();
+  QApplication::processEvents();
+  CVORN_WINView& view = child->view();
+  CVORN_WINDoc& doc = *view.GetDocument();
+
+  prompt.expect(kStartCaption, kAskStart, platform::Answer::Ok, platform::Buttons::OkCancel);
+  prompt.expect("終了", "処理は正常終了しました.", platform::Answer::Ok);
+  frame->actions().action(ID_KEISAN_KEISAN)->trigger();
+  for (int i = 0; i < 24000 && view.computation_running(); ++i) {
+    QApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_FALSE(view.computation_running());
+  QApplication::processEvents();
+
+  // Contour generation: the results come in, the contour dialog is taken
+  // as it opens.
+  prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    dialog->grab().save(QString::fromStdString((kOutput / "kestrow_contour_dialog.png").string()));
+    dialog->accept();
+  });
+  frame->actions().action(ID_KONTA_HASSEI)->trigger();
+  QApplication::processEvents();
+  ASSERT_GT(doc.m_ContGroup[0].GetmyCount(), 0) << prompt.report();
+
+  // On screen: the colour map under the plan and the contours.
+  doc.m_Inf.m_nColorMap = 1;
+  doc.m_Inf.m_nDispFlag = 0;
+  view.OnHjSaihyouji();
+  const PixelCounts mapOnly = CountPixels(child->view_widget().back_buffer());
+  doc.m_Inf.m_nDispFlag = 2;
+  view.OnHjSaihyouji();
+  const QImage screen = child->view_widget().back_buffer();
+  ASSERT_TRUE(screen.save(QString::fromStdString((kOutput / "kestrow_results_screen.png").string())));
+  const PixelCounts shown = CountPixels(screen);
+  const int pixels = screen.width() * screen.height();
+  EXPECT_GT(shown.coloured, pixels / 20) << "the water area is coloured";
+  EXPECT_GT(shown.black, pixels / 20) << "land and the outside are black";
+  EXPECT_GT(shown.white, mapOnly.white + 100) << "the contour lines are drawn";
+
+  // On paper: the direct print into a PDF, its first page as an image,
+  // on a page of the drawing's paper with the frame on the area.
+  const CCalArea& area = doc.m_CalArea;
+  const double half = area.GetMeshPitch() * (area.GetMeshCountX() - 1) / 2.0;
+  doc.m_Inf.m_dFrameCenterX = area.GetPoint().x + half;
+  doc.m_Inf.m_dFrameCenterY = area.GetPoint().y + area.GetMeshPitch() * (area.GetMeshCountY() - 1) / 2.0;
+  const fs::path pdf = kOutput / "kestrow_results_page.pdf";
+  const fs::path page = kOutput / "kestrow_results_page.png";
+  fs::remove(pdf);
+  fs::remove(page);
+  QPrinter& printer = CMainFrame::printer();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A3));  // the drawing's paper, landscape
+  printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+  printer.setOutputFileName(QString::fromStdString(pdf.string()));
+  frame->actions().action(ID_FILE_PRINT_DIRECT)->trigger();
+  printer.setOutputFileName({});
+  ASSERT_TRUE(fs::exists(pdf));
+  const std::string render = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r100 -dFirstPage=1 -dLastPage=1 -sOutputFile=" +
+                             page.string() + " " + pdf.string();
+  ASSERT_EQ(std::system(render.c_str()), 0);
+  const fs::path text = kOutput / "kestrow_results_page.txt";
+  const std::string extract = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=txtwrite -sOutputFile=" + text.string() + " " + pdf.string();
+  ASSERT_EQ(std::system(extract.c_str()), 0);
+  QImage paper(QString::fromStdString(page.string()));
+  ASSERT_FALSE(paper.isNull());
+  const PixelCounts printed = CountPixels(paper);
+  EXPECT_GT(printed.coloured, paper.width() * paper.height() / 50) << "the colour map";
+  EXPECT_GT(printed.black, 1000) << "the contours, the plan and the frame";
+  char legend[64];
+  std::snprintf(legend, sizeof legend, "%3.2f", doc.m_DigitalMap.GetMaxKDH(0));
+  const std::string words = ReadAll(text);
+  EXPECT_NE(words.find(legend), std::string::npos) << "the legend's upper label " << legend << " in\n" << words;
+  gSysPath.clear();
+}
+
+}  // namespace

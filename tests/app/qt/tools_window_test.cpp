@@ -1,0 +1,99 @@
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include "app/core/view.h"
+#include "app/core/view_tools.h"
+#include "app/qt/view_widget.h"
+#include "model/vorn_windoc.h"
+#include "platform/headless/scripted_prompt.h"
+#include "tests/platform/qt/qt_test_app.h"
+
+namespace {
+
+// The tool families on the real view widget: scale 3 pixels per metre,
+// client point (300, 200) showing world (0, 0).
+class ToolsWindow : public ::testing::Test {
+ protected:
+  ToolsWindow() : doc_(&prompt_), view_(doc_, prompt_) {
+    doc_.OnNewDocument();
+    doc_.m_Inf.m_nMouseTol = 5;
+    equip_view_tools(view_, PointToolDialogs{});
+    widget_.resize(640, 480);
+    widget_.show();
+    QApplication::processEvents();
+    view_.m_Gamen.SetScale(3.0);
+    view_.m_Gamen.SetZxy(0.0, 0.0);
+    widget_.horizontalScrollBar()->setValue(15000 - 300);
+    widget_.verticalScrollBar()->setValue(15000 - 200);
+  }
+  void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
+
+  void send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QWidget* viewport = widget_.viewport();
+    QMouseEvent event(type, at, viewport->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+  }
+  void press(QPointF at, Qt::MouseButton button = Qt::LeftButton) { send(QEvent::MouseButtonPress, at, button, button); }
+  void release(QPointF at, Qt::MouseButton button = Qt::LeftButton) {
+    send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+  }
+  void move(QPointF at, Qt::MouseButtons held = Qt::LeftButton) { send(QEvent::MouseMove, at, Qt::NoButton, held); }
+  void double_click(QPointF at) {
+    press(at);
+    release(at);
+    send(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    release(at);
+  }
+
+  QApplication& app_ = qt_test_app();
+  platform::ScriptedPrompt prompt_;
+  CVORN_WINDoc doc_;
+  CVORN_WINView view_;
+  ViewWidget widget_{view_};
+};
+
+TEST_F(ToolsWindow, PointsAreAddedByDoubleClicksAndDeletedByARectangle) {
+  view_.commands().dispatch(ID_TEN_TUIKA);
+  double_click({330, 170});
+  double_click({360, 140});
+  ASSERT_EQ(doc_.m_Sokuten.CountInUse(), 2);
+  EXPECT_DOUBLE_EQ(doc_.m_Sokuten.GetZokusei(0).GetPoint().x, 10.0);
+  EXPECT_DOUBLE_EQ(doc_.m_Sokuten.GetZokusei(1).GetPoint().y, 20.0);
+  EXPECT_TRUE(doc_.IsModified());
+
+  view_.commands().dispatch(ID_TEN_SAKUJYO);
+  press({320, 190});
+  move({340, 170});
+  move({380, 120});
+  release({380, 120});
+  EXPECT_EQ(view_.tool_state.m_nSelTenCount, 2);
+  prompt_.expect("要素削除", "選択した要素を削除します。", platform::Answer::Yes, platform::Buttons::YesNo);
+  press({10, 10}, Qt::RightButton);
+  release({10, 10}, Qt::RightButton);
+  EXPECT_EQ(doc_.m_Sokuten.CountInUse(), 0);
+  EXPECT_EQ(view_.tool_state.m_nToolMode, 5);
+}
+
+TEST_F(ToolsWindow, TheScreenTurnsAboutThePivot) {
+  doc_.m_Sokuten.AddSokuten(10, 10, 0, 0, "");
+  view_.commands().dispatch(ID_HJ_KAITEN);
+  press({330, 170});
+  release({330, 170});
+  ASSERT_EQ(view_.tool_state.m_nToolMode, 31);
+  move({330, 120}, Qt::NoButton);
+  move({330, 100}, Qt::NoButton);
+  press({330, 100});
+  release({330, 100});
+  double angle = 0.0;
+  view_.m_Gamen.GetAngle(angle);
+  EXPECT_DOUBLE_EQ(angle, -270.0);
+  EXPECT_EQ(view_.tool_state.m_nToolMode, 30);
+  double x = 10, y = 10;
+  view_.m_Gamen.Cnv_K_to_G(x, y);
+  EXPECT_NEAR(x - widget_.horizontalScrollBar()->value(), 330.0, 1e-9);
+  EXPECT_NEAR(y - widget_.verticalScrollBar()->value(), 170.0, 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include <QWidget>
+#include "display/painter.h"
+#include "model/plan.h"

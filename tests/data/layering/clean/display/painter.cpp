@@ -1,0 +1,2 @@
+#include "model/plan.h"
+#include "platform/files.h"

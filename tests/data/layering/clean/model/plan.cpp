@@ -1,0 +1,2 @@
+#include "model/plan.h"
+#include "model/point.h"

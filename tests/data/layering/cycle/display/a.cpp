@@ -1,0 +1,2 @@
+#include "display/a.h"
+#include "display/b.h"

@@ -1,0 +1,2 @@
+#include "display/b.h"
+#include "display/c.h"

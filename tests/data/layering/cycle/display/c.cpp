@@ -1,0 +1,2 @@
+#include "display/c.h"
+#include "display/a.h"

@@ -1,0 +1,125 @@
+#include "platform/qt/painter_context.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "tests/platform/qt/qt_test_app.h"
+
+namespace platform {
+namespace {
+
+class PainterContextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qt_test_app();
+    image_ = QImage(64, 48, QImage::Format_RGB32);
+    image_.fill(Qt::black);
+  }
+  QRgb at(int x, int y) const { return image_.pixel(x, y) & 0xFFFFFFu; }
+  QImage image_;
+};
+
+TEST_F(PainterContextTest, XorLineDrawnTwiceLeavesTheImageBitIdentical) {
+  {
+    PainterContext dc(image_);
+    dc.fill_rect({10, 10, 40, 30}, {0, 0, 255});
+  }
+  const QImage before = image_.copy();
+  {
+    PainterContext dc(image_);
+    dc.set_mix(Mix::Xor);
+    dc.select_pen({PenStyle::Solid, 1, {150, 150, 150}});
+    dc.line(0, 0, 60, 40);
+    dc.line(3, 40, 50, 2);
+  }
+  EXPECT_NE(image_, before);
+  {
+    PainterContext dc(image_);
+    dc.set_mix(Mix::Xor);
+    dc.select_pen({PenStyle::Solid, 1, {150, 150, 150}});
+    dc.line(0, 0, 60, 40);
+    dc.line(3, 40, 50, 2);
+  }
+  EXPECT_EQ(image_, before);
+}
+
+TEST_F(PainterContextTest, ViewportOriginShiftsDrawing) {
+  PainterContext dc(image_);
+  dc.set_viewport_origin({-100, -200});
+  dc.fill_rect({110, 210, 112, 212}, {255, 0, 0});
+  dc.set_pixel(101, 201, {0, 255, 0});
+  EXPECT_EQ(at(10, 10), 0xFF0000u);
+  EXPECT_EQ(at(1, 1), 0x00FF00u);
+  EXPECT_EQ(dc.clip_box(), (Rect{100, 200, 164, 248}));
+}
+
+TEST_F(PainterContextTest, DottedPenPaintsItsGapsInAnOpaqueBackground) {
+  {
+    PainterContext dc(image_);
+    dc.set_background_mode(BackgroundMode::Opaque);
+    dc.set_background_colour({0, 0, 255});
+    dc.select_pen({PenStyle::Dot, 1, {0, 255, 255}});
+    dc.line(0, 5, 40, 5);
+  }
+  bool cyan = false, blue = false;
+  for (int x = 1; x < 39; ++x) {
+    cyan |= at(x, 5) == 0x00FFFFu;
+    blue |= at(x, 5) == 0x0000FFu;
+  }
+  EXPECT_TRUE(cyan);
+  EXPECT_TRUE(blue);
+}
+
+TEST_F(PainterContextTest, HatchedPolygonFillsWithPatternAndOutline) {
+  {
+    PainterContext dc(image_);
+    dc.set_background_colour({0, 0, 0});
+    dc.select_brush(Brush::hatched(Hatch::DiagonalCross, {0, 0, 255}));
+    dc.select_pen({PenStyle::Solid, 1, {0, 0, 0}});
+    dc.polygon({{4, 4}, {44, 4}, {44, 40}, {4, 40}});
+  }
+  int blue = 0;
+  for (int y = 6; y < 38; ++y)
+    for (int x = 6; x < 42; ++x) blue += at(x, y) == 0x0000FFu;
+  EXPECT_GT(blue, 50);
+  EXPECT_LT(blue, 36 * 32);
+}
+
+TEST_F(PainterContextTest, TextIsDrawnBelowAndRightOfItsAnchor) {
+  {
+    PainterContext dc(image_);
+    dc.set_background_mode(BackgroundMode::Transparent);
+    dc.select_font({"IPAGothic", 14, 400, 0});
+    dc.set_text_colour({255, 255, 0});
+    dc.text(20, 20, "水深");
+  }
+  int above = 0, below = 0;
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x)
+      if (at(x, y) == 0xFFFF00u) (y < 20 || x < 20 ? above : below)++;
+  EXPECT_EQ(above, 0);
+  EXPECT_GT(below, 10);
+}
+
+TEST_F(PainterContextTest, LinesFarBeyondTheImageAreClipped) {
+  {
+    PainterContext dc(image_);
+    dc.select_pen({PenStyle::Solid, 1, {255, 255, 255}});
+    dc.line(-1000000000, 5, 1000000000, 5);
+    dc.set_mix(Mix::Xor);
+    dc.line(-1000000000, -1000000000, 1000000000, 1000000000);
+  }
+  EXPECT_EQ(at(0, 5), 0xFFFFFFu);
+  EXPECT_EQ(at(63, 5), 0xFFFFFFu);
+}
+
+TEST_F(PainterContextTest, ImageCapsReportAColourDevice) {
+  const DeviceCaps caps = PainterContext::caps_of(image_);
+  EXPECT_EQ(caps.width_px, 64);
+  EXPECT_EQ(caps.height_px, 48);
+  EXPECT_EQ(caps.colours, -1);
+  EXPECT_FALSE(caps.plotter);
+}
+
+}  // namespace
+}  // namespace platform
