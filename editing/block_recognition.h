@@ -12,18 +12,18 @@ class CVORN_WINDoc;
 
 // True when `click` lies on the left of the line walked from its start to
 // its end.
-bool ClickOnLeft(const CLineZokusei& line, CPointD click);
+bool click_on_left(const CLineZokusei& line, CPointD click);
 
 // The chain through `line` (passing branching points by the sharpest right
 // turn, over the adjacency the command built), ordered so that the click
 // lies on the left of the chain's direction.
-Chain ChainWithClickOnLeft(const CVORN_WINDoc& doc, int line, CPointD click);
+Chain chain_with_click_on_left(const CVORN_WINDoc& doc, int line, CPointD click);
 
 // True when the ring runs counter-clockwise once around `click`.
-bool RingRunsAround(const CVORN_WINDoc& doc, const Chain& ring, CPointD click);
+bool ring_runs_around(const CVORN_WINDoc& doc, const Chain& ring, CPointD click);
 
 // The world points of a chain's point numbers.
-std::vector<CPointD> ChainPoints(const CVORN_WINDoc& doc, const Chain& chain);
+std::vector<CPointD> chain_points(const CVORN_WINDoc& doc, const Chain& chain);
 
 struct LandBlockRecognised {
   enum class Outcome {
@@ -40,4 +40,4 @@ struct LandBlockRecognised {
 // A click of the terrain and island tool: the nearest line, taken only
 // with flag 0, its chain with the click on its left, and the block made of
 // it. The block's lines that no other block holds get the block's flag.
-LandBlockRecognised RecogniseLandBlock(CVORN_WINDoc& doc, CPointD click);
+LandBlockRecognised recognise_land_block(CVORN_WINDoc& doc, CPointD click);

@@ -7,22 +7,22 @@ namespace {
 
 constexpr int kWaterFlag = 3;
 
-bool IsLand(int flag) { return flag == 1 || flag == 2; }
+bool is_land(int flag) { return flag == 1 || flag == 2; }
 
 }  // namespace
 
-BlockReleased ReleaseBlock(CVORN_WINDoc& doc, CPointD click, BlockKind kind) {
+BlockReleased release_block(CVORN_WINDoc& doc, CPointD click, BlockKind kind) {
   const int block = doc.m_Block.Sel_Block(click.x, click.y);
   if (block < 0) return BlockReleased::Nothing;
   const CBlockZokusei record = doc.m_Block.GetZokusei(block);
-  const bool land = IsLand(record.GetFlag());
+  const bool land = is_land(record.GetFlag());
   if (kind == BlockKind::Land ? !land : record.GetFlag() != kWaterFlag) return BlockReleased::Nothing;
   if (land) {
     for (int line : record.LineNumbers())
-      if (LineInBlockOfFlag(doc, line, kWaterFlag) && !LineInLandBlock(doc, line, block))
+      if (line_in_block_of_flag(doc, line, kWaterFlag) && !line_in_land_block(doc, line, block))
         return BlockReleased::UsedByWaterArea;
     for (int line : record.LineNumbers()) {
-      if (!doc.m_Line.InUse(line) || LineInLandBlock(doc, line, block)) continue;
+      if (!doc.m_Line.InUse(line) || line_in_land_block(doc, line, block)) continue;
       CLineZokusei l = doc.m_Line.GetZokusei(line);
       l.SetFlag(0);
       doc.m_Line.SetZokusei(line, l);

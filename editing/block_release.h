@@ -19,7 +19,7 @@ enum class BlockReleased {
 // go back to flag 0 unless another terrain or island block holds them; one
 // whose lines a water-area block holds is kept. A water-area block's lines
 // keep their flags.
-BlockReleased ReleaseBlock(CVORN_WINDoc& doc, CPointD click, BlockKind kind);
+BlockReleased release_block(CVORN_WINDoc& doc, CPointD click, BlockKind kind);
 
 // The message of a land block kept for its water areas.
 inline constexpr char kBlockUsedByWaterArea[] = "水域ブロックで使用されているため解除できません";

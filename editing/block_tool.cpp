@@ -29,7 +29,7 @@ constexpr char kReleaseCaption[] = "ブロック解除";
 }  // namespace
 
 ToolAnswer BlockTool::left_down(const platform::ViewEvent& e) {
-  const CPointD click = ClickWorld(host_, e);
+  const CPointD click = click_world(host_, e);
   switch (host_.tools().m_nToolMode) {
     case kLandBlock: recognise_land(click); break;
     case kWaterCandidates: add_candidate(click, -1); break;
@@ -45,7 +45,7 @@ ToolAnswer BlockTool::left_down(const platform::ViewEvent& e) {
 void BlockTool::recognise_land(CPointD click) {
   using Outcome = LandBlockRecognised::Outcome;
   PlanEdit edit(host_.document(), [this] { host_.plan_changed(); });
-  const LandBlockRecognised made = RecogniseLandBlock(host_.document(), click);
+  const LandBlockRecognised made = recognise_land_block(host_.document(), click);
   if (made.outcome == Outcome::Terrain || made.outcome == Outcome::Island) {
     edit.apply();
     return;
@@ -56,7 +56,7 @@ void BlockTool::recognise_land(CPointD click) {
 }
 
 void BlockTool::add_candidate(CPointD click, int edited) {
-  switch (AddWaterCandidate(host_.document(), click, edited)) {
+  switch (add_water_candidate(host_.document(), click, edited)) {
     case WaterCandidate::OutOfRange:
       host_.prompt().tell(kWaterOutOfRangeText, kRecognitionCaption, platform::Icon::Warning);
       break;
@@ -72,7 +72,7 @@ void BlockTool::add_candidate(CPointD click, int edited) {
 
 void BlockTool::release(CPointD click, bool water) {
   PlanEdit edit(host_.document(), [this] { host_.plan_changed(); });
-  const BlockReleased released = ReleaseBlock(host_.document(), click, water ? BlockKind::WaterArea : BlockKind::Land);
+  const BlockReleased released = release_block(host_.document(), click, water ? BlockKind::WaterArea : BlockKind::Land);
   if (released == BlockReleased::Released) {
     edit.apply();
     return;
@@ -90,7 +90,7 @@ void BlockTool::select_lines_of(const CBlockZokusei& block) {
 }
 
 void BlockTool::pick_water_block(CPointD click) {
-  const int block = PickWaterBlock(host_.document(), click);
+  const int block = water_block_at(host_.document(), click);
   if (block < 0) return;
   ToolState& t = host_.tools();
   t.m_nPickBlk = block;
@@ -133,7 +133,7 @@ ToolAnswer BlockTool::confirm_candidates() {
     return ToolAnswer::Handled;
   }
   PlanEdit edit(doc, [this] { host_.plan_changed(); });
-  if (!ConfirmWaterCandidates(doc, height, order)) return ToolAnswer::Handled;
+  if (!confirm_water_candidates(doc, height, order)) return ToolAnswer::Handled;
   edit.apply();
   t.m_dSuisinDep = height;
   t.m_nSuisinNo = order;
@@ -157,7 +157,7 @@ void BlockTool::finish_water_edit() {
     return;
   }
   PlanEdit edit(doc, [this] { host_.plan_changed(); });
-  ApplyWaterEdit(doc, block, height, order);
+  apply_water_edit(doc, block, height, order);
   edit.apply();
 }
 

@@ -8,7 +8,7 @@
 #include "model/point.h"
 #include "platform/view_event.h"
 
-inline CPointD ClickWorld(ToolHost& host, const platform::ViewEvent& e) {
+inline CPointD click_world(ToolHost& host, const platform::ViewEvent& e) {
   double x = e.scrolled.x, y = e.scrolled.y;
   host.screen().Cnv_G_to_K(x, y);
   return {x, y};

@@ -9,32 +9,32 @@ namespace {
 constexpr int kDepthFlag = 3;
 constexpr int kClosingShape = 2;
 
-void SetLine(CVORN_WINDoc& doc, int line, int shape, int flag) {
+void set_line_flag(CVORN_WINDoc& doc, int line, int shape, int flag) {
   CLineZokusei record = doc.m_Line.GetZokusei(line);
   record.SetLineShape(shape);
   record.SetFlag(flag);
   doc.m_Line.SetZokusei(line, record);
 }
 
-bool Releasable(const CVORN_WINDoc& doc, int line) { return !LineInBlockOfFlag(doc, line, kDepthFlag); }
+bool releasable(const CVORN_WINDoc& doc, int line) { return !line_in_block_of_flag(doc, line, kDepthFlag); }
 
 }  // namespace
 
-bool TakesLine(const CVORN_WINDoc& doc, LineFlagEdit edit, int line) {
+bool takes_line(const CVORN_WINDoc& doc, LineFlagEdit edit, int line) {
   if (!doc.m_Line.InUse(line)) return false;
   const CLineZokusei record = doc.m_Line.GetZokusei(line);
   const bool closing = record.GetLineShape() == kClosingShape;
   switch (edit) {
     case LineFlagEdit::DepthSet:
     case LineFlagEdit::ClosingSet: return record.GetFlag() == 0;
-    case LineFlagEdit::DepthRelease: return record.GetFlag() == kDepthFlag && !closing && Releasable(doc, line);
-    case LineFlagEdit::ClosingRelease: return record.GetFlag() == kDepthFlag && closing && Releasable(doc, line);
+    case LineFlagEdit::DepthRelease: return record.GetFlag() == kDepthFlag && !closing && releasable(doc, line);
+    case LineFlagEdit::ClosingRelease: return record.GetFlag() == kDepthFlag && closing && releasable(doc, line);
   }
   return false;
 }
 
-bool ToggleDepthChain(CVORN_WINDoc& doc, int line) {
-  const int held = CandidateHolding(doc, line);
+bool toggle_depth_chain(CVORN_WINDoc& doc, int line) {
+  const int held = candidate_holding(doc, line);
   if (held >= 0) return doc.m_BlockWork.Del_Block(held);
   const CLineZokusei record = doc.m_Line.GetZokusei(line);
   const Chain chain = renzoku_line(doc, line, ChainWalk::StopAtBranches, record.GetPnoEd(), record.GetPnoSt());
@@ -44,24 +44,24 @@ bool ToggleDepthChain(CVORN_WINDoc& doc, int line) {
                                    {}, {}) >= 0;
 }
 
-void ApplyDepthChains(CVORN_WINDoc& doc, LineFlagEdit edit) {
+void apply_depth_chains(CVORN_WINDoc& doc, LineFlagEdit edit) {
   const bool set = edit == LineFlagEdit::DepthSet;
   for (int b = 0; b < doc.m_BlockWork.GetCount(); ++b) {
     const CBlockZokusei candidate = doc.m_BlockWork.GetZokusei(b);
     for (int line : candidate.LineNumbers()) {
       if (!doc.m_Line.InUse(line)) continue;
-      if (!set && (doc.m_Line.GetZokusei(line).GetLineShape() == kClosingShape || !Releasable(doc, line))) continue;
-      SetLine(doc, line, 0, set ? kDepthFlag : 0);
+      if (!set && (doc.m_Line.GetZokusei(line).GetLineShape() == kClosingShape || !releasable(doc, line))) continue;
+      set_line_flag(doc, line, 0, set ? kDepthFlag : 0);
     }
   }
   doc.m_BlockWork.Clear();
 }
 
-void ApplyClosingLines(CVORN_WINDoc& doc, const std::vector<int>& lines, LineFlagEdit edit) {
+void apply_closing_lines(CVORN_WINDoc& doc, const std::vector<int>& lines, LineFlagEdit edit) {
   const bool set = edit == LineFlagEdit::ClosingSet;
   for (int line : lines) {
-    if (!doc.m_Line.InUse(line) || (!set && !Releasable(doc, line))) continue;
-    if (set) SetLine(doc, line, kClosingShape, kDepthFlag);
-    else SetLine(doc, line, 0, 0);
+    if (!doc.m_Line.InUse(line) || (!set && !releasable(doc, line))) continue;
+    if (set) set_line_flag(doc, line, kClosingShape, kDepthFlag);
+    else set_line_flag(doc, line, 0, 0);
   }
 }

@@ -16,19 +16,19 @@ enum class LineFlagEdit { DepthSet, DepthRelease, ClosingSet, ClosingRelease };
 // (flag 0) for the two sets; a depth line (flag 3, not a closing line) or a
 // closing line (flag 3, shape 2) for the releases, when no water-area block
 // holds it.
-bool TakesLine(const CVORN_WINDoc& doc, LineFlagEdit edit, int line);
+bool takes_line(const CVORN_WINDoc& doc, LineFlagEdit edit, int line);
 
 // A click on `line` in the depth tools: the candidate chain holding it is
 // taken back, or the chain through the line (stopping at branching points,
 // over the adjacency the command built) becomes a new candidate. False
 // when nothing changed (a full working list gives the model's message).
-bool ToggleDepthChain(CVORN_WINDoc& doc, int line);
+bool toggle_depth_chain(CVORN_WINDoc& doc, int line);
 
 // Confirms the candidate chains and drops them: every candidate line gets
 // shape 0 and flag 3 (set), or shape 0 and flag 0 (release). The release
 // leaves the lines of water-area blocks and the closing lines as they are.
-void ApplyDepthChains(CVORN_WINDoc& doc, LineFlagEdit edit);
+void apply_depth_chains(CVORN_WINDoc& doc, LineFlagEdit edit);
 
 // Gives each of `lines` shape 2 and flag 3 (set) or shape 0 and flag 0
 // (release). The release leaves the lines of water-area blocks as they are.
-void ApplyClosingLines(CVORN_WINDoc& doc, const std::vector<int>& lines, LineFlagEdit edit);
+void apply_closing_lines(CVORN_WINDoc& doc, const std::vector<int>& lines, LineFlagEdit edit);

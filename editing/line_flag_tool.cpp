@@ -26,7 +26,7 @@ constexpr char kClosingSetText[] = "属性を水深ブロック閉じ線に変�
 constexpr char kClosingReleaseText[] = "水深ブロック閉じ線の属性を解除します";
 constexpr char kReleaseCaption[] = "属性解除";
 
-LineFlagEdit EditOf(int mode) {
+LineFlagEdit edit_of(int mode) {
   switch (mode) {
     case kDepthSet: return LineFlagEdit::DepthSet;
     case kDepthRelease: return LineFlagEdit::DepthRelease;
@@ -44,16 +44,16 @@ bool LineFlagTool::owns(int mode) {
 ToolAnswer LineFlagTool::left_down(const platform::ViewEvent& e) {
   const int mode = host_.tools().m_nToolMode;
   if (!owns(mode)) return ToolAnswer::Default;
-  const CPointD world = ClickWorld(host_, e);
+  const CPointD world = click_world(host_, e);
   const int line = host_.document().m_Line.SelLine(world.x, world.y);
-  if (line < 0 || !TakesLine(host_.document(), EditOf(mode), line)) return ToolAnswer::Handled;
+  if (line < 0 || !takes_line(host_.document(), edit_of(mode), line)) return ToolAnswer::Handled;
   if (mode == kDepthSet || mode == kDepthRelease) toggle_chain(line);
   else toggle_closing(line, mode == kClosingSet);
   return ToolAnswer::Handled;
 }
 
 void LineFlagTool::toggle_chain(int line) {
-  if (ToggleDepthChain(host_.document(), line)) host_.redraw();
+  if (toggle_depth_chain(host_.document(), line)) host_.redraw();
 }
 
 void LineFlagTool::toggle_closing(int line, bool draw_at_once) {
@@ -103,7 +103,7 @@ ToolAnswer LineFlagTool::confirm_chains(bool set) {
     return ToolAnswer::Handled;
   }
   PlanEdit edit(doc, [this] { host_.plan_changed(); });
-  ApplyDepthChains(doc, set ? LineFlagEdit::DepthSet : LineFlagEdit::DepthRelease);
+  apply_depth_chains(doc, set ? LineFlagEdit::DepthSet : LineFlagEdit::DepthRelease);
   edit.apply();
   return ToolAnswer::Handled;
 }
@@ -116,7 +116,7 @@ ToolAnswer LineFlagTool::confirm_closing(bool set) {
   if (answer == platform::Answer::Yes) {
     CVORN_WINDoc& doc = host_.document();
     PlanEdit edit(doc, [this] { host_.plan_changed(); });
-    ApplyClosingLines(doc, {t.m_nSelSen.begin(), t.m_nSelSen.begin() + t.m_nSelSenCount},
+    apply_closing_lines(doc, {t.m_nSelSen.begin(), t.m_nSelSen.begin() + t.m_nSelSenCount},
                       set ? LineFlagEdit::ClosingSet : LineFlagEdit::ClosingRelease);
     edit.apply();
   }

@@ -16,6 +16,7 @@ class LineFlagTool final : public ToolFamilyHandler {
   explicit LineFlagTool(ToolHost& host) : host_(host) {}
 
   static bool owns(int mode);
+  bool answers(int mode) const override { return owns(mode); }
   ToolFamily family() const override { return ToolFamily::Lines; }
   ToolAnswer left_down(const platform::ViewEvent& e) override;
   ToolAnswer right_down(const platform::ViewEvent& e) override;

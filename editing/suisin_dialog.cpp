@@ -10,7 +10,7 @@ using platform::Field;
 
 constexpr char kNotANumber[] = "数値を入力してください。";
 
-std::string OneDecimal(double value) {
+std::string one_decimal(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.1f", value);
   return text;
@@ -30,7 +30,7 @@ Suisin::Suisin(platform::Prompt& prompt) : DialogModel(prompt, "設定") {
 }
 
 void Suisin::Open() {
-  field(kIdGroundHeight).text = OneDecimal(m_dGroundHeight);
+  field(kIdGroundHeight).text = one_decimal(m_dGroundHeight);
   field(kIdOrder).text = std::to_string(m_nOrder);
   changed();
 }
@@ -38,7 +38,7 @@ void Suisin::Open() {
 void Suisin::on_focus_lost(int id) {
   if (id != kIdGroundHeight) return;
   const std::optional<double> value = number(id);
-  if (value && std::isfinite(*value)) field(id).text = OneDecimal(*value);
+  if (value && std::isfinite(*value)) field(id).text = one_decimal(*value);
 }
 
 bool Suisin::on_ok() {
@@ -49,13 +49,13 @@ bool Suisin::on_ok() {
     return false;
   }
   // The member is taken from the text as shown, with its 1 decimal.
-  field(kIdGroundHeight).text = OneDecimal(*height);
+  field(kIdGroundHeight).text = one_decimal(*height);
   m_dGroundHeight = number(kIdGroundHeight).value_or(*height);
   m_nOrder = static_cast<int>(*number(kIdOrder));
   return true;
 }
 
-std::string WaterAreaName(double height) {
+std::string water_area_name(double height) {
   char text[32];
   const int n = std::snprintf(text, sizeof text, "%1.1lfm", height);
   if (n < 0 || n >= static_cast<int>(sizeof text)) std::snprintf(text, sizeof text, "%.6em", height);

@@ -33,4 +33,4 @@ using SuisinDialogRunner = std::function<bool(Suisin&)>;
 
 // The name of a water-area block of ground height `height`: "%1.1lfm"
 // (-3.46 gives "-3.5m"), bounded for any height.
-std::string WaterAreaName(double height);
+std::string water_area_name(double height);

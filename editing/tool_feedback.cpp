@@ -74,6 +74,19 @@ void track_rubber(ToolHost& host, platform::Point anchor, platform::Point cursor
   tools.m_dRubberY = cursor.y;
 }
 
+void erase_rubber(ToolHost& host, platform::Point anchor) {
+  ToolState& tools = host.tools();
+  if (tools.rubber_set()) {
+    const platform::Point old{static_cast<int>(tools.m_dRubberX), static_cast<int>(tools.m_dRubberY)};
+    host.draw_now([&](platform::DrawContext& dc) {
+      platform::DrawScope xor_pen(dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, kRubberColour},
+                                       .mix = platform::Mix::Xor});
+      dc.line(anchor.x, anchor.y, old.x, old.y);
+    });
+  }
+  reset_rubber(tools);
+}
+
 void reset_rubber(ToolState& tools) {
   tools.m_dRubberX = ToolState::kRubberUnset - 0.999;
   tools.m_dRubberY = ToolState::kRubberUnset - 0.999;

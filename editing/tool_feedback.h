@@ -27,5 +27,8 @@ std::optional<platform::Rect> finish_drag(ToolHost& host, platform::Point scroll
 // The rubber line from `anchor` (scroll space) to the cursor: the line
 // drawn before is erased, the new one drawn and its end kept.
 void track_rubber(ToolHost& host, platform::Point anchor, platform::Point cursor);
+// Erases the rubber line from `anchor` when one is on screen, and forgets
+// its end.
+void erase_rubber(ToolHost& host, platform::Point anchor);
 // Forgets the rubber end (after a repaint that no longer shows it).
 void reset_rubber(ToolState& tools);

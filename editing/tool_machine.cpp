@@ -70,13 +70,13 @@ ToolFamilyHandler* ToolMachine::family_of(int mode) const {
   const ToolFamily family = tool_family(mode);
   if (family == ToolFamily::None) return nullptr;
   for (const auto& f : families_)
-    if (f->family() == family) return f.get();
+    if (f->family() == family && f->answers(mode)) return f.get();
   return nullptr;
 }
 
 void ToolMachine::bind_family_commands(const ToolFamilyHandler& family, platform::CommandTable& commands) {
   for (const ToolModeRow& row : tool_mode_rows())
-    if (row.command != 0 && row.family == family.family())
+    if (row.command != 0 && row.family == family.family() && family.answers(row.mode))
       commands.bind(row.command, [this, mode = row.mode] { enter(mode); });
 }
 

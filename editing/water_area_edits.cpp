@@ -12,14 +12,14 @@ namespace {
 
 constexpr int kWaterFlag = 3;
 
-bool Inside(CPointD p, const std::vector<CPointD>& ring) {
+bool inside_ring(CPointD p, const std::vector<CPointD>& ring) {
   return kchk_naigai(p.x, p.y, ring.data(), static_cast<int>(ring.size()) - 1, 0) != 1;
 }
 
 // Steps that refuse a chain for its lines: a free-standing line, no depth
 // line, no terrain or island line, or a terrain or island line that a
 // water-area block other than `edited` holds already.
-bool LinesFitAWaterArea(const CVORN_WINDoc& doc, const Chain& chain, int edited) {
+bool lines_fit_a_water_area(const CVORN_WINDoc& doc, const Chain& chain, int edited) {
   bool depth = false, land = false;
   for (int line : chain.lines) {
     const int flag = doc.m_Line.GetZokusei(line).GetFlag();
@@ -29,23 +29,23 @@ bool LinesFitAWaterArea(const CVORN_WINDoc& doc, const Chain& chain, int edited)
       continue;
     }
     land = true;
-    if (LineInBlockOfFlag(doc, line, kWaterFlag, edited)) return false;
+    if (line_in_block_of_flag(doc, line, kWaterFlag, edited)) return false;
   }
   return depth && land;
 }
 
 // The first block of `blocks` (of flag `flag`, any when 0) other than
 // `skip` whose reference point lies inside the ring; -1 when none.
-int BlockInside(const CBlock& blocks, const std::vector<CPointD>& ring, int flag, int skip) {
+int block_inside(const CBlock& blocks, const std::vector<CPointD>& ring, int flag, int skip) {
   for (int b = 0; b < blocks.GetCount(); ++b) {
     const CBlockZokusei record = blocks.GetZokusei(b);
     if (b == skip || (flag != 0 && record.GetFlag() != flag)) continue;
-    if (Inside(record.GetPoint(), ring)) return b;
+    if (inside_ring(record.GetPoint(), ring)) return b;
   }
   return -1;
 }
 
-int AppendWaterBlock(CBlock& to, const CBlockZokusei& from, const std::string& name, int order, double height) {
+int append_water_block(CBlock& to, const CBlockZokusei& from, const std::string& name, int order, double height) {
   const std::vector<int>& p = from.PointNumbers();
   return to.Add_Block(from.GetPoint().x, from.GetPoint().y, name, kWaterFlag, order, height, p.data(),
                       from.LineNumbers().data(), from.GetCountP(), from.GetCountL(), from.GetSTan(), from.GetETan());
@@ -53,25 +53,25 @@ int AppendWaterBlock(CBlock& to, const CBlockZokusei& from, const std::string& n
 
 }  // namespace
 
-WaterCandidate AddWaterCandidate(CVORN_WINDoc& doc, CPointD click, int edited) {
+WaterCandidate add_water_candidate(CVORN_WINDoc& doc, CPointD click, int edited) {
   const int line = doc.m_Line.SelLine2(click.x, click.y);
   if (line < 0) return WaterCandidate::Refused;
-  const Chain chain = ChainWithClickOnLeft(doc, line, click);
-  if (chain.empty() || !LinesFitAWaterArea(doc, chain, edited)) return WaterCandidate::Refused;
-  const std::vector<CPointD> ring = ChainPoints(doc, chain);
+  const Chain chain = chain_with_click_on_left(doc, line, click);
+  if (chain.empty() || !lines_fit_a_water_area(doc, chain, edited)) return WaterCandidate::Refused;
+  const std::vector<CPointD> ring = chain_points(doc, chain);
   // The closing point, so that an open chain is tested as a closed polygon.
   std::vector<CPointD> closed = ring;
   if (!chain.ring()) closed.push_back(ring.front());
-  if (BlockInside(doc.m_Block, closed, kWaterFlag, edited) >= 0) return WaterCandidate::Refused;
+  if (block_inside(doc.m_Block, closed, kWaterFlag, edited) >= 0) return WaterCandidate::Refused;
   if (edited < 0) {
-    const int candidate = BlockInside(doc.m_BlockWork, closed, 0, -1);
+    const int candidate = block_inside(doc.m_BlockWork, closed, 0, -1);
     if (candidate >= 0) {
       doc.m_BlockWork.Del_Block(candidate);
       return WaterCandidate::TakenBack;
     }
   }
   if (!chain.ring()) return WaterCandidate::Refused;
-  if (!RingRunsAround(doc, chain, click)) return WaterCandidate::OutOfRange;
+  if (!ring_runs_around(doc, chain, click)) return WaterCandidate::OutOfRange;
   if (edited >= 0) doc.m_BlockWork.Clear();
   const int added = doc.m_BlockWork.Add_Block(click.x, click.y, "", kWaterFlag, 0, 0.0, chain.points.data(),
                                               chain.lines.data(), static_cast<int>(chain.points.size()),
@@ -79,11 +79,11 @@ WaterCandidate AddWaterCandidate(CVORN_WINDoc& doc, CPointD click, int edited) {
   return added >= 0 ? WaterCandidate::Added : WaterCandidate::ListFull;
 }
 
-bool ConfirmWaterCandidates(CVORN_WINDoc& doc, double height, int order) {
-  const std::string name = WaterAreaName(height);
+bool confirm_water_candidates(CVORN_WINDoc& doc, double height, int order) {
+  const std::string name = water_area_name(height);
   const int before = doc.m_Block.GetCount();
   for (int c = 0; c < doc.m_BlockWork.GetCount(); ++c) {
-    if (AppendWaterBlock(doc.m_Block, doc.m_BlockWork.GetZokusei(c), name, order, height) < 0) {
+    if (append_water_block(doc.m_Block, doc.m_BlockWork.GetZokusei(c), name, order, height) < 0) {
       while (doc.m_Block.GetCount() > before) doc.m_Block.Del_Block(doc.m_Block.GetCount() - 1);
       return false;
     }
@@ -92,13 +92,13 @@ bool ConfirmWaterCandidates(CVORN_WINDoc& doc, double height, int order) {
   return true;
 }
 
-int PickWaterBlock(const CVORN_WINDoc& doc, CPointD click) {
+int water_block_at(const CVORN_WINDoc& doc, CPointD click) {
   const int block = doc.m_Block.Sel_Block(click.x, click.y);
   return block >= 0 && doc.m_Block.GetZokusei(block).GetFlag() == kWaterFlag ? block : -1;
 }
 
-void ApplyWaterEdit(CVORN_WINDoc& doc, int block, double height, int order) {
-  const std::string name = WaterAreaName(height);
+void apply_water_edit(CVORN_WINDoc& doc, int block, double height, int order) {
+  const std::string name = water_area_name(height);
   if (doc.m_BlockWork.GetCount() == 0) {
     CBlockZokusei record = doc.m_Block.GetZokusei(block);
     record.SetDep(height);
@@ -109,6 +109,6 @@ void ApplyWaterEdit(CVORN_WINDoc& doc, int block, double height, int order) {
   }
   const CBlockZokusei outline = doc.m_BlockWork.GetZokusei(0);
   doc.m_Block.Del_Block(block);
-  AppendWaterBlock(doc.m_Block, outline, name, order, height);
+  append_water_block(doc.m_Block, outline, name, order, height);
   doc.m_BlockWork.Clear();
 }

@@ -140,9 +140,11 @@ class DialogModel {
     if (on_changed) on_changed();
   }
   Prompt& prompt() { return prompt_; }
+  // The framework's checks of every number field (form and range): the
+  // message and the focus on the first field that fails; false then.
+  bool check_ranges();
 
  private:
-  bool check_ranges();
 
   Prompt& prompt_;
   std::string caption_;

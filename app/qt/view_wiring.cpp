@@ -14,6 +14,9 @@
 #include "app/core/view_commands_results.h"
 #include "app/core/view_printing.h"
 #include "app/core/view_result_layers.h"
+#include "app/core/kestrow_app.h"
+#include "app/core/view_digitiser.h"
+#include "app/core/view_line_tools.h"
 #include "app/core/view_block_tools.h"
 #include "app/core/view_tools.h"
 #include "app/qt/busy_notice_box.h"
@@ -21,6 +24,9 @@
 #include "computation/results/contour_dialog_model.h"
 #include "computation/results/digital_map_dialog_model.h"
 #include "platform/qt/dialog_renderer.h"
+#include "platform/qt/qt_poster.h"
+#include "platform/qt/settings_profile.h"
+#include "platform/termios_serial_port.h"
 #include "solvers/client/solver_libraries.h"
 
 namespace {
@@ -57,6 +63,29 @@ bool run_dialog(Model& model) {
   return renderer.exec() == QDialog::Accepted;
 }
 
+// The program's profile (the port settings of the digitiser live there)
+// and the poster of the user-interface thread.
+platform::Profile& program_profile() {
+  static platform::SettingsProfile profile(CVORN_WINApp::kProfileKey, "Kestrow");
+  return profile;
+}
+
+platform::UiPoster& ui_poster() {
+  static platform::QtPoster poster;
+  return poster;
+}
+
+void equip_view_digitiser(CVORN_WINView& view) {
+  platform::Profile& profile = program_profile();
+  equip_digitiser(view,
+                  DigitiserServices{.make_port = [] { return std::make_unique<platform::TermiosSerialPort>(); },
+                                    .poster = &ui_poster(),
+                                    .port_settings = [&profile] { return load_digitiser_port(profile); }},
+                  DigitiserDialogs{.sheet = [](CCom_Tab& m) { return run_dialog(m); },
+                                   .port = [](CPortSettings& m) { return run_dialog(m); }},
+                  profile);
+}
+
 }  // namespace
 
 void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
@@ -81,6 +110,8 @@ void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
                    PointToolDialogs{.point = [](CTen_Tuika& m) { return run_dialog(m); },
                                     .distance = [](CTen_idou& m) { return run_dialog(m); },
                                     .angle = [](CKaku_Idou& m) { return run_dialog(m); }});
+  equip_line_tools(view, [](CHansya& m) { return run_dialog(m); });
+  equip_view_digitiser(view);
   equip_block_tools(view, [](Suisin& m) { return run_dialog(m); });
   bind_view_result_layers(view, prompt);
   bind_view_printing(

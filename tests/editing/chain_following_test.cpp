@@ -19,26 +19,26 @@ struct ChainCase {
   bool ring;
 };
 
-void AddPoints(CVORN_WINDoc& doc, std::initializer_list<CPointD> points) {
+void add_points(CVORN_WINDoc& doc, std::initializer_list<CPointD> points) {
   for (const CPointD& p : points) AddPoint(doc, p.x, p.y);
 }
 
 // A square ring of four lines: points 0 (0, 0), 1 (10, 0), 2 (10, 10),
 // 3 (0, 10); line k from point k to point k + 1.
-void Square(CVORN_WINDoc& doc) {
-  AddPoints(doc, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+void square_ring(CVORN_WINDoc& doc) {
+  add_points(doc, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
   for (int k = 0; k < 4; ++k) AddLine(doc, k, (k + 1) % 4);
 }
 // The square with the diagonal 4 from point 1 to point 3: two three-way
 // points.
-void SquareWithDiagonal(CVORN_WINDoc& doc) {
-  Square(doc);
+void square_with_diagonal(CVORN_WINDoc& doc) {
+  square_ring(doc);
   AddLine(doc, 1, 3);
 }
 // Line 0 from point 0 to the three-way point 1 with two open spurs; from
 // point 0 a line to the three-way point 3 of the triangle 3, 4, 5.
-void LoopOffTheWay(CVORN_WINDoc& doc) {
-  AddPoints(doc, {{0, 0}, {10, 0}, {20, 5}, {-10, 0}, {-20, 10}, {-20, -10}, {20, -5}});
+void loop_off_the_way(CVORN_WINDoc& doc) {
+  add_points(doc, {{0, 0}, {10, 0}, {20, 5}, {-10, 0}, {-20, 10}, {-20, -10}, {20, -5}});
   AddLine(doc, 0, 1);  // 0
   AddLine(doc, 1, 2);  // 1
   AddLine(doc, 1, 6);  // 2
@@ -49,34 +49,34 @@ void LoopOffTheWay(CVORN_WINDoc& doc) {
 }
 
 const ChainCase kCases[] = {
-    {"one_open_line", [](CVORN_WINDoc& d) { AddPoints(d, {{0, 0}, {10, 0}}); AddLine(d, 0, 1); },
+    {"one_open_line", [](CVORN_WINDoc& d) { add_points(d, {{0, 0}, {10, 0}}); AddLine(d, 0, 1); },
      0, 0, 1, ChainWalk::PassBranches, {0, 1}, {0}, false},
-    {"one_open_line_walked_back", [](CVORN_WINDoc& d) { AddPoints(d, {{0, 0}, {10, 0}}); AddLine(d, 0, 1); },
+    {"one_open_line_walked_back", [](CVORN_WINDoc& d) { add_points(d, {{0, 0}, {10, 0}}); AddLine(d, 0, 1); },
      0, 1, 0, ChainWalk::StopAtBranches, {1, 0}, {0}, false},
-    {"ring_from_line_0", Square, 0, 0, 1, ChainWalk::PassBranches, {0, 1, 2, 3, 0}, {0, 1, 2, 3}, true},
-    {"ring_from_line_2_backwards", Square, 2, 3, 2, ChainWalk::StopAtBranches, {3, 2, 1, 0, 3}, {2, 1, 0, 3}, true},
-    {"ring_from_line_3", Square, 3, 3, 0, ChainWalk::PassBranches, {3, 0, 1, 2, 3}, {3, 0, 1, 2}, true},
-    {"stops_at_three_way_points", SquareWithDiagonal, 0, 0, 1, ChainWalk::StopAtBranches, {3, 0, 1}, {3, 0}, false},
-    {"passes_by_the_sharpest_right_turn", SquareWithDiagonal, 0, 0, 1, ChainWalk::PassBranches,
+    {"ring_from_line_0", square_ring, 0, 0, 1, ChainWalk::PassBranches, {0, 1, 2, 3, 0}, {0, 1, 2, 3}, true},
+    {"ring_from_line_2_backwards", square_ring, 2, 3, 2, ChainWalk::StopAtBranches, {3, 2, 1, 0, 3}, {2, 1, 0, 3}, true},
+    {"ring_from_line_3", square_ring, 3, 3, 0, ChainWalk::PassBranches, {3, 0, 1, 2, 3}, {3, 0, 1, 2}, true},
+    {"stops_at_three_way_points", square_with_diagonal, 0, 0, 1, ChainWalk::StopAtBranches, {3, 0, 1}, {3, 0}, false},
+    {"passes_by_the_sharpest_right_turn", square_with_diagonal, 0, 0, 1, ChainWalk::PassBranches,
      {1, 3, 0, 1}, {4, 3, 0}, true},
-    {"sharpest_right_turn_from_outside_is_the_outline", SquareWithDiagonal, 0, 1, 0, ChainWalk::PassBranches,
+    {"sharpest_right_turn_from_outside_is_the_outline", square_with_diagonal, 0, 1, 0, ChainWalk::PassBranches,
      {3, 2, 1, 0, 3}, {2, 1, 0, 3}, true},
-    {"loop_off_the_way_is_cut_back", LoopOffTheWay, 0, 0, 1, ChainWalk::PassBranches, {3, 0, 1}, {3, 0}, false},
+    {"loop_off_the_way_is_cut_back", loop_off_the_way, 0, 0, 1, ChainWalk::PassBranches, {3, 0, 1}, {3, 0}, false},
     {"line_of_one_point_is_skipped", [](CVORN_WINDoc& d) {
-       AddPoints(d, {{0, 0}, {10, 0}, {20, 0}});
+       add_points(d, {{0, 0}, {10, 0}, {20, 0}});
        AddLine(d, 0, 1);
        AddLine(d, 1, 1);
        AddLine(d, 1, 2);
      }, 0, 0, 1, ChainWalk::StopAtBranches, {0, 1, 2}, {0, 2}, false},
     {"picked_line_of_one_point_gives_nothing", [](CVORN_WINDoc& d) {
-       AddPoints(d, {{0, 0}});
+       add_points(d, {{0, 0}});
        AddLine(d, 0, 0);
      }, 0, 0, 0, ChainWalk::PassBranches, {}, {}, false},
-    {"ends_not_of_the_line_give_nothing", Square, 0, 0, 2, ChainWalk::PassBranches, {}, {}, false},
+    {"ends_not_of_the_line_give_nothing", square_ring, 0, 0, 2, ChainWalk::PassBranches, {}, {}, false},
     // Points 1 and 2 lie on one spot; line 0 ends at point 2, line 1 starts
     // at point 1: the chain follows the numbers, not the spot.
     {"coincident_points_are_told_by_number", [](CVORN_WINDoc& d) {
-       AddPoints(d, {{0, 0}, {10, 0}, {10, 0}, {20, 0}});
+       add_points(d, {{0, 0}, {10, 0}, {10, 0}, {20, 0}});
        AddLine(d, 0, 2);
        AddLine(d, 1, 3);
      }, 0, 0, 2, ChainWalk::PassBranches, {0, 2}, {0}, false},

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using platform::Answer;
 using platform::Buttons;
 
-std::string ReadText(const fs::path& path) {
+std::string read_text(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream out;
   out << in.rdbuf();
@@ -62,7 +62,7 @@ class DxfHarbour : public ::testing::Test {
 };
 
 TEST_F(DxfHarbour, RecognisedByClicksComputesOneRowPerEvaluationPoint) {
-  const std::string dxf = ReadText(fs::path(TEST_DATA_DIR) / "app_wiring" / "small_harbour.dxf");
+  const std::string dxf = read_text(fs::path(TEST_DATA_DIR) / "app_wiring" / "small_harbour.dxf");
   ASSERT_EQ(import_dxf_text(f.doc, dxf, CData_tani::kMetres, f.prompt).outcome, ImportOutcome::Applied);
   ASSERT_EQ(f.doc.m_Line.CountInUse(), 8);
 

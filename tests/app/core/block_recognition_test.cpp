@@ -25,7 +25,7 @@ using platform::Buttons;
 const fs::path kSamples = fs::path(TEST_DATA_DIR) / ".." / ".." / "samples";
 
 // The zone lists as text: one line per entry.
-std::string ZoneLists(const CVORN_WINDoc& doc) {
+std::string zone_lists_text(const CVORN_WINDoc& doc) {
   std::ostringstream out;
   auto numbers = [&out](const std::vector<int>& v) {
     for (int n : v) out << ' ' << n;
@@ -139,7 +139,7 @@ class SampleRecognition : public ::testing::Test {
 
 TEST_F(SampleRecognition, BlocksRecognisedByClicksComputeAsTheBundledOnes) {
   const auto [bundled_cal, bundled_ctd] = batch_data();
-  const std::string bundled_zones = ZoneLists(f.doc);
+  const std::string bundled_zones = zone_lists_text(f.doc);
   ASSERT_FALSE(bundled_cal.empty());
 
   strip_blocks();
@@ -147,7 +147,7 @@ TEST_F(SampleRecognition, BlocksRecognisedByClicksComputeAsTheBundledOnes) {
   ASSERT_EQ(f.doc.m_Block.GetCount(), 5);
   for (int b = 0; b < 5; ++b) EXPECT_EQ(f.doc.m_Block.GetZokusei(b).GetFlag(), std::vector<int>({1, 2, 2, 3, 3})[b]);
   const auto [cal, ctd] = batch_data();
-  EXPECT_EQ(ZoneLists(f.doc), bundled_zones);
+  EXPECT_EQ(zone_lists_text(f.doc), bundled_zones);
   EXPECT_TRUE(cal == bundled_cal) << "computation data differ";
   EXPECT_TRUE(ctd == bundled_ctd) << "case files differ";
 }

@@ -103,16 +103,181 @@ class BlockTools : public ToolView {
   std::string shown_height_, shown_order_;
 };
 
-TEST_F(BlockTools, DepthChainStopsAtThreeWayPointsAndASecondClickTakesItBack) {
-  command(ID_SEN_ZOKUSEI_REN);
-  EXPECT_EQ(tools().m_nToolMode, 400);
-  at(0, 21);
-  ASSERT_EQ(candidates(), 1);
-  EXPECT_EQ(doc_.m_BlockWork.GetZokusei(0).LineNumbers(), std::vector<int>{5});
-  at(0, 19);
-  EXPECT_EQ(candidates(), 0);
-  EXPECT_FALSE(doc_.IsModified());
+class BlockToolRows : public BlockTools, public ::testing::WithParamInterface<struct Row> {
+ public:
+  using BlockTools::at;
+  using BlockTools::command;
+  using BlockTools::lines_and_land;
+  using BlockTools::right;
+  using BlockTools::water_areas;
+  using BlockTools::answer_water;
+  using BlockTools::cancel_water;
+  void expect(const char* caption, const char* text, Answer answer, Buttons buttons = Buttons::Ok) {
+    prompt_.expect(caption, text, answer, buttons);
+  }
+  // The flags of lines 0 to 10, one digit each.
+  std::string flag_digits() const {
+    std::string out;
+    for (int l = 0; l <= 10; ++l) out += static_cast<char>('0' + flag(l));
+    return out;
+  }
+};
+
+// One row: a command, what the user does, and what the view and the plan
+// show afterwards. Lines: coast 0 to 4, depth line 5, sea line 6, island
+// 7 to 10.
+struct Row {
+  const char* name;
+  int command;
+  std::function<void(BlockToolRows&)> events;
+  int mode;
+  int selected_lines;
+  int pick_block;
+  int candidates;
+  int blocks;
+  const char* flags;
+  bool modified;
+  std::size_t xor_strokes;
+};
+
+constexpr char kDepthText[] = "属性を水深線に変更します";
+constexpr char kClosingText[] = "属性を水深ブロック閉じ線に変更します";
+
+const Row kRows[] = {
+    {"depth_chain_stops_at_three_way_points", ID_SEN_ZOKUSEI_REN, [](BlockToolRows& r) { r.at(0, 21); },
+     400, 0, -1, 1, 0, "00000000000", false, 0},
+    {"depth_second_click_takes_the_chain_back", ID_SEN_ZOKUSEI_REN, [](BlockToolRows& r) {
+       r.at(0, 21);
+       r.at(0, 19);
+     }, 400, 0, -1, 0, 0, "00000000000", false, 0},
+    {"depth_cancel_drops_the_chain_and_leaves", ID_SEN_ZOKUSEI_REN, [](BlockToolRows& r) {
+       r.at(0, 21);
+       r.expect("属性変更", kDepthText, Answer::Cancel, Buttons::OkCancel);
+       r.right();
+     }, 0, 0, -1, 0, 0, "00000000000", false, 0},
+    {"depth_ok_sets_the_chain", ID_SEN_ZOKUSEI_REN, [](BlockToolRows& r) {
+       r.at(0, 21);
+       r.expect("属性変更", kDepthText, Answer::Ok, Buttons::OkCancel);
+       r.right();
+     }, 400, 0, -1, 0, 0, "00000300000", true, 0},
+    {"depth_right_without_a_chain_is_the_default", ID_SEN_ZOKUSEI_REN, [](BlockToolRows& r) { r.right(); },
+     0, 0, -1, 0, 0, "00000000000", false, 0},
+    {"closing_yes", ID_BLOCK_TOJI_SET, [](BlockToolRows& r) {
+       r.at(0, -61);
+       r.expect("属性変更", kClosingText, Answer::Yes, Buttons::YesNo);
+       r.right();
+     }, 0, 0, -1, 0, 0, "00000030000", true, 0},
+    {"closing_no", ID_BLOCK_TOJI_SET, [](BlockToolRows& r) {
+       r.at(0, -61);
+       r.expect("属性変更", kClosingText, Answer::No, Buttons::YesNo);
+       r.right();
+     }, 0, 0, -1, 0, 0, "00000000000", false, 0},
+    {"closing_second_click_unselects", ID_BLOCK_TOJI_SET, [](BlockToolRows& r) {
+       r.at(0, -61);
+       r.at(0, -59);
+     }, 510, 0, -1, 0, 0, "00000000000", false, 0},
+    {"closing_release", ID_BLOCK_TOJI_SET, [](BlockToolRows& r) {
+       r.at(0, -61);
+       r.expect("属性変更", kClosingText, Answer::Yes, Buttons::YesNo);
+       r.right();
+       r.command(ID_BLOCK_TOJI_RSET);
+       r.at(0, -61);
+       r.expect("属性解除", "水深ブロック閉じ線の属性を解除します", Answer::Yes, Buttons::YesNo);
+       r.right();
+     }, 0, 0, -1, 0, 0, "00000000000", true, 0},
+    {"terrain_and_island", 0, [](BlockToolRows& r) { r.lines_and_land(); },
+     60, 0, -1, 0, 2, "11111332222", true, 0},
+    {"water_candidate_taken_back", 0, [](BlockToolRows& r) {
+       r.lines_and_land();
+       r.command(ID_TOOL_BLOCK_S);
+       r.at(30, -50);
+       r.at(35, -45);
+     }, 65, 0, -1, 0, 2, "11111332222", true, 0},
+    {"water_cancel_drops_and_leaves", 0, [](BlockToolRows& r) {
+       r.lines_and_land();
+       r.command(ID_TOOL_BLOCK_S);
+       r.at(30, -50);
+       r.cancel_water();
+       r.right();
+     }, 0, 0, -1, 0, 2, "11111332222", true, 0},
+    {"water_out_of_range", 0, [](BlockToolRows& r) {
+       r.lines_and_land();
+       r.command(ID_TOOL_BLOCK_S);
+       r.expect("ブロック認識", "水域ブロック中心点が範囲を越えて指定されました！", Answer::Ok);
+       r.at(64, 0);
+     }, 65, 0, -1, 0, 2, "11111332222", true, 0},
+    {"land_release_refused_for_its_water_areas", 0, [](BlockToolRows& r) {
+       r.lines_and_land();
+       r.water_areas();
+       r.command(ID_TOOL_BLOCK_R);
+       r.expect("ブロック解除", "水域ブロックで使用されているため解除できません", Answer::Ok);
+       r.at(-65, 0);
+     }, 90, 0, -1, 0, 4, "11111332222", true, 0},
+    {"water_release_nearest_a_terrain_block_does_nothing", 0, [](BlockToolRows& r) {
+       r.lines_and_land();
+       r.water_areas();
+       r.command(ID_TOOL_BLOCK_MR);
+       r.at(-65, 0);
+     }, 91, 0, -1, 0, 4, "11111332222", true, 0},
+    {"depth_release_leaves_the_water_areas_lines", 0, [](BlockToolRows& r) {
+       r.lines_and_land();
+       r.water_areas();
+       r.command(ID_SEN_ZOKUSEI_TAN);
+       r.at(0, 21);
+     }, 401, 0, -1, 0, 4, "11111332222", true, 0},
+    {"closing_release_leaves_the_water_areas_lines", 0, [](BlockToolRows& r) {
+       r.lines_and_land();
+       r.water_areas();
+       r.command(ID_BLOCK_TOJI_RSET);
+       r.at(0, -61);
+     }, 515, 0, -1, 0, 4, "11111332222", true, 0},
+    {"water_then_land_released", 0, [](BlockToolRows& r) {
+       r.lines_and_land();
+       r.water_areas();
+       r.command(ID_TOOL_BLOCK_MR);
+       r.at(30, 50);
+       r.at(30, -50);
+       r.command(ID_TOOL_BLOCK_R);
+       r.at(-65, 0);
+     }, 90, 0, -1, 0, 1, "00000332222", true, 0},
+    {"water_edit_picks_the_block", 0, [](BlockToolRows& r) {
+       r.lines_and_land();
+       r.water_areas();
+       r.command(ID_TOOL_BLOCK_H);
+       r.at(30, -50);
+     }, 411, 4, 2, 0, 4, "11111332222", true, 0},
+    {"water_edit_outline_ok", 0, [](BlockToolRows& r) {
+       r.lines_and_land();
+       r.water_areas();
+       r.command(ID_TOOL_BLOCK_H);
+       r.at(30, -50);
+       r.at(50, -40);
+       r.answer_water("-11.0", "1");
+       r.right();
+     }, 410, 0, -1, 0, 4, "11111332222", true, 0},
+    {"water_edit_pick_ignores_land_blocks", 0, [](BlockToolRows& r) {
+       r.lines_and_land();
+       r.command(ID_TOOL_BLOCK_H);
+       r.at(-65, 0);
+     }, 410, 0, -1, 0, 2, "11111332222", true, 0},
+};
+
+TEST_P(BlockToolRows, ModeSelectionCandidatesBlocksAndFlags) {
+  const Row& row = GetParam();
+  if (row.command != 0) command(row.command);
+  row.events(*this);
+  EXPECT_EQ(tools().m_nToolMode, row.mode);
+  EXPECT_EQ(tools().m_nSelSenCount, row.selected_lines);
+  EXPECT_EQ(tools().m_nPickBlk, row.pick_block);
+  EXPECT_EQ(candidates(), row.candidates);
+  EXPECT_EQ(doc_.m_Block.GetCount(), row.blocks);
+  EXPECT_EQ(flag_digits(), row.flags);
+  EXPECT_EQ(doc_.IsModified(), row.modified);
+  EXPECT_EQ(xor_strokes(), row.xor_strokes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, BlockToolRows, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BlockTools, DepthChainDrawnBoldYellowInTheRepaint) {
   command(ID_SEN_ZOKUSEI_REN);
@@ -123,41 +288,6 @@ TEST_F(BlockTools, DepthChainDrawnBoldYellowInTheRepaint) {
   for (const platform::DrawCall& c : repaint.calls_of(platform::DrawCall::Kind::Line))
     if (c.pen.colour == platform::Rgb{255, 255, 0}) ++yellow;
   EXPECT_EQ(yellow, 3u);  // one line, stroked three times
-}
-
-TEST_F(BlockTools, DepthChainConfirmedOrDropped) {
-  command(ID_SEN_ZOKUSEI_REN);
-  at(0, 21);
-  prompt_.expect("属性変更", "属性を水深線に変更します", Answer::Cancel, Buttons::OkCancel);
-  right();
-  EXPECT_EQ(tools().m_nToolMode, 0);
-  EXPECT_EQ(flag(5), 0);
-  EXPECT_EQ(candidates(), 0);
-  command(ID_SEN_ZOKUSEI_REN);
-  at(0, 21);
-  prompt_.expect("属性変更", "属性を水深線に変更します", Answer::Ok, Buttons::OkCancel);
-  right();
-  EXPECT_EQ(tools().m_nToolMode, 400);
-  EXPECT_EQ(flag(5), 3);
-  EXPECT_EQ(shape(5), 0);
-  EXPECT_TRUE(doc_.IsModified());
-}
-
-TEST_F(BlockTools, ClosingLineSetAndReleased) {
-  command(ID_BLOCK_TOJI_SET);
-  at(0, -61);
-  EXPECT_EQ(tools().m_nSelSenCount, 1);
-  prompt_.expect("属性変更", "属性を水深ブロック閉じ線に変更します", Answer::Yes, Buttons::YesNo);
-  right();
-  EXPECT_EQ(tools().m_nToolMode, 0);
-  EXPECT_EQ(flag(6), 3);
-  EXPECT_EQ(shape(6), 2);
-  command(ID_BLOCK_TOJI_RSET);
-  at(0, -61);
-  prompt_.expect("属性解除", "水深ブロック閉じ線の属性を解除します", Answer::Yes, Buttons::YesNo);
-  right();
-  EXPECT_EQ(flag(6), 0);
-  EXPECT_EQ(shape(6), 0);
 }
 
 TEST_F(BlockTools, TerrainFromTheLandSideRunsWithTheLandOnItsLeft) {
@@ -176,14 +306,30 @@ TEST_F(BlockTools, TerrainFromTheSeaSideIsTheReversedChain) {
   at(0, 21);
   prompt_.expect("属性変更", "属性を水深線に変更します", Answer::Ok, Buttons::OkCancel);
   right();
+  command(ID_BLOCK_TOJI_SET);
+  at(0, -61);
+  prompt_.expect("属性変更", "属性を水深ブロック閉じ線に変更します", Answer::Yes, Buttons::YesNo);
+  right();
+  command(ID_TOOL_BLOCK_K);
+  at(-55, 0);
+  ASSERT_EQ(doc_.m_Block.GetCount(), 1);
+  EXPECT_EQ(name(0), "地形");
+  EXPECT_EQ(block(0).PointNumbers(), (std::vector<int>{5, 4, 3, 2, 1, 0}));
+  EXPECT_EQ(block(0).LineNumbers(), (std::vector<int>{4, 3, 2, 1, 0}));
+}
+
+TEST_F(BlockTools, ACoastClosedByAnOrdinaryLineIsARing) {
+  command(ID_SEN_ZOKUSEI_REN);
+  at(0, 21);
+  prompt_.expect("属性変更", "属性を水深線に変更します", Answer::Ok, Buttons::OkCancel);
+  right();
   command(ID_TOOL_BLOCK_K);
   at(-55, 0);
   ASSERT_EQ(doc_.m_Block.GetCount(), 1);
   // The sea line is still an ordinary line, so the chain runs on through it
-  // into a ring around the click: only a ring around it is an island.
+  // into a ring around the click: an island.
   EXPECT_EQ(block(0).GetFlag(), 2);
 }
-
 TEST_F(BlockTools, IslandInsideItsRingOutsideRefused) {
   lines_and_land();
   EXPECT_EQ(name(1), "島堤");
@@ -267,33 +413,6 @@ TEST_F(BlockTools, RingOfDepthLinesOnlyIsRefusedSilently) {
   command(ID_TOOL_BLOCK_S);
   at(90, -70);
   EXPECT_EQ(candidates(), 0);
-}
-
-TEST_F(BlockTools, ReleasesKeepWhatWaterAreasUse) {
-  lines_and_land();
-  water_areas();
-  command(ID_TOOL_BLOCK_R);
-  prompt_.expect("ブロック解除", "水域ブロックで使用されているため解除できません", Answer::Ok);
-  at(-65, 0);
-  EXPECT_EQ(doc_.m_Block.GetCount(), 4);
-  EXPECT_EQ(flags(0, 4), std::vector<int>(5, 1));
-  command(ID_TOOL_BLOCK_MR);
-  at(-65, 0);  // nearest a terrain block's reference point: nothing
-  EXPECT_EQ(doc_.m_Block.GetCount(), 4);
-  command(ID_SEN_ZOKUSEI_TAN);
-  at(0, 21);  // the depth line of both water areas is not taken
-  EXPECT_EQ(candidates(), 0);
-  command(ID_BLOCK_TOJI_RSET);
-  at(0, -61);  // nor the closing line of the deep one
-  EXPECT_EQ(tools().m_nSelSenCount, 0);
-  command(ID_TOOL_BLOCK_MR);
-  at(30, 50);
-  at(30, -50);
-  EXPECT_EQ(doc_.m_Block.GetCount(), 2);
-  command(ID_TOOL_BLOCK_R);
-  at(-65, 0);
-  EXPECT_EQ(flags(0, 4), std::vector<int>(5, 0));
-  EXPECT_EQ(flag(5), 3);
 }
 
 TEST_F(BlockTools, WaterAreaEditNewOutlineMovesTheBlockToTheEnd) {

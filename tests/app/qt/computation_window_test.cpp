@@ -20,6 +20,7 @@
 #include "computation/pipeline_texts.h"
 #include "platform/headless/memory_profile.h"
 #include "tests/app/core/start_folder.h"
+#include "tests/app/qt/program_window.h"
 #include "tests/computation/plan_fixture.h"
 #include "tests/platform/qt/qt_test_app.h"
 
@@ -35,16 +36,10 @@ TEST(ComputationWindow, ComputesTheOpenedPlanWithTheSolverLibraryAndImportsItsRe
   plan.SaveAs();
 
   platform::ScriptedPrompt& prompt = plan.prompt;
-  platform::MemoryProfile profile;
-  // The library keeps the host it was given for the life of the process;
-  // no other test of this program runs it.
-  static GuiProgressHost* const host = new GuiProgressHost(prompt);
-  GuiProgressHost::set_instance(host);
-  QtShell shell(prompt, profile);
-  ASSERT_TRUE(shell.create_main_frame());
-  CMainFrame* frame = shell.frame();
-  ASSERT_TRUE(frame->OpenDocumentFile(plan.Path("plan.kvx").string()));
-  GuiProgressHost::set_instance(nullptr);
+  ProgramWindow program(prompt);
+  CMainFrame* frame = program.frame();
+  ASSERT_TRUE(frame);
+  ASSERT_TRUE(program.open(plan.Path("plan.kvx").string()));
   // As at start-up: the start folder is known once the windows of the
   // command line are open.
   gSysPath = plan.startFolder.string();
@@ -53,14 +48,7 @@ TEST(ComputationWindow, ComputesTheOpenedPlanWithTheSolverLibraryAndImportsItsRe
 
   prompt.expect(kStartCaption, kAskStart, platform::Answer::Ok, platform::Buttons::OkCancel);
   prompt.expect("終了", "処理は正常終了しました.", platform::Answer::Ok);
-  frame->actions().action(ID_KEISAN_KEISAN)->trigger();
-  ASSERT_TRUE(view.computation_running());
-  for (int i = 0; i < 12000 && view.computation_running(); ++i) {
-    QApplication::processEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  ASSERT_FALSE(view.computation_running());
-  QApplication::processEvents();
+  ASSERT_TRUE(program.compute(view, 60));
   EXPECT_TRUE(plan.Exists("plan.YTM"));
   EXPECT_EQ(plan.Read("plan.YNO"), "YT\r\n");
 

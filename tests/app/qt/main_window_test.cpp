@@ -73,8 +73,8 @@ TEST_F(MainWindow, EveryMenuCommandIdExistsWithItsText) {
 
 TEST_F(MainWindow, CommandsAreRoutedToTheViewOrReportedAsNotAvailable) {
   ASSERT_TRUE(frame_->OnFileNew());
-  prompt_.expect("Kestrow", "「点読取」はまだ使用できません。", platform::Answer::Ok);
-  frame_->actions().action(32786)->trigger();
+  prompt_.expect("Kestrow", "「使用反射率設定」はまだ使用できません。", platform::Answer::Ok);
+  frame_->actions().action(32773)->trigger();
   EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
   frame_->actions().action(59393)->trigger();
   frame_->actions().refresh();

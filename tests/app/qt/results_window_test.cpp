@@ -28,6 +28,7 @@
 #include "model/command_ids.h"
 #include "platform/headless/memory_profile.h"
 #include "tests/app/core/start_folder.h"
+#include "tests/app/qt/program_window.h"
 #include "tests/computation/plan_fixture.h"
 #include "tests/platform/qt/qt_test_app.h"
 
@@ -70,16 +71,12 @@ TEST(ResultsWindow, TheComputedSampleShowsItsColourMapAndContoursOnScreenAndOnPa
     fs::copy_file(kSamples / name, plan.Path(name), fs::copy_options::overwrite_existing);
 
   platform::ScriptedPrompt& prompt = plan.prompt;
-  platform::MemoryProfile profile;
-  static GuiProgressHost* const host = new GuiProgressHost(prompt);
-  GuiProgressHost::set_instance(host);
-  QtShell shell(prompt, profile);
-  ASSERT_TRUE(shell.create_main_frame());
-  CMainFrame* frame = shell.frame();
+  ProgramWindow program(prompt);
+  CMainFrame* frame = program.frame();
+  ASSERT_TRUE(frame);
   frame->resize(1400, 1000);
   frame->show();
-  ASSERT_TRUE(frame->OpenDocumentFile(plan.Path("harbour.kvx").string())) << prompt.report();
-  GuiProgressHost::set_instance(nullptr);
+  ASSERT_TRUE(program.open(plan.Path("harbour.kvx").string())) << prompt.report();
   gSysPath = plan.startFolder.string();
   CChildFrame* child = frame->active_child();
   child->showMaximized();
@@ -89,13 +86,7 @@ TEST(ResultsWindow, TheComputedSampleShowsItsColourMapAndContoursOnScreenAndOnPa
 
   prompt.expect(kStartCaption, kAskStart, platform::Answer::Ok, platform::Buttons::OkCancel);
   prompt.expect("終了", "処理は正常終了しました.", platform::Answer::Ok);
-  frame->actions().action(ID_KEISAN_KEISAN)->trigger();
-  for (int i = 0; i < 24000 && view.computation_running(); ++i) {
-    QApplication::processEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  ASSERT_FALSE(view.computation_running());
-  QApplication::processEvents();
+  ASSERT_TRUE(program.compute(view, 120));
 
   // Contour generation: the results come in, the contour dialog is taken
   // as it opens.

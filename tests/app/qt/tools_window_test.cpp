@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "app/core/view.h"
+#include "app/core/view_line_tools.h"
 #include "app/core/view_tools.h"
 #include "app/qt/view_widget.h"
 #include "model/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
+#include "tests/app/qt/tool_widget_mouse.h"
 #include "tests/platform/qt/qt_test_app.h"
 
 namespace {
@@ -20,38 +22,21 @@ class ToolsWindow : public ::testing::Test {
     doc_.OnNewDocument();
     doc_.m_Inf.m_nMouseTol = 5;
     equip_view_tools(view_, PointToolDialogs{});
-    widget_.resize(640, 480);
-    widget_.show();
-    QApplication::processEvents();
-    view_.m_Gamen.SetScale(3.0);
-    view_.m_Gamen.SetZxy(0.0, 0.0);
-    widget_.horizontalScrollBar()->setValue(15000 - 300);
-    widget_.verticalScrollBar()->setValue(15000 - 200);
+    equip_line_tools(view_, {});
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 
-  void send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
-    QWidget* viewport = widget_.viewport();
-    QMouseEvent event(type, at, viewport->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &event);
-  }
-  void press(QPointF at, Qt::MouseButton button = Qt::LeftButton) { send(QEvent::MouseButtonPress, at, button, button); }
-  void release(QPointF at, Qt::MouseButton button = Qt::LeftButton) {
-    send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
-  }
-  void move(QPointF at, Qt::MouseButtons held = Qt::LeftButton) { send(QEvent::MouseMove, at, Qt::NoButton, held); }
-  void double_click(QPointF at) {
-    press(at);
-    release(at);
-    send(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
-    release(at);
-  }
+  void press(QPointF at, Qt::MouseButton button = Qt::LeftButton) { mouse_.press(at, button); }
+  void release(QPointF at, Qt::MouseButton button = Qt::LeftButton) { mouse_.release(at, button); }
+  void move(QPointF at, Qt::MouseButtons held = Qt::LeftButton) { mouse_.move(at, held); }
+  void double_click(QPointF at) { mouse_.double_click(at); }
 
   QApplication& app_ = qt_test_app();
   platform::ScriptedPrompt prompt_;
   CVORN_WINDoc doc_;
   CVORN_WINView view_;
   ViewWidget widget_{view_};
+  ToolWidgetMouse mouse_{widget_, view_};
 };
 
 TEST_F(ToolsWindow, PointsAreAddedByDoubleClicksAndDeletedByARectangle) {
@@ -94,6 +79,29 @@ TEST_F(ToolsWindow, TheScreenTurnsAboutThePivot) {
   view_.m_Gamen.Cnv_K_to_G(x, y);
   EXPECT_NEAR(x - widget_.horizontalScrollBar()->value(), 330.0, 1e-9);
   EXPECT_NEAR(y - widget_.verticalScrollBar()->value(), 170.0, 1e-9);
+}
+
+TEST_F(ToolsWindow, LinesAreDrawnChainedWithOneRubberLine) {
+  view_.commands().dispatch(ID_SEN_TUIKA);
+  press({330, 170});
+  release({330, 170});
+  ASSERT_EQ(view_.tool_state.m_nToolMode, 201);
+  move({340, 160}, Qt::NoButton);
+  move({350, 150}, Qt::NoButton);
+  EXPECT_TRUE(view_.tool_state.rubber_set());
+  EXPECT_EQ(view_.tool_state.m_dRubberX, 15000 - 300 + 350);
+  press({360, 140});
+  release({360, 140});
+  press({360, 170});
+  release({360, 170});
+  EXPECT_EQ(doc_.m_Line.CountInUse(), 2);
+  EXPECT_EQ(doc_.m_Line.GetZokusei(1).GetPnoSt(), 1);
+  EXPECT_DOUBLE_EQ(doc_.m_Line.GetZokusei(1).GetPointEd().x, 20.0);
+  EXPECT_FALSE(view_.tool_state.rubber_set());
+  press({10, 10}, Qt::RightButton);
+  release({10, 10}, Qt::RightButton);
+  EXPECT_EQ(view_.tool_state.m_nToolMode, 200);
+  EXPECT_TRUE(doc_.IsModified());
 }
 
 }  // namespace

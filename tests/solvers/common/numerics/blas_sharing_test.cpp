@@ -6,7 +6,7 @@
 
 #include "solvers/common/numerics/blas_threads.h"
 #include "solvers/common/numerics/blocked_lu.h"
-#include "tests/solvers/common/dense_systems.h"
+#include "tests/solvers/common/numerics/dense_systems.h"
 
 namespace solver::testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "solvers/common/entry_frame.h"
 #include "solvers/common/numerics/reference_lu.h"
-#include "tests/solvers/common/dense_systems.h"
+#include "tests/solvers/common/numerics/dense_systems.h"
 
 namespace solver::testing {
 namespace {

@@ -1,0 +1,56 @@
+#include "editing/digitiser_reading.h"
+
+#include <cmath>
+#include <memory>
+
+#include "editing/digitiser_sheet.h"
+#include "editing/line_edits.h"
+#include "editing/plan_edit.h"
+#include "model/vorn_windoc.h"
+
+namespace {
+
+constexpr double kSamePlace = 0.001;  // m
+
+}  // namespace
+
+int DigitiserReading::point_at(const CPointD& world, bool& added) {
+  const double tolerance = doc_.m_Inf.m_dTabletTol * 0.001 * doc_.m_Tablet.m_nScale;
+  const int near = doc_.m_Sokuten.GosaSokuten(world.x, world.y, tolerance);
+  added = near < 0;
+  return added ? doc_.m_Sokuten.AddSokuten(world.x, world.y, 0, 0, "") : near;
+}
+
+DigitiserReading::Step DigitiserReading::take(const DigitiserRecord& record) {
+  if (record.code != 1) {
+    if (kind_ == DigitiserKind::Lines && previous_ >= 0) {
+      previous_ = -1;
+      return Step::ChainEnded;
+    }
+    return Step::ReadingEnded;
+  }
+  PlanEdit edit(doc_, repaint_);
+  bool added = false;
+  const int point = point_at(sheet_to_world(doc_.m_Tablet, {record.x, record.y}), added);
+  if (point < 0) return Step::Nothing;  // the table said so
+  const CPointD at = doc_.m_Sokuten.GetZokusei(point).GetPoint();
+  if (kind_ == DigitiserKind::Lines) {
+    if (previous_ < 0) {
+      previous_ = point;
+      previous_at_ = at;
+      if (!added) return Step::Nothing;
+      edit.apply();
+      return Step::Changed;
+    }
+    if (std::hypot(at.x - previous_at_.x, at.y - previous_at_.y) < kSamePlace) return Step::Nothing;
+    if (!points_joined(doc_, previous_, point) && add_line_between(doc_, previous_, point, drawn_line_attributes()) < 0)
+      return Step::Nothing;  // the line table is full: the point goes too
+    previous_ = point;
+    previous_at_ = at;
+    edit.apply();
+    return Step::Changed;
+  }
+  if (!added) return Step::Nothing;
+  edit.apply();
+  return Step::Changed;
+}

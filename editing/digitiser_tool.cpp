@@ -1,0 +1,46 @@
+#include "editing/digitiser_tool.h"
+
+#include "model/tool_state.h"
+#include "model/vorn_windoc.h"
+#include "platform/prompt.h"
+
+namespace {
+
+constexpr int kPointReading = 360;
+constexpr int kLineReading = 370;
+
+}  // namespace
+
+DigitiserTool::DigitiserTool(ToolHost& host, DigitiserServices services)
+    : host_(host), reading_(host.document(), [&host] { host.redraw(); }), link_(std::move(services)) {}
+
+void DigitiserTool::entered(int mode) {
+  reading_.set_kind(mode == kLineReading ? DigitiserKind::Lines : DigitiserKind::Points);
+  if (mode == kLineReading) reading_.forget_previous();
+  if (link_.running()) return;
+  if (!link_.start([this](const DigitiserRecord& record) { take(record); }))
+    host_.prompt().tell(kDigitiserOpenError, kDigitiserErrorCaption);
+}
+
+void DigitiserTool::close_reading() {
+  link_.stop();
+  reading_.forget_previous();
+  host_.tools().m_nTabPrevTen = -1;
+}
+
+ToolAnswer DigitiserTool::right_down(const platform::ViewEvent&) {
+  close_reading();
+  return ToolAnswer::Default;
+}
+
+void DigitiserTool::take(const DigitiserRecord& record) {
+  const DigitiserReading::Step step = reading_.take(record);
+  ToolState& t = host_.tools();
+  t.m_nTabPrevTen = reading_.previous_point();
+  if (step == DigitiserReading::Step::Changed) host_.fit_whole_plan();
+  if (step != DigitiserReading::Step::ReadingEnded) return;
+  close_reading();
+  // Only a digitiser mode gives way; another tool in use stays.
+  if (t.m_nToolMode == kPointReading || t.m_nToolMode == kLineReading) t.m_nToolMode = 0;
+  host_.redraw();
+}

@@ -1,0 +1,446 @@
+#include "editing/line_tool.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "editing/line_edits.h"
+#include "editing/plan_edit.h"
+#include "editing/point_edits.h"
+#include "editing/tool_feedback.h"
+#include "editing/tool_machine.h"
+#include "editing/tool_marks.h"
+#include "model/gamen.h"
+#include "model/tool_state.h"
+#include "model/vorn_windoc.h"
+#include "platform/draw_scope.h"
+#include "platform/prompt.h"
+
+namespace {
+
+enum : int {
+  kConnectStart = 2,
+  kConnectEnd = 3,
+  kDelete = 44,
+  kDeletePressed = 45,
+  kDeleteDragged = 46,
+  kAddStart = 200,
+  kAddEnd = 201,
+  kTypeOne = 205,
+  kSplitLine = 300,
+  kSplitPoint = 301,
+  kMergeFirst = 310,
+  kMergeSecond = 311,
+  kCrossing = 315,
+  kReEndFrom = 320,
+  kReEndTo = 321,
+  kTypeRunFirst = 330,
+  kTypeRunLast = 331,
+};
+
+constexpr char kDeleteText[] = "選択した要素を削除します。";
+constexpr char kDeleteCaption[] = "要素削除";
+constexpr char kCrossingText[] = "２線分の交点を追加します";
+constexpr char kCrossingCaption[] = "交点追加";
+constexpr platform::Rgb kNewLineGrey{150, 150, 150};
+
+int selected_index(const ToolState& t, int line) {
+  for (int i = 0; i < t.m_nSelSenCount; ++i)
+    if (t.m_nSelSen[static_cast<std::size_t>(i)] == line) return i;
+  return -1;
+}
+
+bool select_line(ToolState& t, int line) {
+  if (t.m_nSelSenCount >= ToolState::kSelectionCapacity) return false;
+  t.m_nSelSen[static_cast<std::size_t>(t.m_nSelSenCount++)] = line;
+  return true;
+}
+
+void deselect_line(ToolState& t, int index) {
+  for (int i = index; i + 1 < t.m_nSelSenCount; ++i)
+    t.m_nSelSen[static_cast<std::size_t>(i)] = t.m_nSelSen[static_cast<std::size_t>(i + 1)];
+  --t.m_nSelSenCount;
+}
+
+std::vector<int> selected_lines(const ToolState& t) {
+  return {t.m_nSelSen.begin(), t.m_nSelSen.begin() + t.m_nSelSenCount};
+}
+
+bool inside(const platform::Rect& r, int x, int y) { return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom; }
+
+}  // namespace
+
+bool LineTool::owns(int mode) {
+  switch (mode) {
+    case kConnectStart: case kConnectEnd: case kDelete: case kDeletePressed: case kDeleteDragged: case kAddStart:
+    case kAddEnd: case kTypeOne: case kSplitLine: case kSplitPoint: case kMergeFirst: case kMergeSecond:
+    case kCrossing: case kReEndFrom: case kReEndTo: case kTypeRunFirst: case kTypeRunLast:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::unique_ptr<PlanEdit> LineTool::begin_edit() {
+  return std::make_unique<PlanEdit>(host_.document(), [this] { host_.redraw(); });
+}
+
+CPointD LineTool::world_of(const platform::ViewEvent& e) const {
+  double x = e.scrolled.x, y = e.scrolled.y;
+  host_.screen().Cnv_G_to_K(x, y);
+  return {x, y};
+}
+
+void LineTool::entered(int mode) {
+  if (mode == kAddStart || mode == kConnectStart) reset_rubber(host_.tools());
+  if (mode == kCrossing) crossing_first_ = -1;
+}
+
+ToolAnswer LineTool::left_down(const platform::ViewEvent& e) {
+  const CPointD world = world_of(e);
+  switch (host_.tools().m_nToolMode) {
+    case kAddStart: start_line(world, true); break;
+    case kAddEnd: end_line(world, true); break;
+    case kConnectStart: start_line(world, false); break;
+    case kConnectEnd: end_line(world, false); break;
+    case kDelete: return ToolAnswer::Default;  // the machine's drag
+    case kSplitLine: pick_line(world, kSplitPoint); break;
+    case kSplitPoint: split_at(world); break;
+    case kMergeFirst: pick_line(world, kMergeSecond); break;
+    case kMergeSecond: merge_with(world); break;
+    case kCrossing: crossing_with(world); break;
+    case kReEndFrom: pick_end_point(world); break;
+    case kReEndTo: re_end_at(world); break;
+    case kTypeOne: type_one_line(world); break;
+    case kTypeRunFirst: pick_run_start(world); break;
+    case kTypeRunLast: type_run(world); break;
+    default: break;
+  }
+  return ToolAnswer::Handled;
+}
+
+ToolAnswer LineTool::move(const platform::ViewEvent& e) {
+  const ToolState& t = host_.tools();
+  if (t.m_nToolMode != kAddEnd && t.m_nToolMode != kConnectEnd) return ToolAnswer::Default;
+  track_rubber(host_, anchor_pixel(), e.scrolled);
+  return ToolAnswer::Handled;
+}
+
+ToolAnswer LineTool::right_down(const platform::ViewEvent&) {
+  ToolState& t = host_.tools();
+  if (t.m_nToolMode == kDelete && t.m_nSelSenCount > 0)
+    return delete_selected() ? ToolAnswer::Handled : ToolAnswer::Default;
+  if (t.m_nToolMode == kAddEnd || t.m_nToolMode == kConnectEnd) {
+    erase_rubber(host_, anchor_pixel());
+    t.m_nPickPt[0] = t.m_nPickPt[1] = -1;
+    t.m_nSelSenCount = 0;
+    t.m_nToolMode = t.m_nToolMode == kAddEnd ? kAddStart : kConnectStart;
+    host_.redraw();
+    return ToolAnswer::Handled;
+  }
+  return ToolAnswer::Default;
+}
+
+void LineTool::drag_ended(const platform::ViewEvent& up, std::optional<platform::Rect> rectangle, int pressed_mode) {
+  if (pressed_mode == kDeleteDragged && rectangle)
+    select_in_rectangle(ToolMachine::in_scroll_space(*rectangle, up));
+  else
+    toggle_deletion(world_of(up));
+}
+
+// ---- marks --------------------------------------------------------------------
+
+void LineTool::highlight(int line, int style) {
+  host_.draw_now([&](platform::DrawContext& dc) { line_select(dc, host_.screen(), host_.document().m_Line, line, style); });
+}
+
+platform::Point LineTool::anchor_pixel() const {
+  const CPointD anchor = host_.document().m_Sokuten.GetZokusei(host_.tools().m_nPickPt[0]).GetPoint();
+  platform::Point at;
+  host_.screen().disp_xy(anchor.x, anchor.y, at.x, at.y);
+  return at;
+}
+
+void LineTool::draw_new_line(int line) {
+  const CLineZokusei drawn = host_.document().m_Line.GetZokusei(line);
+  host_.draw_now([&](platform::DrawContext& dc) {
+    platform::Point a, b;
+    host_.screen().disp_xy(drawn.GetPointSt().x, drawn.GetPointSt().y, a.x, a.y);
+    host_.screen().disp_xy(drawn.GetPointEd().x, drawn.GetPointEd().y, b.x, b.y);
+    platform::DrawScope pen(dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, kNewLineGrey}});
+    dc.line(a.x, a.y, b.x, b.y);
+  });
+}
+
+void LineTool::back_to(int mode) {
+  ToolState& t = host_.tools();
+  t.m_nToolMode = mode;
+  t.m_nPickSen = -1;
+  host_.redraw();
+}
+
+// ---- drawing lines ------------------------------------------------------------
+
+void LineTool::start_line(const CPointD& world, bool add_points) {
+  CVORN_WINDoc& doc = host_.document();
+  ToolState& t = host_.tools();
+  int point = -1;
+  if (add_points) {
+    const std::unique_ptr<PlanEdit> edit = begin_edit();
+    const PointAdded found = add_point_at_click(doc, world, doc.m_Inf.m_nMouseTol / host_.screen().GetScale());
+    if (found.number < 0) return;
+    if (found.added()) {
+      edit->apply();
+      host_.draw_now([&](platform::DrawContext& dc) { point_mark(dc, host_.screen(), doc.m_Sokuten, found.number, kMarkRed); });
+    }
+    point = found.number;
+  } else {
+    point = doc.m_Sokuten.SelSokuten(world.x, world.y);
+    if (point < 0) return;
+  }
+  t.m_nPickPt[0] = point;
+  reset_rubber(t);
+  t.m_nToolMode = add_points ? kAddEnd : kConnectEnd;
+}
+
+void LineTool::end_line(const CPointD& world, bool add_points) {
+  CVORN_WINDoc& doc = host_.document();
+  ToolState& t = host_.tools();
+  const std::unique_ptr<PlanEdit> edit = begin_edit();
+  int point = -1;
+  bool added = false;
+  if (add_points) {
+    const PointAdded found = add_point_at_click(doc, world, doc.m_Inf.m_nMouseTol / host_.screen().GetScale());
+    point = found.number;
+    added = found.added();
+  } else {
+    point = doc.m_Sokuten.SelSokuten(world.x, world.y);
+  }
+  if (point < 0 || point == t.m_nPickPt[0]) return;
+  t.m_nPickPt[1] = point;
+  if (points_joined(doc, t.m_nPickPt[0], point)) {
+    // A point added by this click stays.
+    if (added) edit->apply();
+    return;
+  }
+  const int line = add_line_between(doc, t.m_nPickPt[0], point, drawn_line_attributes());
+  if (line < 0) return;  // the table said so; the edit is refused whole
+  erase_rubber(host_, anchor_pixel());
+  edit->apply();
+  draw_new_line(line);
+  t.m_nPickPt[0] = point;
+  reset_rubber(t);
+}
+
+// ---- deleting lines -----------------------------------------------------------
+
+void LineTool::toggle_deletion(const CPointD& world) {
+  CVORN_WINDoc& doc = host_.document();
+  ToolState& t = host_.tools();
+  const int line = doc.m_Line.SelLine(world.x, world.y);
+  if (line < 0 || line_in_block(doc, line)) return;
+  const int index = selected_index(t, line);
+  if (index >= 0) {
+    deselect_line(t, index);
+    highlight(line, kLineThinGrey);
+  } else if (select_line(t, line)) {
+    highlight(line, kLineThinYellow);
+  }
+}
+
+void LineTool::select_in_rectangle(const platform::Rect& scrolled) {
+  CVORN_WINDoc& doc = host_.document();
+  ToolState& t = host_.tools();
+  const CLine& lines = doc.m_Line;
+  std::vector<int> added;
+  for (int l = 0; l < lines.GetMaxCount(); ++l) {
+    if (!lines.InUse(l)) continue;
+    const CLineZokusei line = lines.GetZokusei(l);
+    platform::Point a, b;
+    host_.screen().disp_xy(line.GetPointSt().x, line.GetPointSt().y, a.x, a.y);
+    host_.screen().disp_xy(line.GetPointEd().x, line.GetPointEd().y, b.x, b.y);
+    if (!inside(scrolled, a.x, a.y) || !inside(scrolled, b.x, b.y)) continue;
+    if (line_in_block(doc, l) || selected_index(t, l) >= 0) continue;
+    if (select_line(t, l)) added.push_back(l);
+  }
+  host_.draw_now([&](platform::DrawContext& dc) {
+    for (int l : added) line_select(dc, host_.screen(), lines, l, kLineThinYellow);
+  });
+}
+
+bool LineTool::delete_selected() {
+  if (host_.prompt().ask(kDeleteText, kDeleteCaption, platform::Buttons::YesNo, platform::Icon::Warning) !=
+      platform::Answer::Yes)
+    return false;
+  ToolState& t = host_.tools();
+  const std::unique_ptr<PlanEdit> edit = begin_edit();
+  delete_lines(host_.document(), selected_lines(t));
+  t.m_nSelSenCount = 0;
+  t.m_nPickSen = -1;
+  edit->apply();
+  return true;
+}
+
+// ---- split and merge ----------------------------------------------------------
+
+void LineTool::pick_line(const CPointD& world, int next_mode) {
+  CVORN_WINDoc& doc = host_.document();
+  const int line = doc.m_Line.SelLine(world.x, world.y);
+  if (line < 0 || line_in_block(doc, line)) return;
+  ToolState& t = host_.tools();
+  const CLineZokusei picked = doc.m_Line.GetZokusei(line);
+  t.m_nPickSen = line;
+  t.m_nPickPt[0] = picked.GetPnoSt();
+  t.m_nPickPt[1] = picked.GetPnoEd();
+  highlight(line, kLineBoldYellow);
+  t.m_nToolMode = next_mode;
+}
+
+void LineTool::split_at(const CPointD& world) {
+  const int point = host_.document().m_Sokuten.SelSokuten(world.x, world.y);
+  if (point >= 0) edit_picked_line(split_line, point, kSplitLine);
+}
+
+void LineTool::merge_with(const CPointD& world) {
+  const int second = host_.document().m_Line.SelLine(world.x, world.y);
+  if (second >= 0) edit_picked_line(merge_lines, second, kMergeFirst);
+}
+
+void LineTool::edit_picked_line(LineEditOutcome (*edit_line)(CVORN_WINDoc&, int, int), int with, int first_mode) {
+  const std::unique_ptr<PlanEdit> edit = begin_edit();
+  const LineEditOutcome outcome = edit_line(host_.document(), host_.tools().m_nPickSen, with);
+  // A refused click leaves the tool waiting for another.
+  if (outcome == LineEditOutcome::Refused) return;
+  if (outcome == LineEditOutcome::Done) edit->apply();
+  edit->refuse();
+  back_to(first_mode);
+}
+
+// ---- crossing -----------------------------------------------------------------
+
+void LineTool::crossing_with(const CPointD& world) {
+  CVORN_WINDoc& doc = host_.document();
+  ToolState& t = host_.tools();
+  const int line = doc.m_Line.SelLine(world.x, world.y);
+  if (line < 0) return;
+  t.m_nPickSen = line;
+  highlight(line, kLineBoldYellow);
+  select_line(t, line);
+  if (t.m_nPickPt[0] == -1) {
+    const CLineZokusei first = doc.m_Line.GetZokusei(line);
+    t.m_nPickPt[0] = first.GetPnoSt();
+    t.m_nPickPt[1] = first.GetPnoEd();
+    crossing_first_ = line;
+    return;
+  }
+  if (line == crossing_first_) {
+    // A second click on the first line takes it out again.
+    for (int index; (index = selected_index(t, line)) >= 0;) deselect_line(t, index);
+    return;
+  }
+  const std::optional<CPointD> crossing = lines_crossing(doc, crossing_first_, line);
+  if (!crossing) {
+    if (const int index = selected_index(t, line); index >= 0) deselect_line(t, index);
+    t.m_nPickSen = -1;
+    host_.redraw();
+    return;
+  }
+  const std::unique_ptr<PlanEdit> edit = begin_edit();
+  if (add_point_apart(doc, *crossing).added()) {
+    host_.redraw();
+    if (host_.prompt().ask(kCrossingText, kCrossingCaption, platform::Buttons::OkCancel) == platform::Answer::Ok)
+      edit->apply();
+  }
+  edit->refuse();
+  t.m_nPickSen = -1;
+  t.m_nPickPt[0] = t.m_nPickPt[1] = -1;
+  t.m_nSelSenCount = 0;
+  crossing_first_ = -1;
+  host_.redraw();
+}
+
+// ---- end points ---------------------------------------------------------------
+
+void LineTool::pick_end_point(const CPointD& world) {
+  CVORN_WINDoc& doc = host_.document();
+  const int point = doc.m_Sokuten.SelSokuten(world.x, world.y);
+  if (point < 0 || !re_endable(doc, point)) return;
+  ToolState& t = host_.tools();
+  t.m_nPickTen = point;
+  host_.draw_now([&](platform::DrawContext& dc) { point_mark(dc, host_.screen(), doc.m_Sokuten, point, kMarkYellow); });
+  t.m_nToolMode = kReEndTo;
+}
+
+void LineTool::re_end_at(const CPointD& world) {
+  CVORN_WINDoc& doc = host_.document();
+  ToolState& t = host_.tools();
+  const int point = doc.m_Sokuten.SelSokuten(world.x, world.y);
+  if (point < 0) return;
+  const std::unique_ptr<PlanEdit> edit = begin_edit();
+  if (re_end_lines(doc, t.m_nPickTen, point) != LineEditOutcome::Done) return;
+  t.m_nPickTen = -1;
+  t.m_nToolMode = kReEndFrom;
+  edit->apply();
+}
+
+// ---- line types ---------------------------------------------------------------
+
+int LineTool::nearest_block_line(const CPointD& world) const {
+  const CLine& lines = host_.document().m_Line;
+  const int line = lines.SelLine(world.x, world.y);
+  if (line < 0) return -1;
+  const int flag = lines.GetZokusei(line).GetFlag();
+  return flag == 1 || flag == 2 ? line : -1;
+}
+
+void LineTool::run_line_type_dialog(const std::vector<int>& lines, int type) {
+  CVORN_WINDoc& doc = host_.document();
+  CHansya dialog(host_.prompt());
+  dialog.m_nLineType = type >= 0 && type < kLineTypeCount ? type : -1;
+  std::copy(std::begin(doc.m_Inf.m_dReflect), std::end(doc.m_Inf.m_dReflect), dialog.m_dHn.begin());
+  dialog.Open();
+  if (!hansya_ || !hansya_(dialog)) return;
+  const std::unique_ptr<PlanEdit> edit = begin_edit();
+  std::copy(dialog.m_dHn.begin(), dialog.m_dHn.end(), std::begin(doc.m_Inf.m_dReflect));
+  set_line_type(doc, lines, dialog.m_nLineType);
+  edit->apply();
+}
+
+void LineTool::type_one_line(const CPointD& world) {
+  const int line = nearest_block_line(world);
+  if (line < 0) return;
+  ToolState& t = host_.tools();
+  t.m_nPickSen = line;
+  highlight(line, kLineBoldYellow);
+  run_line_type_dialog({line}, host_.document().m_Line.GetZokusei(line).GetHtbl());
+  back_to(kTypeOne);
+}
+
+void LineTool::pick_run_start(const CPointD& world) {
+  const int line = nearest_block_line(world);
+  if (line < 0) return;
+  ToolState& t = host_.tools();
+  t.m_nPickPt[0] = line;
+  t.m_nPickSen = line;
+  highlight(line, kLineBoldYellow);
+  t.m_nToolMode = kTypeRunLast;
+}
+
+void LineTool::type_run(const CPointD& world) {
+  CVORN_WINDoc& doc = host_.document();
+  ToolState& t = host_.tools();
+  const int last = nearest_block_line(world);
+  if (last < 0) return;
+  const std::vector<int> run = block_run(doc, t.m_nPickPt[0], last);
+  if (run.empty()) return;
+  t.m_nPickPt[1] = last;
+  t.m_nPickBlk = doc.m_Block.Sel_Block_Line(last);
+  t.m_nSelSenCount = 0;
+  for (int l : run) select_line(t, l);
+  host_.draw_now([&](platform::DrawContext& dc) {
+    for (int l : run) line_select(dc, host_.screen(), doc.m_Line, l, kLineBoldYellow);
+  });
+  run_line_type_dialog(run, doc.m_Line.GetZokusei(run.front()).GetHtbl());
+  t.m_nSelSenCount = 0;
+  t.m_nPickBlk = -1;
+  back_to(kTypeRunFirst);
+}
