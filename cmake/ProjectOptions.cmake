@@ -12,6 +12,12 @@ if(KESTROW_WERROR)
   add_compile_options(-Werror)
 endif()
 
+option(KESTROW_FUZZ "Build the fuzz targets as libFuzzer binaries (clang), with ASan and UBSan" OFF)
+if(KESTROW_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(KESTROW_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -15,6 +15,7 @@ MaybeRefusal write_cal_files(const std::string& documentPath, const std::string&
   const std::filesystem::path calPath = beside_document(documentPath, ".cal");
   const std::filesystem::path casePath = beside_document(documentPath, ".ctd");
   const char* failed = pipeline_text::kCannotOpenCal;
+  bool calReplaced = false;
   try {
     platform::StagedFile cal(calPath);
     cal.write(calText);
@@ -25,13 +26,16 @@ MaybeRefusal write_cal_files(const std::string& documentPath, const std::string&
     ctd.flush();
     failed = pipeline_text::kCannotOpenCal;
     cal.commit();
+    calReplaced = true;
     failed = pipeline_text::kCannotWriteCtd;
     ctd.commit();
     return std::nullopt;
   } catch (const platform::FileError&) {
+    // The staged files are gone with their writers: the earlier files stay
+    // as they were, so results still pending can be imported. Only a new
+    // data file whose case file could not follow it is taken away again.
     std::error_code ec;
-    std::filesystem::remove(calPath, ec);
-    std::filesystem::remove(casePath, ec);
+    if (calReplaced) std::filesystem::remove(calPath, ec);
     return Refusal{failed, pipeline_text::kCalCaption};
   }
 }

@@ -133,7 +133,11 @@ int ImportResults(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt) {
   index_values(doc);
   doc.calave_pos(angle);
   prompt.tell(kImportDone, kImportCaption, platform::Icon::Information);
-  if (!doc.OnSaveDocument(path)) return kImported;
+  if (!doc.OnSaveDocument(path)) {
+    // The document holds the imported values that are not on disk.
+    doc.SetModifiedFlag();
+    return kImported;
+  }
   if (!platform::write_results_imported(data)) prompt.tell(kStatusNotWritten, kStatusCaption);
   return kImported;
 }

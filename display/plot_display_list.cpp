@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/whole_numbers.h"
+
 namespace {
 
 // A length or angle field: the file's integer divided by 100000.
 double L(const std::vector<std::string>& f, std::size_t i) {
   return i < f.size() ? std::atof(f[i].c_str()) / 100000.0 : 0.0;
 }
+// A whole-number field as atoi reads it, held to int's range.
 int I(const std::vector<std::string>& f, std::size_t i) {
-  return i < f.size() ? std::atoi(f[i].c_str()) : 0;
+  return i < f.size() ? truncated_int(static_cast<double>(std::strtoll(f[i].c_str(), nullptr, 10))) : 0;
 }
 
 template <typename Record>

@@ -5,6 +5,7 @@
 
 #include "display/plot_display_list.h"
 #include "display/plot_writer_geometry.h"
+#include "model/whole_numbers.h"
 #include "platform/draw_scope.h"
 
 namespace {
@@ -20,7 +21,7 @@ const Record* At(const std::vector<Record>& array, int index) {
              : nullptr;
 }
 
-int Px(double v) { return static_cast<int>(std::lround(v)); }
+int Px(double v) { return rounded_int(v); }
 
 }  // namespace
 

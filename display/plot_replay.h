@@ -73,6 +73,26 @@ class PlotReplay {
   // Bits of the sides of the device rectangle beyond which a pixel lies.
   int Outcode(double px, double py) const;
 
+  // The work of a record is bounded by what the page can show.
+  struct ShownStretch {
+    bool empty = true;
+    double from = 0.0, to = 0.0;  // mm along the line from its start
+  };
+  struct StrokeRange {
+    bool fill = false;  // the band is wider than the page resolves: a fill
+    long long first = 0, last = -1;
+  };
+  // The stretch of the line from A to B that lies on the device.
+  ShownStretch ShownPart(double ax, double ay, double bx, double by) const;
+  // The strokes k (-half to half) of a wide line, each moved by k times
+  // (sx, sy) mm, that can reach the device.
+  StrokeRange ShownStrokes(double x1, double y1, double x2, double y2, double sx, double sy,
+                           long long half) const;
+  // Fills the band of the line from 1 to 2, (hx, hy) mm to either side,
+  // where it lies on the device, in the pen's colour.
+  int FillBand(double x1, double y1, double x2, double y2, double hx, double hy,
+               platform::DrawContext& dc);
+
   bool m_bClip = false;
   double m_dClipXmax = 99999.9, m_dClipYmax = 99999.9, m_dClipXmin = -99999.9,
          m_dClipYmin = -99999.9;

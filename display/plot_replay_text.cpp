@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "display/plot_replay.h"
+#include "model/whole_numbers.h"
 #include "platform/draw_scope.h"
 #include "display/screen_draw.h"
 #include "platform/text.h"
@@ -10,6 +11,13 @@
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180.0;
+
+// Characters taller than this many pixels cannot show on any page.
+constexpr double kTallestText = 65536.0;
+
+// The font's rotation in tenths of a degree: the angle in whole degrees,
+// taken modulo a multiple of 360 degrees first, so every angle fits an int.
+int whole_tenths(double angle) { return truncated_int(std::fmod(angle, 3600000.0)) * 10; }
 
 bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
@@ -22,8 +30,8 @@ bool is_escape(const std::string& text, std::size_t i) {
 }  // namespace
 
 void PlotReplay::SelectFont(int height, double angle, platform::DrawContext& dc) {
-  const int tenths = static_cast<int>(angle) * 10;
-  if (m_bFont && height == m_nFontHeight && static_cast<int>(m_dFontAngle) * 10 == tenths) return;
+  const int tenths = whole_tenths(angle);
+  if (m_bFont && height == m_nFontHeight && whole_tenths(m_dFontAngle) == tenths) return;
   const platform::Font replaced = dc.select_font({fixed_face(), height, 400, tenths});
   if (!m_bFont) m_fontReplaced = replaced;
   m_bFont = true;
@@ -53,11 +61,11 @@ int PlotReplay::p_vkanji(double x, double y, double h, double w, const std::stri
   const double ux = std::cos((angle + 90.0) * kDegree), uy = -std::sin((angle + 90.0) * kDegree);
   double px = x, py = y;
   auto draw = [&](const std::string& piece, double height, double along, double rise) {
-    SelectFont(static_cast<int>(height), angle, dc);
     const double tx = px + along * ax + rise * ux, ty = py + along * ay + rise * uy;
+    if (!(std::fabs(height) <= kTallestText) || !std::isfinite(tx) || !std::isfinite(ty)) return;
+    SelectFont(truncated_int(height), angle, dc);
     try {
-      dc.text(static_cast<int>(std::lround(tx)), static_cast<int>(std::lround(ty)),
-              platform::cp932_to_utf8(piece));
+      dc.text(rounded_int(tx), rounded_int(ty), platform::cp932_to_utf8(piece));
     } catch (const platform::TextConversionError&) {
       // A byte that is not CP932 draws nothing and still takes its cell.
     }

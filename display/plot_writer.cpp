@@ -77,8 +77,11 @@ int plt_build_file(CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& f
   const WorldWindow& w = plot.Window();
   const double W = plot.Frame().Width(), H = plot.Frame().Height();
   fp.Put("PS1,1,1,1");
-  fp.Put("SZ" + std::to_string(inf.m_nFrameWidth + inf.m_nMarginLeft + inf.m_nMarginRight) + "," +
-         std::to_string(inf.m_nFrameHeight + inf.m_nMarginBottom + inf.m_nMarginTop + 20));
+  // Sums of ints from a file or a dialog: taken wide, so none overflows.
+  const long long paperWidth = static_cast<long long>(inf.m_nFrameWidth) + inf.m_nMarginLeft + inf.m_nMarginRight;
+  const long long paperHeight =
+      static_cast<long long>(inf.m_nFrameHeight) + inf.m_nMarginBottom + inf.m_nMarginTop + 20;
+  fp.Put("SZ" + std::to_string(paperWidth) + "," + std::to_string(paperHeight));
   fp.Put("CS" + plot_length(-3 * W) + "," + plot_length(-3 * H) + "," + plot_length(3 * W) + "," +
          plot_length(3 * H));
   plot.PltFrameBorder();

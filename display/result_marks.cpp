@@ -13,6 +13,7 @@
 #include "model/vorn_windoc.h"
 #include "platform/draw_scope.h"
 #include "display/screen_draw.h"
+#include "model/whole_numbers.h"
 
 using platform::DrawContext;
 using platform::Mix;
@@ -98,9 +99,14 @@ void ResultLayers::JihokuDisp(DrawContext& dc, int scrolled, int labelOn) {
 
 void ResultLayers::ZWakuDisp(DrawContext& dc, int scrolled) {
   const CVorn_Inf& inf = doc_.m_Inf;
-  const Point centre = screen_.PixelOfWorld({inf.m_dFrameCenterX, inf.m_dFrameCenterY});
-  const int hw = MmPixels(inf.m_nFrameWidth / 2.0), hh = MmPixels(inf.m_nFrameHeight / 2.0);
-  const int hb = MmPixels(inf.m_nFrameHeight / 2.0 + 20.0);
+  // Every term is held to +-4e8 pixels, far beyond any screen, so no sum of
+  // the frame's corners overflows whatever the file's frame.
+  constexpr int kFar = 400000000;
+  auto px = [this](double mm) { return static_cast<int>(held_to(Mm(mm), -kFar, kFar)); };
+  const Point world = screen_.PixelOfWorld({inf.m_dFrameCenterX, inf.m_dFrameCenterY});
+  const Point centre{std::clamp(world.x, -kFar, kFar), std::clamp(world.y, -kFar, kFar)};
+  const int hw = px(inf.m_nFrameWidth / 2.0), hh = px(inf.m_nFrameHeight / 2.0);
+  const int hb = px(inf.m_nFrameHeight / 2.0 + 20.0);
   const int right = centre.x + hw, bottom = centre.y + hh;
   auto visible = [&](int x0, int y0, int x1, int y1) {
     return scrolled != 0 ||
@@ -116,7 +122,7 @@ void ResultLayers::ZWakuDisp(DrawContext& dc, int scrolled) {
   dc.rectangle({centre.x - hw, centre.y - hb, right, bottom});
   dc.line(centre.x - hw, centre.y - hh, right, centre.y - hh);
   const int characters = 9 + static_cast<int>(std::floor(std::log10(std::max(inf.m_nScale, 1))));
-  box(right - MmPixels(10), bottom - MmPixels(2.5), right - MmPixels(10 + 5.0 * characters), bottom - MmPixels(7.5));
+  box(right - px(10), bottom - px(2.5), right - px(10 + 5.0 * characters), bottom - px(7.5));
   if (inf.m_nDrawReflect == 1)
-    box(right - MmPixels(10), bottom - MmPixels(10), right - MmPixels(60), bottom - MmPixels(10 + 5.0 * inf.m_nLegendCount));
+    box(right - px(10), bottom - px(10), right - px(60), bottom - px(10 + 5.0 * inf.m_nLegendCount));
 }

@@ -2,6 +2,10 @@
 
 #include "model/point.h"
 
+// The most nodes a computation evaluates in one water area, so also the most
+// along one side of the computation area.
+inline constexpr int kMaxMeshCount = 99999;
+
 // The rectangular computation area and its mesh. Node (i, j) lies at
 // (i x pitch, j x pitch) in the computation frame, whose origin is the
 // lower-left node and whose axes run along the screen's axes. Node counts

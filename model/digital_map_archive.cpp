@@ -30,6 +30,11 @@ void CDigitalMap::Serialize(platform::ArchiveReader& ar, int version) {
   const int mesh = read_bounded(ar, 0, all, "mesh-value count");
   const int columns = read_bounded(ar, 0, kMax, "grid columns");
   const int rows = read_bounded(ar, 0, kMax, "grid rows");
+  // A grid is the computation area's nodes: both counts or neither. Rows of
+  // no columns would hold nothing and still be walked at every save.
+  if ((columns == 0) != (rows == 0)) {
+    throw platform::ArchiveError(platform::ArchiveError::Kind::Damaged, "grid of rows without columns", ar.position());
+  }
   const std::uint64_t grid = static_cast<std::uint64_t>(columns) * static_cast<std::uint64_t>(rows);
   require_bytes(ar, static_cast<std::uint64_t>(all) * 24 + static_cast<std::uint64_t>(mesh) * 4 + grid * 4 + 40,
                 "result grid");

@@ -1,11 +1,13 @@
 #include "model/kvx_file.h"
 
 #include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/archive.h"
 #include "platform/prompt.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -27,16 +29,33 @@ struct StoreFields {
   ArchiveWriter& ar;
   void Int(int& v) { ar.put_int32(v); }
   void Double(double& v) { ar.put_double(v); }
+  void Reserved(double& v) { ar.put_double(v); }
   void String(std::string& v) { ar.put_string(v); }
   void Point(CPointD& p) { p.Serialize(ar); }
 };
 
+// A value that later code computes with must be a number: no writer stores
+// an infinity or a NaN there.
+double load_finite(ArchiveReader& ar) {
+  const double v = ar.get_double();
+  if (!std::isfinite(v)) Damaged(ar, "value is no finite number");
+  return v;
+}
+
+CPointD load_point(ArchiveReader& ar) {
+  const double x = load_finite(ar);
+  const double y = load_finite(ar);
+  return CPointD(x, y);
+}
+
 struct LoadFields {
   ArchiveReader& ar;
   void Int(int& v) { v = ar.get_int32(); }
-  void Double(double& v) { v = ar.get_double(); }
+  void Double(double& v) { v = load_finite(ar); }
+  // Reserved values are kept as they come: nothing computes with them.
+  void Reserved(double& v) { v = ar.get_double(); }
   void String(std::string& v) { v = ar.get_string(); }
-  void Point(CPointD& p) { p.Serialize(ar); }
+  void Point(CPointD& p) { p = load_point(ar); }
 };
 
 // Every field after m_nPaperSize, in file order; fields that older versions
@@ -66,7 +85,7 @@ void settings_fields(Io& io, CVorn_Inf& r, int version) {
     for (double& v : r.m_dReflect) io.Double(v);
   }
   for (int& v : r.m_nReserveI) io.Int(v);
-  for (double& v : r.m_dReserveD) io.Double(v);
+  for (double& v : r.m_dReserveD) io.Reserved(v);
   io.Int(r.m_nReserveN);
   io.String(r.m_strFontName);
   for (int* v : {&r.m_nAxis, &r.m_nKind, &r.m_nDispFlag, &r.m_nColorMap, &r.m_nTerrainLines,
@@ -164,13 +183,24 @@ void load_header(ArchiveReader& ar, KvxPlan& plan) {
   plan.inf.m_nPaperSize = first >= 0 ? first : ar.get_int32();
 }
 
+// A text the program shows (in a dialog or on the plan) must be CP932.
+void check_shown_text(const ArchiveReader& ar, const std::string& text) {
+  try {
+    platform::cp932_to_utf8(text);
+  } catch (const platform::TextConversionError&) {
+    Damaged(ar, "text is not CP932");
+  }
+}
+
 void check_settings(const ArchiveReader& ar, const CVorn_Inf& inf) {
-  if (inf.m_nPaperSize < 0 || inf.m_nPaperSize >= kPaperSizeCount) Damaged(ar, "paper size out of range");
+  if (!is_paper_size(inf.m_nPaperSize)) Damaged(ar, "paper size out of range");
   if (inf.m_nIncidentCount < 0 || inf.m_nIncidentCount > kIncidentMarks) {
     Damaged(ar, "incident-direction count out of range");
   }
   // The result kind picks one of the two contour groups.
   if (inf.m_nKind != 0 && inf.m_nKind != 1) Damaged(ar, "result kind out of range");
+  // The dialogs show these texts; bytes that are no CP932 cannot be shown.
+  for (const std::string* text : {&inf.m_strTitle, &inf.m_strDirection16}) check_shown_text(ar, *text);
 }
 
 // A slot number of a record: inside the table and not given twice.
@@ -203,8 +233,7 @@ void load_points(ArchiveReader& ar, CSokuten& table) {
   for (int k = 0; k < count; ++k) {
     const int slot = load_slot(ar, table);
     CSokutenZokusei p;
-    p.m_pt.x = ar.get_double();
-    p.m_pt.y = ar.get_double();
+    p.m_pt = load_point(ar);
     p.m_nPenNo = load_pen(ar);
     table.SetZokusei(slot, p);
   }
@@ -228,8 +257,8 @@ void load_lines(ArchiveReader& ar, CLine& table, const CSokuten& points, int edi
     l.m_nLineShape = edition == 1 ? ar.get_int32() : 0;
     l.m_nHtbl = ar.get_int32();
     if (l.m_nHtbl < 0 || l.m_nHtbl >= kLineTypeCount) Damaged(ar, "line type out of range");
-    l.m_dRf = ar.get_double();
-    l.m_dKt = ar.get_double();
+    l.m_dRf = load_finite(ar);
+    l.m_dKt = load_finite(ar);
     l.m_nFlag = ar.get_int32();
     l.m_ptSt = points.GetZokusei(l.m_nPnoSt).m_pt;
     l.m_ptEd = points.GetZokusei(l.m_nPnoEd).m_pt;
@@ -250,12 +279,6 @@ std::vector<int> load_members(ArchiveReader& ar, const Table& table, const char*
   return numbers;
 }
 
-CPointD load_point(ArchiveReader& ar) {
-  CPointD p;
-  p.Serialize(ar);
-  return p;
-}
-
 void load_blocks(ArchiveReader& ar, KvxPlan& plan) {
   const std::size_t count = ar.get_count(4 + 4 + 1 + 2 * 8 + 4 + 4 * 8);
   if (count > static_cast<std::size_t>(CBlock::kCapacity)) Damaged(ar, "more blocks than the list holds");
@@ -263,13 +286,14 @@ void load_blocks(ArchiveReader& ar, KvxPlan& plan) {
     const std::vector<int> lines = load_members(ar, plan.line, "block line is no line");
     const std::vector<int> points = load_members(ar, plan.sokuten, "block point is no point");
     const std::string name = ar.get_string();
+    check_shown_text(ar, name);  // drawn beside the block
     const CPointD ref = load_point(ar);
     const int flag = ar.get_int32();
     int order = -1;
     double dep = 1.0;
     if (plan.edition == 1) {
       order = ar.get_int32();
-      dep = ar.get_double();
+      dep = load_finite(ar);
     }
     const CPointD sTan = load_point(ar);
     const CPointD eTan = load_point(ar);
@@ -283,9 +307,13 @@ void load_blocks(ArchiveReader& ar, KvxPlan& plan) {
 
 void load_cal_area(ArchiveReader& ar, CCalArea& area) {
   area.m_ptOrigin = load_point(ar);
-  area.m_dMeshPitch = ar.get_double();
+  area.m_dMeshPitch = load_finite(ar);
   area.m_nMeshCountX = ar.get_int32();
   area.m_nMeshCountY = ar.get_int32();
+  // -1 means "no area"; a computation evaluates at most kMaxMeshCount nodes.
+  for (int count : {area.m_nMeshCountX, area.m_nMeshCountY}) {
+    if (count < -1 || count > kMaxMeshCount) Damaged(ar, "node count out of range");
+  }
 }
 
 void Tell(platform::Prompt* prompt, const char* text) {

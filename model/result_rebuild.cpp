@@ -4,9 +4,10 @@
 
 namespace {
 
-// The value's whole cell in tenths.
-int whole_cell(double coordinate, double minimum, double cell_size) {
-  return truncate_to_int((coordinate - minimum) / cell_size) * 10;
+// The value's whole cell in tenths, as the int the cell index would be; kept
+// in a double, so a cell size of 0 (or a far value) cannot overflow.
+double whole_cell(double coordinate, double minimum, double cell_size) {
+  return static_cast<double>(truncate_to_int((coordinate - minimum) / cell_size)) * 10.0;
 }
 
 void rebuild_values(CDigitalMap& map, double cell_size) {
@@ -25,12 +26,12 @@ void rebuild_edges(CTriLine& edges, const CDigitalMap& map, double cell_size) {
     CTriLineZokusei& edge = edges.m_pTriLine[static_cast<std::size_t>(i)];
     const CPointD a = map.GetValue(edge.m_nPointSt).GetPoint();
     const CPointD b = map.GetValue(edge.m_nPointEd).GetPoint();
-    const int ax = whole_cell(a.x, map.GetMinX(), cell_size);
-    const int bx = whole_cell(b.x, map.GetMinX(), cell_size);
-    const int ay = whole_cell(a.y, map.GetMinY(), cell_size);
-    const int by = whole_cell(b.y, map.GetMinY(), cell_size);
-    edge.m_nIndexX = truncate_to_int((static_cast<double>(ax) + bx) * 0.5);
-    edge.m_nIndexY = truncate_to_int((static_cast<double>(ay) + by) * 0.5);
+    const double ax = whole_cell(a.x, map.GetMinX(), cell_size);
+    const double bx = whole_cell(b.x, map.GetMinX(), cell_size);
+    const double ay = whole_cell(a.y, map.GetMinY(), cell_size);
+    const double by = whole_cell(b.y, map.GetMinY(), cell_size);
+    edge.m_nIndexX = truncate_to_int((ax + bx) * 0.5);
+    edge.m_nIndexY = truncate_to_int((ay + by) * 0.5);
     edge.m_dLength = std::hypot(b.x - a.x, b.y - a.y);
   }
 }

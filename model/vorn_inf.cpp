@@ -1,6 +1,7 @@
 #include "model/vorn_inf.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -45,10 +46,13 @@ bool CVorn_Inf::CalFrameSize() {
   int longSide = 0;
   if (!paper_sides(m_nPaperSize, shortSide, longSide)) return false;
   const bool landscape = m_nPaperDir == 0;
-  const int along = landscape ? shortSide : longSide;
-  const int across = landscape ? longSide : shortSide;
-  m_nFrameHeight = std::max(0, along - (m_nMarginTop + m_nMarginBottom + 20));
-  m_nFrameWidth = std::max(0, across - (m_nMarginLeft + m_nMarginRight));
+  const long long along = landscape ? shortSide : longSide;
+  const long long across = landscape ? longSide : shortSide;
+  // The margins may be any ints: the sums are taken wide and the frame held
+  // to the ints.
+  auto frame = [](long long size) { return static_cast<int>(std::clamp(size, 0LL, static_cast<long long>(INT_MAX))); };
+  m_nFrameHeight = frame(along - (0LL + m_nMarginTop + m_nMarginBottom + 20));
+  m_nFrameWidth = frame(across - (0LL + m_nMarginLeft + m_nMarginRight));
   return true;
 }
 

@@ -7,6 +7,10 @@
 // Paper sizes of the drawing conditions, in the order of m_nPaperSize.
 inline constexpr int kPaperSizeCount = 11;
 
+// True for a paper size of the table (0 to 10): what the document file and
+// the drawing defaults file may hold.
+inline constexpr bool is_paper_size(int paperSize) { return paperSize >= 0 && paperSize < kPaperSizeCount; }
+
 // Short and long side in mm of paper size `paperSize` (0 Ａ０ ... 10 Ｂ５).
 // False, and nothing written, for a size outside 0 to 10.
 bool paper_sides(int paperSize, int& shortSide, int& longSide);

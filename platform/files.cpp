@@ -1,13 +1,18 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <vector>
@@ -53,6 +58,68 @@ std::vector<std::string> names_matching(const fs::path& folder, std::string_view
     if (names_equal_ignoring_case(entry_name, name)) matches.push_back(std::move(entry_name));
   }
   return matches;
+}
+
+}  // namespace
+
+namespace {
+
+// The temporaries of `target` are named "<name>.~<pid>-<n>-<m>.tmp"; the pid
+// of the process that made one, or 0 for a name of another form.
+long temporary_owner(const std::string& entry, const std::string& name) {
+  const std::string prefix = name + ".~";
+  if (entry.size() <= prefix.size() + 4 || entry.compare(0, prefix.size(), prefix) != 0 ||
+      entry.compare(entry.size() - 4, 4, ".tmp") != 0) {
+    return 0;
+  }
+  char* end = nullptr;
+  const long pid = std::strtol(entry.c_str() + prefix.size(), &end, 10);
+  return end && *end == '-' && pid > 0 ? pid : 0;
+}
+
+// Removes the temporaries of `target` left by processes that no longer run
+// (a save that was killed before its rename).
+void remove_stale_temporaries(const fs::path& target) {
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  const std::string name = target.filename().string();
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const long pid = temporary_owner(it->path().filename().string(), name);
+    if (pid != 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
+  }
+}
+
+// The permission bits of an existing target; nothing for a new one. A file
+// that the user cannot write, or that has no write bit at all, is refused:
+// a save never replaces what the user may not change. So is a folder.
+std::optional<mode_t> existing_mode(const fs::path& target) {
+  struct stat st {};
+  if (::stat(target.c_str(), &st) != 0) return std::nullopt;
+  if (S_ISDIR(st.st_mode)) fail("cannot replace", target, EISDIR);
+  if (S_ISREG(st.st_mode) && (::access(target.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0)) {
+    fail("cannot replace", target, EACCES);
+  }
+  return st.st_mode & 07777;
+}
+
+// An unnamed file in the folder of `target`, or -1 where the file system
+// has none (it is then made under a temporary name).
+int open_unnamed(const fs::path& target) {
+#ifdef O_TMPFILE
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  // 0666 so that the finished file gets the permissions the umask allows.
+  return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+#else
+  (void)target;
+  return -1;
+#endif
+}
+
+// Gives the unnamed file `fd` the name `name`; false with errno set.
+bool link_unnamed(int fd, const fs::path& name) {
+  if (::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return true;
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 }  // namespace
@@ -107,6 +174,14 @@ std::string read_file_bytes(const fs::path& path) {
 }
 
 StagedFile::StagedFile(fs::path target) : target_(std::move(target)) {
+  if (const std::optional<mode_t> mode = existing_mode(target_)) mode_ = static_cast<int>(*mode);
+  remove_stale_temporaries(target_);
+  // Unnamed until flushed: a save killed before that leaves nothing.
+  fd_ = open_unnamed(target_);
+  if (fd_ < 0) open_named();
+}
+
+void StagedFile::open_named() {
   for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
     temporary_ = temporary_name_for(target_);
     // 0666 so that the finished file gets the permissions the umask allows.
@@ -114,6 +189,19 @@ StagedFile::StagedFile(fs::path target) : target_(std::move(target)) {
     if (fd_ < 0 && errno != EEXIST) fail("cannot create", temporary_, errno);
   }
   if (fd_ < 0) fail("cannot create", temporary_, EEXIST);
+}
+
+void StagedFile::name_unnamed(int fd) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary_ = temporary_name_for(target_);
+    if (link_unnamed(fd, temporary_)) return;
+    if (errno != EEXIST) break;
+  }
+  const int error = errno;
+  const fs::path name = temporary_;
+  temporary_.clear();
+  ::close(fd);
+  fail("cannot write", name, error);
 }
 
 StagedFile::~StagedFile() {
@@ -136,11 +224,14 @@ void StagedFile::flush() {
   if (fd_ < 0) return;
   const int fd = fd_;
   fd_ = -1;
-  if (::fsync(fd) != 0) {
-    const int error = errno;
+  auto failed = [&](int error) {
     ::close(fd);
-    fail("cannot write", temporary_, error);
-  }
+    fail("cannot write", temporary_.empty() ? target_ : temporary_, error);
+  };
+  if (::fsync(fd) != 0) failed(errno);
+  // A replaced file keeps its permission bits.
+  if (mode_ >= 0 && ::fchmod(fd, static_cast<mode_t>(mode_)) != 0) failed(errno);
+  if (temporary_.empty()) name_unnamed(fd);
   if (::close(fd) != 0) fail("cannot write", temporary_, errno);
 }
 

@@ -60,11 +60,15 @@ std::string replace_extension(std::string_view path, std::string_view extension)
 // The whole content of a file as bytes. Throws FileError.
 std::string read_file_bytes(const std::filesystem::path& path);
 
-// A file being written next to its final place. The bytes go to a temporary
-// file in the target's folder; `commit()` flushes them to the disk and only
-// then renames the temporary file over the target. Until the rename the old
-// target stays whole; a StagedFile destroyed without commit removes its
-// temporary file. Every failure throws FileError.
+// A file being written next to its final place. The bytes go to an unnamed
+// file in the target's folder (O_TMPFILE; a temporary name where the file
+// system has none); `flush()` writes them to the disk and names the file
+// with a temporary name, `commit()` renames it over the target. Until the
+// rename the old target stays whole; a StagedFile destroyed without commit
+// leaves nothing. A target the user cannot write (or that has no write bit
+// at all) is refused when the file is made; a replaced file keeps its
+// permission bits. Temporaries that killed writers of the same target left
+// are removed when the next one is made. Every failure throws FileError.
 //
 // To replace two files together, `flush()` both, then `commit()` both.
 class StagedFile {
@@ -86,9 +90,15 @@ class StagedFile {
   const std::filesystem::path& temporary() const noexcept { return temporary_; }
 
  private:
+  void open_named();
+  // Links the unnamed file `fd` under a temporary name; closes it and
+  // throws on failure.
+  void name_unnamed(int fd);
+
   std::filesystem::path target_;
-  std::filesystem::path temporary_;
+  std::filesystem::path temporary_;  // empty while the file is unnamed
   int fd_ = -1;
+  int mode_ = -1;  // the permission bits of the target it replaces
   bool committed_ = false;
 };
 

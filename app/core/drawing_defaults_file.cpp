@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/number_tokenizer.h"
+#include "model/whole_numbers.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -58,8 +59,12 @@ bool read_drawing_defaults(const std::filesystem::path& file, CVorn_Inf& d) {
     if (!line(text)) return true;
     paper = split_numbers(text);
   }
-  d.m_nPaperSize = paper.integer(0);
-  d.m_nPaperDir = paper.integer(1);
+  // The document's ranges hold here too: a paper size outside the table keeps
+  // the paper the record had.
+  if (is_paper_size(paper.integer(0))) {
+    d.m_nPaperSize = paper.integer(0);
+    d.m_nPaperDir = paper.integer(1);
+  }
   if (!line(text)) return true;
   Numbers n = split_numbers(text);
   d.m_nMarginTop = n.integer(0);
@@ -86,7 +91,8 @@ bool read_drawing_defaults(const std::filesystem::path& file, CVorn_Inf& d) {
   d.m_nDrawFileName = n.integer(1);
   if (version > 3) d.m_nDrawReflect = n.integer(2);
   if (!line(text)) return true;
-  d.m_nAveMethod = std::atoi(text.c_str());
+  // As atoi reads it, but held to int's range.
+  d.m_nAveMethod = truncated_int(static_cast<double>(std::strtoll(text.c_str(), nullptr, 10)));
   return true;
 }
 
@@ -103,7 +109,7 @@ bool write_drawing_defaults(const std::filesystem::path& file, const CVorn_Inf& 
   add("%d,%d,%d,%d", d.m_nMarginTop, d.m_nMarginBottom, d.m_nMarginRight, d.m_nMarginLeft);
   add("%d,%d", d.m_nFrameHeight, d.m_nFrameWidth);
   add("%f,%f,%f,%f", d.m_dAveTextSize, d.m_dContTextSize, d.m_dDigiTextSize, d.m_dDepthTextSize);
-  add("%d,%d", d.m_nMouseTol, static_cast<int>(d.m_dTabletTol));
+  add("%d,%d", d.m_nMouseTol, truncated_int(d.m_dTabletTol));
   add("%d,%d,%d", d.m_nDrawTitle, d.m_nDrawFileName, d.m_nDrawReflect);
   add("%d", d.m_nAveMethod);
   try {

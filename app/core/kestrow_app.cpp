@@ -89,12 +89,15 @@ bool CVORN_WINApp::end_start_up(bool frame_made) {
 void CVORN_WINApp::read_version_text() {
   AppVer.clear();
   const auto lines = read_lines(start_folder_file("SYSVER.DAT"));
-  if (!lines) {
-    services_.prompt.tell("ﾊﾞｰｼﾞｮﾝが読み込めませんでした。", "SYSVER");
-    return;
-  }
+  auto unreadable = [this] { services_.prompt.tell("ﾊﾞｰｼﾞｮﾝが読み込めませんでした。", "SYSVER"); };
+  if (!lines) return unreadable();
   if (lines->empty()) return;
-  AppVer = platform::cp932_to_utf8(lines->front().substr(0, 1023));
+  try {
+    AppVer = platform::cp932_to_utf8(lines->front().substr(0, 1023));
+  } catch (const platform::TextConversionError&) {
+    // A version text that is no CP932 cannot be read either.
+    unreadable();
+  }
 }
 
 platform::ProcessOutcome CVORN_WINApp::run_selmwick(const std::vector<std::string>& arguments) {

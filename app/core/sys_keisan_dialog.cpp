@@ -8,6 +8,7 @@
 #include "computation/results/dialog_numbers.h"
 #include "model/rounding.h"
 #include "model/wave_formulas.h"
+#include "model/whole_numbers.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ void CSys_Keisan::cal_hl4() {
   if (!TakeAllFields()) return;
   // Without a period above zero, or for irregular waves without a
   // frequency division, there is no wavelength to derive anything from.
-  const int freqDivisions = static_cast<int>(m_dFreqDivisions);
+  const int freqDivisions = truncated_int(m_dFreqDivisions);
   if (!(m_dPeriod > 0.0) || (m_nWaveType == 1 && freqDivisions < 1)) {
     m_dRecommendedPitch = 0.0;
     field(kRecommendedPitch).text.clear();

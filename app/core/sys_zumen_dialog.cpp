@@ -7,6 +7,7 @@
 #include "computation/results/dialog_numbers.h"
 #include "model/rounding.h"
 #include "model/vorn_inf.h"
+#include "model/whole_numbers.h"
 #include "platform/text.h"
 
 namespace {
@@ -261,7 +262,7 @@ void CSys_Zumen::OnRetini() {
   m_dTextDigital = d.m_dDigiTextSize;
   m_dTextDepth = d.m_dDepthTextSize;
   m_nMouseTolerance = d.m_nMouseTol;
-  m_nTabletTolerance = static_cast<int>(d.m_dTabletTol);
+  m_nTabletTolerance = truncated_int(d.m_dTabletTol);
   m_bTitle = d.m_nDrawTitle;
   m_bFileName = d.m_nDrawFileName;
   m_bReflectance = d.m_nDrawReflect;

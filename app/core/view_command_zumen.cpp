@@ -6,6 +6,7 @@
 #include "computation/results/averages.h"
 #include "editing/screen_rotation.h"
 #include "model/vorn_windoc.h"
+#include "model/whole_numbers.h"
 #include "platform/text.h"
 
 namespace {
@@ -22,12 +23,12 @@ void fill_zumen(const CVorn_Inf& inf, double angle, CSys_Zumen& dlg) {
   dlg.m_dFrameX = inf.m_dFrameCenterX;
   dlg.m_dFrameY = inf.m_dFrameCenterY;
   dlg.m_nMouseTolerance = inf.m_nMouseTol;
-  dlg.m_nTabletTolerance = static_cast<int>(inf.m_dTabletTol);
+  dlg.m_nTabletTolerance = truncated_int(inf.m_dTabletTol);
   dlg.m_dTextAverage = inf.m_dAveTextSize;
   dlg.m_dTextContour = inf.m_dContTextSize;
   dlg.m_dTextDigital = inf.m_dDigiTextSize;
   dlg.m_dTextDepth = inf.m_dDepthTextSize;
-  dlg.m_nRotation = static_cast<int>(-angle);
+  dlg.m_nRotation = truncated_int(-angle);
   dlg.m_nResultKind = inf.m_nKind;
   dlg.m_bDigitalMap = inf.m_nDispFlag == 0 || inf.m_nDispFlag == 2 ? 0 : 1;
   dlg.m_bContour = inf.m_nDispFlag == 0 || inf.m_nDispFlag == 1 ? 0 : 1;

@@ -9,6 +9,7 @@
 #include "app/core/view.h"
 #include "computation/results/averages.h"
 #include "model/vorn_windoc.h"
+#include "model/whole_numbers.h"
 #include "platform/text.h"
 
 namespace {
@@ -22,7 +23,7 @@ void fill_keisan(const CVorn_Inf& inf, const CCalArea& area, CSys_Keisan& dlg) {
   dlg.m_dIncidentAngle = inf.m_dIncidentAngle;
   dlg.m_dNorthAngle = inf.m_dNorthAngle;
   dlg.m_nDirDivisions = inf.m_nDirDivisions;
-  dlg.m_nSmax = static_cast<int>(inf.m_dSmax);
+  dlg.m_nSmax = truncated_int(inf.m_dSmax);
   dlg.m_dSpreadRight = inf.m_dSpreadRight;
   dlg.m_dSpreadLeft = inf.m_dSpreadLeft;
   dlg.m_dFreqDivisions = inf.m_nFreqDivisions;
@@ -54,7 +55,7 @@ bool store_keisan(const CSys_Keisan& dlg, CVorn_Inf& inf, CCalArea& area) {
   inf.m_dSmax = dlg.m_nSmax;
   inf.m_dSpreadRight = dlg.m_dSpreadRight;
   inf.m_dSpreadLeft = dlg.m_dSpreadLeft;
-  inf.m_nFreqDivisions = static_cast<int>(dlg.m_dFreqDivisions);
+  inf.m_nFreqDivisions = truncated_int(dlg.m_dFreqDivisions);
   inf.m_nDivRegular = dlg.m_nDivRatioRegular;
   inf.m_nDivIrregular = dlg.m_nDivRatioIrregular;
   const CPointD origin = area.GetPoint();

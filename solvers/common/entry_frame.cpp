@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <exception>
 #include <filesystem>
@@ -127,14 +128,9 @@ class Run {
     start_ = texts_.start.empty() ? std::filesystem::path(".")
                                   : std::filesystem::path(texts_.start);
     set_bounds(state_.bounds, block_);
-    if (!allocate()) return 1;
-    const std::time_t started = std::time(nullptr);
-
-    try {
-      platform::write_calc_running(start_, texts_.name_cp932);
-    } catch (const std::exception& e) {
-      return refuse(std::string("計算状態ファイル CALC.DAT を書けません: ") + e.what(), nullptr);
-    }
+    // The data are read first: their length bounds the arrays a run can
+    // need, so no size from the block allocates more than the file can fill.
+    // The bounds kept for the next call stay as the block set them.
     const std::string base = texts_.folder + texts_.name;
     const std::filesystem::path cal_path = base + ".CAL";
     const auto resolved = platform::resolve_ignoring_case(cal_path);
@@ -145,6 +141,16 @@ class Run {
     } catch (const std::exception&) {
       // The case is named: a batch runs many, and this one is skipped.
       return refuse(std::string(kMissingDataMessage) + "\n" + cal_path.string(), nullptr);
+    }
+    bounds_ = state_.bounds;
+    computation_.fit_bounds_to_data(bounds_, cal_text);
+    if (!allocate()) return 1;
+    const std::time_t started = std::time(nullptr);
+
+    try {
+      platform::write_calc_running(start_, texts_.name_cp932);
+    } catch (const std::exception& e) {
+      return refuse(std::string("計算状態ファイル CALC.DAT を書けません: ") + e.what(), nullptr);
     }
 
     std::optional<ListingFile> listing;
@@ -159,7 +165,7 @@ class Run {
     if (!show_box()) return refuse(std::string(kBoxMessage), &*listing);
 
     FrameProgress progress(state_.progress);
-    RunFiles files{cal_text, *listing, *result, progress, state_.bounds.limits()};
+    RunFiles files{cal_text, *listing, *result, progress, bounds_.limits()};
     RunOutcome outcome;
     try {
       outcome = computation_.run(files);
@@ -187,13 +193,13 @@ class Run {
 
  private:
   bool allocate() {
-    const double estimate = computation_.memory_estimate(state_.bounds);
+    const double estimate = computation_.memory_estimate(bounds_);
     memory_ = static_cast<float>(estimate);
     const double available = machine_memory_bytes();
     bool ok = !(available > 0.0 && estimate > available);
     if (ok) {
       try {
-        ok = computation_.allocate(state_.bounds);
+        ok = computation_.allocate(bounds_);
       } catch (const std::bad_alloc&) {
         ok = false;
       }
@@ -257,6 +263,7 @@ class Run {
   LibraryComputation& computation_;
   BlockTexts texts_;
   std::filesystem::path start_;
+  ArrayBounds bounds_;  // of this run
   float memory_ = 0.0f;
 };
 
@@ -271,6 +278,20 @@ int progress_bar(Stage stage) {
 CalDataLimits ArrayBounds::limits() const {
   auto size = [](int64_t v) { return v > 0 ? static_cast<std::size_t>(v) : std::size_t{0}; };
   return CalDataLimits{size(zones), size(system), size(elements), size(evaluation), size(islands)};
+}
+
+// A record takes a line; a line carries at most three node or point pairs;
+// the system has at most two unknowns per node and a zone at most two
+// elements per node (its own and the copies of the previous zone's depth
+// lines). Each bound keeps the slack the block's counts get.
+void fit_bounds_to_data(ArrayBounds& bounds, std::string_view cal_text) {
+  const int64_t lines = static_cast<int64_t>(std::count(cal_text.begin(), cal_text.end(), '\n')) + 1;
+  const int64_t pairs = 3 * lines;
+  bounds.zones = std::min(bounds.zones, lines + 1);
+  bounds.system = std::min(bounds.system, 2 * pairs + 10);
+  bounds.elements = std::min(bounds.elements, 2 * pairs + 10);
+  bounds.evaluation = std::min(bounds.evaluation, pairs + 10);
+  bounds.islands = std::min(bounds.islands, pairs + 10);
 }
 
 double machine_memory_bytes() {

@@ -69,6 +69,9 @@ class LibraryComputation {
   virtual double memory_estimate(const ArrayBounds& bounds) const = 0;
   // Allocates the arrays; false (or std::bad_alloc) when memory is short.
   virtual bool allocate(const ArrayBounds& bounds) = 0;
+  // Lowers the bounds of one run to what data of this text can need, before
+  // anything is allocated. A stand-in keeps the block's bounds.
+  virtual void fit_bounds_to_data(ArrayBounds& /*bounds*/, std::string_view /*cal_text*/) const {}
   virtual void release() = 0;
   // Reads the data, computes and writes listing and results.
   virtual RunOutcome run(RunFiles& files) = 0;
@@ -81,6 +84,10 @@ int progress_bar(Stage stage);
 
 // Runs one computation (the body of the entry points). Never throws.
 int run_entry(const D_CalData* block, LibraryState& state, LibraryComputation& computation);
+
+// Lowers each bound to what a computation data file of this text can hold:
+// its length bounds how many records, nodes and points it has.
+void fit_bounds_to_data(ArrayBounds& bounds, std::string_view cal_text);
 
 // The memory the machine has, in bytes (0 when unknown: no check).
 double machine_memory_bytes();

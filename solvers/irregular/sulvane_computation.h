@@ -25,6 +25,9 @@ class SulvaneComputation final : public LibraryComputation {
     return sulvane_memory_estimate(bounds);
   }
   bool allocate(const ArrayBounds& bounds) override;
+  void fit_bounds_to_data(ArrayBounds& bounds, std::string_view cal_text) const override {
+    solver::fit_bounds_to_data(bounds, cal_text);
+  }
   void release() override;
   RunOutcome run(RunFiles& files) override;
 

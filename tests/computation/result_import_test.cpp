@@ -193,3 +193,20 @@ TEST(ResultImport, RowsWithFewerThanFourNumbersAreSkippedButCounted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ResultImport, AFailedSaveLeavesTheDocumentModified) {
+  ImportPlan p("import_save_refused");
+  p.WriteAll("YT\r\n", kCase, GoodResults());
+  p.f.doc.SetModifiedFlag(false);
+  std::filesystem::permissions(p.f.Path("plan.kvx"), std::filesystem::perms::owner_read);
+  p.f.prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
+  EXPECT_EQ(p.Import(), kImported);
+  ASSERT_EQ(p.f.prompt.shown().size(), 2u);  // and the document's message about the save
+  EXPECT_EQ(p.f.doc.m_DigitalMap.GetalCount(), 6);
+  EXPECT_TRUE(p.f.doc.IsModified());
+  EXPECT_EQ(p.f.Read("plan.YNO"), "YT\r\n");
+}
+
+}  // namespace

@@ -2,11 +2,17 @@
 // computation data or case file behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "computation/cal_files.h"
 #include "computation/pipeline_texts.h"
 #include "plan_fixture.h"
+#include "platform/files.h"
+#include "tests/full_file_system.h"
 
 namespace {
 
@@ -184,6 +190,50 @@ TEST(WriterQuestion, CancelLeavesTheFilesAndStartsNothing) {
   EXPECT_FALSE(f.Exists("plan.YNO"));
   EXPECT_EQ(pipeline->Launcher(), nullptr);
   EXPECT_EQ(f.toolMode, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// An earlier pair of data and case files, and a new one that cannot be written.
+struct EarlierPair {
+  std::filesystem::path folder;
+  std::string cal = "earlier data\r\n", ctd = "\"earlier case\"\r\n";
+  explicit EarlierPair(std::filesystem::path at) : folder(std::move(at)) {
+    platform::write_file_atomically(folder / "plan.cal", cal);
+    platform::write_file_atomically(folder / "plan.ctd", ctd);
+  }
+  std::string document() const { return (folder / "plan.kvx").string(); }
+  void expect_kept() const {
+    EXPECT_EQ(platform::read_file_bytes(folder / "plan.cal"), cal);
+    EXPECT_EQ(platform::read_file_bytes(folder / "plan.ctd"), ctd);
+  }
+};
+
+TEST(CalFiles, AFailedWriteLeavesTheEarlierFilesAsTheyWere) {
+  const std::filesystem::path folder = std::filesystem::path(TEST_OUTPUT_DIR) / "computation" / "cal_files_kept";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const EarlierPair earlier(folder);
+  std::filesystem::permissions(folder / "plan.ctd", std::filesystem::perms::owner_read);
+  const MaybeRefusal refused = write_cal_files(earlier.document(), std::string(5000, 'c'), "new case\r\n");
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->text, std::string(kCannotWriteCtd));
+  earlier.expect_kept();
+  EXPECT_EQ(FolderNames(folder), (std::vector<std::string>{"plan.cal", "plan.ctd"}));
+}
+
+TEST(CalFiles, AFullDiskLeavesTheEarlierFilesAsTheyWere) {
+  FullFileSystem disk(std::filesystem::path(TEST_OUTPUT_DIR) / "computation" / "cal_files_full");
+  if (!disk.mounted()) GTEST_SKIP() << "a small file system of its own needs root";
+  const EarlierPair earlier(disk.path());
+  disk.fill();
+  const MaybeRefusal refused = write_cal_files(earlier.document(), std::string(5000, 'c'), "new case\r\n");
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->text, std::string(kCannotOpenCal));
+  earlier.expect_kept();
+  EXPECT_EQ(disk.names(), (std::vector<std::string>{"plan.cal", "plan.ctd"}));
 }
 
 }  // namespace

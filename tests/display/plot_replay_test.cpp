@@ -266,3 +266,58 @@ TEST(PlotReplay, ContourPointsOutsideTheDeviceOnOneSideDrawNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records whose work has no bound of their own: the replay does what the
+// page can show, and no more.
+TEST(PlotReplayBounds, ALineWiderThanThePageIsAFill) {
+  Replay r;
+  const auto lines = r.Run({"DL0,0,10000000,0,100000,0,1,2000000000,3"});
+  EXPECT_LT(lines.size(), 5000u);
+  const auto fills = r.dc.calls_of(DrawCall::Kind::Polygon);
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_EQ(fills[0].brush, platform::Brush::solid(kBlack));
+}
+
+TEST(PlotReplayBounds, AWideLineOnThePageKeepsEveryStroke) {
+  Replay r;
+  // 10 mm wide: 4 x 99 + 1 strokes 0.05 mm apart, all on the page.
+  EXPECT_EQ(r.Run({"DL0,0,10000000,0,100000,0,1,100,3"}).size(), 397u);
+}
+
+TEST(PlotReplayBounds, DashesOfAHugeCountAreDrawnOnlyOnThePage) {
+  Replay r;
+  const std::vector<std::vector<std::string>> files = {
+      {"DL0,0,10000000000,0,1,1,2,1,3"},           // dashes of 0.00001 mm along 100 m
+      {"DL0,0,10000000,0,100000,100000,2000000000,1,3"},  // two billion dots a period
+  };
+  for (const auto& file : files) {
+    Replay fresh;
+    EXPECT_LT(fresh.Run(file).size(), 100000u) << file[0];
+  }
+}
+
+TEST(PlotReplayBounds, AnArcOfAHugeRadiusHasBoundedChords) {
+  Replay r;
+  r.Run({"EL10000000,10000000,999999999999999,999999999999999,0,0,36000000,3"});
+  EXPECT_LE(r.dc.calls().size(), 70000u);
+}
+
+TEST(PlotReplayBounds, HugeTextAnglesAndHeightsNeedNoCastOutsideInt) {
+  Replay r;
+  r.Run({"VJ1000000,1000000,300000,300000,999999999999999999,1,3,AB",
+         "VJ1000000,1000000,999999999999999999,300000,0,1,3,CD"},
+        DrawCall::Kind::Text);
+  const auto texts = r.dc.calls_of(DrawCall::Kind::Text);
+  ASSERT_EQ(texts.size(), 2u);  // the two characters of normal height
+  EXPECT_EQ(texts[0].font.escapement_tenths % 10, 0);
+}
+
+TEST(PlotReplayBounds, NumbersThatAreNoNumbersDrawNothing) {
+  Replay r;
+  const auto lines = r.Run({"DL1e999,0,1000000,0,100000,0,1,1,3", "EL1000000,1000000,nan,100000,0,0,36000000,3"});
+  EXPECT_TRUE(lines.empty());
+}
+
+}  // namespace

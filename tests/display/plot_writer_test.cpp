@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -248,6 +250,26 @@ TEST(PlotWriter, RefusalsTellWhyAndReturnMinusOne) {
   EXPECT_EQ(PltMakeFile(doc, {FreshFolder("refusal"), "", &frame}, list, replay), -1);
   EXPECT_TRUE(frame.expect_all_used()) << frame.report();
   EXPECT_FALSE(std::filesystem::exists(FreshFolder("refusal") / "pdata.plt"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlotWriter, PaperSizeOfHugeMarginsIsTheirWholeSum) {
+  CVORN_WINDoc doc;
+  BuildFixturePlan(doc);
+  doc.m_Inf.m_nMarginLeft = INT_MAX;
+  doc.m_Inf.m_nMarginRight = INT_MAX;
+  doc.m_Inf.m_nMarginTop = INT_MAX;
+  doc.m_Inf.m_nMarginBottom = INT_MAX;
+  PlotFile fp;
+  std::string why;
+  ASSERT_EQ(plt_build_file(doc, "", fp, why), 0) << why;
+  const std::vector<std::string> got = Utf8Lines(fp);
+  const std::string width = std::to_string(doc.m_Inf.m_nFrameWidth + 2LL * INT_MAX);
+  const std::string height = std::to_string(doc.m_Inf.m_nFrameHeight + 2LL * INT_MAX + 20);
+  EXPECT_NE(std::find(got.begin(), got.end(), "SZ" + width + "," + height), got.end());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -230,6 +231,37 @@ TEST(ResultDiscard, EmptiesTheResultsAndKeepsTheAreas) {
   EXPECT_EQ(set.aveArea.GetCount(), 2);
   EXPECT_EQ(set.aveArea.GetAverage(0), 0.0);
   EXPECT_EQ(set.aveArea.GetAvePos(1).x, 15.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CompanionFile, ALargestLengthOfZeroRebuildsWithoutOverflow) {
+  ResultSet original;
+  FillResults(original);
+  original.contPara.m_dMaxLength = 0.0;
+  ResultSet loaded;
+  LoadAndRebuild(Stored(original), loaded);
+  // Values away from the least corner lie in the cell of the greatest index,
+  // not in a wrapped-around negative one.
+  for (int i = 0; i < loaded.triLine.Held(); ++i) {
+    const CTriLineZokusei& edge = loaded.triLine.m_pTriLine[static_cast<std::size_t>(i)];
+    EXPECT_GE(edge.m_nIndexX, 0) << i;
+    EXPECT_GE(edge.m_nIndexY, 0) << i;
+  }
+}
+
+TEST(CompanionFile, AGridOfRowsWithoutColumnsIsRefused) {
+  for (const auto& [columns, rows] : {std::pair{0, 0x7fffffff}, std::pair{5, 0}}) {
+    platform::ArchiveWriter ar;
+    ar.put_int32(4);
+    ar.put_int32(0);  // no areas
+    for (int v : {0, 0, columns, rows}) ar.put_int32(v);
+    ar.put_bytes(std::string(40, '\0'));
+    ResultSet loaded;
+    EXPECT_THROW(load_companion(ar.bytes(), loaded), platform::ArchiveError) << columns << " x " << rows;
+  }
 }
 
 }  // namespace

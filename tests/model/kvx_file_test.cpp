@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -325,5 +327,88 @@ INSTANTIATE_TEST_SUITE_P(
       for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
       return name;
     });
+
+}  // namespace
+
+namespace {
+
+// A value that later code cannot take, put into a saved document.
+struct StoredValue {
+  const char* what;
+  void (*apply)(CVORN_WINDoc&);
+};
+
+std::string StoredWith(const StoredValue& value) {
+  CVORN_WINDoc doc(nullptr);
+  doc.OnNewDocument();
+  doc.m_Sokuten.AddSokuten(1.0, 2.0, 0, 0, "");
+  value.apply(doc);
+  return doc.StoreKvxBytes();
+}
+
+std::string TestName(const ::testing::TestParamInfo<StoredValue>& info) {
+  std::string name;
+  for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return name;
+}
+
+class KvxUnusableValue : public ::testing::TestWithParam<StoredValue> {};
+
+TEST_P(KvxUnusableValue, IsRefusedAsDamaged) {
+  platform::ScriptedPrompt prompt;
+  prompt.expect(kCaption, kDamaged, Answer::Ok);
+  CVORN_WINDoc doc(&prompt);
+  EXPECT_EQ(doc.LoadKvxBytes(StoredWith(GetParam())), KvxRead::Damaged);
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+  EXPECT_EQ(doc.m_Sokuten.GetCount(), 0);
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, KvxUnusableValue,
+    ::testing::Values(
+        StoredValue{"node count x of the least int", [](CVORN_WINDoc& d) { d.m_CalArea.m_nMeshCountX = INT_MIN; }},
+        StoredValue{"node count y of the least int", [](CVORN_WINDoc& d) { d.m_CalArea.m_nMeshCountY = INT_MIN; }},
+        StoredValue{"node count y of -2", [](CVORN_WINDoc& d) { d.m_CalArea.m_nMeshCountY = -2; }},
+        StoredValue{"node count x above the mesh limit", [](CVORN_WINDoc& d) { d.m_CalArea.m_nMeshCountX = 100000; }},
+        StoredValue{"title that is no CP932", [](CVORN_WINDoc& d) { d.m_Inf.m_strTitle = "A\x81"; }},
+        StoredValue{"direction text that is no CP932", [](CVORN_WINDoc& d) { d.m_Inf.m_strDirection16 = "\xA0"; }},
+        StoredValue{"block name that is no CP932",
+                    [](CVORN_WINDoc& d) {
+                      const int p[] = {0};
+                      d.m_Block.Add_Block(0.0, 0.0, "\x81", 3, 1, 0.0, p, nullptr, 1, 0, CPointD(), CPointD());
+                    }},
+        StoredValue{"NaN screen angle", [](CVORN_WINDoc& d) { d.m_Inf.m_dScreenAngle = kNaN; }},
+        StoredValue{"NaN incidence angle", [](CVORN_WINDoc& d) { d.m_Inf.m_dIncidentAngle = kNaN; }},
+        StoredValue{"infinite digitiser tolerance", [](CVORN_WINDoc& d) { d.m_Inf.m_dTabletTol = kInfinity; }},
+        StoredValue{"NaN incident mark", [](CVORN_WINDoc& d) { d.m_Inf.m_ptIncident[2].y = kNaN; }},
+        StoredValue{"NaN point coordinate", [](CVORN_WINDoc& d) { d.m_Sokuten.AddSokuten(kNaN, 0.0, 0, 0, ""); }},
+        StoredValue{"infinite mesh pitch", [](CVORN_WINDoc& d) { d.m_CalArea.m_dMeshPitch = -kInfinity; }},
+        StoredValue{"NaN area origin", [](CVORN_WINDoc& d) { d.m_CalArea.m_ptOrigin.x = kNaN; }}),
+    TestName);
+
+class KvxUsableValue : public ::testing::TestWithParam<StoredValue> {};
+
+TEST_P(KvxUsableValue, Loads) {
+  CVORN_WINDoc doc(nullptr);
+  EXPECT_EQ(doc.LoadKvxBytes(StoredWith(GetParam())), KvxRead::Loaded);
+}
+
+// What the writers can produce stays readable: the format's own ranges, no tighter.
+INSTANTIATE_TEST_SUITE_P(
+    Values, KvxUsableValue,
+    ::testing::Values(
+        StoredValue{"no computation area", [](CVORN_WINDoc& d) { d.m_CalArea.m_nMeshCountX = -1; }},
+        StoredValue{"node counts of zero", [](CVORN_WINDoc& d) { d.m_CalArea.m_nMeshCountY = 0; }},
+        StoredValue{"node counts at the mesh limit", [](CVORN_WINDoc& d) { d.m_CalArea.m_nMeshCountX = 99999; }},
+        StoredValue{"huge Smax", [](CVORN_WINDoc& d) { d.m_Inf.m_dSmax = 1e300; }},
+        StoredValue{"huge digitiser tolerance", [](CVORN_WINDoc& d) { d.m_Inf.m_dTabletTol = 1e300; }},
+        StoredValue{"margins of the greatest int", [](CVORN_WINDoc& d) { d.m_Inf.m_nMarginTop = INT_MAX; }},
+        StoredValue{"NaN in a reserved value", [](CVORN_WINDoc& d) { d.m_Inf.m_dReserveD[3] = kNaN; }},
+        StoredValue{"any bytes in the font name", [](CVORN_WINDoc& d) { d.m_Inf.m_strFontName = "\xFF"; }},
+        StoredValue{"Japanese title", [](CVORN_WINDoc& d) { d.m_Inf.m_strTitle = "\x8D\x60\xF0\x40"; }}),
+    TestName);
 
 }  // namespace

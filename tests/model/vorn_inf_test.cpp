@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -71,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(Papers, FrameSize,
                                            FrameCase{5, 1, 100, 100, 100, 100, 0, 0},
                                            FrameCase{0, 0, 5, 15, 20, 30, 841 - 40, 1189 - 50},
                                            FrameCase{10, 1, 10, 20, 5, 5, 257 - 50, 172},
-                                           FrameCase{6, 0, 0, 0, 0, 0, 708, 1030}));
+                                           FrameCase{6, 0, 0, 0, 0, 0, 708, 1030},
+                                           // Margins of any int: the sums do not overflow.
+                                           FrameCase{3, 0, INT_MAX, INT_MAX, INT_MAX, INT_MAX, 0, 0},
+                                           FrameCase{3, 1, INT_MIN, 0, 0, 0, INT_MAX, 297}));
 
 TEST(VornInf, FrameSizeOfAnUnknownPaperChangesNothing) {
   for (int paper : {-1, 11}) {

@@ -1,8 +1,15 @@
 #include "platform/files.h"
+#include "tests/full_file_system.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/data_path.h"
 
@@ -188,6 +195,65 @@ TEST(DataPath, SplitsFolderAndNameAtTheLastSeparatorAndPoint) {
     EXPECT_EQ(parts.folder, row.folder) << row.path;
     EXPECT_EQ(parts.name, row.name) << row.path;
   }
+}
+
+}  // namespace
+
+namespace {
+
+fs::path FaultFolder(const char* name) {
+  const fs::path folder = fs::path(TEST_OUTPUT_DIR) / "platform_files" / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+TEST(StagedFileFaults, AFileTheUserCannotWriteIsNotReplaced) {
+  const fs::path folder = FaultFolder("read_only");
+  const fs::path target = folder / "plan.kvx";
+  platform::write_file_atomically(target, "kept");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_THROW(platform::write_file_atomically(target, "new"), platform::FileError);
+  EXPECT_EQ(platform::read_file_bytes(target), "kept");
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"plan.kvx"});
+}
+
+TEST(StagedFileFaults, AReplacedFileKeepsItsPermissionBits) {
+  const fs::path folder = FaultFolder("permissions");
+  const fs::path target = folder / "plan.kvx";
+  platform::write_file_atomically(target, "first");
+  const fs::perms bits = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(target, bits);
+  platform::write_file_atomically(target, "second");
+  EXPECT_EQ(platform::read_file_bytes(target), "second");
+  EXPECT_EQ(fs::status(target).permissions(), bits);
+}
+
+TEST(StagedFileFaults, NothingIsNamedBeforeTheFlush) {
+  const fs::path folder = FaultFolder("unnamed");
+  const fs::path target = folder / "plan.kvx";
+  platform::StagedFile file(target);
+  file.write("bytes");
+  EXPECT_TRUE(FolderNames(folder).empty());
+  file.commit();
+  EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"plan.kvx"});
+}
+
+TEST(StagedFileFaults, TemporariesOfEndedProcessesAreRemovedAtTheNextSave) {
+  const fs::path folder = FaultFolder("stale");
+  const fs::path target = folder / "plan.kvx";
+  // A process that has ended: a child that exits at once.
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string stale = "plan.kvx.~" + std::to_string(ended) + "-1-0.tmp";
+  const std::string running = "plan.kvx.~" + std::to_string(::getpid()) + "-1-0.tmp";
+  for (const std::string& name : {stale, running, std::string("other.kvx.~1-1-0.tmp")}) {
+    platform::write_file_atomically(folder / name, "left");
+  }
+  platform::write_file_atomically(target, "new");
+  EXPECT_EQ(FolderNames(folder), (std::vector<std::string>{"other.kvx.~1-1-0.tmp", "plan.kvx", running}));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::size_t kElementsPerLine = 3;
 constexpr std::size_t kNodesPerLine = 5;
+// Lines are gathered up to this many bytes before they go to the file.
+constexpr std::size_t kPassOnBytes = 1 << 16;
 
 std::string run_number_line(std::size_t indent, std::string_view title, std::size_t number) {
   return blanks(indent) + std::string(title) + int_field(static_cast<long long>(number), 5);
@@ -16,13 +18,31 @@ std::string run_number_line(std::size_t indent, std::string_view title, std::siz
 
 }  // namespace
 
-ListingFile::ListingFile(const std::filesystem::path& path)
-    : path_(path), out_(path, std::ios::binary | std::ios::trunc) {
-  if (!out_) throw platform::FileError("リストファイルを作成できません: " + path.string(), path);
+ListingFile::ListingFile(const std::filesystem::path& path) : path_(path) {
+  try {
+    file_ = std::make_unique<platform::StagedFile>(path);
+  } catch (const platform::FileError&) {
+    throw platform::FileError("リストファイルを作成できません: " + path.string(), path);
+  }
 }
 
+ListingFile::~ListingFile() = default;
+ListingFile::ListingFile(ListingFile&&) noexcept = default;
+
 void ListingFile::line(std::string_view utf8) {
-  out_ << platform::utf8_to_cp932(utf8) << "\r\n";
+  pending_ += platform::utf8_to_cp932(utf8);
+  pending_ += "\r\n";
+  if (pending_.size() >= kPassOnBytes) pass_on();
+}
+
+void ListingFile::pass_on() {
+  if (!file_ || failed_) return;
+  try {
+    file_->write(pending_);
+  } catch (const platform::FileError&) {
+    failed_ = true;
+  }
+  pending_.clear();
 }
 
 void ListingFile::lines(const std::vector<std::string>& utf8) {
@@ -30,13 +50,15 @@ void ListingFile::lines(const std::vector<std::string>& utf8) {
 }
 
 void ListingFile::close() {
-  if (!out_.is_open()) return;
-  out_.flush();
-  const bool good = out_.good();
-  out_.close();
-  if (!good || out_.fail()) {
-    throw platform::FileError("リストファイルに書き込めません: " + path_.string(), path_);
+  if (!file_) return;
+  pass_on();
+  try {
+    if (!failed_) file_->commit();
+  } catch (const platform::FileError&) {
+    failed_ = true;
   }
+  file_.reset();
+  if (failed_) throw platform::FileError("リストファイルに書き込めません: " + path_.string(), path_);
 }
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }

@@ -9,28 +9,40 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "solvers/common/files/caldata_reader.h"
 
 namespace solver {
 
-// Writes lines to the listing file. Failures to write are collected and
-// reported by close(), which throws platform::FileError.
+// Writes lines to the listing file. The lines go to a staged file that
+// close() puts in place: a run that is killed or cannot write leaves the
+// earlier listing as it was, never a partial one under the file's name.
+// Failures to write are collected and reported by close(), which throws
+// platform::FileError.
 class ListingFile {
  public:
-  // Creates (or replaces) the file; throws platform::FileError.
+  // Starts the file that will replace `path`; throws platform::FileError.
   explicit ListingFile(const std::filesystem::path& path);
+  ~ListingFile();
+  ListingFile(ListingFile&&) noexcept;
 
   void line(std::string_view utf8 = {});
   void lines(const std::vector<std::string>& utf8);
   void close();
 
  private:
+  // Hands the gathered bytes to the staged file.
+  void pass_on();
+
   std::filesystem::path path_;
-  std::ofstream out_;
+  std::unique_ptr<platform::StagedFile> file_;
+  std::string pending_;
+  bool failed_ = false;
 };
 
 // n space characters.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -187,6 +188,19 @@ TEST_F(ConditionsCommand, ARefusedDepthKeepsTheDialogOpenAndTheDocumentUnchanged
   });
   EXPECT_FALSE(doc_.IsModified());
   EXPECT_DOUBLE_EQ(doc_.m_Inf.m_dGroundHeight, -6.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConditionsCommand, AHugeSmaxIsHeldToTheWholeNumbersTheDialogHolds) {
+  doc_.m_Inf.m_dSmax = 1e300;
+  run([](K& d, platform::DialogDriver& driver) {
+    EXPECT_EQ(d.m_nSmax, INT_MAX);
+    driver.cancel();
+    return false;
+  });
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 #include "app/core/app_globals.h"
 #include "app/core/drawing_defaults_file.h"
 #include "app/core/main_frame_defaults.h"
+#include "display/plot_writer.h"
+#include "display/plot_writer_records.h"
+#include "model/vorn_windoc.h"
 #include "tests/app/core/start_folder.h"
 
 namespace {
@@ -102,6 +108,45 @@ TEST(DrawingDefaultsFile, WrittenIntoTheStartFolderAfterTheFolderChanged) {
   EXPECT_EQ(folder.read("ZUMENINI.DAT"), kAllDefaults);
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "elsewhere" / "ZUMENINI.DAT"));
   gSysPath.clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrawingDefaultsFile, ValuesTheDocumentWouldRefuseKeepTheirDefaults) {
+  TemporaryStartFolder folder("defaults_refused");
+  folder.put("ZUMENINI.DAT", "4\r\n-1,1\r\n10,10,10,10\r\n257,400\r\n1.0,2.0,3.0,4.0\r\n5,1\r\n1,1,1\r\n"
+                             "99999999999999999999\r\n");
+  CVorn_Inf d;
+  ASSERT_TRUE(read_drawing_defaults(folder.path() / "ZUMENINI.DAT", d));
+  EXPECT_EQ(d.m_nPaperSize, 3);
+  EXPECT_EQ(d.m_nPaperDir, 0);
+  EXPECT_DOUBLE_EQ(d.m_dContTextSize, 2.0);
+  EXPECT_EQ(d.m_nAveMethod, INT_MAX);
+  // A new document of these defaults saves a file that opens again.
+  CVORN_WINDoc doc(nullptr);
+  CVorn_Inf saved = Vorn_Initial;
+  Vorn_Initial = d;
+  doc.OnNewDocument();
+  Vorn_Initial = saved;
+  CVORN_WINDoc reopened(nullptr);
+  EXPECT_EQ(reopened.LoadKvxBytes(doc.StoreKvxBytes()), KvxRead::Loaded);
+}
+
+TEST(DrawingDefaultsFile, HugeMarginsPrintANewDocument) {
+  TemporaryStartFolder folder("defaults_margins");
+  folder.put("ZUMENINI.DAT", "4\r\n3,0\r\n99999999999,99999999999,99999999999,99999999999\r\n257,400\r\n");
+  CVorn_Inf d;
+  ASSERT_TRUE(read_drawing_defaults(folder.path() / "ZUMENINI.DAT", d));
+  EXPECT_EQ(d.m_nMarginTop, INT_MAX);
+  CVORN_WINDoc doc(nullptr);
+  copy_drawing_defaults(d, doc.m_Inf);
+  PlotFile fp;
+  std::string why;
+  ASSERT_EQ(plt_build_file(doc, "", fp, why), 0) << why;
+  EXPECT_NE(fp.Bytes().find("SZ" + std::to_string(400 + 2LL * INT_MAX) + "," + std::to_string(257 + 2LL * INT_MAX + 20)),
+            std::string::npos);
 }
 
 }  // namespace

@@ -263,3 +263,18 @@ TEST_F(HelpCommands, AboutAndFaq) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartUp, VersionTextThatIsNoShiftJisIsReportedAndStartUpGoesOn) {
+  install_siblings();
+  folder_.put("SYSVER.DAT", "V\x81\r\n");
+  prompt_.expect("SYSVER", "ﾊﾞｰｼﾞｮﾝが読み込めませんでした。", Answer::Ok);
+  auto app = make_app();
+  EXPECT_TRUE(app->InitInstance({}));
+  EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
+  EXPECT_EQ(AppVer, "");
+  EXPECT_EQ(processes_.runs().size(), 1u);
+}
+
+}  // namespace

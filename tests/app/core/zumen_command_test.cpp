@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <functional>
 
@@ -171,6 +173,17 @@ TEST_F(ZumenCommand, WithResultsAndTheSameRotationNothingIsAsked) {
   run([](Z&, platform::DialogDriver& driver) { return driver.ok(); });
   EXPECT_EQ(doc_.m_DigitalMap.GetalCount(), 4);
   EXPECT_TRUE(doc_.IsModified());
+}
+
+TEST_F(ZumenCommand, HugeOrNaNNumbersAreHeldToTheWholeNumbersTheDialogHolds) {
+  doc_.m_Inf.m_dTabletTol = 1e300;
+  view_.m_Gamen.SetAngle(std::numeric_limits<double>::quiet_NaN());
+  run([](Z& d, platform::DialogDriver& driver) {
+    EXPECT_EQ(d.m_nTabletTolerance, INT_MAX);
+    EXPECT_EQ(d.m_nRotation, 0);
+    driver.cancel();
+    return false;
+  });
 }
 
 }  // namespace

@@ -331,3 +331,25 @@ TEST_F(EntryFrameTest, NameThatIsNotShiftJisIsRefused) {
 
 }  // namespace
 }  // namespace solver
+
+namespace solver {
+namespace {
+
+TEST(DataSizes, TheDataFilesLengthBoundsTheArrays) {
+  const std::string three_lines = "a\nb\nc";  // 3 records: 9 pairs at most
+  ArrayBounds huge{19001, 19010, 19010, 19010, 19010};
+  fit_bounds_to_data(huge, three_lines);
+  EXPECT_EQ(huge.zones, 4);
+  EXPECT_EQ(huge.system, 28);
+  EXPECT_EQ(huge.elements, 28);
+  EXPECT_EQ(huge.evaluation, 19);
+  EXPECT_EQ(huge.islands, 19);
+  ArrayBounds small{2, 11, 12, 13, 14};
+  fit_bounds_to_data(small, three_lines);
+  EXPECT_EQ(small.zones, 2);
+  EXPECT_EQ(small.system, 11);
+  EXPECT_EQ(small.islands, 14);
+}
+
+}  // namespace
+}  // namespace solver

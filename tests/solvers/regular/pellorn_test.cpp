@@ -294,3 +294,23 @@ TEST_F(PellornTest, SingularSystemEndsNormallyWithAnEmptyResultFile) {
 
 }  // namespace
 }  // namespace solver::testing
+
+namespace solver::testing {
+namespace {
+
+// Sizes far beyond what a small data file holds do not size the arrays
+// (8 x 19010^2 bytes of system): the run takes what the file can need.
+TEST_F(PellornTest, SizesBeyondWhatTheDataFileHoldsAllocateOnlyWhatItCanNeed) {
+  CalText cal;
+  cal.header(9.8, 1).zone(10, 0, 1, 0).nodes({{0, 0}, {10, 0}, {20, 0}}).reflection({{1, 3, 1.0}}).evaluation({{5, 5}});
+  cal.regular(1, 8, 0);
+  folder_.write_cal(cal.text());
+  folder_.set_counts(1, 19000, 19000, 19000, 19000);
+  EXPECT_EQ(library_.symbol<LoadedLibrary::Entry>("Pellorn")(&folder_.block()), 0);
+  EXPECT_TRUE(host_.errors.empty());
+  EXPECT_LT(std::stod(host_.memory_kb), 1024.0) << host_.memory_kb;
+  EXPECT_TRUE(folder_.has("plan.YTM"));
+}
+
+}  // namespace
+}  // namespace solver::testing

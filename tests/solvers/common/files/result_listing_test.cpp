@@ -1,11 +1,14 @@
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "platform/text.h"
 #include "solvers/common/files/listing.h"
 #include "solvers/common/files/result_file.h"
+#include "tests/full_file_system.h"
 #include "tests/solvers/common/frame_fixture.h"
 
 namespace solver {
@@ -71,6 +74,44 @@ TEST(Listing, WritesShiftJisWithCrLf) {
     listing.close();
   }
   EXPECT_EQ(RunFolder::read(folder.file(".LST")), platform::utf8_to_cp932("水深") + "\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace solver
+
+namespace solver {
+namespace {
+
+TEST(SolverFilesOnAFullDisk, LeaveTheEarlierListingAndNothingHalfWrittenUnderAFinalName) {
+  FullFileSystem disk(std::filesystem::path(TEST_OUTPUT_DIR) / "solver_files_full");
+  if (!disk.mounted()) GTEST_SKIP() << "a small file system of its own needs root";
+  const std::filesystem::path lst = disk.path() / "plan.LST";
+  platform::write_file_atomically(lst, "earlier listing\r\n");
+  disk.fill();
+  ListingFile listing(lst);
+  for (int i = 0; i < 20000; ++i) listing.line("     ****** 領域番号 =    1  ******");
+  EXPECT_THROW(listing.close(), platform::FileError);
+  ResultFile result(disk.path() / "plan.YTM");
+  result.count_line(20000);
+  for (int i = 0; i < 20000; ++i) result.point_line(i + 1, 1.0f, 2.0f, 0.5f, 1.0f, 1.0f);
+  EXPECT_THROW(result.commit(), platform::FileError);
+  EXPECT_EQ(platform::read_file_bytes(lst), "earlier listing\r\n");
+  EXPECT_EQ(disk.names(), std::vector<std::string>{"plan.LST"});
+}
+
+TEST(Listing, IsInPlaceOnlyWhenClosed) {
+  RunFolder folder;
+  folder.write(folder.dir() / "plan.LST", "earlier");
+  {
+    ListingFile listing(folder.file(".LST"));
+    listing.line("new");
+    EXPECT_EQ(RunFolder::read(folder.file(".LST")), "earlier");
+  }  // a run that ends without closing (a kill) leaves the earlier listing
+  EXPECT_EQ(RunFolder::read(folder.file(".LST")), "earlier");
+  ListingFile listing(folder.file(".LST"));
+  listing.line("new");
+  listing.close();
+  EXPECT_EQ(RunFolder::read(folder.file(".LST")), "new\r\n");
 }
 
 }  // namespace

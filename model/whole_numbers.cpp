@@ -1,0 +1,24 @@
+#include "model/whole_numbers.h"
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+int held_to_int(double whole) {
+  if (std::isnan(whole)) return 0;
+  if (whole <= static_cast<double>(INT_MIN)) return INT_MIN;
+  if (whole >= static_cast<double>(INT_MAX)) return INT_MAX;
+  return static_cast<int>(whole);
+}
+
+}  // namespace
+
+int truncated_int(double v) { return held_to_int(std::trunc(v)); }
+
+int rounded_int(double v) { return held_to_int(std::round(v)); }
+
+double held_to(double v, double low, double high) {
+  if (!(v >= low)) return low;
+  return v > high ? high : v;
+}

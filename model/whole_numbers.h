@@ -1,0 +1,13 @@
+#pragma once
+
+// Whole numbers taken from doubles that may come from anywhere (a file, a
+// dialog, a computation): never a cast outside int's range.
+
+// `v` truncated toward zero and held to int's range; NaN gives 0.
+int truncated_int(double v);
+
+// `v` rounded half away from zero and held to int's range; NaN gives 0.
+int rounded_int(double v);
+
+// `v` held to [low, high]; NaN gives `low`.
+double held_to(double v, double low, double high);

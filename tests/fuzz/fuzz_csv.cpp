@@ -1,0 +1,18 @@
+// A CSV import into a fixed plan, in both axis conventions.
+#include "editing/csv_import.h"
+#include "editing/import_dialog_models.h"
+#include "tests/fuzz/fuzz_import.h"
+#include "tests/fuzz/fuzz_targets.h"
+
+namespace fuzz {
+
+int FuzzCsv(std::string_view bytes) {
+  for (int axes : {zahyou_jiku::kMathematical, zahyou_jiku::kSurvey}) {
+    FuzzImport(bytes, [axes](CVORN_WINDoc& doc, std::string_view text, platform::Prompt& prompt) {
+      return import_csv_text(doc, text, axes, prompt);
+    });
+  }
+  return 0;
+}
+
+}  // namespace fuzz

@@ -1,0 +1,19 @@
+// The case file as the result import and the batch runner read it.
+#include "batch/case_file.h"
+#include "computation/result_rows.h"
+#include "tests/fuzz/fuzz_harness.h"
+#include "tests/fuzz/fuzz_targets.h"
+
+namespace fuzz {
+
+int FuzzCtd(std::string_view bytes) {
+  const std::string path = WriteInput("plan.ctd", bytes).string();
+  read_case_file(path);
+  if (const auto counts = read_case_counts(path)) {
+    counts->Total();
+    counts->MeshTotal();
+  }
+  return 0;
+}
+
+}  // namespace fuzz

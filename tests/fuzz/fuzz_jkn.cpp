@@ -1,0 +1,10 @@
+// An old data (.jkn) import into a fixed plan.
+#include "editing/jkn_import.h"
+#include "tests/fuzz/fuzz_import.h"
+#include "tests/fuzz/fuzz_targets.h"
+
+namespace fuzz {
+
+int FuzzJkn(std::string_view bytes) { return FuzzImport(bytes, import_jkn_text); }
+
+}  // namespace fuzz

@@ -1,0 +1,54 @@
+// The document file as the program opens it: load, fit and paint the view,
+// both condition dialogs opened and cancelled, then save and reopen.
+#include "app/core/sys_keisan_dialog.h"
+#include "app/core/sys_zumen_dialog.h"
+#include "app/core/view.h"
+#include "app/core/view_commands_conditions.h"
+#include "model/command_ids.h"
+#include "model/vorn_windoc.h"
+#include "platform/dialog_model.h"
+#include "platform/headless/recording_view_window.h"
+#include "tests/fuzz/fuzz_harness.h"
+#include "tests/fuzz/fuzz_targets.h"
+
+namespace fuzz {
+namespace {
+
+template <class Dialog>
+bool Cancel(Dialog& dialog) {
+  platform::DialogDriver(dialog).cancel();
+  return false;
+}
+
+// Saves the document and opens what was saved: the same bytes come back.
+void ExpectSavedFileReopens(const CVORN_WINDoc& doc) {
+  const std::string saved = doc.StoreKvxBytes();
+  CVORN_WINDoc reopened(nullptr);
+  Expect(reopened.LoadKvxBytes(saved) == KvxRead::Loaded, "a saved document does not open");
+  Expect(reopened.StoreKvxBytes() == saved, "a reopened document saves other bytes");
+}
+
+}  // namespace
+
+int FuzzKvx(std::string_view bytes) {
+  AnsweringPrompt prompt;
+  CVORN_WINDoc doc(&prompt);
+  if (doc.LoadKvxBytes(bytes) != KvxRead::Loaded) return 0;
+  CVORN_WINView view(doc, prompt);
+  platform::RecordingViewWindow window;
+  view.set_window(&window);
+  view.OnSize(800, 600);
+  view.OnInitialUpdate();
+  CountingContext dc;
+  view.OnDraw(dc);
+  CVorn_Inf defaults;
+  bind_view_condition_commands(view, prompt,
+                               ConditionDialogs{.runKeisan = Cancel<CSys_Keisan>, .runZumen = Cancel<CSys_Zumen>,
+                                                .defaults = &defaults});
+  view.commands().dispatch(ID_KEISAN_SET);
+  view.commands().dispatch(ID_SYS_ZUMEN);
+  ExpectSavedFileReopens(doc);
+  return 0;
+}
+
+}  // namespace fuzz

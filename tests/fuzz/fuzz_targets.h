@@ -1,0 +1,32 @@
+#pragma once
+
+// The fuzz targets: one entry per reader of a file a user can be handed.
+// Each takes the whole file as bytes, does with it what the program does,
+// checks what must hold afterwards (Expect) and returns 0. The libFuzzer
+// binaries and the suite's corpus replay call the same entries.
+
+#include <string_view>
+#include <vector>
+
+namespace fuzz {
+
+int FuzzKvx(std::string_view bytes);       // document: open, fit, paint, dialogs, save, reopen
+int FuzzKvxPrint(std::string_view bytes);  // document: open, plot file, replay
+int FuzzQvd(std::string_view bytes);       // companion of a fixed plan: open, rebuild, save, reopen
+int FuzzCal(std::string_view bytes);       // computation data, read by the solvers
+int FuzzCtd(std::string_view bytes);       // case file, read by the result import and the batch runner
+int FuzzDxf(std::string_view bytes);       // DXF import into a fixed plan
+int FuzzCsv(std::string_view bytes);       // CSV import into a fixed plan
+int FuzzJkn(std::string_view bytes);       // .jkn import into a fixed plan
+int FuzzPlot(std::string_view bytes);      // plot file: read and replay on screen and paper
+int FuzzZumenini(std::string_view bytes);  // drawing defaults: read, then a new document saves and reopens
+int FuzzSysver(std::string_view bytes);    // version file of the start folder
+
+struct Target {
+  const char* name;
+  int (*entry)(std::string_view bytes);
+};
+
+const std::vector<Target>& Targets();
+
+}  // namespace fuzz

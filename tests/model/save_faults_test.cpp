@@ -1,0 +1,93 @@
+// The document pair under faults: killed saves and a full disk.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "model/companion_file.h"
+#include "model/companion_io.h"
+#include "model/vorn_windoc.h"
+#include "platform/files.h"
+#include "platform/headless/scripted_prompt.h"
+#include "result_fixture.h"
+#include "tests/full_file_system.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Answer;
+
+fs::path Folder(const char* name) {
+  const fs::path folder = fs::path(TEST_OUTPUT_DIR) / "model_results" / "faults" / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+// A document of `points` points along a line, with the fixture's results.
+void Plan(CVORN_WINDoc& doc, int points, double step) {
+  doc.OnNewDocument();
+  for (int i = 0; i < points; ++i) doc.m_Sokuten.AddSokuten(i * step, -i * step, 0, 0, "");
+  FillResults(doc.Results());
+}
+
+TEST(SaveUnderKills, FinalNamesAlwaysOpenWholeAndNoTemporaryRemains) {
+  const fs::path folder = Folder("kills");
+  const std::string path = (folder / "plan.kvx").string();
+  CVORN_WINDoc first(nullptr), second(nullptr);
+  Plan(first, 3000, 1.0);
+  Plan(second, 6000, 2.0);
+  const std::vector<std::string> documents = {first.StoreKvxBytes(), second.StoreKvxBytes()};
+  ASSERT_TRUE(first.OnSaveDocument(path));
+  std::mt19937 random(25);
+  for (int kill = 0; kill < 20; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) (i % 2 == 0 ? second : first).OnSaveDocument(path);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 30000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::string bytes = platform::read_file_bytes(path);
+    EXPECT_TRUE(bytes == documents[0] || bytes == documents[1]) << "kill " << kill;
+    CVORN_WINDoc opened(nullptr);
+    ASSERT_TRUE(opened.OnOpenDocument(path)) << "kill " << kill;
+    EXPECT_GT(opened.m_DigitalMap.GetalCount(), 0) << "kill " << kill;
+  }
+  // The next save leaves no temporary of a killed one behind.
+  ASSERT_TRUE(first.OnSaveDocument(path));
+  EXPECT_EQ(FolderNames(folder), (std::vector<std::string>{"plan.kvx", "plan.qvd"}));
+}
+
+TEST(SaveOnAFullDisk, LeavesTheEarlierPairAsItWasAndSaysSo) {
+  FullFileSystem disk(Folder("full_disk") / "mount");
+  if (!disk.mounted()) GTEST_SKIP() << "a small file system of its own needs root";
+  const std::string path = (disk.path() / "plan.kvx").string();
+  platform::ScriptedPrompt prompt;
+  CVORN_WINDoc doc(&prompt);
+  Plan(doc, 10, 1.0);
+  ASSERT_TRUE(doc.OnSaveDocument(path));
+  const std::string kvx = platform::read_file_bytes(path);
+  const std::string qvd = platform::read_file_bytes(companion_path(path));
+  for (int i = 0; i < 5000; ++i) doc.m_Sokuten.AddSokuten(i, i, 0, 0, "");
+  doc.SetModifiedFlag();
+  disk.fill();
+  prompt.expect(kCompanionCaption, kCompanionCreateFailedText, Answer::Ok);
+  EXPECT_FALSE(doc.OnSaveDocument(path));
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(platform::read_file_bytes(path), kvx);
+  EXPECT_EQ(platform::read_file_bytes(companion_path(path)), qvd);
+  EXPECT_EQ(disk.names(), (std::vector<std::string>{"plan.kvx", "plan.qvd"}));
+}
+
+}  // namespace
