@@ -1,5 +1,6 @@
 // The document file as the program opens it: load, fit and paint the view,
 // both condition dialogs opened and cancelled, then save and reopen.
+#include "app/core/sen_settei_dialog.h"
 #include "app/core/sys_keisan_dialog.h"
 #include "app/core/sys_zumen_dialog.h"
 #include "app/core/view.h"
@@ -44,9 +45,11 @@ int FuzzKvx(std::string_view bytes) {
   CVorn_Inf defaults;
   bind_view_condition_commands(view, prompt,
                                ConditionDialogs{.runKeisan = Cancel<CSys_Keisan>, .runZumen = Cancel<CSys_Zumen>,
-                                                .defaults = &defaults});
+                                                .defaults = &defaults,
+                                                .runSen = Cancel<CSen_settei>});
   view.commands().dispatch(ID_KEISAN_SET);
   view.commands().dispatch(ID_SYS_ZUMEN);
+  view.commands().dispatch(ID_SYS_SEN);
   ExpectSavedFileReopens(doc);
   return 0;
 }
