@@ -2,6 +2,7 @@
 
 #include "display/result_layers.h"
 #include "editing/result_drawing.h"
+#include "computation/results/digital_map_select.h"
 #include "model/cal_area.h"
 #include "model/gamen.h"
 #include "model/tool_state.h"
@@ -9,6 +10,7 @@
 
 namespace {
 
+constexpr int kBasePoint = 103;
 constexpr int kValueToggle = 104;
 constexpr int kLabelToggle = 106;
 
@@ -27,6 +29,7 @@ CPointD ResultPickTool::frame_point_of(const platform::ViewEvent& e) const {
 
 ToolAnswer ResultPickTool::left_down(const platform::ViewEvent& e) {
   const int mode = host_.tools().m_nToolMode;
+  if (mode == kBasePoint) pick_base_point(frame_point_of(e));
   if (mode == kValueToggle) toggle_value(frame_point_of(e));
   if (mode == kLabelToggle) toggle_label(frame_point_of(e));
   return ToolAnswer::Handled;
@@ -34,6 +37,22 @@ ToolAnswer ResultPickTool::left_down(const platform::ViewEvent& e) {
 
 void ResultPickTool::draw(const std::function<void(ResultLayers&, platform::DrawContext&)>& what) {
   draw_result_layers_now(host_, what);
+}
+
+ToolAnswer ResultPickTool::right_down(const platform::ViewEvent&) {
+  if (host_.tools().m_nToolMode == kBasePoint) host_.tools().m_nPickMesh = -1;
+  return ToolAnswer::Default;
+}
+
+void ResultPickTool::pick_base_point(CPointD at) {
+  CVORN_WINDoc& doc = host_.document();
+  const int value = doc.m_DigitalMap.SelDigitalMap(at.x, at.y, doc.m_ContPara.GetMaxLength());
+  if (value < 0) return;
+  host_.tools().m_nPickMesh = value;
+  doc.m_DigitalMap.SetKijyunP(doc.m_DigitalMap.GetValue(value).GetPoint());
+  SetDigitalMap(doc);
+  host_.redraw();
+  doc.SetModifiedFlag();
 }
 
 void ResultPickTool::toggle_value(CPointD at) {

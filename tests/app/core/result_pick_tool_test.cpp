@@ -83,4 +83,17 @@ TEST_F(ResultPickTool, WithoutContoursOnShowTheLabelCommandEntersNoMode) {
   EXPECT_EQ(tools().m_nToolMode, 0);
 }
 
+TEST_F(ResultPickTool, AClickTakesTheNearestValueAsTheDigitalMapsBasePoint) {
+  view_.enter_tool_mode(103);
+  click(client_of(19.8, 10.2));
+  EXPECT_EQ(tools().m_nPickMesh, 1);
+  EXPECT_DOUBLE_EQ(doc_.m_DigitalMap.GetKijyunP().x, 20.0);
+  EXPECT_DOUBLE_EQ(doc_.m_DigitalMap.GetKijyunP().y, 10.0);
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_GE(window_.redraws, 1);
+  right();
+  EXPECT_EQ(tools().m_nPickMesh, -1);
+  EXPECT_EQ(tools().m_nToolMode, 0);
+}
+
 }  // namespace
