@@ -17,6 +17,7 @@
 
 class CPolyLine;
 class CVORN_WINDoc;
+struct ToolState;
 
 // What the layers read of the view's tool state.
 struct ResultToolView {
@@ -35,6 +36,9 @@ struct ResultToolView {
 
   bool InMode(int mode) const { return toolMode == mode || prevMode == mode; }
 };
+
+// What the layers read of a view's tool state.
+ResultToolView result_tool_view_of(const ToolState& state);
 
 struct ResultLayerSource {
   const CVORN_WINDoc& doc;

@@ -32,3 +32,11 @@ CPointD cal_frame_to_world(const CCalArea& area, double angleDegrees, double u, 
   dcal_cvt(u, v, 0.0, 0.0, std::cos(-a), std::sin(-a), 1.0, area.m_ptOrigin.x, area.m_ptOrigin.y, &x, &y);
   return CPointD(x, y);
 }
+
+CPointD world_to_cal_frame(const CCalArea& area, double angleDegrees, CPointD world) {
+  const double a = angleDegrees * std::numbers::pi / 180.0;
+  double u = 0.0;
+  double v = 0.0;
+  dcal_cvt(world.x, world.y, area.m_ptOrigin.x, area.m_ptOrigin.y, std::cos(a), std::sin(a), 1.0, 0.0, 0.0, &u, &v);
+  return CPointD(u, v);
+}

@@ -30,3 +30,8 @@ class CCalArea {
 // World coordinates of the computation-frame point (u, v) for the frame of
 // `area` at the screen angle `angleDegrees`.
 CPointD cal_frame_to_world(const CCalArea& area, double angleDegrees, double u, double v);
+
+// The computation-frame point of the world point `world` for the frame of
+// `area` at the screen angle `angleDegrees`: the inverse of
+// cal_frame_to_world.
+CPointD world_to_cal_frame(const CCalArea& area, double angleDegrees, CPointD world);

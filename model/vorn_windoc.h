@@ -73,6 +73,11 @@ class CVORN_WINDoc {
   void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
   bool IsModified() const { return m_bModified; }
 
+  // The incidence mark nearest to (x, y) (world): -1 when there is none, 0
+  // when there is one (whatever its distance), else the nearest, the lower
+  // number on equal distances.
+  int SelNyusya(double x, double y) const;
+
   CVorn_Inf m_Inf;
   CSokuten m_Sokuten;
   CLine m_Line;

@@ -3,7 +3,14 @@
 namespace platform {
 
 void CommandTable::bind(int id, Handler handler, Query query) {
-  entries_[id] = {std::move(handler), std::move(query)};
+  entries_[id] = {std::move(handler), std::move(query), false};
+}
+
+void CommandTable::bind_placeholder(int id, Handler handler) { entries_[id] = {std::move(handler), {}, true}; }
+
+bool CommandTable::is_placeholder(int id) const {
+  const auto it = entries_.find(id);
+  return it != entries_.end() && it->second.placeholder;
 }
 
 bool CommandTable::dispatch(int id) const {

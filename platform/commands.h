@@ -23,6 +23,10 @@ class CommandTable {
   using Query = std::function<CommandState()>;
 
   void bind(int id, Handler handler, Query query = {});
+  // Binds a stand-in for a command whose part is not built yet; it stays a
+  // placeholder until bind() gives the id its real handler.
+  void bind_placeholder(int id, Handler handler);
+  bool is_placeholder(int id) const;
   bool has(int id) const { return entries_.count(id) != 0; }
   // Runs the handler; false when the id is not bound here.
   bool dispatch(int id) const;
@@ -33,6 +37,7 @@ class CommandTable {
   struct Entry {
     Handler handler;
     Query query;
+    bool placeholder = false;
   };
   std::map<int, Entry> entries_;
 };

@@ -50,7 +50,7 @@ void CVORN_WINView::bind_commands() {
   // Until their part of the program is built, the commands answer that
   // they are not available yet; the parts bind their handlers over these.
   for (const CommandText& t : command_texts())
-    if (is_view_command(t.id)) commands_.bind(t.id, [this, id = t.id] { not_available(id); });
+    if (is_view_command(t.id)) commands_.bind_placeholder(t.id, [this, id = t.id] { not_available(id); });
   commands_.bind(ID_HJ_SAIHYOUJI, [this] { OnHjSaihyouji(); });
   commands_.bind(ID_HJ_ZENTAI, [this] { OnHjZentai(); });
   commands_.bind(ID_HJ_KIJYUN, [this] { OnHjKijyun(); });

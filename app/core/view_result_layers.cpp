@@ -23,19 +23,7 @@ platform::Point scroll_of(const platform::DrawContext& dc) {
 
 }  // namespace
 
-ResultToolView result_tool_view(const CVORN_WINView& view) {
-  const ToolState& state = view.tool_state;
-  ResultToolView tool;
-  tool.toolMode = state.m_nToolMode;
-  tool.prevMode = state.m_nPrevMode;
-  tool.pickNyusya = state.m_nPickNyusya;
-  tool.pickMesh = state.m_nPickMesh;
-  tool.avePoly = state.m_pAvePoly.get();
-  tool.delPoly = state.m_pDelPoly.get();
-  tool.aveRubber = CPointD(state.m_dAveRubberX, state.m_dAveRubberY);
-  tool.delRubber = CPointD(state.m_dDelRubberX, state.m_dDelRubberY);
-  return tool;
-}
+ResultToolView result_tool_view(const CVORN_WINView& view) { return result_tool_view_of(view.tool_state); }
 
 ClientWindow client_window(const CVORN_WINView& view, platform::Point scroll) {
   return {scroll, view.m_nClientCX, view.m_nClientCY};

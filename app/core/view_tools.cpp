@@ -3,12 +3,36 @@
 #include <memory>
 
 #include "app/core/view.h"
+#include "computation/results/contour_edit.h"
+#include "computation/results/digital_map_commands.h"
+#include "editing/result_tools.h"
 #include "editing/rotation_tool.h"
+
+namespace {
+
+// The result commands that enter a pick mode after their checks.
+void bind_result_pick_commands(CVORN_WINView& view) {
+  auto bind = [&view](int id, CommandOutcome (*command)(CVORN_WINDoc&, ResultToolRequests&)) {
+    view.commands().bind(id, [&view, command] {
+      const CommandOutcome outcome = command(*view.GetDocument(), view);
+      if (outcome.redraw || outcome.drawMeshPoints) view.OnHjSaihyouji();
+    });
+  };
+  bind(ID_DGMAP_KINYU, OnDgmapKinyu);
+  bind(ID_KONTA_KINYU, OnKontaKinyu);
+}
+
+}  // namespace
 
 void equip_view_tools(CVORN_WINView& view, PointToolDialogs dialogs) {
   auto points = std::make_unique<PointTools>(view, std::move(dialogs));
   PointTools& add_by_coordinates = *points;
   view.machine().add(std::move(points), &view.commands());
   view.machine().add(std::make_unique<RotationTool>(view), &view.commands());
+  auto results = std::make_unique<ResultTools>(view);
+  ResultMarkTool& north = results->marks();
+  view.machine().add(std::move(results), &view.commands());
   view.commands().bind(ID_TEN_ZAHYOU, [&add_by_coordinates] { add_by_coordinates.OnTenZahyou(); });
+  view.commands().bind(ID_JIHOKU_SYOUKYO, [&north] { north.OnJihokuSyoukyo(); });
+  bind_result_pick_commands(view);
 }

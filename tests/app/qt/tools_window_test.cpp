@@ -101,6 +101,34 @@ TEST_F(ToolsWindow, LinesAreDrawnChainedWithOneRubberLine) {
   press({10, 10}, Qt::RightButton);
   release({10, 10}, Qt::RightButton);
   EXPECT_EQ(view_.tool_state.m_nToolMode, 200);
+}
+
+TEST_F(ToolsWindow, IncidenceMarksAreAddedMovedAndDeletedByClicks) {
+  view_.commands().dispatch(ID_NYUSYA_SETTEI);
+  for (const QPointF at : {QPointF(330, 170), QPointF(360, 140)}) {
+    press(at);
+    release(at);
+  }
+  ASSERT_EQ(doc_.m_Inf.m_nIncidentCount, 2);
+  EXPECT_DOUBLE_EQ(doc_.m_Inf.m_ptIncident[1].x, 20.0);
+  EXPECT_DOUBLE_EQ(doc_.m_Inf.m_ptIncident[1].y, 20.0);
+
+  view_.commands().dispatch(ID_NYUSYA_IDOU);
+  press({361, 141});
+  release({361, 141});
+  EXPECT_EQ(view_.tool_state.m_nPickNyusya, 1);
+  press({300, 200});
+  release({300, 200});
+  EXPECT_DOUBLE_EQ(doc_.m_Inf.m_ptIncident[1].x, 0.0);
+  press({10, 10}, Qt::RightButton);
+  release({10, 10}, Qt::RightButton);
+  EXPECT_EQ(view_.tool_state.m_nPickNyusya, -1);
+
+  view_.commands().dispatch(ID_NYUSYA_SYOUKYO);
+  press({331, 171});
+  release({331, 171});
+  EXPECT_EQ(doc_.m_Inf.m_nIncidentCount, 1);
+  EXPECT_DOUBLE_EQ(doc_.m_Inf.m_ptIncident[0].x, 0.0);
   EXPECT_TRUE(doc_.IsModified());
 }
 

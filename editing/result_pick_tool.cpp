@@ -1,0 +1,87 @@
+#include "editing/result_pick_tool.h"
+
+#include "display/result_layers.h"
+#include "editing/result_drawing.h"
+#include "computation/results/digital_map_select.h"
+#include "model/cal_area.h"
+#include "model/gamen.h"
+#include "model/tool_state.h"
+#include "model/vorn_windoc.h"
+
+namespace {
+
+constexpr int kBasePoint = 103;
+constexpr int kValueToggle = 104;
+constexpr int kLabelToggle = 106;
+
+// The colour indices of a label drawn and erased.
+constexpr int kWhite = 7;
+constexpr int kBlack = 0;
+
+}  // namespace
+
+CPointD ResultPickTool::frame_point_of(const platform::ViewEvent& e) const {
+  double x = e.scrolled.x, y = e.scrolled.y;
+  host_.screen().Cnv_G_to_K(x, y);
+  const CVORN_WINDoc& doc = host_.document();
+  return world_to_cal_frame(doc.m_CalArea, doc.m_Inf.m_dScreenAngle, CPointD(x, y));
+}
+
+ToolAnswer ResultPickTool::left_down(const platform::ViewEvent& e) {
+  const int mode = host_.tools().m_nToolMode;
+  if (mode == kBasePoint) pick_base_point(frame_point_of(e));
+  if (mode == kValueToggle) toggle_value(frame_point_of(e));
+  if (mode == kLabelToggle) toggle_label(frame_point_of(e));
+  return ToolAnswer::Handled;
+}
+
+void ResultPickTool::draw(const std::function<void(ResultLayers&, platform::DrawContext&)>& what) {
+  draw_result_layers_now(host_, what);
+}
+
+ToolAnswer ResultPickTool::right_down(const platform::ViewEvent&) {
+  if (host_.tools().m_nToolMode == kBasePoint) host_.tools().m_nPickMesh = -1;
+  return ToolAnswer::Default;
+}
+
+void ResultPickTool::pick_base_point(CPointD at) {
+  CVORN_WINDoc& doc = host_.document();
+  const int value = doc.m_DigitalMap.SelDigitalMap(at.x, at.y, doc.m_ContPara.GetMaxLength());
+  if (value < 0) return;
+  host_.tools().m_nPickMesh = value;
+  doc.m_DigitalMap.SetKijyunP(doc.m_DigitalMap.GetValue(value).GetPoint());
+  SetDigitalMap(doc);
+  host_.redraw();
+  doc.SetModifiedFlag();
+}
+
+void ResultPickTool::toggle_value(CPointD at) {
+  CVORN_WINDoc& doc = host_.document();
+  const int value = doc.m_DigitalMap.SelDigitalMap(at.x, at.y, doc.m_ContPara.GetMaxLength());
+  if (value < 0) return;
+  const bool hidden = doc.m_DigitalMap.GetDrawFlag(value) == 0;
+  doc.m_DigitalMap.SetDrawFlag(value, hidden ? 1 : 0);
+  draw([value, hidden](ResultLayers& layers, platform::DrawContext& dc) {
+    // A hidden value is drawn in black over its text; its mesh mark comes
+    // back over it.
+    layers.DrawDigital(dc, value, 1);
+    if (!hidden) layers.DrawMesh(dc, value, 1, 1);
+  });
+  doc.SetModifiedFlag();
+}
+
+void ResultPickTool::toggle_label(CPointD at) {
+  CVORN_WINDoc& doc = host_.document();
+  CContGroup& group = doc.m_ContGroup[doc.m_Inf.m_nKind == 0 ? 0 : 1];
+  int line = -1, segment = -1;
+  group.CoLineSearch(at.x, at.y, doc.m_ContPara.GetMaxLength(), line, segment);
+  if (line < 0 || segment < 0) return;
+  CContPoint start = group.PGetContPoint(line, segment);
+  start.m_nLabel = start.m_nLabel == 1 ? 0 : 1;
+  group.PSetContPoint(line, segment, start);
+  const CPointD end = group.PGetContPoint(line, segment + 1).m_pt;
+  const double z = group.PGetZ(line);
+  const int colour = start.m_nLabel == 1 ? kWhite : kBlack;
+  draw([&](ResultLayers& layers, platform::DrawContext& dc) { layers.HeightDisp(dc, start.m_pt, end, z, 1, colour, 0); });
+  doc.SetModifiedFlag();
+}

@@ -1,0 +1,44 @@
+#include "model/incidence_marks.h"
+
+#include <algorithm>
+
+#include "model/vorn_inf.h"
+#include "model/vorn_windoc.h"
+
+namespace {
+
+int marks_in_use(const CVorn_Inf& inf) { return std::clamp(inf.m_nIncidentCount, 0, kIncidentMarks); }
+
+}  // namespace
+
+bool add_incident_mark(CVorn_Inf& inf, CPointD at) {
+  const int count = marks_in_use(inf);
+  if (count >= kIncidentMarks) return false;
+  inf.m_ptIncident[count] = at;
+  inf.m_nIncidentCount = count + 1;
+  return true;
+}
+
+void delete_incident_mark(CVorn_Inf& inf, int mark) {
+  const int count = marks_in_use(inf);
+  if (mark < 0 || mark >= count) return;
+  for (int k = mark; k + 1 < count; ++k) inf.m_ptIncident[k] = inf.m_ptIncident[k + 1];
+  inf.m_ptIncident[count - 1] = CPointD(0.0, 0.0);
+  inf.m_nIncidentCount = count - 1;
+}
+
+int CVORN_WINDoc::SelNyusya(double x, double y) const {
+  const int count = marks_in_use(m_Inf);
+  if (count == 0) return -1;
+  int nearest = 0;
+  double best = -1.0;
+  for (int k = 0; k < count; ++k) {
+    const double dx = m_Inf.m_ptIncident[k].x - x, dy = m_Inf.m_ptIncident[k].y - y;
+    const double d = dx * dx + dy * dy;
+    if (best < 0.0 || d < best) {
+      best = d;
+      nearest = k;
+    }
+  }
+  return nearest;
+}

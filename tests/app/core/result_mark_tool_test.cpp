@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "tests/app/core/tool_view_fixture.h"
+
+namespace {
+
+constexpr const char* kLimitText = "入射方向数が最大(10)に達しています。";
+
+class ResultMarkTool : public ToolView {
+ protected:
+  CPointD mark(int k) const { return doc_.m_Inf.m_ptIncident[k]; }
+  int count() const { return doc_.m_Inf.m_nIncidentCount; }
+  // Adds marks at world (10 k, 0) for k = 0 .. n-1 through mode 110.
+  void add_marks(int n) {
+    command(ID_NYUSYA_SETTEI);
+    for (int k = 0; k < n; ++k) click(client_of(10.0 * k, 0.0));
+  }
+};
+
+TEST_F(ResultMarkTool, TenClicksAddTenMarksAndTheEleventhIsRefused) {
+  add_marks(10);
+  EXPECT_EQ(tools().m_nToolMode, 110);
+  EXPECT_EQ(count(), 10);
+  EXPECT_DOUBLE_EQ(mark(9).x, 90.0);
+  prompt_.expect("入射波", kLimitText, platform::Answer::Ok);
+  click(client_of(50.0, 50.0));
+  EXPECT_EQ(count(), 10);
+  EXPECT_TRUE(doc_.IsModified());
+}
+
+TEST_F(ResultMarkTool, DeletingMarkTwoOfFourMovesTheLaterOnesDownAndLeavesNoStroke) {
+  add_marks(4);
+  command(ID_NYUSYA_SYOUKYO);
+  EXPECT_EQ(tools().m_nToolMode, 112);
+  click(client_of(10.0, 1.0));
+  ASSERT_EQ(count(), 3);
+  EXPECT_DOUBLE_EQ(mark(1).x, 20.0);
+  EXPECT_DOUBLE_EQ(mark(2).x, 30.0);
+  EXPECT_DOUBLE_EQ(mark(3).x, 0.0);
+  EXPECT_DOUBLE_EQ(mark(3).y, 0.0);
+  // Three marks drawn (each a polyline and a shaft) and none left over.
+  EXPECT_EQ(xor_strokes(), 6u);
+  command(ID_NYUSYA_SYOUKYO);
+  for (int k = 0; k < 3; ++k) click(client_of(0.0, 0.0));
+  EXPECT_EQ(count(), 0);
+  EXPECT_EQ(xor_strokes(), 0u);
+  // Deleting and adding again works.
+  add_marks(1);
+  EXPECT_EQ(count(), 1);
+}
+
+TEST_F(ResultMarkTool, WithOneMarkAnyClickPicksItTheNextMovesItAndRightUnpicks) {
+  add_marks(1);
+  doc_.SetModifiedFlag(false);
+  command(ID_NYUSYA_IDOU);
+  EXPECT_EQ(tools().m_nPickNyusya, -1);
+  click(client_of(-100.0, 80.0));
+  EXPECT_EQ(tools().m_nPickNyusya, 0);
+  EXPECT_FALSE(doc_.IsModified());
+  click(client_of(20.0, 30.0));
+  EXPECT_DOUBLE_EQ(mark(0).x, 20.0);
+  EXPECT_DOUBLE_EQ(mark(0).y, 30.0);
+  EXPECT_EQ(tools().m_nPickNyusya, 0);
+  EXPECT_TRUE(doc_.IsModified());
+  right();
+  EXPECT_EQ(tools().m_nPickNyusya, -1);
+  EXPECT_EQ(tools().m_nToolMode, 111);
+  EXPECT_EQ(xor_strokes(), 2u);
+  right();
+  EXPECT_EQ(tools().m_nToolMode, 0);
+}
+
+TEST_F(ResultMarkTool, MoveAndDeleteWithoutMarksDoNothing) {
+  for (const int id : {ID_NYUSYA_IDOU, ID_NYUSYA_SYOUKYO}) {
+    command(id);
+    click(client_of(0.0, 0.0));
+    EXPECT_EQ(tools().m_nPickNyusya, -1);
+    EXPECT_EQ(count(), 0);
+    EXPECT_FALSE(doc_.IsModified());
+  }
+}
+
+TEST_F(ResultMarkTool, AClickMovesTheFrameCentre) {
+  command(ID_WAKU_HAITI);
+  click(client_of(30.0, -20.0));
+  EXPECT_EQ(tools().m_nToolMode, 100);
+  EXPECT_DOUBLE_EQ(doc_.m_Inf.m_dFrameCenterX, 30.0);
+  EXPECT_DOUBLE_EQ(doc_.m_Inf.m_dFrameCenterY, -20.0);
+  EXPECT_TRUE(doc_.IsModified());
+}
+
+TEST_F(ResultMarkTool, TheNorthMarkIsPlacedAndUnsetBothMarkingTheDocument) {
+  command(ID_JIHOKU_SETTEI);
+  click(client_of(10.0, 20.0));
+  EXPECT_EQ(tools().m_nToolMode, 109);
+  EXPECT_DOUBLE_EQ(doc_.m_Inf.m_ptNorth.x, 10.0);
+  EXPECT_DOUBLE_EQ(doc_.m_Inf.m_ptNorth.y, 20.0);
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_GT(xor_strokes(), 0u);
+
+  doc_.SetModifiedFlag(false);
+  command(ID_JIHOKU_SYOUKYO);
+  EXPECT_DOUBLE_EQ(doc_.m_Inf.m_ptNorth.x, kNorthNotPlaced);
+  EXPECT_DOUBLE_EQ(doc_.m_Inf.m_ptNorth.y, kNorthNotPlaced);
+  EXPECT_EQ(tools().m_nToolMode, 109);
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_EQ(xor_strokes(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// Every command of the document window's menus that the view binds
+// reaches a part that is built: only the commands of the parts still to
+// come answer that they are not available yet.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/core/document_session.h"
+#include "app/core/menus.h"
+#include "app/core/view.h"
+#include "app/qt/view_factory.h"
+#include "model/command_ids.h"
+#include "platform/headless/scripted_prompt.h"
+#include "tests/platform/qt/qt_test_app.h"
+
+namespace {
+
+// The commands whose parts are still to come: the serial-port lines, the
+// digitiser, the old plot output, and the result picks and area polygons
+// not built yet (averaging release, contour insertion and deletion, the
+// area deletions of contours and values, the height check).
+const std::set<int> kStillToCome = {ID_SYS_SEN,       ID_TAB_TEN,        ID_TAB_SEN,        ID_TAB_SET,
+                                    ID_FILE_ZARNOUT,  ID_HEIKIN_KAIJYO,  ID_KONTA_MAUSU,    ID_KONTA_SAKUJYO,
+                                    ID_KONTA_SAKUJYO2, ID_DGMAP_SAKUJYO2, ID_KONTA_KAKUNIN};
+
+TEST(MenuWalk, OnlyThePartsStillToComeAnswerNotAvailable) {
+  qt_test_app();
+  platform::ScriptedPrompt prompt;
+  const auto document = make_document(prompt);
+  const auto view = make_view(*document, prompt);
+  std::string unexpected;
+  int walked = 0;
+  for (const platform::MenuItem* item : platform::command_items(document_menu())) {
+    ++walked;
+    if (view->commands().is_placeholder(item->id) && !kStillToCome.contains(item->id))
+      unexpected += std::to_string(item->id) + " " + item->text + "\n";
+  }
+  EXPECT_GT(walked, 80);
+  EXPECT_EQ(unexpected, "") << "commands answering that they are not available yet";
+}
+
+}  // namespace
