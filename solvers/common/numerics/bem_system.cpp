@@ -31,7 +31,7 @@ bool BemSystem::allocate(std::size_t max_order, std::size_t max_zone_elements) {
     matrix_.assign(max_order * max_order, cfloat{});
     rhs_.assign(max_order, cfloat{});
     pivot_.assign(max_order, 0);
-    normal_block_.assign(max_zone_elements * max_zone_elements, cfloat{});
+    normal_row_.assign(max_zone_elements, cfloat{});
     green_row_.assign(max_zone_elements, cfloat{});
     work_.xm.reserve(max_zone_elements);
     work_.ym.reserve(max_zone_elements);
@@ -85,8 +85,7 @@ SolveOutcome BemSystem::prepare(ZoneModel& model, const WaveComponent& component
   if (!factorised_ || n != order_) first = true;
   std::size_t largest_zone = 0;
   for (const Zone& z : model.zones) largest_zone = std::max(largest_zone, z.elements.size());
-  if (matrix_.size() < n * n || green_row_.size() < largest_zone ||
-      normal_block_.size() < largest_zone * largest_zone)
+  if (matrix_.size() < n * n || green_row_.size() < largest_zone)
     if (!allocate(std::max(n, rhs_.size()), std::max(largest_zone, green_row_.size())))
       return SolveOutcome::out_of_memory;
   factorised_ = false;
@@ -179,13 +178,17 @@ bool BemSystem::assemble(const ZoneModel& model, ProgressSink& progress) {
 }
 
 bool BemSystem::assemble_zone(const Zone& z, float f, const ZoneRows& at, ProgressSink& progress) {
+  // Row by row, each normal-derivative row formed just before its element's
+  // rows are written: the same values as the whole block, without a second
+  // matrix beside the system.
   const std::size_t na = z.elements.size();
-  GREENNORMALROW(z, work_, std::span(normal_block_.data(), na * na));
+  copy_element_work(z, work_);
   std::size_t q = 0;
   for (std::size_t i = 1; i <= na; ++i) {
     if (!progress.report(Stage::assembly, static_cast<int>(100 * i / na))) return false;
+    green_normal_row(work_, z.wave_number, i - 1, std::span(normal_row_.data(), na));
     GREENROW(z.elements[i - 1].xm, z.elements[i - 1].ym, z, i, std::span(green_row_.data(), na));
-    write_element_rows(z, f, i, q, &normal_block_[(i - 1) * na], green_row_.data(), at);
+    write_element_rows(z, f, i, q, normal_row_.data(), green_row_.data(), at);
     if (in_range(z.offshore, i) || in_range(z.depth_line, i)) ++q;
   }
   return true;

@@ -79,7 +79,7 @@ class BemSystem {
   std::vector<cfloat> matrix_;
   std::vector<cfloat> rhs_;
   std::vector<std::size_t> pivot_;
-  std::vector<cfloat> normal_block_;
+  std::vector<cfloat> normal_row_;
   std::vector<cfloat> green_row_;
   ElementWork work_;
   std::vector<std::vector<cfloat>> solution_;

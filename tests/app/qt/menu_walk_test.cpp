@@ -16,12 +16,12 @@
 namespace {
 
 // The commands whose parts are still to come: the serial-port lines, the
-// digitiser, the old plot output, and the result picks and area polygons
-// not built yet (averaging release, contour insertion and deletion, the
-// area deletions of contours and values, the height check).
-const std::set<int> kStillToCome = {ID_SYS_SEN,       ID_TAB_TEN,        ID_TAB_SEN,        ID_TAB_SET,
-                                    ID_FILE_ZARNOUT,  ID_HEIKIN_KAIJYO,  ID_KONTA_MAUSU,    ID_KONTA_SAKUJYO,
-                                    ID_KONTA_SAKUJYO2, ID_DGMAP_SAKUJYO2, ID_KONTA_KAKUNIN};
+// DXF and old plot outputs, and the result picks and area polygons not
+// built yet (averaging areas, contour insertion and deletion, the area
+// deletions of contours and values, the height check).
+const std::set<int> kStillToCome = {ID_SYS_SEN,       ID_FILE_DXFOUT,    ID_FILE_ZARNOUT,  ID_HEIKIN_SETTEI,
+                                    ID_HEIKIN_KAIJYO, ID_KONTA_MAUSU,    ID_KONTA_SAKUJYO, ID_KONTA_SAKUJYO2,
+                                    ID_DGMAP_SAKUJYO2, ID_KONTA_KAKUNIN};
 
 TEST(MenuWalk, OnlyThePartsStillToComeAnswerNotAvailable) {
   qt_test_app();
@@ -30,7 +30,8 @@ TEST(MenuWalk, OnlyThePartsStillToComeAnswerNotAvailable) {
   const auto view = make_view(*document, prompt);
   std::string unexpected;
   int walked = 0;
-  for (const platform::MenuItem* item : platform::command_items(document_menu())) {
+  const std::vector<platform::MenuItem> menu = document_menu();
+  for (const platform::MenuItem* item : platform::command_items(menu)) {
     ++walked;
     if (view->commands().is_placeholder(item->id) && !kStillToCome.contains(item->id))
       unexpected += std::to_string(item->id) + " " + item->text + "\n";

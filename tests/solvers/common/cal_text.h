@@ -3,6 +3,8 @@
 // Builds the text of a computation data file record by record, in the
 // fixed columns the main program writes (coordinates with 2 decimals).
 
+#include <cmath>
+#include <cstddef>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -62,5 +64,34 @@ class CalText {
 
   std::string text_;
 };
+
+// The evaluation points of cylinder_cal.
+inline constexpr std::size_t kCylinderPoints = 2000;
+
+// A regular-wave data file of one cylinder of n elements of 1 m in 12 m of
+// water (T = 8 s, H = 1 m, from the west), fully reflecting: a system of
+// order n, with kCylinderPoints points on ten rings of 1.2 to 3 radii.
+inline std::string cylinder_cal(std::size_t n) {
+  constexpr double pi = 3.14159265358979323846;
+  const double radius = static_cast<double>(n) / (2.0 * pi);
+  Points ring, points;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double t = 2.0 * pi * static_cast<double>(i) / static_cast<double>(n);
+    ring.emplace_back(radius * std::cos(t), radius * std::sin(t));
+  }
+  constexpr std::size_t per_ring = kCylinderPoints / 10;
+  for (std::size_t r = 0; r < 10; ++r)
+    for (std::size_t i = 0; i < per_ring; ++i) {
+      const double t = 2.0 * pi * (static_cast<double>(i) + 0.5) / per_ring;
+      const double at = radius * (1.2 + 0.2 * static_cast<double>(r));
+      points.emplace_back(at * std::cos(t), at * std::sin(t));
+    }
+  CalText cal;
+  cal.header(9.8, 1).zone(12.0, 1, 0, 0);
+  cal.nodes(ring).reflection({{1, static_cast<int>(n), 1.0}});
+  cal.evaluation(points, 5.0);
+  cal.regular(1.0, 8.0, 0.0);
+  return cal.text();
+}
 
 }  // namespace solver::testing
