@@ -5,7 +5,7 @@
 namespace platform {
 
 // The buttons a message box offers.
-enum class Buttons { Ok, OkCancel, YesNo };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 
 // The icon a message box shows.
 enum class Icon { None, Information, Warning, Exclamation, Error, Question };

@@ -22,6 +22,13 @@ class DocumentSession {
   bool IsModified() const { return document_.IsModified(); }
   void SetModifiedFlag(bool modified = true) { document_.SetModifiedFlag(modified); }
 
+  // The question before a modified document is closed: "<title> への変更を
+  // 保存しますか?", Yes/No/Cancel with the warning icon, under `caption`.
+  platform::Answer ask_save_changes(platform::Prompt& prompt, const std::string& caption) const {
+    return prompt.ask(title() + " への変更を保存しますか?", caption, platform::Buttons::YesNoCancel,
+                      platform::Icon::Warning);
+  }
+
   CVORN_WINDoc& document() { return document_; }
   const CVORN_WINDoc& document() const { return document_; }
 

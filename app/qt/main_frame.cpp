@@ -283,17 +283,14 @@ bool CMainFrame::may_close(CChildFrame& frame) {
 }
 
 bool CMainFrame::save_prompt(DocumentSession& document) {
-  QMessageBox box(QMessageBox::Warning, q(application_title()),
-                  q(document.title() + " への変更を保存しますか?"), QMessageBox::NoButton, this);
-  QPushButton* yes = box.addButton(QString::fromUtf8("はい(&Y)"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QString::fromUtf8("いいえ(&N)"), QMessageBox::NoRole);
-  QPushButton* cancel = box.addButton(QString::fromUtf8("キャンセル"), QMessageBox::RejectRole);
-  box.setDefaultButton(yes);
-  box.setEscapeButton(cancel);
-  box.exec();
-  if (box.clickedButton() == no) return true;
-  if (box.clickedButton() == yes) return save_document(document, false);
-  return false;
+  switch (document.ask_save_changes(prompt_, application_title())) {
+    case platform::Answer::No:
+      return true;
+    case platform::Answer::Yes:
+      return save_document(document, false);
+    default:
+      return false;
+  }
 }
 
 bool CMainFrame::save_document(DocumentSession& document, bool ask_name) {

@@ -6,6 +6,7 @@ namespace {
 Answer cautious_answer(Buttons buttons) {
   switch (buttons) {
     case Buttons::OkCancel: return Answer::Cancel;
+    case Buttons::YesNoCancel: return Answer::Cancel;
     case Buttons::YesNo: return Answer::No;
     case Buttons::Ok: break;
   }
@@ -17,6 +18,7 @@ bool offers(Buttons buttons, Answer answer) {
     case Buttons::Ok: return answer == Answer::Ok;
     case Buttons::OkCancel: return answer == Answer::Ok || answer == Answer::Cancel;
     case Buttons::YesNo: return answer == Answer::Yes || answer == Answer::No;
+    case Buttons::YesNoCancel: return answer == Answer::Yes || answer == Answer::No || answer == Answer::Cancel;
   }
   return false;
 }
@@ -42,6 +44,7 @@ const char* to_string(Buttons buttons) {
     case Buttons::Ok: return "Ok";
     case Buttons::OkCancel: return "OkCancel";
     case Buttons::YesNo: return "YesNo";
+    case Buttons::YesNoCancel: return "YesNoCancel";
   }
   return "?";
 }

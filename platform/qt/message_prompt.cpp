@@ -45,6 +45,11 @@ Answer MessagePrompt::ask(const std::string& text, const std::string& caption, B
       add("はい(&Y)", QMessageBox::YesRole, Answer::Yes);
       add("いいえ(&N)", QMessageBox::NoRole, Answer::No);
       break;
+    case Buttons::YesNoCancel:
+      add("はい(&Y)", QMessageBox::YesRole, Answer::Yes);
+      add("いいえ(&N)", QMessageBox::NoRole, Answer::No);
+      add("キャンセル", QMessageBox::RejectRole, Answer::Cancel);
+      break;
   }
   box.setDefaultButton(static_cast<QPushButton*>(choices.front().button));
   box.setEscapeButton(choices.back().button);

@@ -174,6 +174,23 @@ TEST_F(MainWindow, OpensTheSampleAndRendersThePlanIntoItsBuffer) {
 
 namespace {
 
+TEST_F(MainWindow, ClosingAModifiedDocumentAsksToSaveAndCancelKeepsItsWindow) {
+  ASSERT_TRUE(frame_->OnFileNew());
+  frame_->show();
+  CChildFrame* child = frame_->active_child();
+  child->document().SetModifiedFlag(true);
+  const std::string question = "無題 への変更を保存しますか?";
+  prompt_.expect("Kestrow", question, platform::Answer::Cancel, platform::Buttons::YesNoCancel);
+  child->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frame_->children().size(), 1u);
+  prompt_.expect("Kestrow", question, platform::Answer::No, platform::Buttons::YesNoCancel);
+  child->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(frame_->children().empty());
+  EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
+}
+
 TEST_F(MainWindow, ClosingWhileAComputationRunsAsksFirstAndSetsTheStatusBack) {
   ASSERT_TRUE(frame_->OnFileNew());
   frame_->show();
