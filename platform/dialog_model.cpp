@@ -1,6 +1,7 @@
 #include "platform/dialog_model.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -18,7 +19,7 @@ std::optional<double> parse_number(const std::string& text) {
   if (*first == '+') ++first;
   double value = 0.0;
   const auto result = std::from_chars(first, last, value);
-  if (result.ec != std::errc() || result.ptr != last) return std::nullopt;
+  if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
@@ -29,6 +30,8 @@ std::string format_number(double value, int decimals) {
 }
 
 }  // namespace
+
+bool is_whole_number(double value) { return std::isfinite(value) && std::trunc(value) == value; }
 
 Field& DialogModel::add(Field field, LayoutCell cell) {
   cell.id = field.id;
@@ -103,7 +106,7 @@ bool DialogModel::check_ranges() {
     const std::string range = ranged ? format_number(*f.min, f.decimals) + " から " +
                                            format_number(*f.max, f.decimals) + " の"
                                      : "";
-    const bool bad_form = !value || (whole && *value != static_cast<double>(static_cast<long long>(*value)));
+    const bool bad_form = !value || (whole && !is_whole_number(*value));
     const bool out_of_range = value && ranged && (*value < *f.min || *value > *f.max);
     if (bad_form || out_of_range) {
       prompt_.tell(range + (whole ? "整数を入力してください。" : "数値を入力してください。"),

@@ -15,6 +15,10 @@ namespace platform {
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;
 
+// True for a finite number without a fractional part (of any size: the
+// test casts nothing).
+bool is_whole_number(double value);
+
 enum class FieldKind { Label, Edit, Number, Check, Radio, Combo, List, Button, Group, Picture };
 
 // One field of a dialog: what it shows and how it may be used. Texts are
@@ -109,7 +113,8 @@ class DialogModel {
   bool press_cancel() { return on_cancel(); }
   bool press_close_box() { return on_close_box(); }
 
-  // The number a field holds, nothing when its text is no number.
+  // The number a field holds, nothing when its text is no finite number
+  // ("nan" and "inf" are none).
   std::optional<double> number(int id) const;
   // Sets a number field's text with its decimals.
   void set_number(int id, double value);

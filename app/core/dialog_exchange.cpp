@@ -43,7 +43,7 @@ bool exchange_double(platform::DialogModel& dialog, platform::Prompt& prompt, in
 bool exchange_int(platform::DialogModel& dialog, platform::Prompt& prompt, int id, int& member,
                  ExchangeRange range) {
   const std::optional<double> value = dialog.number(id);
-  if (!value || *value != std::trunc(*value) || std::fabs(*value) > 2147483647.0)
+  if (!value || !platform::is_whole_number(*value) || std::fabs(*value) > 2147483647.0)
     return Report(dialog, prompt, id, range, kWholeWanted);
   member = static_cast<int>(*value);
   return check_range(dialog, prompt, id, member, range, true);
