@@ -1,68 +1,62 @@
 #include "app/core/view_commands_conditions.h"
-#include "model/command_ids.h"
 
 #include <cmath>
 #include <utility>
 
 #include "app/core/sen_settei_dialog.h"
+#include "app/core/settings_exchange.h"
 #include "app/core/sys_keisan_dialog.h"
 #include "app/core/view.h"
 #include "computation/results/averages.h"
+#include "model/command_ids.h"
 #include "model/vorn_windoc.h"
 #include "model/whole_numbers.h"
 #include "platform/text.h"
 
 namespace {
 
-void fill_keisan(const CVorn_Inf& inf, const CCalArea& area, CSys_Keisan& dlg) {
-  dlg.m_nWaveType = inf.m_nWaveType;
-  dlg.m_dWaveHeight = inf.m_dWaveHeight;
-  dlg.m_dPeriod = inf.m_dPeriod;
-  dlg.m_dTideLevel = inf.m_dTideLevel;
-  dlg.m_dGroundHeight = inf.m_dGroundHeight;
-  dlg.m_dIncidentAngle = inf.m_dIncidentAngle;
-  dlg.m_dNorthAngle = inf.m_dNorthAngle;
-  dlg.m_nDirDivisions = inf.m_nDirDivisions;
-  dlg.m_nSmax = truncated_int(inf.m_dSmax);
-  dlg.m_dSpreadRight = inf.m_dSpreadRight;
-  dlg.m_dSpreadLeft = inf.m_dSpreadLeft;
-  dlg.m_dFreqDivisions = inf.m_nFreqDivisions;
-  dlg.m_nDivRatioRegular = inf.m_nDivRegular;
-  dlg.m_nDivRatioIrregular = inf.m_nDivIrregular;
-  dlg.m_strDirection16 = platform::cp932_to_utf8(inf.m_strDirection16);
-  dlg.m_dMeshPitch = area.GetMeshPitch();
-  dlg.m_nMeshCountX = area.GetMeshCountX();
-  dlg.m_nMeshCountY = area.GetMeshCountY();
-  dlg.m_dOriginX = area.GetPoint().x;
-  dlg.m_dOriginY = area.GetPoint().y;
+// The computation conditions between the settings record, the computation
+// area and the dialog.
+void exchange_keisan(Exchange way, CVorn_Inf& inf, CCalArea& area, CSys_Keisan& dlg) {
+  exchange(way, inf.m_nWaveType, dlg.m_nWaveType);
+  exchange(way, inf.m_dWaveHeight, dlg.m_dWaveHeight);
+  exchange(way, inf.m_dPeriod, dlg.m_dPeriod);
+  if (way == Exchange::ToDialog) {
+    dlg.m_dTideLevel = inf.m_dTideLevel;
+    dlg.m_dGroundHeight = inf.m_dGroundHeight;
+  } else {
+    inf.SetTideAndGround(dlg.m_dTideLevel, dlg.m_dGroundHeight);
+  }
+  exchange(way, inf.m_dIncidentAngle, dlg.m_dIncidentAngle);
+  exchange(way, inf.m_dNorthAngle, dlg.m_dNorthAngle);
+  exchange(way, inf.m_nDirDivisions, dlg.m_nDirDivisions);
+  exchange(way, inf.m_dSmax, dlg.m_nSmax, truncated_int, [](int n) { return static_cast<double>(n); });
+  exchange(way, inf.m_dSpreadRight, dlg.m_dSpreadRight);
+  exchange(way, inf.m_dSpreadLeft, dlg.m_dSpreadLeft);
+  exchange(way, inf.m_nFreqDivisions, dlg.m_dFreqDivisions, [](int n) { return static_cast<double>(n); },
+           truncated_int);
+  exchange(way, inf.m_nDivRegular, dlg.m_nDivRatioRegular);
+  exchange(way, inf.m_nDivIrregular, dlg.m_nDivRatioIrregular);
+  exchange(
+      way, inf.m_strDirection16, dlg.m_strDirection16, [](const std::string& s) { return platform::cp932_to_utf8(s); },
+      [](const std::string& s) { return platform::utf8_to_cp932(s); });
+  exchange_through(way, [&] { return area.GetMeshPitch(); }, [&](double v) { area.SetMeshPitch(v); }, dlg.m_dMeshPitch);
+  exchange_through(way, [&] { return area.GetMeshCountX(); }, [&](int n) { area.SetMeshCountX(n); }, dlg.m_nMeshCountX);
+  exchange_through(way, [&] { return area.GetMeshCountY(); }, [&](int n) { area.SetMeshCountY(n); }, dlg.m_nMeshCountY);
+  if (way == Exchange::ToDialog) {
+    dlg.m_dOriginX = area.GetPoint().x;
+    dlg.m_dOriginY = area.GetPoint().y;
+  } else {
+    area.SetPoint(dlg.m_dOriginX, dlg.m_dOriginY);
+  }
 }
 
-// Stores the dialog's values; true when the mesh changed.
-bool store_keisan(const CSys_Keisan& dlg, CVorn_Inf& inf, CCalArea& area) {
-  inf.m_nWaveType = dlg.m_nWaveType;
-  inf.m_dWaveHeight = dlg.m_dWaveHeight;
-  inf.m_dPeriod = dlg.m_dPeriod;
-  inf.SetTideAndGround(dlg.m_dTideLevel, dlg.m_dGroundHeight);
-  inf.m_dIncidentAngle = dlg.m_dIncidentAngle;
-  inf.m_dNorthAngle = dlg.m_dNorthAngle;
-  bool changed = std::fabs(dlg.m_dMeshPitch - area.GetMeshPitch()) > 0.0001;
-  area.SetMeshPitch(dlg.m_dMeshPitch);
-  changed = changed || dlg.m_nMeshCountX != area.GetMeshCountX();
-  area.SetMeshCountX(dlg.m_nMeshCountX);
-  changed = changed || dlg.m_nMeshCountY != area.GetMeshCountY();
-  area.SetMeshCountY(dlg.m_nMeshCountY);
-  inf.m_nDirDivisions = dlg.m_nDirDivisions;
-  inf.m_dSmax = dlg.m_nSmax;
-  inf.m_dSpreadRight = dlg.m_dSpreadRight;
-  inf.m_dSpreadLeft = dlg.m_dSpreadLeft;
-  inf.m_nFreqDivisions = truncated_int(dlg.m_dFreqDivisions);
-  inf.m_nDivRegular = dlg.m_nDivRatioRegular;
-  inf.m_nDivIrregular = dlg.m_nDivRatioIrregular;
-  const CPointD origin = area.GetPoint();
-  changed = changed || std::fabs(dlg.m_dOriginX - origin.x) > 0.00001 || std::fabs(dlg.m_dOriginY - origin.y) > 0.00001;
-  area.SetPoint(dlg.m_dOriginX, dlg.m_dOriginY);
-  inf.m_strDirection16 = platform::utf8_to_cp932(dlg.m_strDirection16);
-  return changed;
+// True when the mesh of `after` differs from `before`.
+bool mesh_changed(const CCalArea& before, const CCalArea& after) {
+  return std::fabs(after.GetMeshPitch() - before.GetMeshPitch()) > 0.0001 ||
+         after.GetMeshCountX() != before.GetMeshCountX() || after.GetMeshCountY() != before.GetMeshCountY() ||
+         std::fabs(after.GetPoint().x - before.GetPoint().x) > 0.00001 ||
+         std::fabs(after.GetPoint().y - before.GetPoint().y) > 0.00001;
 }
 
 }  // namespace
@@ -70,10 +64,12 @@ bool store_keisan(const CSys_Keisan& dlg, CVorn_Inf& inf, CCalArea& area) {
 void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, const KeisanDialogRunner& run) {
   CVORN_WINDoc& doc = *view.GetDocument();
   CSys_Keisan dlg(prompt);
-  fill_keisan(doc.m_Inf, doc.m_CalArea, dlg);
+  exchange_keisan(Exchange::ToDialog, doc.m_Inf, doc.m_CalArea, dlg);
   dlg.Open();
   if (run && run(dlg)) {
-    if (store_keisan(dlg, doc.m_Inf, doc.m_CalArea)) doc.PltDatClr();
+    const CCalArea before = doc.m_CalArea;
+    exchange_keisan(Exchange::FromDialog, doc.m_Inf, doc.m_CalArea, dlg);
+    if (mesh_changed(before, doc.m_CalArea)) doc.PltDatClr();
     cal_ave(doc);
     doc.SetModifiedFlag();
   }
