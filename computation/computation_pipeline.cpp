@@ -60,7 +60,7 @@ std::unique_ptr<OwnedCalData> block_for(const std::string& documentPath, const s
 }  // namespace
 
 ComputationPipeline::ComputationPipeline(CVORN_WINDoc& doc, const CGamen& gamen, ToolModeRequests& tools,
-                                         PipelineServices services)
+                                         PipelineHost services)
     : m_doc(doc), m_gamen(gamen), m_tools(tools), m_services(std::move(services)) {}
 
 ComputationPipeline::~ComputationPipeline() = default;

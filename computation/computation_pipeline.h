@@ -16,8 +16,8 @@ namespace platform {
 class Prompt;
 }
 
-// What the pipeline needs of its surroundings.
-struct PipelineServices {
+// What the pipeline needs from the window system.
+struct PipelineHost {
   platform::Prompt* prompt = nullptr;
   // Shows "CALデータ作成中" while the zones are built; may be empty.
   BusyNoticeFactory busyNotice;
@@ -37,7 +37,7 @@ struct PipelineServices {
 // launcher's worker thread.
 class ComputationPipeline {
  public:
-  ComputationPipeline(CVORN_WINDoc& doc, const CGamen& gamen, ToolModeRequests& tools, PipelineServices services);
+  ComputationPipeline(CVORN_WINDoc& doc, const CGamen& gamen, ToolModeRequests& tools, PipelineHost services);
   ~ComputationPipeline();
   ComputationPipeline(const ComputationPipeline&) = delete;
   ComputationPipeline& operator=(const ComputationPipeline&) = delete;
@@ -68,6 +68,6 @@ class ComputationPipeline {
   CVORN_WINDoc& m_doc;
   const CGamen& m_gamen;
   ToolModeRequests& m_tools;
-  PipelineServices m_services;
+  PipelineHost m_services;
   std::unique_ptr<CCalThreads> m_pCalThreads;
 };

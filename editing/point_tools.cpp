@@ -66,7 +66,7 @@ bool Run(const std::function<bool(Dialog&)>& runner, Dialog& dialog) {
 
 }  // namespace
 
-PointTools::PointTools(ToolHost& host, PointToolDialogs dialogs) : host_(host), dialogs_(std::move(dialogs)) {}
+PointTools::PointTools(ToolHost& host, PointToolHost dialogs) : host_(host), dialogs_(std::move(dialogs)) {}
 
 PlanEdit PointTools::Edit() { return PlanEdit(host_.document(), [this] { host_.plan_changed(); }); }
 

@@ -18,8 +18,9 @@
 
 class PlanEdit;
 
-// The dialogs the family opens, each run modally.
-struct PointToolDialogs {
+// What the point tools need from the window system: the dialogs the
+// family opens, each run modally.
+struct PointToolHost {
   PointDialogRunner point;
   DistanceDialogRunner distance;
   AngleDialogRunner angle;
@@ -27,7 +28,7 @@ struct PointToolDialogs {
 
 class PointTools final : public ToolFamilyHandler {
  public:
-  PointTools(ToolHost& host, PointToolDialogs dialogs);
+  PointTools(ToolHost& host, PointToolHost dialogs);
 
   ToolFamily family() const override { return ToolFamily::Points; }
 
@@ -68,5 +69,5 @@ class PointTools final : public ToolFamilyHandler {
   PlanEdit Edit();
 
   ToolHost& host_;
-  PointToolDialogs dialogs_;
+  PointToolHost dialogs_;
 };

@@ -8,14 +8,14 @@
 #include "computation/computation_pipeline.h"
 #include "platform/status_files.h"
 
-ViewComputation::ViewComputation(CVORN_WINView& view, platform::Prompt& prompt, ViewComputationServices services)
+ViewComputation::ViewComputation(CVORN_WINView& view, platform::Prompt& prompt, ViewComputationHost services)
     : view_(view), prompt_(prompt), services_(std::move(services)) {}
 
 ViewComputation::~ViewComputation() = default;
 
 ComputationPipeline& ViewComputation::pipeline() {
   if (!pipeline_) {
-    PipelineServices services{&prompt_, services_.busyNotice,
+    PipelineHost services{&prompt_, services_.busyNotice,
                               services_.startFolder ? services_.startFolder() : std::string(), services_.solvers,
                               [&view = view_] { view.OnHjSaihyouji(); }};
     pipeline_ = std::make_unique<ComputationPipeline>(*view_.GetDocument(), view_.m_Gamen, view_,
@@ -38,7 +38,7 @@ int ViewComputation::import_results() {
 }
 
 std::shared_ptr<ViewComputation> bind_view_computation_commands(CVORN_WINView& view, platform::Prompt& prompt,
-                                                                ViewComputationServices services) {
+                                                                ViewComputationHost services) {
   auto computation = std::make_shared<ViewComputation>(view, prompt, std::move(services));
   platform::CommandTable& commands = view.commands();
   commands.bind(ID_KEISAN_KEISAN, [computation] { computation->pipeline().OnKeisanKeisan(); });

@@ -13,8 +13,9 @@ namespace platform {
 class Prompt;
 }
 
-// What the view's computation needs from the program.
-struct ViewComputationServices {
+// What the view's computation needs from the window system (the host of
+// the command group).
+struct ViewComputationHost {
   // Shows "CALデータ作成中" while the zones are built; may be empty.
   BusyNoticeFactory busyNotice;
   // The start folder (where "CALC.DAT" is), without a trailing '/'; asked
@@ -28,7 +29,7 @@ struct ViewComputationServices {
 // The computation of one view: its pipeline, made at the first use.
 class ViewComputation {
  public:
-  ViewComputation(CVORN_WINView& view, platform::Prompt& prompt, ViewComputationServices services);
+  ViewComputation(CVORN_WINView& view, platform::Prompt& prompt, ViewComputationHost services);
   ~ViewComputation();
   ViewComputation(const ViewComputation&) = delete;
   ViewComputation& operator=(const ViewComputation&) = delete;
@@ -46,7 +47,7 @@ class ViewComputation {
  private:
   CVORN_WINView& view_;
   platform::Prompt& prompt_;
-  ViewComputationServices services_;
+  ViewComputationHost services_;
   std::unique_ptr<ComputationPipeline> pipeline_;
 };
 
@@ -58,4 +59,4 @@ class ViewComputation {
 // commands; it is returned for the result commands and for callers that
 // look at it.
 std::shared_ptr<ViewComputation> bind_view_computation_commands(CVORN_WINView& view, platform::Prompt& prompt,
-                                                                ViewComputationServices services);
+                                                                ViewComputationHost services);

@@ -93,7 +93,7 @@ void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, const SenDialogRunn
   view.OnHjSaihyouji();  // the coefficients label the lines on the screen
 }
 
-void bind_view_condition_commands(CVORN_WINView& view, platform::Prompt& prompt, ConditionDialogs dialogs) {
+void bind_view_condition_commands(CVORN_WINView& view, platform::Prompt& prompt, ConditionCommandHost dialogs) {
   view.commands().bind(ID_KEISAN_SET,
                        [&view, &prompt, run = std::move(dialogs.runKeisan)] { OnKeisanSet(view, prompt, run); });
   CVorn_Inf& defaults = dialogs.defaults ? *dialogs.defaults : Vorn_Initial;

@@ -20,9 +20,10 @@ using KeisanDialogRunner = std::function<bool(CSys_Keisan&)>;
 using ZumenDialogRunner = std::function<bool(CSys_Zumen&)>;
 using SenDialogRunner = std::function<bool(CSen_settei&)>;
 
-// The dialogs of the conditions commands, and the program's drawing
-// defaults that "初期値に設定" and "初期値に戻す" work on.
-struct ConditionDialogs {
+// What the conditions commands need from the window system: their
+// dialogs, and the program's drawing defaults that "初期値に設定" and
+// "初期値に戻す" work on.
+struct ConditionCommandHost {
   KeisanDialogRunner runKeisan;
   ZumenDialogRunner runZumen;
   CVorn_Inf* defaults = nullptr;  // null: Vorn_Initial
@@ -50,4 +51,4 @@ void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaul
 void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, const SenDialogRunner& run);
 
 // Binds the conditions commands over their "not available" defaults.
-void bind_view_condition_commands(CVORN_WINView& view, platform::Prompt& prompt, ConditionDialogs dialogs);
+void bind_view_condition_commands(CVORN_WINView& view, platform::Prompt& prompt, ConditionCommandHost dialogs);

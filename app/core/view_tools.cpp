@@ -24,7 +24,7 @@ void bind_result_pick_commands(CVORN_WINView& view) {
 
 }  // namespace
 
-void equip_view_tools(CVORN_WINView& view, PointToolDialogs dialogs) {
+void equip_view_tools(CVORN_WINView& view, PointToolHost dialogs) {
   auto points = std::make_unique<PointTools>(view, std::move(dialogs));
   PointTools& add_by_coordinates = *points;
   view.machine().add(std::move(points), &view.commands());

@@ -96,7 +96,7 @@ void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
                                               .runAxisDialog = [](zahyou_jiku& m) { return run_dialog(m); },
                                               .fitWholePlan = {}});
   auto computation = bind_view_computation_commands(view, prompt,
-                                                 ViewComputationServices{.busyNotice = busy_notice_box_factory(),
+                                                 ViewComputationHost{.busyNotice = busy_notice_box_factory(),
                                                                          .startFolder = [] { return gSysPath; },
                                                                          .solvers = program_solvers(view.progress_host)});
   bind_view_result_commands(view, prompt, std::move(computation),
@@ -104,12 +104,12 @@ void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
                                            .runDigitalMapDialog = [](CDGmapDlg& m) { return run_dialog(m); },
                                            .contourNotice = [] { return make_contour_notice_box(); }});
   bind_view_condition_commands(view, prompt,
-                               ConditionDialogs{.runKeisan = [](CSys_Keisan& m) { return run_dialog(m); },
+                               ConditionCommandHost{.runKeisan = [](CSys_Keisan& m) { return run_dialog(m); },
                                                 .runZumen = [](CSys_Zumen& m) { return run_dialog(m); },
                                                 .defaults = nullptr,
                                                 .runSen = [](CSen_settei& m) { return run_dialog(m); }});
   equip_view_tools(view,
-                   PointToolDialogs{.point = [](CTen_Tuika& m) { return run_dialog(m); },
+                   PointToolHost{.point = [](CTen_Tuika& m) { return run_dialog(m); },
                                     .distance = [](CTen_idou& m) { return run_dialog(m); },
                                     .angle = [](CKaku_Idou& m) { return run_dialog(m); }});
   equip_line_tools(view, [](CHansya& m) { return run_dialog(m); });

@@ -139,7 +139,7 @@ std::string PlanFixture::Read(const std::string& fileName) const {
 bool PlanFixture::Exists(const std::string& fileName) const { return std::filesystem::exists(folder / fileName); }
 
 std::unique_ptr<ComputationPipeline> PlanFixture::MakePipeline(std::shared_ptr<SolverPort> solvers) {
-  PipelineServices services;
+  PipelineHost services;
   services.prompt = &prompt;
   services.busyNotice = [this](const std::string&, const std::string&) -> std::unique_ptr<BusyNotice> {
     return std::make_unique<CountingNotice>(notices);

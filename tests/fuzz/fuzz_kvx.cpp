@@ -44,7 +44,7 @@ int FuzzKvx(std::string_view bytes) {
   view.OnDraw(dc);
   CVorn_Inf defaults;
   bind_view_condition_commands(view, prompt,
-                               ConditionDialogs{.runKeisan = Cancel<CSys_Keisan>, .runZumen = Cancel<CSys_Zumen>,
+                               ConditionCommandHost{.runKeisan = Cancel<CSys_Keisan>, .runZumen = Cancel<CSys_Zumen>,
                                                 .defaults = &defaults,
                                                 .runSen = Cancel<CSen_settei>});
   view.commands().dispatch(ID_KEISAN_SET);

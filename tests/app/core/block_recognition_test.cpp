@@ -66,7 +66,7 @@ class SampleRecognition : public ::testing::Test {
     view->OnSize(800, 600);
     view->m_Gamen.SetScale(1.0);
     window.scroll_to(15000 - 100, 15000 - 500);
-    ViewComputationServices services;
+    ViewComputationHost services;
     services.startFolder = [this] { return f.startFolder.string(); };
     services.solvers = std::make_shared<FakeSolverPort>();
     computation = bind_view_computation_commands(*view, f.prompt, std::move(services));

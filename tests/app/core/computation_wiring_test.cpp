@@ -41,7 +41,7 @@ struct WiredView {
     f.SaveAs();
     view = std::make_unique<CVORN_WINView>(f.doc, f.prompt);
     view->set_window(&window);
-    ViewComputationServices services;
+    ViewComputationHost services;
     services.busyNotice = [this](const std::string& title, const std::string&) -> std::unique_ptr<BusyNotice> {
       noticeTitles.push_back(title);
       return std::make_unique<CountedNotice>(notices);

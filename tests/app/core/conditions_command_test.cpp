@@ -42,7 +42,7 @@ class ConditionsCommand : public ::testing::Test {
     fs::create_directories(folder_);
     doc_.SetPathName((folder_ / "plan.kvx").string());
     std::ofstream(folder_ / "plan.YNO") << "YT\r\n";
-    bind_view_condition_commands(view_, prompt_, ConditionDialogs{.runKeisan = [this](K& dialog) {
+    bind_view_condition_commands(view_, prompt_, ConditionCommandHost{.runKeisan = [this](K& dialog) {
                                    ++runs_;
                                    platform::DialogDriver driver(dialog);
                                    return user_ ? user_(dialog, driver) : driver.ok();

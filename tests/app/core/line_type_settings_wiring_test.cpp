@@ -31,11 +31,11 @@ class LineTypeSettings : public ::testing::Test {
     f_.BuildGoldenPlan();
     f_.SaveAs();
     view_.set_window(&window_);
-    ViewComputationServices services;
+    ViewComputationHost services;
     services.startFolder = [this] { return f_.startFolder.string(); };
     services.solvers = solver_;
     computation_ = bind_view_computation_commands(view_, f_.prompt, std::move(services));
-    ConditionDialogs dialogs;
+    ConditionCommandHost dialogs;
     dialogs.runSen = [this](CSen_settei& dialog) {
       platform::DialogDriver driver(dialog);
       return user_(driver);

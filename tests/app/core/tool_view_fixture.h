@@ -31,7 +31,7 @@ class ToolView : public ::testing::Test {
     view_.m_Gamen.SetScale(kScale);
     window_.scroll_to(15000 - 400, 15000 - 300);
     equip_view_tools(view_,
-                     PointToolDialogs{.point = [this](CTen_Tuika& d) { return answer(point_steps_, d); },
+                     PointToolHost{.point = [this](CTen_Tuika& d) { return answer(point_steps_, d); },
                                       .distance = [this](CTen_idou& d) { return answer(distance_steps_, d); },
                                       .angle = [this](CKaku_Idou& d) { return answer(angle_steps_, d); }});
   }

@@ -30,7 +30,7 @@ class ZumenCommand : public ::testing::Test {
     doc_.SetPathName((folder_ / "plan.kvx").string());
     std::ofstream(folder_ / "plan.YNO") << "YT\r\n";
     bind_view_condition_commands(view_, prompt_,
-                                 ConditionDialogs{.runKeisan = {},
+                                 ConditionCommandHost{.runKeisan = {},
                                                   .runZumen = [this](Z& dialog) {
                                                     platform::DialogDriver driver(dialog);
                                                     return user_(dialog, driver);
