@@ -118,6 +118,16 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+TEST_F(ToolMachineView, TheAreaOriginIsRoundedToThreeDecimals) {
+  view_.m_Gamen.SetScale(3.0);  // a third of a metre a pixel: 6 pixels a pitch
+  ASSERT_TRUE(view_.commands().dispatch(ID_TOOL_KEISAN));
+  drag(401, 299, 461, 329);
+  EXPECT_DOUBLE_EQ(doc_.m_CalArea.GetPoint().x, 0.333);
+  EXPECT_DOUBLE_EQ(doc_.m_CalArea.GetPoint().y, -9.667);
+  EXPECT_EQ(doc_.m_CalArea.GetMeshCountX(), 11);
+  EXPECT_EQ(doc_.m_CalArea.GetMeshCountY(), 6);
+}
+
 TEST_F(ToolMachineView, TheDragRectangleFollowsWholeMeshPitchesAndThePromptCountsItsNodes) {
   ASSERT_TRUE(view_.commands().dispatch(ID_TOOL_KEISAN));
   EXPECT_EQ(view_.OnUpdateStatus(), "計算領域－ドラッグして領域指定");
