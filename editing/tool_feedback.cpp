@@ -22,18 +22,26 @@ platform::Rect Shifted(const platform::Rect& r, platform::Point by) {
   return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
 }
 
-// Draws the rectangles (client pixels) in XOR, each once.
+// Draws the rectangles (client pixels) in XOR on `dc`, each once.
+void XorRectanglesOn(platform::DrawContext& dc, platform::Point scroll,
+                     std::initializer_list<const platform::Rect*> rects) {
+  platform::DrawScope xor_pen(dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, kDragColour},
+                                   .brush = platform::Brush::hollow(),
+                                   .mix = platform::Mix::Xor});
+  for (const platform::Rect* r : rects)
+    if (r) dc.rectangle(Shifted(*r, scroll));
+}
+
+// The same at once on the view's client.
 void XorRectangles(ToolHost& host, platform::Point scroll, std::initializer_list<const platform::Rect*> rects) {
-  host.draw_now([&](platform::DrawContext& dc) {
-    platform::DrawScope xor_pen(dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, kDragColour},
-                                     .brush = platform::Brush::hollow(),
-                                     .mix = platform::Mix::Xor});
-    for (const platform::Rect* r : rects)
-      if (r) dc.rectangle(Shifted(*r, scroll));
-  });
+  host.draw_now([&](platform::DrawContext& dc) { XorRectanglesOn(dc, scroll, rects); });
 }
 
 }  // namespace
+
+void draw_shown_drag(platform::DrawContext& dc, const ToolState& tools, platform::Point scroll) {
+  if (!Empty(tools.m_rcDrag[1])) XorRectanglesOn(dc, scroll, {&tools.m_rcDrag[1]});
+}
 
 void begin_drag(ToolState& tools, platform::Point client) {
   tools.m_rcDrag[0] = {client.x, client.y, client.x, client.y};

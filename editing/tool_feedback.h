@@ -24,6 +24,10 @@ void track_drag(ToolHost& host, platform::Point client, platform::Point scroll);
 // click.
 std::optional<platform::Rect> finish_drag(ToolHost& host, platform::Point scroll);
 
+// Draws the drag rectangle last drawn again on `dc` (a repaint, so that
+// the screen still shows what the tool state says is drawn).
+void draw_shown_drag(platform::DrawContext& dc, const ToolState& tools, platform::Point scroll);
+
 // The rubber line from `anchor` (scroll space) to the cursor: the line
 // drawn before is erased, the new one drawn and its end kept.
 void track_rubber(ToolHost& host, platform::Point anchor, platform::Point cursor);

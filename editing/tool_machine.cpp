@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr platform::Rgb kDragColour{255, 255, 255};
 constexpr platform::Rgb kBandColour{255, 255, 255};
 
 platform::Point scroll_of(const platform::ViewEvent& e) {
@@ -255,10 +254,5 @@ void ToolMachine::paint(platform::DrawContext& dc) {
     line_select(dc, screen, doc.m_Line, t.m_nSelSen[static_cast<std::size_t>(i)], selected_style);
   // The drag rectangle on screen, so that the next move erases what it
   // finds.
-  if (drag_step(t.m_nToolMode) == DragStep::Dragged && t.m_rcDrag[1] != platform::Rect{}) {
-    const platform::DrawScope xor_frame(dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, kDragColour},
-                                             .brush = platform::Brush::hollow(),
-                                             .mix = platform::Mix::Xor});
-    dc.rectangle(shifted(t.m_rcDrag[1], scroll_));
-  }
+  if (drag_step(t.m_nToolMode) == DragStep::Dragged) draw_shown_drag(dc, t, scroll_);
 }
