@@ -130,7 +130,7 @@ class RunWalker {
   const Ring& m_ring;
 };
 
-void AddIslands(CVORN_WINDoc& doc, const BlockRing& water, int order) {
+void add_islands(CVORN_WINDoc& doc, const BlockRing& water, int order) {
   for (int b = 0; b < doc.m_Block.GetCount(); ++b) {
     const CBlockZokusei island = doc.m_Block.GetZokusei(b);
     if (island.GetFlag() == 2 && water.Contains(island.GetPoint())) require(doc.m_BlockSm.Add_Block(b, order));
@@ -167,7 +167,7 @@ MaybeRefusal build_zones(CVORN_WINDoc& doc, double angle) {
         for (int p : ring.points) polygon.push_back(doc.m_Sokuten.GetZokusei(p).GetPoint());
         if (!polygon.empty()) polygon.push_back(polygon.front());
         const BlockRing water(std::move(polygon));
-        AddIslands(doc, water, order);
+        add_islands(doc, water, order);
         RunWalker(doc, b, order, ring).Walk();
         add_mesh(doc, mask, water, b, order);
       }

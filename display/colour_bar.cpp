@@ -2,7 +2,7 @@
 
 #include "display/colour_ramp.h"
 
-platform::PixelImage ColourBarImage(int width, int height) {
+platform::PixelImage colour_bar_image(int width, int height) {
   platform::PixelImage bar;
   bar.resize(width, height);
   const ColourLevels levels = colour_levels_of(0.0, 1.0, 0.0, 1.0);

@@ -4,4 +4,4 @@
 
 #include "platform/pixel_image.h"
 
-platform::PixelImage ColourBarImage(int width, int height);
+platform::PixelImage colour_bar_image(int width, int height);

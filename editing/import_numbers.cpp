@@ -50,7 +50,7 @@ bool read_leading_integer(std::string_view text, int& value, std::size_t* used) 
 namespace {
 
 template <class T>
-bool ReadWhole(std::string_view text, T& value, bool (*leading)(std::string_view, T&, std::size_t*)) {
+bool read_whole(std::string_view text, T& value, bool (*leading)(std::string_view, T&, std::size_t*)) {
   std::size_t used = 0;
   T v{};
   if (!leading(text, v, &used) || !only_blanks_from(text, used)) return false;
@@ -60,6 +60,6 @@ bool ReadWhole(std::string_view text, T& value, bool (*leading)(std::string_view
 
 }  // namespace
 
-bool read_whole_number(std::string_view text, double& value) { return ReadWhole(text, value, read_leading_number); }
+bool read_whole_number(std::string_view text, double& value) { return read_whole(text, value, read_leading_number); }
 
-bool read_whole_integer(std::string_view text, int& value) { return ReadWhole(text, value, read_leading_integer); }
+bool read_whole_integer(std::string_view text, int& value) { return read_whole(text, value, read_leading_integer); }

@@ -30,7 +30,7 @@ void move_chain_ends(CBlock& blocks, int point, const CPointD& to) {
 }
 
 // The used lines that start or end at each point, by point number.
-std::vector<std::vector<int>> LinesAtPoints(const CVORN_WINDoc& doc) {
+std::vector<std::vector<int>> lines_at_points(const CVORN_WINDoc& doc) {
   std::vector<std::vector<int>> at(doc.m_Sokuten.GetMaxCount());
   const CLine& lines = doc.m_Line;
   for (int l = 0; l < lines.GetMaxCount(); ++l) {
@@ -42,7 +42,7 @@ std::vector<std::vector<int>> LinesAtPoints(const CVORN_WINDoc& doc) {
   return at;
 }
 
-void PlaceAmong(CVORN_WINDoc& doc, int point, const CPointD& to, const std::vector<std::vector<int>>& lines_at) {
+void place_among(CVORN_WINDoc& doc, int point, const CPointD& to, const std::vector<std::vector<int>>& lines_at) {
   CSokutenZokusei record = doc.m_Sokuten.GetZokusei(point);
   record.SetPoint(to.x, to.y);
   doc.m_Sokuten.SetZokusei(point, record);
@@ -75,7 +75,7 @@ PointAdded add_point_apart(CVORN_WINDoc& doc, CPointD at, const std::string& lab
   return add_at(doc, at, label);
 }
 
-void place_point(CVORN_WINDoc& doc, int point, CPointD to) { PlaceAmong(doc, point, to, LinesAtPoints(doc)); }
+void place_point(CVORN_WINDoc& doc, int point, CPointD to) { place_among(doc, point, to, lines_at_points(doc)); }
 
 bool edit_point_coordinates(CVORN_WINDoc& doc, int point, CPointD to) {
   if (!doc.m_Sokuten.InUse(point) || !Finite(to)) return false;
@@ -92,20 +92,20 @@ std::vector<SavedPoint> save_point_positions(const CVORN_WINDoc& doc, const std:
 }
 
 int move_points_along(CVORN_WINDoc& doc, const std::vector<SavedPoint>& saved, double distance, double theta) {
-  const std::vector<std::vector<int>> lines_at = LinesAtPoints(doc);
+  const std::vector<std::vector<int>> lines_at = lines_at_points(doc);
   int moved = 0;
   for (const SavedPoint& s : saved) {
     const CPointD to = Rounded({s.at.x + distance * std::cos(theta), s.at.y + distance * std::sin(theta)});
     if (!Finite(to) || doc.m_Sokuten.ChkSokuten(to.x, to.y) >= 0) continue;
-    PlaceAmong(doc, s.number, to, lines_at);
+    place_among(doc, s.number, to, lines_at);
     ++moved;
   }
   return moved;
 }
 
 void restore_point_positions(CVORN_WINDoc& doc, const std::vector<SavedPoint>& saved) {
-  const std::vector<std::vector<int>> lines_at = LinesAtPoints(doc);
-  for (const SavedPoint& s : saved) PlaceAmong(doc, s.number, s.at, lines_at);
+  const std::vector<std::vector<int>> lines_at = lines_at_points(doc);
+  for (const SavedPoint& s : saved) place_among(doc, s.number, s.at, lines_at);
 }
 
 int delete_free_points(CVORN_WINDoc& doc, const std::vector<int>& points) {

@@ -98,7 +98,7 @@ namespace {
 
 // Distance from (x, y) to the segment: to the foot of the perpendicular when
 // it lies on the segment, else to the nearer end.
-double SegmentDistance(const CLineZokusei& line, double x, double y) {
+double segment_distance(const CLineZokusei& line, double x, double y) {
   const CPointD& a = line.m_ptSt;
   const CPointD& b = line.m_ptEd;
   double fx = 0.0;
@@ -115,7 +115,7 @@ int CLine::Nearest(double x, double y, bool flaggedOnly) const {
   for (int i = 0; i < GetMaxCount(); ++i) {
     const CLineZokusei& line = Slot(i);
     if (line.GetPenNo() < 0 || (flaggedOnly && line.GetFlag() == 0)) continue;
-    const double d = SegmentDistance(line, x, y);
+    const double d = segment_distance(line, x, y);
     if (d <= bestDistance) {
       bestDistance = d;
       best = i;

@@ -16,7 +16,7 @@
 #include <vector>
 
 // The names of the entries of `folder`, in order.
-inline std::vector<std::string> FolderNames(const std::filesystem::path& folder) {
+inline std::vector<std::string> folder_names(const std::filesystem::path& folder) {
   std::vector<std::string> out;
   for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path().filename().string());
   std::sort(out.begin(), out.end());
@@ -52,7 +52,7 @@ class FullFileSystem {
 
   // The names in the folder, the filler left out, in order.
   std::vector<std::string> names() const {
-    std::vector<std::string> out = FolderNames(folder_);
+    std::vector<std::string> out = folder_names(folder_);
     out.erase(std::remove(out.begin(), out.end(), kFiller), out.end());
     return out;
   }

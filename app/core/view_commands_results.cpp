@@ -43,7 +43,7 @@ void bind_view_result_commands(CVORN_WINView& view, platform::Prompt& prompt,
   if (host.runContourDialog) {
     host.runContourDialog = [run = std::move(host.runContourDialog)](CContrDlg& dialog) {
       dialog.field(CContrDlg::kColourBar).picture =
-          std::make_shared<const platform::PixelImage>(ColourBarImage(kColourBarWidth, kColourBarHeight));
+          std::make_shared<const platform::PixelImage>(colour_bar_image(kColourBarWidth, kColourBarHeight));
       return run(dialog);
     };
   }

@@ -14,7 +14,7 @@
 namespace {
 
 Harbour harbour(int nodes) {
-  Harbour h = MakeHarbour(HarbourSpec{nodes, 1500.0, true, true, 0.001, 0.0002});
+  Harbour h = make_harbour(HarbourSpec{nodes, 1500.0, true, true, 0.001, 0.0002});
   CContPara& para = h.doc->m_ContPara;
   para.SetZ1(0, 0.05);
   para.SetZ2(0, 1.76);

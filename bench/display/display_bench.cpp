@@ -47,7 +47,7 @@ struct Scene {
   platform::Point scroll{};
   platform::PixelImage bitmap;
 
-  Scene(int nodes, bool zoomed) : h(MakeHarbour(HarbourSpec{nodes, 1500.0, true, true, 0.0006, 0.0004})) {
+  Scene(int nodes, bool zoomed) : h(make_harbour(HarbourSpec{nodes, 1500.0, true, true, 0.0006, 0.0004})) {
     ensure_gui();
     CVORN_WINDoc& doc = *h.doc;
     CContPara& para = doc.m_ContPara;

@@ -13,7 +13,7 @@ namespace {
 
 // A document whose contours are `lines` closed rings of `points` points
 // each, 0.05 m apart along the ring (0.1 mm on paper at 1:500).
-void DenseContours(CVORN_WINDoc& doc, int lines, int points) {
+void dense_contours(CVORN_WINDoc& doc, int lines, int points) {
   doc.OnNewDocument();
   doc.m_Inf.m_nFrameWidth = 400;
   doc.m_Inf.m_nFrameHeight = 257;
@@ -39,7 +39,7 @@ void DenseContours(CVORN_WINDoc& doc, int lines, int points) {
 
 void BM_WriteDenseContours(benchmark::State& state) {
   CVORN_WINDoc doc;
-  DenseContours(doc, 20, static_cast<int>(state.range(0)));
+  dense_contours(doc, 20, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     PlotFile fp;
     std::string why;
@@ -52,7 +52,7 @@ BENCHMARK(BM_WriteDenseContours)->Arg(1000)->Arg(5000);
 
 void BM_ReadAndReplayDenseContours(benchmark::State& state) {
   CVORN_WINDoc doc;
-  DenseContours(doc, 20, static_cast<int>(state.range(0)));
+  dense_contours(doc, 20, static_cast<int>(state.range(0)));
   PlotFile fp;
   std::string why;
   plt_build_file(doc, "", fp, why);

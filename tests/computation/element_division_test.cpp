@@ -5,7 +5,7 @@
 
 namespace {
 
-void ExpectPoint(const CPointD& p, double x, double y) {
+void expect_point(const CPointD& p, double x, double y) {
   EXPECT_NEAR(p.x, x, 1e-12);
   EXPECT_NEAR(p.y, y, 1e-12);
 }
@@ -13,23 +13,23 @@ void ExpectPoint(const CPointD& p, double x, double y) {
 TEST(ElementDivision, ShortSegmentHasItsStartAndMidPoint) {
   const DividedChain d = divide_chain(BoundaryChain{{{0, 0}, {8, 0}}, {1.0}}, 10.0, true);
   ASSERT_EQ(d.endPoints.size(), 3u);
-  ExpectPoint(d.endPoints[0], 0, 0);
-  ExpectPoint(d.endPoints[1], 4, 0);
-  ExpectPoint(d.endPoints[2], 8, 0);
+  expect_point(d.endPoints[0], 0, 0);
+  expect_point(d.endPoints[1], 4, 0);
+  expect_point(d.endPoints[2], 8, 0);
   ASSERT_EQ(d.centres.size(), 2u);
-  ExpectPoint(d.centres[0], 2, 0);
-  ExpectPoint(d.centres[1], 6, 0);
+  expect_point(d.centres[0], 2, 0);
+  expect_point(d.centres[1], 6, 0);
 }
 
 TEST(ElementDivision, TwoAndAHalfElementLengthsGiveThreeDivisions) {
   const DividedChain d = divide_chain(BoundaryChain{{{0, 0}, {0, 25}}, {1.0}}, 10.0, false);
   ASSERT_EQ(d.endPoints.size(), 4u);
-  ExpectPoint(d.endPoints[1], 0, 25.0 * 0.5 / 3);
-  ExpectPoint(d.endPoints[3], 0, 25.0 * 2.5 / 3);
+  expect_point(d.endPoints[1], 0, 25.0 * 0.5 / 3);
+  expect_point(d.endPoints[3], 0, 25.0 * 2.5 / 3);
   ASSERT_EQ(d.centres.size(), 4u);
-  ExpectPoint(d.centres[0], 0, 25.0 * 0.25 / 3);
-  ExpectPoint(d.centres[1], 0, 25.0 / 3);
-  ExpectPoint(d.centres[3], 0, 25.0 * (1 - 0.25 / 3));
+  expect_point(d.centres[0], 0, 25.0 * 0.25 / 3);
+  expect_point(d.centres[1], 0, 25.0 / 3);
+  expect_point(d.centres[3], 0, 25.0 * (1 - 0.25 / 3));
   EXPECT_EQ(count_end_points(BoundaryChain{{{0, 0}, {0, 25}}, {}}, 10.0), 4);
 }
 

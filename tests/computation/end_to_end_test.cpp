@@ -24,7 +24,7 @@ using namespace pipeline_text;
 // towards it at -45 degrees. On the coast the incident and the reflected
 // wave add up to Kd = 2; up-wave of the coast's left end, outside the
 // reflected wave, the sea keeps Kd = 1.
-void BuildCoastPlan(PlanFixture& f) {
+void build_coast_plan(PlanFixture& f) {
   f.doc.m_Inf.SetTideAndGround(10.0, 0.0);
   f.doc.m_Inf.m_dReflect[1] = 1.0;
   f.SetRegularWaves(1.0, 8.0, -45.0);
@@ -42,7 +42,7 @@ void BuildCoastPlan(PlanFixture& f) {
 
 TEST(EndToEnd, PlanToSavedResultsWithPellorn) {
   PlanFixture f("end_to_end");
-  BuildCoastPlan(f);
+  build_coast_plan(f);
   f.SaveAs();
   auto solvers = std::make_shared<SolverLibraries>(SOLVER_DIR);
   auto pipeline = f.MakePipeline(solvers);

@@ -45,7 +45,7 @@ TEST_P(WriterRefusal, ShowsItsMessageAndWritesNothing) {
 }
 
 // A second water area of order 1 with a land line, below the first one.
-void AddSecondWater(PlanFixture& f, double ground) {
+void add_second_water(PlanFixture& f, double ground) {
   RingSpec water;
   water.corners = {{-5, -50}, {95, -50}, {95, -10}, {-5, -10}};
   water.lineFlags = {1, 3, 3, 3};
@@ -54,14 +54,14 @@ void AddSecondWater(PlanFixture& f, double ground) {
   f.AddRing(water);
 }
 
-void MakeTopADepthLine(PlanFixture& f) {
+void make_top_a_depth_line(PlanFixture& f) {
   // Line 2 joins C and D in the golden plan.
   CLineZokusei top = f.doc.m_Line.GetZokusei(2);
   top.SetLineShape(0);
   f.doc.m_Line.SetZokusei(2, top);
 }
 
-void AddIslands(PlanFixture& f, int count) {
+void add_islands(PlanFixture& f, int count) {
   for (int k = 0; k < count; ++k) {
     const double x = 1.0 + (k % 20) * 4.5;
     const double y = 1.0 + (k / 20) * 10.0;
@@ -73,7 +73,7 @@ void AddIslands(PlanFixture& f, int count) {
   }
 }
 
-void ReplaceLandByAlternatingLines(PlanFixture& f, int count) {
+void replace_land_by_alternating_lines(PlanFixture& f, int count) {
   // A new water area whose lower side is `count` lines of alternating
   // coefficients 1.0 and 0.5.
   f.doc.m_Block.Clear();
@@ -92,14 +92,14 @@ void ReplaceLandByAlternatingLines(PlanFixture& f, int count) {
   f.AddBlock(ring, ringLines, 3, 1, 0.0, CPointD(45, 25));
 }
 
-void MakeDir(PlanFixture& f, const char* name) { std::filesystem::create_directory(f.Path(name)); }
+void make_dir(PlanFixture& f, const char* name) { std::filesystem::create_directory(f.Path(name)); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WriterRefusal,
     ::testing::Values(
-        WriterCase{"cal_not_created", [](PlanFixture& f) { MakeDir(f, "plan.cal"); }, kCannotOpenCal, kCalCaption},
-        WriterCase{"ctd_not_created", [](PlanFixture& f) { MakeDir(f, "plan.ctd"); }, kCannotWriteCtd, kCalCaption},
-        WriterCase{"depths_differ", [](PlanFixture& f) { AddSecondWater(f, -0.0002); }, kDepthDiffers, kCalCaption},
+        WriterCase{"cal_not_created", [](PlanFixture& f) { make_dir(f, "plan.cal"); }, kCannotOpenCal, kCalCaption},
+        WriterCase{"ctd_not_created", [](PlanFixture& f) { make_dir(f, "plan.ctd"); }, kCannotWriteCtd, kCalCaption},
+        WriterCase{"depths_differ", [](PlanFixture& f) { add_second_water(f, -0.0002); }, kDepthDiffers, kCalCaption},
         WriterCase{"period", [](PlanFixture& f) { f.doc.m_Inf.m_dPeriod = 0.00009; }, kBadPeriod, kCalCaption},
         WriterCase{"wavelength", [](PlanFixture& f) { f.doc.m_Inf.m_dPeriod = 0.0001; }, kBadWaveLength,
                    kCalCaption},
@@ -139,12 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
                    kCalCaption},
         WriterCase{"system_order",
                    [](PlanFixture& f) {
-                     MakeTopADepthLine(f);
+                     make_top_a_depth_line(f);
                      f.doc.m_Inf.m_nDivRegular = 20;
                    },
                    kSystemTooLarge, kCalCaption},
-        WriterCase{"hundred_runs", [](PlanFixture& f) { AddIslands(f, 99); }, kTooManyRuns, kCalCaption},
-        WriterCase{"hundred_reflection_runs", [](PlanFixture& f) { ReplaceLandByAlternatingLines(f, 100); },
+        WriterCase{"hundred_runs", [](PlanFixture& f) { add_islands(f, 99); }, kTooManyRuns, kCalCaption},
+        WriterCase{"hundred_reflection_runs", [](PlanFixture& f) { replace_land_by_alternating_lines(f, 100); },
                    kTooManyReflectionRuns, kCalCaption}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -153,9 +153,9 @@ TEST(WriterLimits, NinetyNineRunsAndReflectionRunsAreWritten) {
     PlanFixture f(std::string("writer_99_") + std::to_string(variant));
     f.BuildGoldenPlan();
     if (variant == 0) {
-      AddIslands(f, 97);  // 98 islands and the land run
+      add_islands(f, 97);  // 98 islands and the land run
     } else {
-      ReplaceLandByAlternatingLines(f, 99);
+      replace_land_by_alternating_lines(f, 99);
     }
     f.SaveAs();
     f.prompt.expect(kCalCaption, kBatchDone, platform::Answer::Ok);
@@ -168,7 +168,7 @@ TEST(WriterLimits, NinetyNineRunsAndReflectionRunsAreWritten) {
 TEST(WriterLimits, SameOrderAtDepthsWithinATenthOfAMillimetreIsOneZone) {
   PlanFixture f("writer_same_depth");
   f.BuildGoldenPlan();
-  AddSecondWater(f, -0.00005);
+  add_second_water(f, -0.00005);
   f.SaveAs();
   f.prompt.expect(kCalCaption, kBatchDone, platform::Answer::Ok);
   f.MakePipeline()->OnKeisanCaldata();
@@ -221,7 +221,7 @@ TEST(CalFiles, AFailedWriteLeavesTheEarlierFilesAsTheyWere) {
   ASSERT_TRUE(refused.has_value());
   EXPECT_EQ(refused->text, std::string(kCannotWriteCtd));
   earlier.expect_kept();
-  EXPECT_EQ(FolderNames(folder), (std::vector<std::string>{"plan.cal", "plan.ctd"}));
+  EXPECT_EQ(folder_names(folder), (std::vector<std::string>{"plan.cal", "plan.ctd"}));
 }
 
 TEST(CalFiles, AFullDiskLeavesTheEarlierFilesAsTheyWere) {

@@ -37,19 +37,19 @@ TEST_P(ZoneRefusal, ShowsItsMessageAndLeavesThePlan) {
   EXPECT_EQ(f.doc.m_Line.GetZokusei(0).GetLineShape(), 0);
 }
 
-void SetGround(PlanFixture& f, int block, double ground) {
+void set_ground(PlanFixture& f, int block, double ground) {
   CBlockZokusei b = f.doc.m_Block.GetZokusei(block);
   b.SetDep(ground);
   f.doc.m_Block.SetZokusei(block, b);
 }
 
-void SetOrder(PlanFixture& f, int block, int order) {
+void set_order(PlanFixture& f, int block, int order) {
   CBlockZokusei b = f.doc.m_Block.GetZokusei(block);
   b.SetNS_no(order);
   f.doc.m_Block.SetZokusei(block, b);
 }
 
-void KeepBlocks(PlanFixture& f, int flag) {
+void keep_blocks(PlanFixture& f, int flag) {
   for (int b = f.doc.m_Block.GetCount() - 1; b >= 0; --b) {
     if (f.doc.m_Block.GetZokusei(b).GetFlag() != flag) f.doc.m_Block.Del_Block(b);
   }
@@ -64,15 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"one_row", [](PlanFixture& f) { f.doc.m_CalArea.SetMeshCountY(1); }, kNoArea, kCalCaption},
         RefusalCase{"no_area", [](PlanFixture& f) { f.doc.m_CalArea = CCalArea(); }, kNoArea, kCalCaption},
         RefusalCase{"no_blocks", [](PlanFixture& f) { f.doc.m_Block.Clear(); }, kNoBlocks, kCalCaption},
-        RefusalCase{"no_terrain", [](PlanFixture& f) { KeepBlocks(f, 3); }, kNoTerrain, kCalCaption},
-        RefusalCase{"no_water", [](PlanFixture& f) { KeepBlocks(f, 2); }, kNoWater, kCalCaption},
-        RefusalCase{"ground_above", [](PlanFixture& f) { SetGround(f, 1, 0.0000011); }, kGroundTooHigh, kCalCaption},
+        RefusalCase{"no_terrain", [](PlanFixture& f) { keep_blocks(f, 3); }, kNoTerrain, kCalCaption},
+        RefusalCase{"no_water", [](PlanFixture& f) { keep_blocks(f, 2); }, kNoWater, kCalCaption},
+        RefusalCase{"ground_above", [](PlanFixture& f) { set_ground(f, 1, 0.0000011); }, kGroundTooHigh, kCalCaption},
         RefusalCase{"zero_pitch", [](PlanFixture& f) { f.doc.m_CalArea.SetMeshPitch(0.0); }, kBadMeshPitch,
                     kCalCaption},
         RefusalCase{"negative_pitch", [](PlanFixture& f) { f.doc.m_CalArea.SetMeshPitch(-20.0); }, kBadMeshPitch,
                     kCalCaption},
-        RefusalCase{"order_0", [](PlanFixture& f) { SetOrder(f, 1, 0); }, kBadOrder, kCalCaption},
-        RefusalCase{"order_100", [](PlanFixture& f) { SetOrder(f, 1, 100); }, kBadOrder, kCalCaption}),
+        RefusalCase{"order_0", [](PlanFixture& f) { set_order(f, 1, 0); }, kBadOrder, kCalCaption},
+        RefusalCase{"order_100", [](PlanFixture& f) { set_order(f, 1, 100); }, kBadOrder, kCalCaption}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ZoneBuilder, PassesAtTheLimits) {
@@ -81,8 +81,8 @@ TEST(ZoneBuilder, PassesAtTheLimits) {
   f.SaveAs();
   f.doc.m_CalArea.SetMeshCountX(2);
   f.doc.m_CalArea.SetMeshCountY(2);
-  SetGround(f, 1, 0.000001);
-  SetOrder(f, 1, 99);
+  set_ground(f, 1, 0.000001);
+  set_order(f, 1, 99);
   EXPECT_EQ(f.MakePipeline()->Make_D_CalData(0), 0) << f.prompt.report();
   EXPECT_EQ(f.doc.m_BlockRk.GetZokusei(0).GetNS_no(), 99);
 }

@@ -9,7 +9,7 @@ namespace {
 constexpr double kG = 9.8;
 constexpr double kPi = 3.14159265358979;
 
-CCalWave WaveAt(double t, double h) {
+CCalWave wave_at(double t, double h) {
   CCalWave wave;
   wave.SetPeriod(t);
   wave.SetDepth(h);
@@ -25,7 +25,7 @@ TEST(CCalWaveTest, DeepWaterCelerityAndWavelengthOfTenSeconds) {
 }
 
 TEST(CCalWaveTest, WavelengthAndCelerityAtTenMetres) {
-  CCalWave wave = WaveAt(10.0, 10.0);
+  CCalWave wave = wave_at(10.0, 10.0);
   ASSERT_EQ(wave.CalL(), 0);
   EXPECT_NEAR(wave.GetWaveLength(), 92.320, 0.0005);
   ASSERT_EQ(wave.CalC(), 0);
@@ -36,24 +36,24 @@ TEST(CCalWaveTest, WavelengthAndCelerityAtTenMetres) {
 }
 
 TEST(CCalWaveTest, CelerityRatioAtThirtyOneMetres) {
-  CCalWave wave = WaveAt(10.0, 31.0);
+  CCalWave wave = wave_at(10.0, 31.0);
   ASSERT_EQ(wave.CalC(), 0);
   EXPECT_NEAR(wave.GetCelerity() / wave.CalC0(10.0), 0.887, 0.0005);
 }
 
 TEST(CCalWaveTest, DepthOfARatio) {
-  CCalWave wave = WaveAt(10.0, 31.0);
+  CCalWave wave = wave_at(10.0, 31.0);
   wave.SetRatio(0.787);
   ASSERT_EQ(wave.CalDepth(wave.CalC0(10.0)), 0);
   EXPECT_NEAR(wave.GetDepth(), 20.777, 0.0005);
   // At that depth the celerity ratio is the one asked for.
-  CCalWave check = WaveAt(10.0, wave.GetDepth());
+  CCalWave check = wave_at(10.0, wave.GetDepth());
   check.CalC();
   EXPECT_NEAR(check.GetCelerity() / check.CalC0(10.0), 0.787, 1e-6);
 }
 
 TEST(CCalWaveTest, RatioZeroGivesDepthZero) {
-  CCalWave wave = WaveAt(10.0, 31.0);
+  CCalWave wave = wave_at(10.0, 31.0);
   wave.SetRatio(0.0);
   EXPECT_EQ(wave.CalDepth(wave.CalC0(10.0)), 0);
   EXPECT_EQ(wave.GetDepth(), 0.0);
@@ -61,7 +61,7 @@ TEST(CCalWaveTest, RatioZeroGivesDepthZero) {
 
 TEST(CCalWaveTest, RatioOfOneOrMoreIsRefused) {
   for (double ratio : {1.0, 1.5}) {
-    CCalWave wave = WaveAt(10.0, 31.0);
+    CCalWave wave = wave_at(10.0, 31.0);
     wave.SetRatio(ratio);
     EXPECT_EQ(wave.CalDepth(wave.CalC0(10.0)), 1) << ratio;
     EXPECT_EQ(wave.GetDepth(), 0.0) << ratio;
@@ -78,7 +78,7 @@ class CCalWaveRefusal : public testing::TestWithParam<Refused> {};
 
 TEST_P(CCalWaveRefusal, GivesOneAndZeroResults) {
   const auto [t, h] = GetParam();
-  CCalWave wave = WaveAt(t, h);
+  CCalWave wave = wave_at(t, h);
   wave.SetRatio(0.5);
   EXPECT_EQ(wave.CalL(), 1);
   EXPECT_EQ(wave.GetWaveLength(), 0.0);
@@ -93,20 +93,20 @@ INSTANTIATE_TEST_SUITE_P(ShallowOrShort, CCalWaveRefusal,
                                          Refused{10.0, -3.0}));
 
 TEST(CCalWaveTest, DeepWaterLimitIsL0) {
-  CCalWave wave = WaveAt(5.0, 100.0);
+  CCalWave wave = wave_at(5.0, 100.0);
   ASSERT_EQ(wave.CalL(), 0);
   EXPECT_NEAR(wave.GetWaveLength(), wave.CalL0(5.0), 1e-9 * wave.CalL0(5.0));
 }
 
 TEST(CCalWaveTest, ShallowWaterLimitIsTSqrtGh) {
-  CCalWave wave = WaveAt(10.0, 0.5);
+  CCalWave wave = wave_at(10.0, 0.5);
   ASSERT_EQ(wave.CalL(), 0);
   const double shallow = 10.0 * std::sqrt(kG * 0.5);
   EXPECT_NEAR(wave.GetWaveLength(), shallow, 0.005 * shallow);
 }
 
 TEST(CCalWaveTest, WavelengthWhereCoshOverflowsIsL0) {
-  CCalWave wave = WaveAt(1.0, 1999.8);
+  CCalWave wave = wave_at(1.0, 1999.8);
   ASSERT_EQ(wave.CalL(), 0);
   EXPECT_DOUBLE_EQ(wave.GetWaveLength(), wave.CalL0(1.0));
   ASSERT_EQ(wave.CalC(), 0);
@@ -118,7 +118,7 @@ TEST(CCalWaveTest, WavelengthWhereCoshOverflowsIsL0) {
 TEST(CCalWaveTest, WavelengthBoundedOverTheFormsRange) {
   for (double t : {0.1, 1.0, 10.0, 100.0, 999.9}) {
     for (double h : {0.001, 0.01, 1.0, 10.0, 100.0, 1000.0, 1999.8}) {
-      CCalWave wave = WaveAt(t, h);
+      CCalWave wave = wave_at(t, h);
       ASSERT_EQ(wave.CalL(), 0);
       const double l = wave.GetWaveLength();
       ASSERT_TRUE(std::isfinite(l)) << t << " " << h;

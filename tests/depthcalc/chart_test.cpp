@@ -38,7 +38,7 @@ std::vector<Label> Texts(const RecordingContext& dc) {
 }
 
 // Labels written on the bottom edge: the depth scale.
-std::vector<Label> DepthLabels(const RecordingContext& dc) {
+std::vector<Label> depth_labels(const RecordingContext& dc) {
   std::vector<Label> labels;
   for (const Label& l : Texts(dc)) {
     if (l.y == kBottom) labels.push_back(l);
@@ -46,7 +46,7 @@ std::vector<Label> DepthLabels(const RecordingContext& dc) {
   return labels;
 }
 
-std::vector<DrawCall> LinesWith(const RecordingContext& dc, PenStyle style, Rgb colour) {
+std::vector<DrawCall> lines_with(const RecordingContext& dc, PenStyle style, Rgb colour) {
   std::vector<DrawCall> lines;
   for (const DrawCall& call : dc.calls_of(Kind::Line)) {
     if (call.pen.style == style && call.pen.colour == colour) lines.push_back(call);
@@ -55,16 +55,16 @@ std::vector<DrawCall> LinesWith(const RecordingContext& dc, PenStyle style, Rgb 
 }
 
 // Dotted lines of the depth scale run from the top to the bottom.
-int DepthGridLines(const RecordingContext& dc) {
+int depth_grid_lines(const RecordingContext& dc) {
   int count = 0;
-  for (const DrawCall& call : LinesWith(dc, PenStyle::Dot, {})) {
+  for (const DrawCall& call : lines_with(dc, PenStyle::Dot, {})) {
     if (call.points[0].x == call.points[1].x) ++count;
   }
   return count;
 }
 
 // Frame, plot area, titles and the C/C0 scale: present on every chart.
-void ExpectFrameTitlesAndRatioScale(const RecordingContext& dc) {
+void expect_frame_titles_and_ratio_scale(const RecordingContext& dc) {
   const auto rects = dc.calls_of(Kind::Rectangle);
   ASSERT_EQ(rects.size(), 2u);
   EXPECT_EQ(rects[0].rect, (platform::Rect{20, 160, 775, 515}));
@@ -89,7 +89,7 @@ void ExpectFrameTitlesAndRatioScale(const RecordingContext& dc) {
     EXPECT_EQ(texts[2 + k].points[0], (Point{50, kBottom - 30 * k - 9}));
   }
   int ratio_lines = 0;
-  for (const DrawCall& call : LinesWith(dc, PenStyle::Dot, {})) {
+  for (const DrawCall& call : lines_with(dc, PenStyle::Dot, {})) {
     if (call.points[0].y != call.points[1].y) continue;
     ++ratio_lines;
     EXPECT_EQ(call.points[0], (Point{kLeft, kBottom - 30 * ratio_lines}));
@@ -102,17 +102,17 @@ TEST(ChartTest, BeforeTheFirstComputationOnlyScalesShow) {
   const COmbryDoc doc;  // dmax 11, dmin 2
   RecordingContext dc;
   draw_chart(dc, doc);
-  ExpectFrameTitlesAndRatioScale(dc);
+  expect_frame_titles_and_ratio_scale(dc);
   // Unit 1 m: labels 2 to 11 without decimals, centred on their ticks.
   std::vector<Label> expected;
   for (int k = 0; k <= 9; ++k) {
     const std::string text = std::to_string(2 + k);
     expected.push_back({text, kLeft + static_cast<int>(k * 700.0 / 9 - 2.0 * text.size()), kBottom});
   }
-  EXPECT_EQ(DepthLabels(dc), expected);
-  EXPECT_EQ(DepthGridLines(dc), 8);
+  EXPECT_EQ(depth_labels(dc), expected);
+  EXPECT_EQ(depth_grid_lines(dc), 8);
   EXPECT_TRUE(dc.calls_of(Kind::Polyline).empty());
-  EXPECT_TRUE(LinesWith(dc, PenStyle::Solid, kRed).empty());
+  EXPECT_TRUE(lines_with(dc, PenStyle::Solid, kRed).empty());
 }
 
 TEST(ChartTest, TenSecondsCurveAndZoneLines) {
@@ -120,13 +120,13 @@ TEST(ChartTest, TenSecondsCurveAndZoneLines) {
   ASSERT_TRUE(doc.CalZone());
   RecordingContext dc;
   draw_chart(dc, doc);
-  ExpectFrameTitlesAndRatioScale(dc);
+  expect_frame_titles_and_ratio_scale(dc);
 
-  const auto labels = DepthLabels(dc);
+  const auto labels = depth_labels(dc);
   ASSERT_EQ(labels.size(), 30u);  // 2 to 31 m
   EXPECT_EQ(labels.front(), (Label{"2", kLeft - 2, kBottom}));
   EXPECT_EQ(labels.back(), (Label{"31", kLeft + 700 - 4, kBottom}));
-  EXPECT_EQ(DepthGridLines(dc), 28);
+  EXPECT_EQ(depth_grid_lines(dc), 28);
 
   const auto curves = dc.calls_of(Kind::Polyline);
   ASSERT_EQ(curves.size(), 1u);
@@ -143,7 +143,7 @@ TEST(ChartTest, TenSecondsCurveAndZoneLines) {
   // depth (scale 29 m over 700 pixels) up to its C/C0.
   const std::vector<Point> corners = {{700, 266}, {453, 236}, {298, 206}, {188, 176},
                                       {107, 146}, {46, 116},  {2, 86},    {0, 84}};
-  const auto red = LinesWith(dc, PenStyle::Solid, kRed);
+  const auto red = lines_with(dc, PenStyle::Solid, kRed);
   ASSERT_EQ(red.size(), 2 * corners.size());
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const int x = kLeft + corners[i].x, y = kBottom - corners[i].y;
@@ -156,7 +156,7 @@ TEST(ChartTest, ShortDepthsGetOneDecimal) {
   COmbryDoc doc = DocWith(1.0, 1.0, -0.5, 0.0, 0.1);  // dmax 1.5, dmin 1.0
   RecordingContext dc;
   draw_chart(dc, doc);
-  const auto labels = DepthLabels(dc);
+  const auto labels = depth_labels(dc);
   ASSERT_EQ(labels.size(), 6u);
   EXPECT_EQ(labels.front().text, "1.0");
   EXPECT_EQ(labels.back().text, "1.5");
@@ -179,11 +179,11 @@ TEST_P(ChartWithoutDepthAxis, DrawsOnlyFrameRatioScaleAndTitles) {
   doc.CalZone();
   RecordingContext dc;
   draw_chart(dc, doc);
-  ExpectFrameTitlesAndRatioScale(dc);
+  expect_frame_titles_and_ratio_scale(dc);
   EXPECT_EQ(dc.calls_of(Kind::Text).size(), 13u);
-  EXPECT_EQ(DepthGridLines(dc), 0);
+  EXPECT_EQ(depth_grid_lines(dc), 0);
   EXPECT_TRUE(dc.calls_of(Kind::Polyline).empty());
-  EXPECT_TRUE(LinesWith(dc, PenStyle::Solid, kRed).empty());
+  EXPECT_TRUE(lines_with(dc, PenStyle::Solid, kRed).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, ChartWithoutDepthAxis,
@@ -201,9 +201,9 @@ TEST(ChartTest, ARefusedComputationLeavesNoCurve) {
   ASSERT_FALSE(doc.CalZone());
   RecordingContext dc;
   draw_chart(dc, doc);
-  EXPECT_EQ(DepthLabels(dc).size(), 31u);  // 0 to 30 m
+  EXPECT_EQ(depth_labels(dc).size(), 31u);  // 0 to 30 m
   EXPECT_TRUE(dc.calls_of(Kind::Polyline).empty());
-  EXPECT_TRUE(LinesWith(dc, PenStyle::Solid, kRed).empty());
+  EXPECT_TRUE(lines_with(dc, PenStyle::Solid, kRed).empty());
 }
 
 TEST(ChartTest, PutsTheCallersStateBack) {

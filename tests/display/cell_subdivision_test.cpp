@@ -15,7 +15,7 @@ struct Sub {
   friend bool operator==(const Sub&, const Sub&) = default;
 };
 
-std::vector<Sub> SubSquares(const std::string& corners) {
+std::vector<Sub> sub_squares(const std::string& corners) {
   MeshCell cell;
   auto has = [&](char c) { return corners.find(c) != std::string::npos; };
   if (has('A')) cell.A = CellCorner{{0, 0}, 0.0};
@@ -51,7 +51,7 @@ TEST(CellSubdivision, SubSquaresByTheCornersWithValues) {
       {"A", {}},
       {"", {}},
   };
-  for (const CellCase& c : cases) EXPECT_EQ(SubSquares(c.corners), c.expected) << c.corners;
+  for (const CellCase& c : cases) EXPECT_EQ(sub_squares(c.corners), c.expected) << c.corners;
 }
 
 }  // namespace

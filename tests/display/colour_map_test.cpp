@@ -18,12 +18,12 @@ constexpr Rgb kBlack{0, 0, 0};
 
 class ColourMap : public ::testing::Test {
  protected:
-  explicit ColourMap(bool island = false) : h_(MakeHarbour(HarbourSpec{3, 2.0, false, island})) {
+  explicit ColourMap(bool island = false) : h_(make_harbour(HarbourSpec{3, 2.0, false, island})) {
     Nodes(0x1FF);
   }
   CVORN_WINDoc& doc() { return *h_.doc; }
 
-  void Nodes(int mask) { FillNineNodes(doc(), mask, centres_); }
+  void Nodes(int mask) { fill_nine_nodes(doc(), mask, centres_); }
 
   // Paints at `scale` pixels per metre; the node (0, 0) lands on the
   // scroll-space point (15000, 15000), the client shows 14950..15150 by

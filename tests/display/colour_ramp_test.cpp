@@ -101,7 +101,7 @@ TEST(CellMetrics, SubCellsOfAboutOneMillimetreOnPaper) {
 namespace {
 
 TEST(ColourBar, TheRampFromBlueToRed) {
-  const platform::PixelImage bar = ColourBarImage(161, 3);
+  const platform::PixelImage bar = colour_bar_image(161, 3);
   EXPECT_EQ(bar.at(0, 0), (platform::Rgb{0, 0, 255}));
   EXPECT_EQ(bar.at(80, 2), (platform::Rgb{0, 255, 0}));
   EXPECT_EQ(bar.at(160, 1), (platform::Rgb{255, 0, 0}));

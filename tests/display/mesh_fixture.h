@@ -8,4 +8,4 @@
 
 // The mesh values of the nodes in `mask` (bit 3 x row + column), then the
 // element-centre values.
-void FillNineNodes(CVORN_WINDoc& doc, int mask, const std::vector<GridValue>& centres = {});
+void fill_nine_nodes(CVORN_WINDoc& doc, int mask, const std::vector<GridValue>& centres = {});

@@ -36,7 +36,7 @@ class PaperMap : public ::testing::Test {
     Nodes(0x1FF);
   }
   CVORN_WINDoc& doc() { return *h_.doc; }
-  void Nodes(int mask) { FillNineNodes(doc(), mask); }
+  void Nodes(int mask) { fill_nine_nodes(doc(), mask); }
   MapPaint Paint() {
     dc_.clear();
     return DrawColorMap(dc_, PaperColourMapSource{doc(), h_.screen, page_, {}});
@@ -48,7 +48,7 @@ class PaperMap : public ::testing::Test {
     return out;
   }
 
-  Harbour h_ = MakeHarbour(HarbourSpec{3, 2.0});
+  Harbour h_ = make_harbour(HarbourSpec{3, 2.0});
   PlotReplay page_;
   platform::RecordingContext dc_{{600, 600, 150, 150, 102, 102, -1, false}};
 };

@@ -29,7 +29,7 @@ void Contour(CContGroup& group, int i, double z, std::initializer_list<CPointD> 
 
 }  // namespace
 
-void BuildFixturePlan(CVORN_WINDoc& doc) {
+void build_fixture_plan(CVORN_WINDoc& doc) {
   doc.OnNewDocument();
   doc.SetPathName("/data/plans/plan.kvx");
   CVorn_Inf& inf = doc.m_Inf;

@@ -9,7 +9,7 @@
 
 class CVORN_WINDoc;
 
-void BuildFixturePlan(CVORN_WINDoc& doc);
+void build_fixture_plan(CVORN_WINDoc& doc);
 
 // The version text the fixture's title band shows.
 inline const std::string kFixtureVersion = "2.10";

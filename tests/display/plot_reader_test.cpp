@@ -22,7 +22,7 @@ std::vector<double> Fields(const std::string& line, int count) {
 
 TEST(PlotReader, EveryWrittenRecordReadsBackEqual) {
   CVORN_WINDoc doc;
-  BuildFixturePlan(doc);
+  build_fixture_plan(doc);
   PlotFile fp;
   std::string why;
   ASSERT_EQ(plt_build_file(doc, kFixtureVersion, fp, why), 0);

@@ -29,7 +29,7 @@ TEST(PlotReplayQt, FixturePlanReplaysOnAnImage) {
   const std::filesystem::path folder = std::filesystem::path(TEST_OUTPUT_DIR) / "plotfile" / "qt";
   std::filesystem::create_directories(folder);
   CVORN_WINDoc doc;
-  BuildFixturePlan(doc);
+  build_fixture_plan(doc);
   PlotDisplayList list;
   PlotReplay replay;
   platform::ScriptedPrompt prompt;

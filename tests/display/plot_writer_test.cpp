@@ -17,7 +17,7 @@
 
 namespace {
 
-std::vector<std::string> Utf8Lines(const PlotFile& fp) {
+std::vector<std::string> utf8_lines(const PlotFile& fp) {
   std::vector<std::string> out;
   for (const std::string& line : fp.Lines()) out.push_back(platform::cp932_to_utf8(line));
   return out;
@@ -34,7 +34,7 @@ std::vector<std::string> Build(CVORN_WINDoc& doc) {
   PlotFile fp;
   std::string why;
   EXPECT_EQ(plt_build_file(doc, kFixtureVersion, fp, why), 0) << why;
-  return Utf8Lines(fp);
+  return utf8_lines(fp);
 }
 
 std::filesystem::path FreshFolder(const char* name) {
@@ -46,7 +46,7 @@ std::filesystem::path FreshFolder(const char* name) {
 
 TEST(PlotWriter, FixturePlanMatchesTheGoldenFileRecordByRecord) {
   CVORN_WINDoc doc;
-  BuildFixturePlan(doc);
+  build_fixture_plan(doc);
   const std::vector<std::string> got = Build(doc);
   const std::vector<std::string> want = Expected("fixture_plan.expected.txt");
   ASSERT_FALSE(want.empty());
@@ -60,7 +60,7 @@ TEST(PlotWriter, FixturePlanMatchesTheGoldenFileRecordByRecord) {
 
 TEST(PlotWriter, PlanWithoutResultsOrMarksKeepsTheFixedRecords) {
   CVORN_WINDoc doc;
-  BuildFixturePlan(doc);
+  build_fixture_plan(doc);
   doc.PltDatClr();
   doc.m_AveArea.RemoveAll();
   doc.m_AveArea.SetmyCount(0);
@@ -90,7 +90,7 @@ TEST(PlotWriter, FrameAndLegendFitAreChecked) {
                         {60, 14, 1, -1}, {59, 14, 0, 0},  {1, 1, 0, 0}};
   for (const Case& c : cases) {
     CVORN_WINDoc doc;
-    BuildFixturePlan(doc);
+    build_fixture_plan(doc);
     doc.m_Inf.m_nFrameWidth = c.width;
     doc.m_Inf.m_nFrameHeight = c.height;
     doc.m_Inf.m_nDrawReflect = c.drawReflect;
@@ -107,7 +107,7 @@ TEST(PlotWriter, FrameAndLegendFitAreChecked) {
 TEST(PlotWriter, LegendOfThreeLineTypesNeedsTwentyFiveMillimetres) {
   for (const auto& [height, expected] : {std::pair{24, -1}, std::pair{25, 0}}) {
     CVORN_WINDoc doc;
-    BuildFixturePlan(doc);
+    build_fixture_plan(doc);
     for (const int type : {3, 5}) {
       const int p = doc.m_Sokuten.AddSokuten(type, 0, 0, 0, "");
       const int q = doc.m_Sokuten.AddSokuten(type, 5, 0, 0, "");
@@ -125,7 +125,7 @@ TEST(PlotWriter, LegendOfThreeLineTypesNeedsTwentyFiveMillimetres) {
 
 TEST(PlotWriter, TitleBandTextsFollowTheSettings) {
   CVORN_WINDoc doc;
-  BuildFixturePlan(doc);
+  build_fixture_plan(doc);
   doc.m_Block.Del_Block(1);  // no water area left
   doc.m_Inf.m_nWaveType = 1;
   doc.m_Inf.m_dSmax = 25;
@@ -136,7 +136,7 @@ TEST(PlotWriter, TitleBandTextsFollowTheSettings) {
   PlotFile fp;
   std::string why;
   ASSERT_EQ(plt_build_file(doc, "", fp, why), 0);
-  const std::vector<std::string> got = Utf8Lines(fp);
+  const std::vector<std::string> got = utf8_lines(fp);
   auto has = [&](const std::string& line) { return std::find(got.begin(), got.end(), line) != got.end(); };
   EXPECT_TRUE(has("VJ285714,17100000,300000,300000,0,1,3,[無題]"));
   EXPECT_TRUE(has("VJ285714,16200000,600000,600000,0,1,3,回折係数コンター図"));
@@ -146,7 +146,7 @@ TEST(PlotWriter, TitleBandTextsFollowTheSettings) {
 
 TEST(PlotWriter, DepthTextOnTheFrameEdgeIsDroppedAndNorthMarkOnTheWindowEdgeIsWritten) {
   CVORN_WINDoc doc;
-  BuildFixturePlan(doc);
+  build_fixture_plan(doc);
   CBlockZokusei water = doc.m_Block.GetZokusei(1);
   water.SetPoint(-50, 0);  // the frame's left edge
   doc.m_Block.SetZokusei(1, water);
@@ -158,7 +158,7 @@ TEST(PlotWriter, DepthTextOnTheFrameEdgeIsDroppedAndNorthMarkOnTheWindowEdgeIsWr
 
 TEST(PlotWriter, ClosedContourInsideIsOneChainAndLeavingContourTwo) {
   CVORN_WINDoc doc;
-  BuildFixturePlan(doc);
+  build_fixture_plan(doc);
   CContGroup& group = doc.m_ContGroup[1];
   group.SetmyCount(2);
   // A ring inside; a line that leaves the frame at the top and comes back.
@@ -191,7 +191,7 @@ TEST(PlotWriter, ClosedContourInsideIsOneChainAndLeavingContourTwo) {
 
 TEST(PlotWriter, ContourChainKeepsAPointThatSharesOnlyOneCoordinate) {
   CVORN_WINDoc doc;
-  BuildFixturePlan(doc);
+  build_fixture_plan(doc);
   CContGroup& group = doc.m_ContGroup[1];
   group.SetmyCount(1);
   const CPointD pts[] = {{0, 0}, {0, 0}, {0.0001, 3}, {2, 3}};
@@ -215,7 +215,7 @@ TEST(PlotWriter, MakeFileWritesCp932WithCrLfIntoTheStartFolderAndReadsItBack) {
   const std::filesystem::path folder = FreshFolder("make_file");
   platform::write_file_atomically(folder / "pdata.plt", "old plot\r\n");  // overwritten
   CVORN_WINDoc doc;
-  BuildFixturePlan(doc);
+  build_fixture_plan(doc);
   PlotDisplayList list;
   PlotReplay replay;
   platform::ScriptedPrompt prompt;
@@ -235,7 +235,7 @@ TEST(PlotWriter, MakeFileWritesCp932WithCrLfIntoTheStartFolderAndReadsItBack) {
 
 TEST(PlotWriter, RefusalsTellWhyAndReturnMinusOne) {
   CVORN_WINDoc doc;
-  BuildFixturePlan(doc);
+  build_fixture_plan(doc);
   PlotDisplayList list;
   PlotReplay replay;
   platform::ScriptedPrompt prompt;
@@ -258,7 +258,7 @@ namespace {
 
 TEST(PlotWriter, PaperSizeOfHugeMarginsIsTheirWholeSum) {
   CVORN_WINDoc doc;
-  BuildFixturePlan(doc);
+  build_fixture_plan(doc);
   doc.m_Inf.m_nMarginLeft = INT_MAX;
   doc.m_Inf.m_nMarginRight = INT_MAX;
   doc.m_Inf.m_nMarginTop = INT_MAX;
@@ -266,7 +266,7 @@ TEST(PlotWriter, PaperSizeOfHugeMarginsIsTheirWholeSum) {
   PlotFile fp;
   std::string why;
   ASSERT_EQ(plt_build_file(doc, "", fp, why), 0) << why;
-  const std::vector<std::string> got = Utf8Lines(fp);
+  const std::vector<std::string> got = utf8_lines(fp);
   const std::string width = std::to_string(doc.m_Inf.m_nFrameWidth + 2LL * INT_MAX);
   const std::string height = std::to_string(doc.m_Inf.m_nFrameHeight + 2LL * INT_MAX + 20);
   EXPECT_NE(std::find(got.begin(), got.end(), "SZ" + width + "," + height), got.end());

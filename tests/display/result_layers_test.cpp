@@ -55,7 +55,7 @@ class ResultLayersTest : public ::testing::Test {
     group().PSetContPoint(line, vertex, p);
   }
 
-  Harbour h_ = MakeHarbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.0});
+  Harbour h_ = make_harbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.0});
   // The left half of the area: frame x 0 to 5 m on the scroll space.
   ClientWindow client_{{15000, 14790}, 100, 220};
   ResultToolView tool_;

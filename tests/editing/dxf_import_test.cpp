@@ -15,7 +15,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // Group-code and value lines of a small drawing.
-Lines LineEntity(const char* x1, const char* y1, const char* x2, const char* y2) {
+Lines line_entity(const char* x1, const char* y1, const char* x2, const char* y2) {
   return {"0", "LINE", "8", "0", "10", x1, "20", y1, "30", "0.0", "11", x2, "21", y2, "31", "0.0"};
 }
 
@@ -24,11 +24,11 @@ Lines Square(bool closed) {
           "20", "0", "10", "10", "20", "10", "10", "0", "20", "10"};
 }
 
-Lines VertexEntity(const char* x, const char* y, const char* flags) {
+Lines vertex_entity(const char* x, const char* y, const char* flags) {
   return {"0", "VERTEX", "10", x, "20", y, "30", "0", "70", flags};
 }
 
-Lines Concat(std::initializer_list<Lines> parts) {
+Lines concat(std::initializer_list<Lines> parts) {
   Lines all;
   for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
   return all;
@@ -54,27 +54,27 @@ void PrintTo(const DxfCase& c, std::ostream* os) { *os << c.name; }
 constexpr int kMm = CData_tani::kMillimetres;
 constexpr int kM = CData_tani::kMetres;
 
-const Lines kFivePolylineVertices = Concat({
+const Lines kFivePolylineVertices = concat({
     {"0", "POLYLINE", "66", "1", "10", "0", "20", "0", "70", "0"},
-    VertexEntity("0", "0", "0"),
-    VertexEntity("5", "5", "16"),
-    VertexEntity("10", "0", "0"),
-    VertexEntity("15", "5", "16"),
-    VertexEntity("20", "0", "0"),
+    vertex_entity("0", "0", "0"),
+    vertex_entity("5", "5", "16"),
+    vertex_entity("10", "0", "0"),
+    vertex_entity("15", "5", "16"),
+    vertex_entity("20", "0", "0"),
     {"0", "SEQEND"},
 });
 
 std::vector<DxfCase> Cases() {
   return {
-      {"MillimetreLine", Text(Drawing({LineEntity("0", "0", "10000", "0")})), kMm, {{0, 0}, {10, 0}}, {{0, 1}}},
+      {"MillimetreLine", Text(Drawing({line_entity("0", "0", "10000", "0")})), kMm, {{0, 0}, {10, 0}}, {{0, 1}}},
       {"SharedEndPoint",
-       Text(Drawing({LineEntity("0", "0", "10", "0"), LineEntity("10.05", "0", "20", "0")})),
+       Text(Drawing({line_entity("0", "0", "10", "0"), line_entity("10.05", "0", "20", "0")})),
        kM,
        {{0, 0}, {10, 0}, {20, 0}},
        {{0, 1}, {1, 2}}},
       {"DuplicateLineEitherWay",
-       Text(Drawing({LineEntity("0", "0", "10", "0"), LineEntity("0", "0", "10", "0"),
-                     LineEntity("10", "0", "0", "0")})),
+       Text(Drawing({line_entity("0", "0", "10", "0"), line_entity("0", "0", "10", "0"),
+                     line_entity("10", "0", "0", "0")})),
        kM,
        {{0, 0}, {10, 0}},
        {{0, 1}}},
@@ -95,20 +95,20 @@ std::vector<DxfCase> Cases() {
        kM,
        {{9.848, -1.736}, {10, 0}, {9.848, 1.736}},
        {{0, 1}, {1, 2}}},
-      {"LineShorterThanMergeDistance", Text(Drawing({LineEntity("0", "0", "0.05", "0")})), kM, {{0, 0}}, {}},
+      {"LineShorterThanMergeDistance", Text(Drawing({line_entity("0", "0", "0.05", "0")})), kM, {{0, 0}}, {}},
       {"VerticesFlagged16Skipped", Text(Drawing({kFivePolylineVertices})), kM, {{0, 0}, {10, 0}, {20, 0}},
        {{0, 1}, {1, 2}}},
       {"TruncatedLineTakesNothingFromTheNext",
-       Text(Drawing({{"0", "LINE", "10", "0", "20", "0", "11", "5"}, LineEntity("1", "2", "3", "4")})),
+       Text(Drawing({{"0", "LINE", "10", "0", "20", "0", "11", "5"}, line_entity("1", "2", "3", "4")})),
        kM,
        {{1, 2}, {3, 4}},
        {{0, 1}}},
       {"TruncatedArcDropped",
-       Text(Drawing({{"0", "ARC", "10", "0", "20", "0", "40", "10", "50", "0"}, LineEntity("1", "2", "3", "4")})),
+       Text(Drawing({{"0", "ARC", "10", "0", "20", "0", "40", "10", "50", "0"}, line_entity("1", "2", "3", "4")})),
        kM,
        {{1, 2}, {3, 4}},
        {{0, 1}}},
-      {"CrLfInput", Text(Drawing({LineEntity("0", "0", "10000", "0")}), "\r\n"), kMm, {{0, 0}, {10, 0}},
+      {"CrLfInput", Text(Drawing({line_entity("0", "0", "10000", "0")}), "\r\n"), kMm, {{0, 0}, {10, 0}},
        {{0, 1}}},
       {"SplineFitPoints",
        Text(Drawing({{"0", "SPLINE", "70", "8", "71", "3", "74", "3", "10", "99", "20", "99", "11", "0", "21",
@@ -137,7 +137,7 @@ TEST_P(DxfTable, GivesThePointsAndLines) {
   const ImportResult result = import_dxf_text(doc, c.text, c.unit, prompt);
   EXPECT_EQ(result.outcome, ImportOutcome::Applied);
   EXPECT_EQ(PointsOf(doc), c.points);
-  EXPECT_EQ(LinesOf(doc), c.lines);
+  EXPECT_EQ(lines_of(doc), c.lines);
   EXPECT_EQ(result.pointsAdded, static_cast<int>(c.points.size()));
   EXPECT_EQ(result.linesAdded, static_cast<int>(c.lines.size()));
   EXPECT_TRUE(doc.IsModified());
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Imports, DxfTable, testing::ValuesIn(Cases()),
 TEST(DxfImport, LinesCarryTheirPointsAndPlainAttributes) {
   platform::ScriptedPrompt prompt;
   CVORN_WINDoc doc(&prompt);
-  import_dxf_text(doc, Text(Drawing({LineEntity("1000.4", "2000", "3000", "4000.6")})), kMm, prompt);
+  import_dxf_text(doc, Text(Drawing({line_entity("1000.4", "2000", "3000", "4000.6")})), kMm, prompt);
   const CLineZokusei line = doc.m_Line.GetZokusei(0);
   EXPECT_DOUBLE_EQ(line.GetPointSt().x, 1.0);
   EXPECT_DOUBLE_EQ(line.GetPointEd().y, 4.001);
@@ -168,16 +168,16 @@ TEST(DxfImport, ExistingPointsAndLinesAreReused) {
   const int a = doc.m_Sokuten.AddSokuten(0, 0, 0, 0, "");
   const int b = doc.m_Sokuten.AddSokuten(10, 0, 0, 0, "");
   doc.m_Line.Add_Line(0, 0, 10, 0, 0, 0, 4, 0.4, 0.0, 1, a, b);
-  import_dxf_text(doc, Text(Drawing({LineEntity("0.02", "0", "10", "0.03"), LineEntity("10", "0", "10", "5")})), kM,
+  import_dxf_text(doc, Text(Drawing({line_entity("0.02", "0", "10", "0.03"), line_entity("10", "0", "10", "5")})), kM,
                 prompt);
   EXPECT_EQ(PointsOf(doc), (std::vector<PlanPoint>{{0, 0}, {10, 0}, {10, 5}}));
-  EXPECT_EQ(LinesOf(doc), (std::vector<PlanLine>{{0, 1}, {1, 2}}));
+  EXPECT_EQ(lines_of(doc), (std::vector<PlanLine>{{0, 1}, {1, 2}}));
   EXPECT_EQ(doc.m_Line.GetZokusei(0).GetHtbl(), 4);
 }
 
 TEST(DxfImport, UnterminatedPolylineKeepsItsVerticesOpen) {
-  const Lines text = Drawing({{"0", "POLYLINE", "70", "1"}, VertexEntity("0", "0", "0"), VertexEntity("5", "0", "0"),
-                              VertexEntity("5", "5", "0")});
+  const Lines text = Drawing({{"0", "POLYLINE", "70", "1"}, vertex_entity("0", "0", "0"), vertex_entity("5", "0", "0"),
+                              vertex_entity("5", "5", "0")});
   const std::vector<DxfFigure> figures = read_dxf_figures(Text(text));
   ASSERT_EQ(figures.size(), 1u);
   EXPECT_EQ(figures[0].vertices.size(), 3u);
@@ -185,20 +185,20 @@ TEST(DxfImport, UnterminatedPolylineKeepsItsVerticesOpen) {
 }
 
 TEST(DxfImport, ClosedPolylineOfVerticesGetsItsClosingLine) {
-  const Lines text = Drawing({{"0", "POLYLINE", "70", "1"}, VertexEntity("0", "0", "0"), VertexEntity("5", "0", "0"),
-                              VertexEntity("5", "5", "0"), {"0", "SEQEND"}});
+  const Lines text = Drawing({{"0", "POLYLINE", "70", "1"}, vertex_entity("0", "0", "0"), vertex_entity("5", "0", "0"),
+                              vertex_entity("5", "5", "0"), {"0", "SEQEND"}});
   platform::ScriptedPrompt prompt;
   CVORN_WINDoc doc(&prompt);
   import_dxf_text(doc, Text(text), kM, prompt);
-  EXPECT_EQ(LinesOf(doc), (std::vector<PlanLine>{{0, 1}, {1, 2}, {2, 0}}));
+  EXPECT_EQ(lines_of(doc), (std::vector<PlanLine>{{0, 1}, {1, 2}, {2, 0}}));
 }
 
 TEST(DxfImport, TextEndingInsideAnEntityKeepsWhatCameBefore) {
-  Lines text = Concat({{"0", "SECTION"}, LineEntity("0", "0", "1", "0"), {"0", "LINE", "10", "5", "20"}});
+  Lines text = concat({{"0", "SECTION"}, line_entity("0", "0", "1", "0"), {"0", "LINE", "10", "5", "20"}});
   platform::ScriptedPrompt prompt;
   CVORN_WINDoc doc(&prompt);
   EXPECT_TRUE(import_dxf_text(doc, Text(text), kM, prompt).applied());
-  EXPECT_EQ(LinesOf(doc), (std::vector<PlanLine>{{0, 1}}));
+  EXPECT_EQ(lines_of(doc), (std::vector<PlanLine>{{0, 1}}));
 }
 
 TEST(DxfImport, FullPointTableRefusesTheWholeImport) {
@@ -207,7 +207,7 @@ TEST(DxfImport, FullPointTableRefusesTheWholeImport) {
   for (int i = 0; i < doc.m_Sokuten.GetMaxCount() - 1; ++i) doc.m_Sokuten.AddSokuten(i, 100, 0, 0, "");
   const std::string before = doc.StoreKvxBytes();
   prompt.expect("Kestrow", "点が登録上限数に達しました", platform::Answer::Ok);
-  const ImportResult result = import_dxf_text(doc, Text(Drawing({LineEntity("0", "0", "0", "5")})), kM, prompt);
+  const ImportResult result = import_dxf_text(doc, Text(Drawing({line_entity("0", "0", "0", "5")})), kM, prompt);
   EXPECT_EQ(result.outcome, ImportOutcome::Refused);
   EXPECT_EQ(doc.StoreKvxBytes(), before);
   EXPECT_FALSE(doc.IsModified());
@@ -222,7 +222,7 @@ TEST(DxfImport, FullLineTableRefusesTheWholeImport) {
   for (int i = 0; i < doc.m_Line.GetMaxCount(); ++i) doc.m_Line.Add_Line(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, a, b);
   const std::string before = doc.StoreKvxBytes();
   prompt.expect("Kestrow", "線分が登録上限数に達しました", platform::Answer::Ok);
-  const ImportResult result = import_dxf_text(doc, Text(Drawing({LineEntity("5", "0", "9", "0")})), kM, prompt);
+  const ImportResult result = import_dxf_text(doc, Text(Drawing({line_entity("5", "0", "9", "0")})), kM, prompt);
   EXPECT_EQ(result.outcome, ImportOutcome::Refused);
   EXPECT_EQ(doc.StoreKvxBytes(), before);
   EXPECT_EQ(doc.m_Sokuten.GetCount(), 2);

@@ -32,7 +32,7 @@ std::string Fixture(const char* name) {
 
 // Every cut-off and every byte replaced by a few hostile ones: an import
 // either applies with sound tables or changes nothing.
-void ExpectSoundOnDamage(const std::string& good, const Import& import) {
+void expect_sound_on_damage(const std::string& good, const Import& import) {
   std::vector<std::string> texts;
   for (std::size_t n = 0; n < good.size(); ++n) texts.push_back(good.substr(0, n));
   for (std::size_t at = 0; at < good.size(); ++at) {
@@ -56,19 +56,19 @@ void ExpectSoundOnDamage(const std::string& good, const Import& import) {
 }
 
 TEST(HostileInput, DamagedDxfNeverBreaksThePlan) {
-  ExpectSoundOnDamage(Fixture("two_lines.dxf"), [](CVORN_WINDoc& doc, const std::string& text, platform::Prompt& p) {
+  expect_sound_on_damage(Fixture("two_lines.dxf"), [](CVORN_WINDoc& doc, const std::string& text, platform::Prompt& p) {
     return import_dxf_text(doc, text, CData_tani::kMetres, p);
   });
 }
 
 TEST(HostileInput, DamagedCsvNeverBreaksThePlan) {
-  ExpectSoundOnDamage(Fixture("points.csv"), [](CVORN_WINDoc& doc, const std::string& text, platform::Prompt& p) {
+  expect_sound_on_damage(Fixture("points.csv"), [](CVORN_WINDoc& doc, const std::string& text, platform::Prompt& p) {
     return import_csv_text(doc, text, zahyou_jiku::kMathematical, p);
   });
 }
 
 TEST(HostileInput, DamagedJknNeverBreaksThePlan) {
-  ExpectSoundOnDamage(Fixture("breakwater.jkn"), [](CVORN_WINDoc& doc, const std::string& text,
+  expect_sound_on_damage(Fixture("breakwater.jkn"), [](CVORN_WINDoc& doc, const std::string& text,
                                                    platform::Prompt& p) { return import_jkn_text(doc, text, p); });
 }
 

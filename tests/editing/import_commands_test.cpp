@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string DataFile(const char* name) { return std::string(TEST_DATA_DIR) + "/imports/" + name; }
+std::string data_file(const char* name) { return std::string(TEST_DATA_DIR) + "/imports/" + name; }
 
 class ImportCommands : public testing::Test {
  protected:
@@ -38,11 +38,11 @@ class ImportCommands : public testing::Test {
 };
 
 TEST_F(ImportCommands, EachCommandOpensItsFileDialogAndFitsAfterAnImport) {
-  chosen = DataFile("two_lines.dxf");
+  chosen = data_file("two_lines.dxf");
   EXPECT_TRUE(commands.dispatch(ID_DXF_OPEN));
-  chosen = DataFile("points.csv");
+  chosen = data_file("points.csv");
   EXPECT_TRUE(commands.dispatch(ID_CSV_OPEN));
-  chosen = DataFile("breakwater.jkn");
+  chosen = data_file("breakwater.jkn");
   EXPECT_TRUE(commands.dispatch(ID_OLDFILE_OPEN));
   EXPECT_EQ(titles, (std::vector<std::string>{"DXFファイル読み込み", "CSVファイル読み込み", "旧ﾃﾞｰﾀﾌｧｲﾙｺﾝﾊﾞｰﾄ"}));
   EXPECT_EQ(fits, 3);
@@ -52,7 +52,7 @@ TEST_F(ImportCommands, EachCommandOpensItsFileDialogAndFitsAfterAnImport) {
 
 TEST_F(ImportCommands, CancelledFileDialogOrRefusedFileDoesNotFit) {
   EXPECT_TRUE(commands.dispatch(ID_DXF_OPEN));
-  chosen = DataFile("damaged.jkn");
+  chosen = data_file("damaged.jkn");
   prompt.expect("JKN", "FILE READ ERROR", platform::Answer::Ok);
   EXPECT_TRUE(commands.dispatch(ID_OLDFILE_OPEN));
   EXPECT_EQ(fits, 0);
@@ -69,7 +69,7 @@ struct NothingCase {
 TEST_F(ImportCommands, AnImportThatTakesNothingSaysSoAndDoesNotFit) {
   const NothingCase cases[] = {{ID_DXF_OPEN, "no_figure.dxf", "DXF"}, {ID_CSV_OPEN, "empty.csv", "CSV"}};
   for (const NothingCase& c : cases) {
-    chosen = DataFile(c.file);
+    chosen = data_file(c.file);
     prompt.expect(c.caption, "読み込めるデータがありませんでした。", platform::Answer::Ok);
     EXPECT_TRUE(commands.dispatch(c.command));
     EXPECT_TRUE(prompt.expect_all_used()) << c.file << ": " << prompt.report();

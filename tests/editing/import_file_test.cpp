@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string DataFile(const char* name) { return std::string(TEST_DATA_DIR) + "/imports/" + name; }
+std::string data_file(const char* name) { return std::string(TEST_DATA_DIR) + "/imports/" + name; }
 
 class ImportFile : public testing::Test {
  protected:
@@ -22,18 +22,18 @@ class ImportFile : public testing::Test {
 
 TEST_F(ImportFile, DxfAsksTheUnitPresetToMillimetres) {
   bool shownMillimetres = false;
-  const ImportResult result = import_dxf_file(doc, DataFile("two_lines.dxf"), prompt, [&](CData_tani& dialog) {
+  const ImportResult result = import_dxf_file(doc, data_file("two_lines.dxf"), prompt, [&](CData_tani& dialog) {
     shownMillimetres = dialog.field(ChoiceDialog::kIdFirst).checked && dialog.m_nUnit == CData_tani::kMillimetres;
     return platform::DialogDriver(dialog).ok();
   });
   EXPECT_TRUE(shownMillimetres);
   EXPECT_TRUE(result.applied());
   EXPECT_EQ(PointsOf(doc), (std::vector<PlanPoint>{{0, 0}, {10, 0}, {10, 5}}));
-  EXPECT_EQ(LinesOf(doc), (std::vector<PlanLine>{{0, 1}, {1, 2}}));
+  EXPECT_EQ(lines_of(doc), (std::vector<PlanLine>{{0, 1}, {1, 2}}));
 }
 
 TEST_F(ImportFile, DxfInMetres) {
-  import_dxf_file(doc, DataFile("two_lines.dxf"), prompt, [](CData_tani& dialog) {
+  import_dxf_file(doc, data_file("two_lines.dxf"), prompt, [](CData_tani& dialog) {
     platform::DialogDriver driver(dialog);
     driver.click(ChoiceDialog::kIdSecond);
     return driver.ok();
@@ -47,8 +47,8 @@ TEST_F(ImportFile, CancelledDialogsChangeNothing) {
     driver.click(ChoiceDialog::kIdSecond);
     return !driver.cancel();
   };
-  EXPECT_EQ(import_dxf_file(doc, DataFile("two_lines.dxf"), prompt, cancel).outcome, ImportOutcome::Cancelled);
-  EXPECT_EQ(import_csv_file(doc, DataFile("points.csv"), prompt, cancel).outcome, ImportOutcome::Cancelled);
+  EXPECT_EQ(import_dxf_file(doc, data_file("two_lines.dxf"), prompt, cancel).outcome, ImportOutcome::Cancelled);
+  EXPECT_EQ(import_csv_file(doc, data_file("points.csv"), prompt, cancel).outcome, ImportOutcome::Cancelled);
   EXPECT_EQ(doc.m_Sokuten.GetCount(), 0);
   EXPECT_FALSE(doc.IsModified());
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
@@ -56,7 +56,7 @@ TEST_F(ImportFile, CancelledDialogsChangeNothing) {
 
 TEST_F(ImportFile, CsvAsksTheAxesPresetToMathematical) {
   bool shownMathematical = false;
-  const ImportResult result = import_csv_file(doc, DataFile("points.csv"), prompt, [&](zahyou_jiku& dialog) {
+  const ImportResult result = import_csv_file(doc, data_file("points.csv"), prompt, [&](zahyou_jiku& dialog) {
     shownMathematical = dialog.field(ChoiceDialog::kIdFirst).checked;
     platform::DialogDriver driver(dialog);
     driver.click(ChoiceDialog::kIdSecond);
@@ -69,7 +69,7 @@ TEST_F(ImportFile, CsvAsksTheAxesPresetToMathematical) {
 }
 
 TEST_F(ImportFile, JknFileConverts) {
-  ASSERT_TRUE(import_jkn_file(doc, DataFile("breakwater.jkn"), prompt).applied());
+  ASSERT_TRUE(import_jkn_file(doc, data_file("breakwater.jkn"), prompt).applied());
   EXPECT_EQ(doc.m_Line.GetCount(), 3);
   EXPECT_EQ(doc.m_CalArea.GetMeshCountX(), 21);
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
@@ -77,7 +77,7 @@ TEST_F(ImportFile, JknFileConverts) {
 
 TEST_F(ImportFile, DamagedJknFileIsRefused) {
   prompt.expect("JKN", kJknReadErrorText, platform::Answer::Ok);
-  EXPECT_EQ(import_jkn_file(doc, DataFile("damaged.jkn"), prompt).outcome, ImportOutcome::Refused);
+  EXPECT_EQ(import_jkn_file(doc, data_file("damaged.jkn"), prompt).outcome, ImportOutcome::Refused);
   EXPECT_EQ(doc.m_Sokuten.GetCount(), 0);
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
 }
@@ -88,9 +88,9 @@ TEST_F(ImportFile, MissingFileGivesTheOpenErrorOfItsImport) {
   prompt.expect("JKN", "FILE OPEN ERROR", platform::Answer::Ok);
   bool asked = false;
   const auto never = [&](auto&) { return asked = true; };
-  EXPECT_EQ(import_dxf_file(doc, DataFile("missing.dxf"), prompt, never).outcome, ImportOutcome::Refused);
-  EXPECT_EQ(import_csv_file(doc, DataFile("missing.csv"), prompt, never).outcome, ImportOutcome::Refused);
-  EXPECT_EQ(import_jkn_file(doc, DataFile("missing.jkn"), prompt).outcome, ImportOutcome::Refused);
+  EXPECT_EQ(import_dxf_file(doc, data_file("missing.dxf"), prompt, never).outcome, ImportOutcome::Refused);
+  EXPECT_EQ(import_csv_file(doc, data_file("missing.csv"), prompt, never).outcome, ImportOutcome::Refused);
+  EXPECT_EQ(import_jkn_file(doc, data_file("missing.jkn"), prompt).outcome, ImportOutcome::Refused);
   EXPECT_FALSE(asked);
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
 }

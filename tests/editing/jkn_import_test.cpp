@@ -26,7 +26,7 @@ Lines Conditions() {
 }
 
 // A text of the given polyline records followed by the conditions.
-std::string JknText(const Lines& polylines, const char* lineEnd = "\r\n") {
+std::string jkn_text(const Lines& polylines, const char* lineEnd = "\r\n") {
   Lines all = polylines;
   for (const std::string& line : Conditions()) all.push_back(line);
   return Text(all, lineEnd);
@@ -34,9 +34,9 @@ std::string JknText(const Lines& polylines, const char* lineEnd = "\r\n") {
 
 const Lines kTriangle = {"1,0", "1,3", "0.0,0.0,0.3,0.0", "10.0,0.0,0.5,0.1", "10.0,10.0,1.0,0.0"};
 
-std::vector<int> TypesOf(const CVORN_WINDoc& doc) {
+std::vector<int> types_of(const CVORN_WINDoc& doc) {
   std::vector<int> types;
-  for (int i : LineNumbersOf(doc)) types.push_back(doc.m_Line.GetZokusei(i).GetHtbl());
+  for (int i : line_numbers_of(doc)) types.push_back(doc.m_Line.GetZokusei(i).GetHtbl());
   return types;
 }
 
@@ -58,10 +58,10 @@ class JknImport : public testing::Test {
 };
 
 TEST_F(JknImport, ClosedTriangleGivesTypesFromItsCoefficients) {
-  ASSERT_TRUE(Import(JknText(kTriangle)).applied());
+  ASSERT_TRUE(Import(jkn_text(kTriangle)).applied());
   EXPECT_EQ(PointsOf(doc), (std::vector<PlanPoint>{{0, 0}, {10, 0}, {10, 10}}));
-  EXPECT_EQ(LinesOf(doc), (std::vector<PlanLine>{{0, 1}, {1, 2}, {2, 0}}));
-  EXPECT_EQ(TypesOf(doc), (std::vector<int>{3, 5, 9}));
+  EXPECT_EQ(lines_of(doc), (std::vector<PlanLine>{{0, 1}, {1, 2}, {2, 0}}));
+  EXPECT_EQ(types_of(doc), (std::vector<int>{3, 5, 9}));
   EXPECT_EQ(doc.m_Line.GetZokusei(1).GetKt(), 0.1);
   EXPECT_EQ(doc.m_Line.GetZokusei(2).GetRf(), 1.0);
   EXPECT_EQ(doc.m_Inf.m_dReflect[9], 1.0);
@@ -72,8 +72,8 @@ TEST_F(JknImport, ClosedTriangleGivesTypesFromItsCoefficients) {
 
 TEST_F(JknImport, TypeIndexIsTheIntegerPartOfTenTimesThePlusAnOffset) {
   const Lines polyline = {"0,1", "0,4", "0,0,0.35,0", "5,0,0.89,0", "5,5,0.06,0", "0,5,0,0"};
-  ASSERT_TRUE(Import(JknText(polyline)).applied());
-  EXPECT_EQ(TypesOf(doc), (std::vector<int>{3, 9, 0}));
+  ASSERT_TRUE(Import(jkn_text(polyline)).applied());
+  EXPECT_EQ(types_of(doc), (std::vector<int>{3, 9, 0}));
 }
 
 TEST_F(JknImport, FullReflectionTakesTheHighestTypeNoLineUses) {
@@ -81,8 +81,8 @@ TEST_F(JknImport, FullReflectionTakesTheHighestTypeNoLineUses) {
   const int b = doc.m_Sokuten.AddSokuten(60, 50, 0, 0, "");
   doc.m_Line.Add_Line(50, 50, 60, 50, 0, 0, 9, 0.9, 0.0, 0, a, b);
   const Lines polyline = {"1,0", "0,3", "0,0,1.0,0", "5,0,0.8,0", "5,5,1.0,0"};
-  ASSERT_TRUE(Import(JknText(polyline)).applied());
-  EXPECT_EQ(TypesOf(doc), (std::vector<int>{9, 7, 8}));
+  ASSERT_TRUE(Import(jkn_text(polyline)).applied());
+  EXPECT_EQ(types_of(doc), (std::vector<int>{9, 7, 8}));
   EXPECT_EQ(doc.m_Inf.m_dReflect[7], 1.0);
   EXPECT_DOUBLE_EQ(doc.m_Inf.m_dReflect[8], 0.8);
 }
@@ -90,7 +90,7 @@ TEST_F(JknImport, FullReflectionTakesTheHighestTypeNoLineUses) {
 TEST_F(JknImport, ConditionsAndAreaReplaceTheDocuments) {
   doc.m_TriLine.SetmyCount(3);
   doc.m_Inf.m_nAxis = 1;
-  ASSERT_TRUE(Import(JknText({"0,0"})).applied());
+  ASSERT_TRUE(Import(jkn_text({"0,0"})).applied());
   const CVorn_Inf& inf = doc.m_Inf;
   EXPECT_EQ(inf.m_nWaveType, 1);
   EXPECT_EQ(platform::cp932_to_utf8(inf.m_strTitle), "港湾計画");
@@ -119,44 +119,44 @@ TEST_F(JknImport, ConditionsAndAreaReplaceTheDocuments) {
 }
 
 TEST_F(JknImport, LfLinesAndBlanksReadTheSame) {
-  ASSERT_TRUE(Import(JknText({" 1 , 0", "1,  3", "0.0, 0.0, 0.3, 0.0", "10.0,0.0,0.5,0.1", "10,10,1,0"}, "\n")).applied());
-  EXPECT_EQ(TypesOf(doc), (std::vector<int>{3, 5, 9}));
+  ASSERT_TRUE(Import(jkn_text({" 1 , 0", "1,  3", "0.0, 0.0, 0.3, 0.0", "10.0,0.0,0.5,0.1", "10,10,1,0"}, "\n")).applied());
+  EXPECT_EQ(types_of(doc), (std::vector<int>{3, 5, 9}));
   EXPECT_EQ(platform::cp932_to_utf8(doc.m_Inf.m_strTitle), "港湾計画");
   EXPECT_EQ(doc.m_Inf.m_strDirection16, "NNE");
 }
 
 TEST_F(JknImport, SharedVertexKeepsTheLinesOfBothPolylines) {
   const Lines polylines = {"2,0", "0,2", "0,0,0.2,0", "10,0,0.2,0", "0,2", "10.05,0,0.4,0", "10,10,0.4,0"};
-  ASSERT_TRUE(Import(JknText(polylines)).applied());
+  ASSERT_TRUE(Import(jkn_text(polylines)).applied());
   EXPECT_EQ(PointsOf(doc), (std::vector<PlanPoint>{{0, 0}, {10, 0}, {10, 10}}));
-  EXPECT_EQ(LinesOf(doc), (std::vector<PlanLine>{{0, 1}, {1, 2}}));
-  EXPECT_EQ(TypesOf(doc), (std::vector<int>{2, 4}));
+  EXPECT_EQ(lines_of(doc), (std::vector<PlanLine>{{0, 1}, {1, 2}}));
+  EXPECT_EQ(types_of(doc), (std::vector<int>{2, 4}));
 }
 
 TEST_F(JknImport, ClosedPolylineOfOneVertexGivesAPointOnly) {
-  ASSERT_TRUE(Import(JknText({"1,0", "1,1", "3,3,0.5,0"})).applied());
+  ASSERT_TRUE(Import(jkn_text({"1,0", "1,1", "3,3,0.5,0"})).applied());
   EXPECT_EQ(PointsOf(doc), (std::vector<PlanPoint>{{3, 3}}));
-  EXPECT_TRUE(LinesOf(doc).empty());
+  EXPECT_TRUE(lines_of(doc).empty());
 }
 
 TEST_F(JknImport, DamagedFilesAreRefusedWithThePlanUnchanged) {
   doc.m_Sokuten.AddSokuten(1, 1, 0, 0, "");
   doc.m_Inf.m_strTitle = "old";
-  std::string cut = JknText(kTriangle);
+  std::string cut = jkn_text(kTriangle);
   cut.resize(cut.size() - 12);
   const std::vector<std::string> damaged = {
       cut,
-      JknText({"1,0", "1,4", "0,0,0.3,0", "5,0,0.3,0"}),
-      JknText({"1,0", "1,-2"}),
-      JknText({"x,0"}),
-      JknText({"1.5,0", "1,1", "3,3,0.5,0"}),
+      jkn_text({"1,0", "1,4", "0,0,0.3,0", "5,0,0.3,0"}),
+      jkn_text({"1,0", "1,-2"}),
+      jkn_text({"x,0"}),
+      jkn_text({"1.5,0", "1,1", "3,3,0.5,0"}),
       "",
   };
   for (const std::string& text : damaged) ExpectRefusedUnchanged(text, kJknReadErrorText);
 }
 
 TEST_F(JknImport, ConditionsOutsideTheirRangesAreRefused) {
-  std::string text = JknText({"0,0"});
+  std::string text = jkn_text({"0,0"});
   const std::string area = "-10.0,-20.0,31,41,2.5";
   for (const char* bad : {"-10.0,-20.0,0,41,2.5", "-10.0,-20.0,31,41,0"}) {
     std::string changed = text;
@@ -166,8 +166,8 @@ TEST_F(JknImport, ConditionsOutsideTheirRangesAreRefused) {
 }
 
 TEST_F(JknImport, CoefficientWithoutLineTypeRefusesTheFile) {
-  ExpectRefusedUnchanged(JknText({"1,0", "0,2", "0,0,1.2,0", "5,0,0.3,0"}), kJknReflectionErrorText);
-  ExpectRefusedUnchanged(JknText({"1,0", "0,2", "0,0,-0.5,0", "5,0,0.3,0"}), kJknReflectionErrorText);
+  ExpectRefusedUnchanged(jkn_text({"1,0", "0,2", "0,0,1.2,0", "5,0,0.3,0"}), kJknReflectionErrorText);
+  ExpectRefusedUnchanged(jkn_text({"1,0", "0,2", "0,0,-0.5,0", "5,0,0.3,0"}), kJknReflectionErrorText);
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ inline int AddLine(CVORN_WINDoc& doc, int a, int b, int flag = 0) {
   return doc.m_Line.Add_Line(pa.x, pa.y, pb.x, pb.y, 0, 0, 0, 0.0, 0.0, flag, a, b);
 }
 
-inline CPointD PointOf(const CVORN_WINDoc& doc, int p) { return doc.m_Sokuten.GetZokusei(p).GetPoint(); }
+inline CPointD point_of(const CVORN_WINDoc& doc, int p) { return doc.m_Sokuten.GetZokusei(p).GetPoint(); }
 
 // Fills every free slot of the point table (10,000 points in all).
-inline void FillPointTable(CVORN_WINDoc& doc) {
+inline void fill_point_table(CVORN_WINDoc& doc) {
   for (int i = 0; doc.m_Sokuten.CountInUse() < doc.m_Sokuten.GetMaxCount(); ++i)
     doc.m_Sokuten.AddSokuten(1000.0 + i, 1000.0, 0, 0, "");
 }

@@ -13,7 +13,7 @@ std::vector<PlanPoint> PointsOf(const CVORN_WINDoc& doc) {
   return points;
 }
 
-std::vector<int> LineNumbersOf(const CVORN_WINDoc& doc) {
+std::vector<int> line_numbers_of(const CVORN_WINDoc& doc) {
   std::vector<int> numbers;
   for (int i = 0; i < doc.m_Line.GetMaxCount(); ++i) {
     if (doc.m_Line.InUse(i)) numbers.push_back(i);
@@ -21,9 +21,9 @@ std::vector<int> LineNumbersOf(const CVORN_WINDoc& doc) {
   return numbers;
 }
 
-std::vector<PlanLine> LinesOf(const CVORN_WINDoc& doc) {
+std::vector<PlanLine> lines_of(const CVORN_WINDoc& doc) {
   std::vector<PlanLine> lines;
-  for (int i : LineNumbersOf(doc)) {
+  for (int i : line_numbers_of(doc)) {
     const CLineZokusei line = doc.m_Line.GetZokusei(i);
     lines.push_back({line.GetPnoSt(), line.GetPnoEd()});
   }

@@ -21,9 +21,9 @@ struct PlanLine {
 };
 
 std::vector<PlanPoint> PointsOf(const CVORN_WINDoc& doc);
-std::vector<PlanLine> LinesOf(const CVORN_WINDoc& doc);
+std::vector<PlanLine> lines_of(const CVORN_WINDoc& doc);
 // The used lines' numbers in slot order.
-std::vector<int> LineNumbersOf(const CVORN_WINDoc& doc);
+std::vector<int> line_numbers_of(const CVORN_WINDoc& doc);
 
 // Joins lines with the given line end.
 std::string Text(const std::vector<std::string>& lines, const char* lineEnd = "\n");

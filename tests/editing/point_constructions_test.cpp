@@ -57,7 +57,7 @@ TEST_F(PointConstructions, FootOfThePerpendicularOnTheInfiniteLine) {
   ExpectAt(perpendicular_foot(doc_, line_, {2, 3}), 2, 0);
   ExpectAt(perpendicular_foot(doc_, line_, {8.12345, -1}), 8.123, 0);
   // A point on the line is its own foot: nothing is added.
-  const std::optional<CPointD> on_line = perpendicular_foot(doc_, line_, PointOf(doc_, start_));
+  const std::optional<CPointD> on_line = perpendicular_foot(doc_, line_, point_of(doc_, start_));
   ASSERT_TRUE(on_line.has_value());
   EXPECT_EQ(add_point_apart(doc_, *on_line).outcome, PointAdded::Outcome::PointThere);
 }

@@ -33,13 +33,13 @@ TEST_F(PointEdits, AClickAddsARoundedPointOutsideTheTolerance) {
   };
   for (const Case& c : cases) EXPECT_EQ(add_point_at_click(doc_, c.click, 1.0).outcome, c.outcome);
   EXPECT_EQ(doc_.m_Sokuten.GetCount(), 2);
-  EXPECT_DOUBLE_EQ(PointOf(doc_, 0).x, 10.123);
-  EXPECT_DOUBLE_EQ(PointOf(doc_, 0).y, 20.457);
+  EXPECT_DOUBLE_EQ(point_of(doc_, 0).x, 10.123);
+  EXPECT_DOUBLE_EQ(point_of(doc_, 0).y, 20.457);
   EXPECT_FALSE(doc_.IsModified());
 }
 
 TEST_F(PointEdits, AFullPointTableGivesItsMessageOnceAndChangesNothing) {
-  FillPointTable(doc_);
+  fill_point_table(doc_);
   prompt_.expect("Kestrow", "点が登録上限数に達しました", platform::Answer::Ok);
   EXPECT_EQ(add_point_at_click(doc_, {-50, -50}, 1.0).outcome, Outcome::TableFull);
   EXPECT_EQ(doc_.m_Sokuten.GetCount(), 10000);
@@ -59,15 +59,15 @@ TEST_F(PointEdits, EditMovesThePointItsLineEndsAndTheChainEndsOfItsBlocks) {
   const int la = AddLine(doc_, p, a, 1), lb = AddLine(doc_, b, p, 1);
   const int chain[] = {p, a};
   const int chain_lines[] = {la};
-  doc_.m_Block.Add_Block(5, 5, "", 1, 0, 0, chain, chain_lines, 2, 1, PointOf(doc_, p), PointOf(doc_, a));
+  doc_.m_Block.Add_Block(5, 5, "", 1, 0, 0, chain, chain_lines, 2, 1, point_of(doc_, p), point_of(doc_, a));
 
   EXPECT_FALSE(edit_point_coordinates(doc_, p, {0.05, 0}));
-  EXPECT_DOUBLE_EQ(PointOf(doc_, p).x, 0.0);
+  EXPECT_DOUBLE_EQ(point_of(doc_, p).x, 0.0);
   EXPECT_FALSE(edit_point_coordinates(doc_, p, {9.95, 0}));  // beside another point
   EXPECT_FALSE(edit_point_coordinates(doc_, p, {INFINITY, 0}));
 
   ASSERT_TRUE(edit_point_coordinates(doc_, p, {0.2, 0}));
-  EXPECT_DOUBLE_EQ(PointOf(doc_, p).x, 0.2);
+  EXPECT_DOUBLE_EQ(point_of(doc_, p).x, 0.2);
   EXPECT_DOUBLE_EQ(doc_.m_Line.GetZokusei(la).GetPointSt().x, 0.2);
   EXPECT_DOUBLE_EQ(doc_.m_Line.GetZokusei(lb).GetPointEd().x, 0.2);
   EXPECT_DOUBLE_EQ(doc_.m_Line.GetZokusei(lb).GetPointSt().y, 10.0);
@@ -83,22 +83,22 @@ TEST_F(PointEdits, MoveGoesAlongTheDirectionUnlessAPointIsThereAndRestoreUndoesI
   const std::vector<SavedPoint> saved = save_point_positions(doc_, {p0, p1, p2});
 
   EXPECT_EQ(move_points_along(doc_, saved, 10.0, 0.0), 2);
-  EXPECT_DOUBLE_EQ(PointOf(doc_, p0).x, 10.0);
-  EXPECT_DOUBLE_EQ(PointOf(doc_, p1).x, 10.0);
-  EXPECT_DOUBLE_EQ(PointOf(doc_, p2).x, 0.0);  // kept: the blocker lies there
+  EXPECT_DOUBLE_EQ(point_of(doc_, p0).x, 10.0);
+  EXPECT_DOUBLE_EQ(point_of(doc_, p1).x, 10.0);
+  EXPECT_DOUBLE_EQ(point_of(doc_, p2).x, 0.0);  // kept: the blocker lies there
   EXPECT_DOUBLE_EQ(doc_.m_Line.GetZokusei(line).GetPointEd().x, 10.0);
-  EXPECT_DOUBLE_EQ(PointOf(doc_, blocker).x, 10.05);
+  EXPECT_DOUBLE_EQ(point_of(doc_, blocker).x, 10.05);
 
   restore_point_positions(doc_, saved);
-  EXPECT_DOUBLE_EQ(PointOf(doc_, p0).x, 0.0);
-  EXPECT_DOUBLE_EQ(PointOf(doc_, p1).x, 0.0);
+  EXPECT_DOUBLE_EQ(point_of(doc_, p0).x, 0.0);
+  EXPECT_DOUBLE_EQ(point_of(doc_, p1).x, 0.0);
   EXPECT_DOUBLE_EQ(doc_.m_Line.GetZokusei(line).GetPointEd().x, 0.0);
 
   // A target where another selected point still stands is refused.
   const std::vector<SavedPoint> pair = save_point_positions(doc_, {p0, q});
   EXPECT_EQ(move_points_along(doc_, pair, 5.0, std::numbers::pi), 1);
-  EXPECT_DOUBLE_EQ(PointOf(doc_, p0).x, 0.0);
-  EXPECT_DOUBLE_EQ(PointOf(doc_, q).x, -10.0);
+  EXPECT_DOUBLE_EQ(point_of(doc_, p0).x, 0.0);
+  EXPECT_DOUBLE_EQ(point_of(doc_, q).x, -10.0);
 }
 
 TEST_F(PointEdits, AdjacencyFollowsTheCommandsLinesAndDeletionChecksTheLinesOfNow) {

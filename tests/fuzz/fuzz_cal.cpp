@@ -5,7 +5,7 @@
 
 namespace fuzz {
 
-int FuzzCal(std::string_view bytes) {
+int fuzz_cal(std::string_view bytes) {
   const solver::CalDataLimits limits{11, 2010, 2010, 2010, 2010};
   for (solver::WaveRecords waves : {solver::WaveRecords::regular, solver::WaveRecords::irregular}) {
     try {

@@ -6,8 +6,8 @@
 
 namespace fuzz {
 
-int FuzzCtd(std::string_view bytes) {
-  const std::string path = WriteInput("plan.ctd", bytes).string();
+int fuzz_ctd(std::string_view bytes) {
+  const std::string path = write_input("plan.ctd", bytes).string();
   read_case_file(path);
   if (const auto counts = read_case_counts(path)) {
     counts->Total();

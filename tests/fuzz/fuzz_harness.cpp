@@ -35,7 +35,7 @@ void Expect(bool holds, const char* what) {
   std::abort();
 }
 
-std::filesystem::path WorkFolder() {
+std::filesystem::path work_folder() {
   static const std::filesystem::path folder = [] {
     const std::filesystem::path f =
         std::filesystem::temp_directory_path() / ("kestrow-fuzz-" + std::to_string(::getpid()));
@@ -45,8 +45,8 @@ std::filesystem::path WorkFolder() {
   return folder;
 }
 
-std::filesystem::path WriteInput(const std::string& name, std::string_view bytes) {
-  const std::filesystem::path path = WorkFolder() / name;
+std::filesystem::path write_input(const std::string& name, std::string_view bytes) {
+  const std::filesystem::path path = work_folder() / name;
   std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return path;
 }

@@ -47,7 +47,7 @@ void Expect(bool holds, const char* what);
 
 // A folder of this process for files a reader takes by path; the input's
 // bytes written to `name` in it.
-std::filesystem::path WorkFolder();
-std::filesystem::path WriteInput(const std::string& name, std::string_view bytes);
+std::filesystem::path work_folder();
+std::filesystem::path write_input(const std::string& name, std::string_view bytes);
 
 }  // namespace fuzz

@@ -9,7 +9,7 @@ namespace fuzz {
 namespace {
 
 // A small plan: a square of four points and lines, a computation area.
-void FixedPlan(CVORN_WINDoc& doc) {
+void fixed_plan(CVORN_WINDoc& doc) {
   doc.OnNewDocument();
   const double corners[4][2] = {{0, 0}, {100, 0}, {100, 50}, {0, 50}};
   int points[4];
@@ -29,7 +29,7 @@ void FixedPlan(CVORN_WINDoc& doc) {
 int FuzzImport(std::string_view bytes, const Import& import) {
   AnsweringPrompt prompt;
   CVORN_WINDoc doc(&prompt);
-  FixedPlan(doc);
+  fixed_plan(doc);
   const std::string before = doc.StoreKvxBytes();
   const ImportResult result = import(doc, bytes, prompt);
   const std::string after = doc.StoreKvxBytes();

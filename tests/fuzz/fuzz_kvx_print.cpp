@@ -11,7 +11,7 @@
 
 namespace fuzz {
 
-int FuzzKvxPrint(std::string_view bytes) {
+int fuzz_kvx_print(std::string_view bytes) {
   AnsweringPrompt prompt;
   CVORN_WINDoc doc(&prompt);
   if (doc.LoadKvxBytes(bytes) != KvxRead::Loaded) return 0;

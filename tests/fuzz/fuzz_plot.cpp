@@ -7,7 +7,7 @@
 
 namespace fuzz {
 
-int FuzzPlot(std::string_view bytes) {
+int fuzz_plot(std::string_view bytes) {
   PlotDisplayList list;
   list.ReadLines(platform::split_lines(bytes));
   const platform::DeviceCaps devices[] = {{1600, 1000, 423, 265, 96, 96, -1, false},

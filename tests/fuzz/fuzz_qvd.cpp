@@ -14,7 +14,7 @@ const AverageSettings kPlanAverages{0, 1, CPointD(0.0, 0.0), 0.0};
 
 }  // namespace
 
-int FuzzQvd(std::string_view bytes) {
+int fuzz_qvd(std::string_view bytes) {
   ResultSet results;
   try {
     load_companion(bytes, results);

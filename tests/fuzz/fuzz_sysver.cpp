@@ -5,9 +5,9 @@
 
 namespace fuzz {
 
-int FuzzSysver(std::string_view bytes) {
-  WriteInput("SYSVER.DAT", bytes);
-  read_app_version(WorkFolder().string());
+int fuzz_sysver(std::string_view bytes) {
+  write_input("SYSVER.DAT", bytes);
+  read_app_version(work_folder().string());
   return 0;
 }
 

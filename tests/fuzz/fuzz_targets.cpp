@@ -4,9 +4,9 @@ namespace fuzz {
 
 const std::vector<Target>& Targets() {
   static const std::vector<Target> targets = {
-      {"kvx", FuzzKvx}, {"kvx_print", FuzzKvxPrint}, {"qvd", FuzzQvd},   {"cal", FuzzCal},
-      {"ctd", FuzzCtd}, {"dxf", FuzzDxf},            {"csv", FuzzCsv},   {"jkn", FuzzJkn},
-      {"plot", FuzzPlot}, {"zumenini", FuzzZumenini}, {"sysver", FuzzSysver},
+      {"kvx", FuzzKvx}, {"kvx_print", fuzz_kvx_print}, {"qvd", fuzz_qvd},   {"cal", fuzz_cal},
+      {"ctd", fuzz_ctd}, {"dxf", fuzz_dxf},            {"csv", fuzz_csv},   {"jkn", fuzz_jkn},
+      {"plot", fuzz_plot}, {"zumenini", fuzz_zumenini}, {"sysver", fuzz_sysver},
   };
   return targets;
 }

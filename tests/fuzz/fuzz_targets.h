@@ -11,16 +11,16 @@
 namespace fuzz {
 
 int FuzzKvx(std::string_view bytes);       // document: open, fit, paint, dialogs, save, reopen
-int FuzzKvxPrint(std::string_view bytes);  // document: open, plot file, replay
-int FuzzQvd(std::string_view bytes);       // companion of a fixed plan: open, rebuild, save, reopen
-int FuzzCal(std::string_view bytes);       // computation data, read by the solvers
-int FuzzCtd(std::string_view bytes);       // case file, read by the result import and the batch runner
-int FuzzDxf(std::string_view bytes);       // DXF import into a fixed plan
-int FuzzCsv(std::string_view bytes);       // CSV import into a fixed plan
-int FuzzJkn(std::string_view bytes);       // .jkn import into a fixed plan
-int FuzzPlot(std::string_view bytes);      // plot file: read and replay on screen and paper
-int FuzzZumenini(std::string_view bytes);  // drawing defaults: read, then a new document saves and reopens
-int FuzzSysver(std::string_view bytes);    // version file of the start folder
+int fuzz_kvx_print(std::string_view bytes);  // document: open, plot file, replay
+int fuzz_qvd(std::string_view bytes);       // companion of a fixed plan: open, rebuild, save, reopen
+int fuzz_cal(std::string_view bytes);       // computation data, read by the solvers
+int fuzz_ctd(std::string_view bytes);       // case file, read by the result import and the batch runner
+int fuzz_dxf(std::string_view bytes);       // DXF import into a fixed plan
+int fuzz_csv(std::string_view bytes);       // CSV import into a fixed plan
+int fuzz_jkn(std::string_view bytes);       // .jkn import into a fixed plan
+int fuzz_plot(std::string_view bytes);      // plot file: read and replay on screen and paper
+int fuzz_zumenini(std::string_view bytes);  // drawing defaults: read, then a new document saves and reopens
+int fuzz_sysver(std::string_view bytes);    // version file of the start folder
 
 struct Target {
   const char* name;

@@ -7,9 +7,9 @@
 
 namespace fuzz {
 
-int FuzzZumenini(std::string_view bytes) {
+int fuzz_zumenini(std::string_view bytes) {
   CVorn_Inf defaults;
-  read_drawing_defaults(WriteInput("ZUMENINI.DAT", bytes), defaults);
+  read_drawing_defaults(write_input("ZUMENINI.DAT", bytes), defaults);
   CVORN_WINDoc doc(nullptr);
   doc.OnNewDocument();
   copy_drawing_defaults(defaults, doc.m_Inf);

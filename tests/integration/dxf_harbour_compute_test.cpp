@@ -85,9 +85,9 @@ TEST_F(DxfHarbour, RecognisedByClicksComputesOneRowPerEvaluationPoint) {
   f.SetRegularWaves(1.0, 6.0, 90.0);
   f.doc.m_Inf.SetTideAndGround(0.0, -6.0);
   f.SaveAs("bay.kvx");
-  auto solvers = RealSolvers();
+  auto solvers = real_solvers();
   auto pipeline = f.MakePipeline(solvers);
-  ASSERT_EQ(ComputeWithPipeline(f, *pipeline), 0) << (solvers->Calls().empty() ? "" : solvers->Calls()[0].errors);
+  ASSERT_EQ(compute_with_pipeline(f, *pipeline), 0) << (solvers->Calls().empty() ? "" : solvers->Calls()[0].errors);
 
   int mesh_nodes = 0;
   for (int i = 0; i < f.doc.m_BlockMs.GetCount(); ++i) mesh_nodes += f.doc.m_BlockMs.GetZokusei(i).GetCountM();

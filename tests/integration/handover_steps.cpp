@@ -13,11 +13,11 @@
 
 using namespace pipeline_text;
 
-std::shared_ptr<RecordingPort> RealSolvers() {
+std::shared_ptr<RecordingPort> real_solvers() {
   return std::make_shared<RecordingPort>(SOLVER_DIR);
 }
 
-int ComputeWithPipeline(PlanFixture& f, ComputationPipeline& pipeline) {
+int compute_with_pipeline(PlanFixture& f, ComputationPipeline& pipeline) {
   f.prompt.expect(kStartCaption, kAskStart, platform::Answer::Ok);
   pipeline.OnKeisanKeisan();
   EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
@@ -29,13 +29,13 @@ int ComputeWithPipeline(PlanFixture& f, ComputationPipeline& pipeline) {
   return pipeline.Launcher()->GetExitCode();
 }
 
-void WriteBatchDataWithPipeline(PlanFixture& f, ComputationPipeline& pipeline) {
+void write_batch_data_with_pipeline(PlanFixture& f, ComputationPipeline& pipeline) {
   f.prompt.expect(kCalCaption, kBatchDone, platform::Answer::Ok);
   pipeline.OnKeisanCaldata();
   EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
 }
 
-CaseEntry RunWithCadrune(const std::string& casePath, const std::string& startFolder, RecordingPort& solvers) {
+CaseEntry run_with_cadrune(const std::string& casePath, const std::string& startFolder, RecordingPort& solvers) {
   platform::ScriptedPrompt prompt;
   BatchRunner runner(prompt, startFolder);
   EXPECT_EQ(runner.open_cases({casePath}), 1) << prompt.report();
@@ -45,14 +45,14 @@ CaseEntry RunWithCadrune(const std::string& casePath, const std::string& startFo
   return runner.cases().count() == 1 ? runner.cases().at(0) : CaseEntry{};
 }
 
-int ImportWithPipeline(PlanFixture& f, ComputationPipeline& pipeline) {
+int import_with_pipeline(PlanFixture& f, ComputationPipeline& pipeline) {
   f.prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
   const int result = pipeline.CalDat_Read();
   EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
   return result;
 }
 
-void SetIrregularWaves(PlanFixture& f, double height, double period, int frequencies, int directions) {
+void set_irregular_waves(PlanFixture& f, double height, double period, int frequencies, int directions) {
   CVorn_Inf& inf = f.doc.m_Inf;
   inf.m_nWaveType = 1;
   inf.m_dWaveHeight = height;

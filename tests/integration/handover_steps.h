@@ -9,22 +9,22 @@
 #include "tests/computation/plan_fixture.h"
 
 // The real solver libraries of the build, each call recorded.
-std::shared_ptr<RecordingPort> RealSolvers();
+std::shared_ptr<RecordingPort> real_solvers();
 
 // "計算" on the fixture's plan: writes the files, answers the start
 // question, starts the solver on the launcher's thread and waits for its
 // end. Returns the launcher's exit code (-1 when nothing was started).
-int ComputeWithPipeline(PlanFixture& f, ComputationPipeline& pipeline);
+int compute_with_pipeline(PlanFixture& f, ComputationPipeline& pipeline);
 
 // "連続計算用データ作成" on the fixture's plan: writes the two files only.
-void WriteBatchDataWithPipeline(PlanFixture& f, ComputationPipeline& pipeline);
+void write_batch_data_with_pipeline(PlanFixture& f, ComputationPipeline& pipeline);
 
 // Cadrune's core on one case file from the fixture's start folder: open,
 // start, run to the end. Returns the case's row at the end.
-CaseEntry RunWithCadrune(const std::string& casePath, const std::string& startFolder, RecordingPort& solvers);
+CaseEntry run_with_cadrune(const std::string& casePath, const std::string& startFolder, RecordingPort& solvers);
 
 // The pipeline's result import; expects the import message when `imported`.
-int ImportWithPipeline(PlanFixture& f, ComputationPipeline& pipeline);
+int import_with_pipeline(PlanFixture& f, ComputationPipeline& pipeline);
 
 // Sets irregular waves: H1/3, T1/3, spectrum and direction divisions.
-void SetIrregularWaves(PlanFixture& f, double height, double period, int frequencies, int directions);
+void set_irregular_waves(PlanFixture& f, double height, double period, int frequencies, int directions);

@@ -28,7 +28,7 @@ class Handover : public ::testing::TestWithParam<WaveCase> {
     f.BuildGoldenPlan();
     if (irregular) {
       f.doc.m_Inf.m_nDivIrregular = 2;
-      SetIrregularWaves(f, 1.0, 9.0, 3, 3);
+      set_irregular_waves(f, 1.0, 9.0, 3, 3);
       f.doc.m_Inf.m_dSpreadRight = 30.0;
       f.doc.m_Inf.m_dSpreadLeft = 70.0;
     }
@@ -36,7 +36,7 @@ class Handover : public ::testing::TestWithParam<WaveCase> {
   }
 
   // Cadrune's core on the plan's case file.
-  CaseEntry RunCase() { return RunWithCadrune(f.Path("plan.ctd").string(), f.startFolder.string(), *solvers); }
+  CaseEntry RunCase() { return run_with_cadrune(f.Path("plan.ctd").string(), f.startFolder.string(), *solvers); }
 
   // The one solver call was cancelled: "CALC.DAT" is free, the results stay
   // pending without a result file, and the import reads nothing, silently.
@@ -56,11 +56,11 @@ class Handover : public ::testing::TestWithParam<WaveCase> {
 
   const bool irregular = GetParam().irregular;
   PlanFixture f{CurrentTestName()};
-  std::shared_ptr<RecordingPort> solvers = RealSolvers();
+  std::shared_ptr<RecordingPort> solvers = real_solvers();
   std::unique_ptr<ComputationPipeline> pipeline = f.MakePipeline(solvers);
 };
 
-void ExpectCallSaw(const RecordedCall& call, bool irregular, const std::string& name) {
+void expect_call_saw(const RecordedCall& call, bool irregular, const std::string& name) {
   SCOPED_TRACE(call.batch == 0 ? "launcher" : "batch");
   EXPECT_EQ(call.irregular, irregular);
   EXPECT_EQ(call.statusBefore, "YT\r\n");
@@ -78,12 +78,12 @@ void ExpectCallSaw(const RecordedCall& call, bool irregular, const std::string& 
 
 TEST_P(Handover, LauncherAndCadruneGiveTheSameBlockAndTheImportReadsTheResult) {
 
-  ASSERT_EQ(ComputeWithPipeline(f, *pipeline), 0) << solvers->load_error();
+  ASSERT_EQ(compute_with_pipeline(f, *pipeline), 0) << solvers->load_error();
   EXPECT_EQ(f.Read("plan.YNO"), "YT\r\n");
   const std::string launcherResult = f.Read("plan.YTM");
   ASSERT_NE(launcherResult, "");
 
-  const std::string timeStamps = ReadWhole((f.startFolder / "TIME.TMP").string());
+  const std::string timeStamps = read_whole((f.startFolder / "TIME.TMP").string());
   EXPECT_EQ(std::count(timeStamps.begin(), timeStamps.end(), '\n'), 4) << timeStamps;
 
   const CaseEntry row = RunCase();
@@ -120,8 +120,8 @@ TEST_P(Handover, LauncherAndCadruneGiveTheSameBlockAndTheImportReadsTheResult) {
                             std::to_string(launch.sizes[4]);
   EXPECT_NE(f.Read("plan.ctd").find("\r\n" + sizes + "\r\n" + (irregular ? "1" : "0") + "\r\n"), std::string::npos)
       << f.Read("plan.ctd");
-  ExpectCallSaw(launch, irregular, "plan");
-  ExpectCallSaw(batch, irregular, "plan");
+  expect_call_saw(launch, irregular, "plan");
+  expect_call_saw(batch, irregular, "plan");
   if (irregular) {
     // The spreads reach the solver each on its own side.
     const std::string listing = platform::cp932_to_utf8(f.Read("plan.LST"));
@@ -130,7 +130,7 @@ TEST_P(Handover, LauncherAndCadruneGiveTheSameBlockAndTheImportReadsTheResult) {
     EXPECT_NE(listing.find("不規則波周期の代表周期への分割数 MFREQ=    3"), std::string::npos);
   }
 
-  ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
+  ASSERT_EQ(import_with_pipeline(f, *pipeline), kImported);
   EXPECT_EQ(f.Read("plan.YNO"), "RT\r\n");
   const CDigitalMap& map = f.doc.m_DigitalMap;
   ASSERT_GT(map.GetmsCount(), 0);
@@ -144,7 +144,7 @@ TEST_P(Handover, LauncherAndCadruneGiveTheSameBlockAndTheImportReadsTheResult) {
   // A later batch run of the same case makes its results pending again.
   EXPECT_EQ(RunCase().shown, CaseState::Done);
   EXPECT_EQ(f.Read("plan.YNO"), "YT\r\n");
-  ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
+  ASSERT_EQ(import_with_pipeline(f, *pipeline), kImported);
   EXPECT_EQ(f.Read("plan.YNO"), "RT\r\n");
 }
 
@@ -152,13 +152,13 @@ TEST_P(Handover, LauncherAndCadruneGiveTheSameBlockAndTheImportReadsTheResult) {
 // marks the results pending, and the main program imports them.
 TEST_P(Handover, BatchDataComputedByCadruneAreImportedByTheMainProgram) {
 
-  WriteBatchDataWithPipeline(f, *pipeline);
+  write_batch_data_with_pipeline(f, *pipeline);
   EXPECT_FALSE(f.Exists("plan.YNO"));
   EXPECT_EQ(RunCase().shown, CaseState::Done);
   const std::vector<RecordedCall> calls = solvers->Calls();
   ASSERT_EQ(calls.size(), 1u);
-  ExpectCallSaw(calls[0], irregular, "plan");
-  ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
+  expect_call_saw(calls[0], irregular, "plan");
+  ASSERT_EQ(import_with_pipeline(f, *pipeline), kImported);
   EXPECT_EQ(f.Read("plan.YNO"), "RT\r\n");
   EXPECT_GT(f.doc.m_DigitalMap.GetmsCount(), 0);
 }
@@ -167,7 +167,7 @@ TEST_P(Handover, BatchDataComputedByCadruneAreImportedByTheMainProgram) {
 // file: the main program has nothing to import and keeps its document; the
 // next batch run completes it.
 TEST_P(Handover, CancelledBatchCaseLeavesNothingToImportUntilItRunsAgain) {
-  WriteBatchDataWithPipeline(f, *pipeline);
+  write_batch_data_with_pipeline(f, *pipeline);
 
   solvers->cancel = true;
   EXPECT_EQ(RunCase().shown, CaseState::Interrupted);
@@ -175,7 +175,7 @@ TEST_P(Handover, CancelledBatchCaseLeavesNothingToImportUntilItRunsAgain) {
 
   solvers->cancel = false;
   EXPECT_EQ(RunCase().shown, CaseState::Done);
-  ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
+  ASSERT_EQ(import_with_pipeline(f, *pipeline), kImported);
   EXPECT_EQ(f.Read("plan.YNO"), "RT\r\n");
 }
 
@@ -183,7 +183,7 @@ TEST_P(Handover, CancelledBatchCaseLeavesNothingToImportUntilItRunsAgain) {
 // "CALC.DAT" is free again and the import finds nothing to read.
 TEST_P(Handover, CancelledLauncherComputationLeavesNothingToImport) {
   solvers->cancel = true;
-  ASSERT_EQ(ComputeWithPipeline(f, *pipeline), 1);
+  ASSERT_EQ(compute_with_pipeline(f, *pipeline), 1);
   ExpectCancelledAndNothingToImport();
 }
 

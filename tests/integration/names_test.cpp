@@ -56,14 +56,14 @@ TEST_P(LetterCase, EarlierFilesInAnotherCaseAreReplacedAndFound) {
     const std::string extension = Lower(fs::path(name).extension().string());
     WriteFile(f.Path(name), extension == ".yno" ? "RT\r\n" : "stale\r\n");
   }
-  auto solvers = RealSolvers();
+  auto solvers = real_solvers();
   auto pipeline = f.MakePipeline(solvers);
-  ASSERT_EQ(ComputeWithPipeline(f, *pipeline), 0);
+  ASSERT_EQ(compute_with_pipeline(f, *pipeline), 0);
   for (const char* name : {"plan.cal", "plan.ctd", "plan.yno", "plan.ytm", "plan.lst"})
     EXPECT_EQ(Spellings(f.folder, name).size(), 1u) << name;
   const std::string caseName = Spellings(f.folder, "plan.ctd").front();
-  EXPECT_EQ(RunWithCadrune(f.Path(caseName).string(), f.startFolder.string(), *solvers).shown, CaseState::Done);
-  ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
+  EXPECT_EQ(run_with_cadrune(f.Path(caseName).string(), f.startFolder.string(), *solvers).shown, CaseState::Done);
+  ASSERT_EQ(import_with_pipeline(f, *pipeline), kImported);
   const std::vector<std::string> status = Spellings(f.folder, "plan.yno");
   ASSERT_EQ(status.size(), 1u);
   EXPECT_EQ(f.Read(status.front()), "RT\r\n");
@@ -82,16 +82,16 @@ TEST(LetterCase, CadruneAndTheImportFindTheFilesWhateverTheCase) {
   PlanFixture f(CurrentTestName());
   f.BuildGoldenPlan();
   f.SaveAs();
-  auto solvers = RealSolvers();
+  auto solvers = real_solvers();
   auto pipeline = f.MakePipeline(solvers);
-  WriteBatchDataWithPipeline(f, *pipeline);
+  write_batch_data_with_pipeline(f, *pipeline);
   fs::rename(f.Path("plan.cal"), f.Path("plan.CAL"));
-  EXPECT_EQ(RunWithCadrune(f.Path("plan.CTD").string(), f.startFolder.string(), *solvers).shown, CaseState::Done);
+  EXPECT_EQ(run_with_cadrune(f.Path("plan.CTD").string(), f.startFolder.string(), *solvers).shown, CaseState::Done);
   ASSERT_EQ(solvers->Calls().size(), 1u);
   EXPECT_EQ(solvers->Calls()[0].name, "plan");
   ASSERT_EQ(Spellings(f.folder, "plan.ytm").size(), 1u);
   fs::rename(f.Path(Spellings(f.folder, "plan.ytm").front()), f.Path("plan.ytm"));
-  ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
+  ASSERT_EQ(import_with_pipeline(f, *pipeline), kImported);
   EXPECT_GT(f.doc.m_DigitalMap.GetmsCount(), 0);
 }
 
@@ -113,21 +113,21 @@ TEST_P(DocumentNames, EverySideNamesTheSameFiles) {
   const fs::path folder = f.folder / n.folder;
   fs::create_directories(folder);
   ASSERT_TRUE(f.doc.OnSaveDocument((folder / n.file).string()));
-  auto solvers = RealSolvers();
+  auto solvers = real_solvers();
   auto pipeline = f.MakePipeline(solvers);
-  ASSERT_EQ(ComputeWithPipeline(f, *pipeline), 0);
+  ASSERT_EQ(compute_with_pipeline(f, *pipeline), 0);
   const std::string name = n.dataName;
   for (const char* extension : {".cal", ".ctd", ".YNO", ".YTM", ".LST"})
     EXPECT_TRUE(fs::exists(folder / (name + extension))) << name << extension;
-  EXPECT_EQ(RunWithCadrune((folder / (name + ".ctd")).string(), f.startFolder.string(), *solvers).shown,
+  EXPECT_EQ(run_with_cadrune((folder / (name + ".ctd")).string(), f.startFolder.string(), *solvers).shown,
             CaseState::Done);
   for (const RecordedCall& call : solvers->Calls()) {
     EXPECT_EQ(call.name, name);
     EXPECT_EQ(call.calcDuring, "1\r\n" + name + "\r\n");
     EXPECT_EQ(call.result, 0);
   }
-  ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
-  EXPECT_EQ(ReadWhole((folder / (name + ".YNO")).string()), "RT\r\n");
+  ASSERT_EQ(import_with_pipeline(f, *pipeline), kImported);
+  EXPECT_EQ(read_whole((folder / (name + ".YNO")).string()), "RT\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, DocumentNames,
@@ -145,16 +145,16 @@ TEST(JapaneseName, DocumentNameGoesThroughPipelineSolverAndImport) {
   const fs::path folder = f.folder / "港湾データ";
   fs::create_directories(folder);
   ASSERT_TRUE(f.doc.OnSaveDocument((folder / "港湾計画.kvx").string()));
-  auto solvers = RealSolvers();
+  auto solvers = real_solvers();
   auto pipeline = f.MakePipeline(solvers);
 
-  ASSERT_EQ(ComputeWithPipeline(f, *pipeline), 0) << solvers->Calls().at(0).errors;
+  ASSERT_EQ(compute_with_pipeline(f, *pipeline), 0) << solvers->Calls().at(0).errors;
   EXPECT_TRUE(fs::exists(folder / "港湾計画.cal"));
   EXPECT_TRUE(fs::exists(folder / "港湾計画.YTM"));
   EXPECT_TRUE(fs::exists(folder / "港湾計画.LST"));
-  EXPECT_EQ(ReadWhole((folder / "港湾計画.YNO").string()), "YT\r\n");
+  EXPECT_EQ(read_whole((folder / "港湾計画.YNO").string()), "YT\r\n");
 
-  EXPECT_EQ(RunWithCadrune((folder / "港湾計画.ctd").string(), f.startFolder.string(), *solvers).shown, CaseState::Done);
+  EXPECT_EQ(run_with_cadrune((folder / "港湾計画.ctd").string(), f.startFolder.string(), *solvers).shown, CaseState::Done);
   const std::vector<RecordedCall> calls = solvers->Calls();
   ASSERT_EQ(calls.size(), 2u);
   const std::string name = platform::utf8_to_cp932("港湾計画");
@@ -170,8 +170,8 @@ TEST(JapaneseName, DocumentNameGoesThroughPipelineSolverAndImport) {
     EXPECT_EQ(call.result, 0);
   }
 
-  ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
-  EXPECT_EQ(ReadWhole((folder / "港湾計画.YNO").string()), "RT\r\n");
+  ASSERT_EQ(import_with_pipeline(f, *pipeline), kImported);
+  EXPECT_EQ(read_whole((folder / "港湾計画.YNO").string()), "RT\r\n");
   EXPECT_GT(f.doc.m_DigitalMap.GetmsCount(), 0);
 }
 
@@ -185,7 +185,7 @@ TEST(JapaneseName, NameOutsideCp932IsRefusedBeforeTheComputation) {
   PlanFixture f(CurrentTestName());
   f.BuildGoldenPlan();
   ASSERT_TRUE(f.doc.OnSaveDocument((f.folder / "café.kvx").string()));
-  auto solvers = RealSolvers();
+  auto solvers = real_solvers();
   auto pipeline = f.MakePipeline(solvers);
   f.prompt.expect(pipeline_text::kWaveCaption, pipeline_text::kNameNotCp932, platform::Answer::Ok);
   pipeline->OnKeisanKeisan();
@@ -207,9 +207,9 @@ TEST(JapaneseName, ARunningComputationIsNamedByBothPrograms) {
   PlanFixture f(CurrentTestName());
   f.BuildGoldenPlan();
   ASSERT_TRUE(f.doc.OnSaveDocument((f.folder / "港湾計画.kvx").string()));
-  auto solvers = RealSolvers();
+  auto solvers = real_solvers();
   auto pipeline = f.MakePipeline(solvers);
-  WriteBatchDataWithPipeline(f, *pipeline);
+  write_batch_data_with_pipeline(f, *pipeline);
 
   PlanFixture other(CurrentTestName() + "_other");
   other.BuildGoldenPlan();
@@ -219,7 +219,7 @@ TEST(JapaneseName, ARunningComputationIsNamedByBothPrograms) {
   const std::string busy = "現在【港湾計画】を計算中です";
   platform::ScriptedPrompt batchPrompt;
   BatchRunner secondBatch(batchPrompt, f.startFolder.string());
-  WriteBatchDataWithPipeline(other, *otherPipeline);
+  write_batch_data_with_pipeline(other, *otherPipeline);
   ASSERT_EQ(secondBatch.open_cases({other.Path("plan.ctd").string()}), 1);
   bool checked = false;
   solvers->whileRunning = [&] {
@@ -232,7 +232,7 @@ TEST(JapaneseName, ARunningComputationIsNamedByBothPrograms) {
     EXPECT_TRUE(batchPrompt.expect_all_used()) << batchPrompt.report();
     checked = true;
   };
-  EXPECT_EQ(RunWithCadrune((f.folder / "港湾計画.ctd").string(), f.startFolder.string(), *solvers).shown,
+  EXPECT_EQ(run_with_cadrune((f.folder / "港湾計画.ctd").string(), f.startFolder.string(), *solvers).shown,
             CaseState::Done);
   EXPECT_TRUE(checked);
 }

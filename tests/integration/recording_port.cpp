@@ -22,13 +22,13 @@ std::string FileName(const std::string& cp932) {
   }
 }
 
-bool ExistsNoCase(const std::string& folder, const std::string& fileName) {
+bool exists_no_case(const std::string& folder, const std::string& fileName) {
   return platform::resolve_in_folder(folder, fileName).has_value();
 }
 
 }  // namespace
 
-std::string ReadWhole(const std::string& path) {
+std::string read_whole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return "-";
   std::ostringstream content;
@@ -47,7 +47,7 @@ SolverProgressHost RecordingPort::MakeHost(RecordingPort* self) {
     RecordedCall* call = static_cast<RecordingPort*>(user)->current_;
     call->boxTitle = title;
     call->boxBatch = batch;
-    call->calcDuring = ReadWhole(FileName(call->sysPath) + "/CALC.DAT");
+    call->calcDuring = read_whole(FileName(call->sysPath) + "/CALC.DAT");
     RecordingPort* self = static_cast<RecordingPort*>(user);
     if (self->whileRunning) self->whileRunning();
     return 1;
@@ -84,14 +84,14 @@ int RecordingPort::run(bool irregular, D_CalData& block) {
   call.batch = block.nBatch;
   const std::string folder = FileName(call.folder);
   const std::string name = FileName(call.name);
-  call.statusBefore = ReadWhole(platform::path_in_folder(folder, name + ".YNO").string());
-  call.resultBefore = ExistsNoCase(folder, name + ".YTM") || ExistsNoCase(folder, name + ".YTB");
+  call.statusBefore = read_whole(platform::path_in_folder(folder, name + ".YNO").string());
+  call.resultBefore = exists_no_case(folder, name + ".YTM") || exists_no_case(folder, name + ".YTB");
   const std::string calc = FileName(call.sysPath) + "/CALC.DAT";
-  call.calcBefore = ReadWhole(calc);
+  call.calcBefore = read_whole(calc);
   current_ = &call;
   call.result = inner_->run(irregular, block);
   current_ = nullptr;
-  call.calcAfter = ReadWhole(calc);
+  call.calcAfter = read_whole(calc);
   std::lock_guard<std::mutex> lock(mutex_);
   calls_.push_back(call);
   return call.result;

@@ -60,4 +60,4 @@ class RecordingPort : public SolverPort {
 };
 
 // A whole file ("-" when it cannot be read).
-std::string ReadWhole(const std::string& path);
+std::string read_whole(const std::string& path);

@@ -13,7 +13,7 @@
 namespace {
 
 // Distance from p to the segment a-b.
-double SegmentDistance(CPointD p, CPointD a, CPointD b) {
+double segment_distance(CPointD p, CPointD a, CPointD b) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double length2 = dx * dx + dy * dy;
   const double t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
@@ -22,7 +22,7 @@ double SegmentDistance(CPointD p, CPointD a, CPointD b) {
 
 // Every node of `nodes` (local coordinates) lies on the ring of island block
 // `block`, and there is a node at least at each corner.
-void ExpectNodesOnIsland(const PlanFixture& f, int block, const solver::NodeList& nodes) {
+void expect_nodes_on_island(const PlanFixture& f, int block, const solver::NodeList& nodes) {
   const CBlockZokusei island = f.doc.m_Block.GetZokusei(block);
   std::vector<CPointD> ring;
   for (int point : island.m_pPointNo) ring.push_back(f.doc.m_Sokuten.GetZokusei(point).GetPoint());
@@ -31,14 +31,14 @@ void ExpectNodesOnIsland(const PlanFixture& f, int block, const solver::NodeList
   for (std::size_t n = 0; n < nodes.x.size(); ++n) {
     const CPointD p{nodes.x[n] + origin.x, nodes.y[n] + origin.y};
     double nearest = std::numeric_limits<double>::max();
-    for (std::size_t k = 0; k + 1 < ring.size(); ++k) nearest = std::min(nearest, SegmentDistance(p, ring[k], ring[k + 1]));
+    for (std::size_t k = 0; k + 1 < ring.size(); ++k) nearest = std::min(nearest, segment_distance(p, ring[k], ring[k + 1]));
     EXPECT_LT(nearest, 0.01) << "island block " << block << ", node " << n << " at " << p.x << ", " << p.y;
   }
 }
 
 }  // namespace
 
-void ExpectSampleZones(const PlanFixture& f, const RecordedCall& call) {
+void expect_sample_zones(const PlanFixture& f, const RecordedCall& call) {
   constexpr int kIsland = 1, kBreakwater = 2;
   ASSERT_EQ(f.doc.m_Block.GetZokusei(kIsland).GetFlag(), 2);
   ASSERT_EQ(f.doc.m_Block.GetZokusei(kBreakwater).GetFlag(), 2);
@@ -61,8 +61,8 @@ void ExpectSampleZones(const PlanFixture& f, const RecordedCall& call) {
   ASSERT_EQ(data.model.zones[0].island_count, 2u);
   EXPECT_EQ(data.model.zones[1].island_count, 0u);
   ASSERT_EQ(data.nodes[0].islands.size(), 2u);
-  ExpectNodesOnIsland(f, kIsland, data.nodes[0].islands[0]);
-  ExpectNodesOnIsland(f, kBreakwater, data.nodes[0].islands[1]);
+  expect_nodes_on_island(f, kIsland, data.nodes[0].islands[0]);
+  expect_nodes_on_island(f, kBreakwater, data.nodes[0].islands[1]);
   // The island's elements (coefficient 0.5) and the breakwater's (0.3) among
   // the zone's reflecting boundary.
   const solver::Zone& deep = data.model.zones[0];

@@ -8,4 +8,4 @@
 // zone lists and in the computation data file "harbour.cal"; the island and
 // the breakwater stand in the deep area, so their boundaries belong to zone
 // 1 and to no other.
-void ExpectSampleZones(const PlanFixture& f, const RecordedCall& call);
+void expect_sample_zones(const PlanFixture& f, const RecordedCall& call);

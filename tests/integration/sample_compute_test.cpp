@@ -26,13 +26,13 @@ TEST(BundledSample, ComputesWithItsOwnConditions) {
   EXPECT_GT(inf.m_dPeriod, 0.0);
   EXPECT_DOUBLE_EQ(inf.m_dDepth, inf.m_dTideLevel - inf.m_dGroundHeight);
 
-  auto solvers = RealSolvers();
+  auto solvers = real_solvers();
   auto pipeline = f.MakePipeline(solvers);
-  ASSERT_EQ(ComputeWithPipeline(f, *pipeline), 0) << (solvers->Calls().empty() ? "" : solvers->Calls()[0].errors);
+  ASSERT_EQ(compute_with_pipeline(f, *pipeline), 0) << (solvers->Calls().empty() ? "" : solvers->Calls()[0].errors);
   ASSERT_EQ(solvers->Calls().size(), 1u);
   EXPECT_FALSE(solvers->Calls()[0].irregular);
-  ExpectSampleZones(f, solvers->Calls()[0]);
-  ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
+  expect_sample_zones(f, solvers->Calls()[0]);
+  ASSERT_EQ(import_with_pipeline(f, *pipeline), kImported);
 
   const CDigitalMap& map = f.doc.m_DigitalMap;
   ASSERT_GT(map.GetmsCount(), 1000);

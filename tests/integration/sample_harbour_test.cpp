@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 const fs::path kSamples = fs::path(TEST_DATA_DIR) / ".." / ".." / "samples";
 
 // The sample copied into the fixture's folder and opened there.
-void OpenSample(PlanFixture& f) {
+void open_sample(PlanFixture& f) {
   for (const char* name : {"harbour.kvx", "harbour.qvd"})
     fs::copy_file(kSamples / name, f.Path(name), fs::copy_options::overwrite_existing);
   ASSERT_TRUE(f.doc.OnOpenDocument(f.Path("harbour.kvx").string())) << f.prompt.report();
@@ -29,11 +29,11 @@ void OpenSample(PlanFixture& f) {
 // Conditions of the test's own over the sample's: the water areas have
 // ground heights -6 and -12, so a design tide of 18 makes them 24 m and 30 m
 // deep.
-void SetConditions(PlanFixture& f, bool irregular) {
+void set_conditions(PlanFixture& f, bool irregular) {
   f.doc.m_Inf.SetTideAndGround(18.0, 12.0);
   f.doc.m_Inf.m_dIncidentAngle = 70.0;
   if (irregular) {
-    SetIrregularWaves(f, 1.5, 7.0, 2, 3);
+    set_irregular_waves(f, 1.5, 7.0, 2, 3);
   } else {
     f.doc.m_Inf.m_nWaveType = 0;
     f.doc.m_Inf.m_dWaveHeight = 1.5;
@@ -51,16 +51,16 @@ class SampleHarbour : public ::testing::TestWithParam<SampleCase> {};
 TEST_P(SampleHarbour, ComputesImportsSavesAndReopensWithItsResults) {
   const bool irregular = GetParam().irregular;
   PlanFixture f(CurrentTestName());
-  OpenSample(f);
-  SetConditions(f, irregular);
-  auto solvers = RealSolvers();
+  open_sample(f);
+  set_conditions(f, irregular);
+  auto solvers = real_solvers();
   auto pipeline = f.MakePipeline(solvers);
 
-  ASSERT_EQ(ComputeWithPipeline(f, *pipeline), 0) << (solvers->Calls().empty() ? "" : solvers->Calls()[0].errors);
+  ASSERT_EQ(compute_with_pipeline(f, *pipeline), 0) << (solvers->Calls().empty() ? "" : solvers->Calls()[0].errors);
   ASSERT_EQ(solvers->Calls().size(), 1u);
   EXPECT_EQ(solvers->Calls()[0].irregular, irregular);
-  ExpectSampleZones(f, solvers->Calls()[0]);
-  ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
+  expect_sample_zones(f, solvers->Calls()[0]);
+  ASSERT_EQ(import_with_pipeline(f, *pipeline), kImported);
   EXPECT_EQ(f.Read("harbour.YNO"), "RT\r\n");
 
   const CDigitalMap& map = f.doc.m_DigitalMap;
@@ -97,7 +97,7 @@ struct Band {
   double ground;  // ground height of the band
 };
 
-void BuildBandedHarbour(PlanFixture& f, const std::vector<Band>& bands) {
+void build_banded_harbour(PlanFixture& f, const std::vector<Band>& bands) {
   CVorn_Inf& inf = f.doc.m_Inf;
   inf.SetTideAndGround(0.0, bands.back().ground);
   inf.m_dReflect[1] = 0.9;
@@ -141,22 +141,22 @@ class BandedHarbour : public ::testing::TestWithParam<BandedCase> {};
 TEST_P(BandedHarbour, EveryZoneIsComputedImportedAndSaved) {
   const BandedCase& param = GetParam();
   PlanFixture f(CurrentTestName());
-  BuildBandedHarbour(f, param.bands);
+  build_banded_harbour(f, param.bands);
   if (param.irregular) {
-    SetIrregularWaves(f, 1.5, 7.0, 2, 3);
+    set_irregular_waves(f, 1.5, 7.0, 2, 3);
     f.doc.m_Inf.m_dIncidentAngle = 80.0;
   } else {
     f.SetRegularWaves(1.5, 7.0, 80.0);
   }
   f.SaveAs();
-  auto solvers = RealSolvers();
+  auto solvers = real_solvers();
   auto pipeline = f.MakePipeline(solvers);
 
-  ASSERT_EQ(ComputeWithPipeline(f, *pipeline), 0) << (solvers->Calls().empty() ? "" : solvers->Calls()[0].errors);
+  ASSERT_EQ(compute_with_pipeline(f, *pipeline), 0) << (solvers->Calls().empty() ? "" : solvers->Calls()[0].errors);
   const RecordedCall call = solvers->Calls().at(0);
   EXPECT_EQ(call.sizes[0], static_cast<int>(param.bands.size()));
   EXPECT_GT(call.sizes[4], 0) << "the island";
-  ASSERT_EQ(ImportWithPipeline(f, *pipeline), kImported);
+  ASSERT_EQ(import_with_pipeline(f, *pipeline), kImported);
 
   const CDigitalMap& map = f.doc.m_DigitalMap;
   EXPECT_GT(map.GetmsCount(), 400);

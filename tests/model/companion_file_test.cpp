@@ -17,17 +17,17 @@ namespace fs = std::filesystem;
 std::string Stored(ResultSet& set) { return store_companion(set.Parts()); }
 
 // Loads the bytes into a fresh set and rebuilds it.
-void LoadAndRebuild(const std::string& bytes, ResultSet& set) {
+void load_and_rebuild(const std::string& bytes, ResultSet& set) {
   load_companion(bytes, set);
-  rebuild_results(set.Parts(), FixtureAverages());
+  rebuild_results(set.Parts(), fixture_averages());
 }
 
 // The fixture's results after a store and a load.
-ResultSet ReloadedFixture() {
+ResultSet reloaded_fixture() {
   ResultSet original;
-  FillResults(original);
+  fill_results(original);
   ResultSet loaded;
-  LoadAndRebuild(Stored(original), loaded);
+  load_and_rebuild(Stored(original), loaded);
   return loaded;
 }
 
@@ -38,10 +38,10 @@ TEST(CompanionFile, NameReplacesTheExtensionOfTheFileNameOnly) {
 
 TEST(CompanionFile, RoundTripIsByteIdentical) {
   ResultSet original;
-  FillResults(original);
+  fill_results(original);
   const std::string first = Stored(original);
   ResultSet loaded;
-  LoadAndRebuild(first, loaded);
+  load_and_rebuild(first, loaded);
   EXPECT_EQ(Stored(loaded), first);
 }
 
@@ -49,14 +49,14 @@ TEST(CompanionFile, EmptyResultsRoundTrip) {
   ResultSet empty;
   const std::string first = Stored(empty);
   ResultSet loaded;
-  LoadAndRebuild(first, loaded);
+  load_and_rebuild(first, loaded);
   EXPECT_EQ(Stored(loaded), first);
   EXPECT_EQ(loaded.digitalMap.GetalCount(), 0);
   EXPECT_EQ(loaded.aveArea.GetmyMaxCount(), 10);
 }
 
 TEST(CompanionFile, LoadRebuildsHeightsIndicesAndRanges) {
-  const ResultSet loaded = ReloadedFixture();
+  const ResultSet loaded = reloaded_fixture();
   const CDigitalMap& map = loaded.digitalMap;
   ASSERT_EQ(map.GetalCount(), 8);
   for (int i = 0; i < 8; ++i) EXPECT_DOUBLE_EQ(map.GetValue(i).GetH(), map.GetValue(i).GetKD() * 2.5) << i;
@@ -82,7 +82,7 @@ TEST(CompanionFile, LoadRebuildsHeightsIndicesAndRanges) {
 }
 
 TEST(CompanionFile, ContourLinesKeepTheirHiddenSegmentsAndLabels) {
-  const ResultSet loaded = ReloadedFixture();
+  const ResultSet loaded = reloaded_fixture();
   const CContGroup& g = loaded.contGroup[0];
   EXPECT_EQ(g.GetmyCount(), 2);
   EXPECT_EQ(g.GetmyMaxCount(), 5);
@@ -98,7 +98,7 @@ TEST(CompanionFile, ContourLinesKeepTheirHiddenSegmentsAndLabels) {
 }
 
 TEST(CompanionFile, TwoAreasComeBackInOrderWithTheirAverages) {
-  const ResultSet loaded = ReloadedFixture();
+  const ResultSet loaded = reloaded_fixture();
   const CAveArea& areas = loaded.aveArea;
   ASSERT_EQ(areas.GetCount(), 2);
   EXPECT_EQ(areas.GetmyCount(), 2);
@@ -114,14 +114,14 @@ TEST(CompanionFile, TwoAreasComeBackInOrderWithTheirAverages) {
 
 TEST(CompanionFile, OnlyAreasOfAtLeastFourPointsAreStoredAndCounted) {
   ResultSet original;
-  FillResults(original);
+  fill_results(original);
   auto small = std::make_unique<CPolyLine>(CPointD(0, 0));
   small->AddPolyLine(CPointD(1, 1));
   original.aveArea.AddAveArea(std::move(small));
   original.aveArea.AddAveArea(nullptr);
   original.aveArea.SetmyCount(4);
   ResultSet loaded;
-  LoadAndRebuild(Stored(original), loaded);
+  load_and_rebuild(Stored(original), loaded);
   EXPECT_EQ(loaded.aveArea.GetCount(), 2);
   EXPECT_EQ(loaded.aveArea.GetmyCount(), 2);
 }
@@ -149,7 +149,7 @@ TEST(CompanionFile, StoredPolygonsOfFewerThanFourPointsAreSkipped) {
 
 TEST(CompanionFile, EveryTruncationIsRefused) {
   ResultSet original;
-  FillResults(original);
+  fill_results(original);
   const std::string bytes = Stored(original);
   for (std::size_t n = 0; n < bytes.size(); ++n) {
     ResultSet loaded;
@@ -173,7 +173,7 @@ TEST(CompanionFile, IndicesThatReferToNothingAreRefused) {
   };
   for (const auto& [what, damage] : cases) {
     ResultSet original;
-    FillResults(original);
+    fill_results(original);
     damage(original);
     const std::string bytes = Stored(original);
     ResultSet loaded;
@@ -192,7 +192,7 @@ TEST(CompanionFile, HugeCountsAreRefusedBeforeAllocating) {
 
 TEST(CompanionFile, VersionOneCarriesNoColourRanges) {
   ResultSet original;
-  FillResults(original);
+  fill_results(original);
   platform::ArchiveWriter ar;
   ar.put_int32(1);
   original.aveArea.SerializePolygons(ar);
@@ -214,8 +214,8 @@ TEST(CompanionFile, VersionOneCarriesNoColourRanges) {
 
 TEST(ResultDiscard, EmptiesTheResultsAndKeepsTheAreas) {
   ResultSet set;
-  FillResults(set);
-  rebuild_results(set.Parts(), FixtureAverages());
+  fill_results(set);
+  rebuild_results(set.Parts(), fixture_averages());
   DiscardResults(set.Parts());
   EXPECT_EQ(set.digitalMap.GetalCount(), 0);
   EXPECT_EQ(set.digitalMap.GetmsCount(), 0);
@@ -239,10 +239,10 @@ namespace {
 
 TEST(CompanionFile, ALargestLengthOfZeroRebuildsWithoutOverflow) {
   ResultSet original;
-  FillResults(original);
+  fill_results(original);
   original.contPara.m_dMaxLength = 0.0;
   ResultSet loaded;
-  LoadAndRebuild(Stored(original), loaded);
+  load_and_rebuild(Stored(original), loaded);
   // Values away from the least corner lie in the cell of the greatest index,
   // not in a wrapped-around negative one.
   for (int i = 0; i < loaded.triLine.Held(); ++i) {

@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path CleanFolder(const char* name) {
+fs::path clean_folder(const char* name) {
   const fs::path folder = fs::path(TEST_OUTPUT_DIR) / "model_results" / name;
   fs::remove_all(folder);
   fs::create_directories(folder);
@@ -22,9 +22,9 @@ fs::path CleanFolder(const char* name) {
 std::string Content(const fs::path& p) { return platform::read_file_bytes(p); }
 
 TEST(CompanionIo, SavesBothFilesAndReadsTheCompanionBack) {
-  const fs::path folder = CleanFolder("pair.v1");
+  const fs::path folder = clean_folder("pair.v1");
   ResultSet set;
-  FillResults(set);
+  fill_results(set);
   const std::string companion = store_companion(set.Parts());
   const std::string doc = (folder / "plan.kvx").string();
   ASSERT_EQ(save_document_pair(doc, "kvx bytes", companion), PairSave::Saved);
@@ -37,16 +37,16 @@ TEST(CompanionIo, SavesBothFilesAndReadsTheCompanionBack) {
 }
 
 TEST(CompanionIo, CompanionIsFoundWhateverTheCaseOfItsName) {
-  const fs::path folder = CleanFolder("case");
+  const fs::path folder = clean_folder("case");
   ResultSet set;
-  FillResults(set);
+  fill_results(set);
   std::ofstream(folder / "PLAN.QVD", std::ios::binary) << store_companion(set.Parts());
   ResultSet loaded;
   EXPECT_EQ(read_companion_file((folder / "plan.kvx").string(), loaded), CompanionRead::Loaded);
 }
 
 TEST(CompanionIo, MissingAndDamagedCompanionFiles) {
-  const fs::path folder = CleanFolder("read");
+  const fs::path folder = clean_folder("read");
   ResultSet none;
   EXPECT_EQ(read_companion_file((folder / "plan.kvx").string(), none), CompanionRead::Missing);
   std::ofstream(folder / "plan.qvd", std::ios::binary) << std::string("\x04\0\0\0\x05", 5);
@@ -55,7 +55,7 @@ TEST(CompanionIo, MissingAndDamagedCompanionFiles) {
 }
 
 TEST(CompanionIo, AFailedSaveLeavesTheOldFilesWhole) {
-  const fs::path folder = CleanFolder("keep");
+  const fs::path folder = clean_folder("keep");
   const std::string doc = (folder / "plan.kvx").string();
   ASSERT_EQ(save_document_pair(doc, "old kvx", "old qvd"), PairSave::Saved);
   // A folder in the companion's place: the companion cannot replace it.

@@ -10,7 +10,7 @@ namespace {
 
 // One group with a single line through the given x positions on y = 0,
 // segments hidden where `visible` says 0.
-CContGroup LineGroup(const std::vector<double>& xs, const std::vector<int>& visible) {
+CContGroup line_group(const std::vector<double>& xs, const std::vector<int>& visible) {
   CContGroup g;
   g.SetmyMaxCount(1);
   g.NewMemPolyLine();
@@ -103,7 +103,7 @@ TEST(ContGroup, GrowsByItsStepKeepingTheLinesInUse) {
 
 TEST(ContGroup, PolyDelSetSwTogglesOneVisibleRun) {
   // Segments 0..5; segment 1 and segment 4 are hidden.
-  CContGroup g = LineGroup({0, 1, 2, 3, 4, 5, 6}, {1, 0, 1, 1, 0, 1, 1});
+  CContGroup g = line_group({0, 1, 2, 3, 4, 5, 6}, {1, 0, 1, 1, 0, 1, 1});
   g.PolyDelSetSw(0, 3);
   EXPECT_EQ(Marks(g), (std::vector<int>{0, 0, 1, 1, 0, 0, 0}));
   g.PolyDelSetSw(0, 3);
@@ -116,7 +116,7 @@ TEST(ContGroup, PolyDelSetSwTogglesOneVisibleRun) {
 }
 
 TEST(ContGroup, AreaDelDataHidesOnlySegmentsWithBothEndsInside) {
-  CContGroup g = LineGroup({0, 1, 2, 3, 4}, {});
+  CContGroup g = line_group({0, 1, 2, 3, 4}, {});
   CPolyLine area(CPointD(0.5, -1));
   area.AddPolyLine(CPointD(3.5, -1));
   area.AddPolyLine(CPointD(3.5, 1));
@@ -133,7 +133,7 @@ TEST(ContGroup, AreaDelDataHidesOnlySegmentsWithBothEndsInside) {
 }
 
 TEST(ContGroup, CoLineSearchFindsVisibleSegmentsOnly) {
-  CContGroup g = LineGroup({0, 2, 4, 6}, {1, 0, 1});
+  CContGroup g = line_group({0, 2, 4, 6}, {1, 0, 1});
   int line = 7;
   int segment = 7;
   g.CoLineSearch(1.0, 0.3, 0.5, line, segment);

@@ -25,25 +25,25 @@ fs::path Folder(const char* name) {
 }
 
 // A saved document with a point, the fixture's results and its two areas.
-std::string SavedDocument(const fs::path& folder) {
+std::string saved_document(const fs::path& folder) {
   CVORN_WINDoc doc;
   doc.OnNewDocument();
   doc.m_Sokuten.AddSokuten(3, 4, 0, 0, "");
-  FillResults(doc.Results());
+  fill_results(doc.Results());
   doc.m_Inf.m_dScreenAngle = 0.0;
   const std::string path = (folder / "plan.kvx").string();
   EXPECT_TRUE(doc.OnSaveDocument(path));
   return path;
 }
 
-bool HasNoResults(CVORN_WINDoc& doc) {
+bool has_no_results(CVORN_WINDoc& doc) {
   return doc.m_DigitalMap.GetalCount() == 0 && doc.m_TriLine.GetmyCount() == 0 &&
          doc.m_ContGroup[0].GetmyCount() == 0 && doc.m_Triangles.m_nTriCount == 0 && doc.m_AveArea.GetCount() == 0;
 }
 
 TEST(DocumentResults, SaveOpenSaveIsByteIdentical) {
   const fs::path folder = Folder("v1.2");
-  const std::string path = SavedDocument(folder);
+  const std::string path = saved_document(folder);
   const std::string kvx = platform::read_file_bytes(path);
   const std::string qvd = platform::read_file_bytes(folder / "plan.qvd");
 
@@ -58,7 +58,7 @@ TEST(DocumentResults, SaveOpenSaveIsByteIdentical) {
 
 TEST(DocumentResults, OpenRebuildsHeightsAndAverages) {
   const fs::path folder = Folder("rebuild");
-  const std::string path = SavedDocument(folder);
+  const std::string path = saved_document(folder);
   CVORN_WINDoc doc;
   ASSERT_TRUE(doc.OnOpenDocument(path));
   ASSERT_EQ(doc.m_DigitalMap.GetalCount(), 8);
@@ -80,22 +80,22 @@ TEST(DocumentResults, OpenRebuildsHeightsAndAverages) {
 
 TEST(DocumentResults, MissingCompanionOpensWithoutResults) {
   const fs::path folder = Folder("missing");
-  const std::string path = SavedDocument(folder);
+  const std::string path = saved_document(folder);
   fs::remove(folder / "plan.qvd");
   platform::ScriptedPrompt prompt;
   prompt.expect("QVD", kOpenFailed, Answer::Ok);
   CVORN_WINDoc doc(&prompt);
-  FillResults(doc.Results());
+  fill_results(doc.Results());
   ASSERT_TRUE(doc.OnOpenDocument(path));
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
-  EXPECT_TRUE(HasNoResults(doc));
+  EXPECT_TRUE(has_no_results(doc));
   EXPECT_EQ(doc.m_Sokuten.GetCount(), 1);
   EXPECT_EQ(doc.GetPathName(), path);
 }
 
 TEST(DocumentResults, DamagedCompanionOpensWithoutResults) {
   const fs::path folder = Folder("damaged");
-  const std::string path = SavedDocument(folder);
+  const std::string path = saved_document(folder);
   const std::string qvd = platform::read_file_bytes(folder / "plan.qvd");
   for (std::size_t cut : {std::size_t{2}, qvd.size() / 2, qvd.size() - 1}) {
     platform::write_file_atomically(folder / "plan.qvd", qvd.substr(0, cut));
@@ -104,14 +104,14 @@ TEST(DocumentResults, DamagedCompanionOpensWithoutResults) {
     CVORN_WINDoc doc(&prompt);
     ASSERT_TRUE(doc.OnOpenDocument(path)) << cut;
     EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
-    EXPECT_TRUE(HasNoResults(doc)) << cut;
+    EXPECT_TRUE(has_no_results(doc)) << cut;
     EXPECT_EQ(doc.m_Sokuten.GetCount(), 1);
   }
 }
 
 TEST(DocumentResults, FileOfAnotherEditionOpensWithoutResults) {
   const fs::path folder = Folder("edition");
-  const std::string path = SavedDocument(folder);
+  const std::string path = saved_document(folder);
   std::string kvx = platform::read_file_bytes(path);
   kvx[4] = 0;  // edition mark 0
   platform::write_file_atomically(path, kvx);
@@ -121,12 +121,12 @@ TEST(DocumentResults, FileOfAnotherEditionOpensWithoutResults) {
   CVORN_WINDoc doc(&prompt);
   ASSERT_TRUE(doc.OnOpenDocument(path));
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
-  EXPECT_TRUE(HasNoResults(doc));
+  EXPECT_TRUE(has_no_results(doc));
 }
 
 TEST(DocumentResults, CompanionThatCannotBeCreatedFailsTheSave) {
   const fs::path folder = Folder("blocked");
-  const std::string path = SavedDocument(folder);
+  const std::string path = saved_document(folder);
   const std::string kvx = platform::read_file_bytes(path);
   fs::remove(folder / "plan.qvd");
   fs::create_directories(folder / "plan.qvd" / "in-the-way");
@@ -144,7 +144,7 @@ TEST(DocumentResults, CompanionThatCannotBeCreatedFailsTheSave) {
 
 TEST(DocumentResults, PltDatClrDiscardsResultsAndTheStatusFile) {
   const fs::path folder = Folder("v2.0");
-  const std::string path = SavedDocument(folder);
+  const std::string path = saved_document(folder);
   std::ofstream(folder / "plan.Yno") << "YT";
   std::ofstream(folder / "v2.yno") << "YT";
   CVORN_WINDoc doc;
@@ -164,7 +164,7 @@ TEST(DocumentResults, PltDatClrOfAnUntitledDocumentDeletesNothing) {
   const fs::path here = fs::current_path();
   fs::current_path(folder);
   CVORN_WINDoc doc;
-  FillResults(doc.Results());
+  fill_results(doc.Results());
   doc.PltDatClr();
   fs::current_path(here);
   EXPECT_TRUE(fs::exists(folder / "無題.yno"));
@@ -173,9 +173,9 @@ TEST(DocumentResults, PltDatClrOfAnUntitledDocumentDeletesNothing) {
 
 TEST(DocumentResults, NewDocumentHasNoResults) {
   CVORN_WINDoc doc;
-  FillResults(doc.Results());
+  fill_results(doc.Results());
   ASSERT_TRUE(doc.OnNewDocument());
-  EXPECT_TRUE(HasNoResults(doc));
+  EXPECT_TRUE(has_no_results(doc));
   EXPECT_EQ(doc.m_ContPara.GetMaxLength(), 1.84);
 }
 

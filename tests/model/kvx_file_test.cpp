@@ -23,7 +23,7 @@ constexpr char kDamaged[] = "データファイルが壊れているか途中で
 
 // The bytes of a new document's file, field by field as the format lays
 // them out.
-std::string DefaultFileBytes() {
+std::string default_file_bytes() {
   platform::ArchiveWriter w;
   w.put_int32(-4);
   w.put_int32(1);
@@ -73,7 +73,7 @@ std::string DefaultFileBytes() {
 }
 
 // A document with something in every saved part.
-void FillPlan(CVORN_WINDoc& doc) {
+void fill_plan(CVORN_WINDoc& doc) {
   doc.m_Inf.m_strTitle = "\x8D\x60";  // CP932 bytes
   doc.m_Inf.m_nScale = 1000;
   doc.m_Inf.m_dReflect[4] = 0.75;
@@ -101,12 +101,12 @@ TEST(KvxFile, NewDocumentSavesAsTheFormatDefines) {
   ASSERT_GE(bytes.size(), 8u);
   EXPECT_EQ(bytes.substr(0, 8), std::string("\xFC\xFF\xFF\xFF\x01\x00\x00\x00", 8));
   EXPECT_EQ(bytes.size(), 872u);
-  EXPECT_EQ(bytes, DefaultFileBytes());
+  EXPECT_EQ(bytes, default_file_bytes());
 }
 
 TEST(KvxFile, SaveLoadSaveGivesTheSameFile) {
   CVORN_WINDoc doc;
-  FillPlan(doc);
+  fill_plan(doc);
   const std::string first = doc.StoreKvxBytes();
   CVORN_WINDoc again;
   ASSERT_EQ(again.LoadKvxBytes(first), KvxRead::Loaded);
@@ -117,7 +117,7 @@ TEST(KvxFile, SaveLoadSaveGivesTheSameFile) {
 
 TEST(KvxFile, SlotsLinesAndBlocksComeBackAtTheirNumbers) {
   CVORN_WINDoc doc;
-  FillPlan(doc);
+  fill_plan(doc);
   CVORN_WINDoc again;
   ASSERT_EQ(again.LoadKvxBytes(doc.StoreKvxBytes()), KvxRead::Loaded);
   const CSokuten& points = again.m_Sokuten;
@@ -156,7 +156,7 @@ TEST(KvxFile, WriterCountsTheRecordsItWrites) {
   EXPECT_TRUE(again.m_Sokuten.InUse(7));
 }
 
-void ExpectLines(const CVORN_WINDoc& doc, int shape) {
+void expect_lines(const CVORN_WINDoc& doc, int shape) {
   const CLineZokusei l = doc.m_Line.GetZokusei(0);
   EXPECT_EQ(l.GetLineShape(), shape);
   EXPECT_EQ(l.GetHtbl(), 3);
@@ -182,7 +182,7 @@ TEST(KvxFile, FileWithoutHeaderLoadsWithTheWarning) {
   EXPECT_DOUBLE_EQ(doc.m_Inf.m_dReflect[5], 0.5);
   EXPECT_EQ(doc.m_Inf.m_dDepthTextSize, 2.5);
   EXPECT_EQ(doc.m_Inf.m_ptIncident[9].y, HandFile::kLastIncidentY);
-  ExpectLines(doc, 0);
+  expect_lines(doc, 0);
   const CBlockZokusei water = doc.m_Block.GetZokusei(0);
   EXPECT_EQ(water.GetFlag(), 3);
   EXPECT_EQ(water.GetNS_no(), -1);
@@ -218,7 +218,7 @@ TEST_P(KvxVersions, ReadWhatTheVersionAndEditionHold) {
   EXPECT_DOUBLE_EQ(doc.m_Inf.m_dReflect[5], c.reflectRead ? HandFile::kReflect : 0.5);
   EXPECT_EQ(doc.m_Inf.m_dDepthTextSize, c.depthTextRead ? HandFile::kDepthText : 2.5);
   EXPECT_EQ(doc.m_Inf.m_ptIncident[9].y, HandFile::kLastIncidentY);
-  ExpectLines(doc, c.lineShape);
+  expect_lines(doc, c.lineShape);
   EXPECT_EQ(doc.m_Block.GetZokusei(0).GetNS_no(), c.blockOrder);
   EXPECT_EQ(doc.m_CalArea.GetMeshPitch(), 2.5);
 }
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Headers, KvxVersions,
 
 TEST(KvxFile, LaterVersionOfAnotherEditionIsRefused) {
   CVORN_WINDoc doc;
-  FillPlan(doc);
+  fill_plan(doc);
   const std::string before = doc.StoreKvxBytes();
   platform::ScriptedPrompt prompt;
   prompt.expect(kCaption, kRefused, Answer::Ok);
@@ -338,7 +338,7 @@ struct StoredValue {
   void (*apply)(CVORN_WINDoc&);
 };
 
-std::string StoredWith(const StoredValue& value) {
+std::string stored_with(const StoredValue& value) {
   CVORN_WINDoc doc(nullptr);
   doc.OnNewDocument();
   doc.m_Sokuten.AddSokuten(1.0, 2.0, 0, 0, "");
@@ -346,7 +346,7 @@ std::string StoredWith(const StoredValue& value) {
   return doc.StoreKvxBytes();
 }
 
-std::string TestName(const ::testing::TestParamInfo<StoredValue>& info) {
+std::string test_name(const ::testing::TestParamInfo<StoredValue>& info) {
   std::string name;
   for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
   return name;
@@ -358,7 +358,7 @@ TEST_P(KvxUnusableValue, IsRefusedAsDamaged) {
   platform::ScriptedPrompt prompt;
   prompt.expect(kCaption, kDamaged, Answer::Ok);
   CVORN_WINDoc doc(&prompt);
-  EXPECT_EQ(doc.LoadKvxBytes(StoredWith(GetParam())), KvxRead::Damaged);
+  EXPECT_EQ(doc.LoadKvxBytes(stored_with(GetParam())), KvxRead::Damaged);
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
   EXPECT_EQ(doc.m_Sokuten.GetCount(), 0);
 }
@@ -387,13 +387,13 @@ INSTANTIATE_TEST_SUITE_P(
         StoredValue{"NaN point coordinate", [](CVORN_WINDoc& d) { d.m_Sokuten.AddSokuten(kNaN, 0.0, 0, 0, ""); }},
         StoredValue{"infinite mesh pitch", [](CVORN_WINDoc& d) { d.m_CalArea.m_dMeshPitch = -kInfinity; }},
         StoredValue{"NaN area origin", [](CVORN_WINDoc& d) { d.m_CalArea.m_ptOrigin.x = kNaN; }}),
-    TestName);
+    test_name);
 
 class KvxUsableValue : public ::testing::TestWithParam<StoredValue> {};
 
 TEST_P(KvxUsableValue, Loads) {
   CVORN_WINDoc doc(nullptr);
-  EXPECT_EQ(doc.LoadKvxBytes(StoredWith(GetParam())), KvxRead::Loaded);
+  EXPECT_EQ(doc.LoadKvxBytes(stored_with(GetParam())), KvxRead::Loaded);
 }
 
 // What the writers can produce stays readable: the format's own ranges, no tighter.
@@ -409,6 +409,6 @@ INSTANTIATE_TEST_SUITE_P(
         StoredValue{"NaN in a reserved value", [](CVORN_WINDoc& d) { d.m_Inf.m_dReserveD[3] = kNaN; }},
         StoredValue{"any bytes in the font name", [](CVORN_WINDoc& d) { d.m_Inf.m_strFontName = "\xFF"; }},
         StoredValue{"Japanese title", [](CVORN_WINDoc& d) { d.m_Inf.m_strTitle = "\x8D\x60\xF0\x40"; }}),
-    TestName);
+    test_name);
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace {
 
-void FillGrid(CDigitalMap& map) {
+void fill_grid(CDigitalMap& map) {
   const double kd[] = {0.11, 0.52, 0.93, 0.34, 0.75, 0.26, 0.47, 0.68};
   const CPointD at[] = {CPointD(0, 0),   CPointD(10, 0),  CPointD(20, 0), CPointD(0, 10),
                         CPointD(10, 10), CPointD(20, 10), CPointD(5, 3),  CPointD(15, 7)};
@@ -30,7 +30,7 @@ void FillGrid(CDigitalMap& map) {
   map.SetPitch_Y(4.0);
 }
 
-void FillTriangles(CTriLine& edges, CTriangleTable& table) {
+void fill_triangles(CTriLine& edges, CTriangleTable& table) {
   const int ends[5][2] = {{0, 1}, {1, 3}, {0, 3}, {1, 4}, {3, 4}};
   edges.SetmyCount(5);
   edges.NewMemTriLine();
@@ -63,7 +63,7 @@ CContPoint Vertex(double x, double y, int label = 0, int visible = 1) {
   return p;
 }
 
-void FillContours(CContGroup (&groups)[2]) {
+void fill_contours(CContGroup (&groups)[2]) {
   groups[0].SetmyMaxCount(5);
   groups[0].SetmyIncCnt(5);
   groups[0].NewMemPolyLine();
@@ -77,7 +77,7 @@ void FillContours(CContGroup (&groups)[2]) {
   groups[1].SetmyCount(1);
 }
 
-void FillAreas(CAveArea& areas) {
+void fill_areas(CAveArea& areas) {
   auto first = std::make_unique<CPolyLine>(CPointD(-1, -1));
   for (CPointD p : {CPointD(12, -1), CPointD(12, 12), CPointD(-1, 12), CPointD(-1, -1)}) first->AddPolyLine(p);
   auto second = std::make_unique<CPolyLine>(CPointD(8, 8));
@@ -91,11 +91,11 @@ void FillAreas(CAveArea& areas) {
 
 }  // namespace
 
-void FillResults(const ResultParts& parts) {
-  FillGrid(parts.digitalMap);
-  FillTriangles(parts.triLine, parts.triangles);
-  FillContours(parts.contGroup);
-  FillAreas(parts.aveArea);
+void fill_results(const ResultParts& parts) {
+  fill_grid(parts.digitalMap);
+  fill_triangles(parts.triLine, parts.triangles);
+  fill_contours(parts.contGroup);
+  fill_areas(parts.aveArea);
   parts.contPara.SetElseCnt(1, 2);
   const double levels[] = {1.25, 2.75};
   parts.contPara.SetEList(1, levels);
@@ -104,7 +104,7 @@ void FillResults(const ResultParts& parts) {
   parts.contPara.CalMaxLength(2.0, 10.0);
 }
 
-AverageSettings FixtureAverages() {
+AverageSettings fixture_averages() {
   AverageSettings s;
   s.kind = 0;
   s.method = 1;

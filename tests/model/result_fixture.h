@@ -7,8 +7,8 @@
 
 #include "model/result_set.h"
 
-void FillResults(const ResultParts& parts);
-inline void FillResults(ResultSet& set) { FillResults(set.Parts()); }
+void fill_results(const ResultParts& parts);
+inline void fill_results(ResultSet& set) { fill_results(set.Parts()); }
 
 // Averaging over the first area, by the arithmetic mean.
-AverageSettings FixtureAverages();
+AverageSettings fixture_averages();

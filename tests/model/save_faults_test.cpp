@@ -35,7 +35,7 @@ fs::path Folder(const char* name) {
 void Plan(CVORN_WINDoc& doc, int points, double step) {
   doc.OnNewDocument();
   for (int i = 0; i < points; ++i) doc.m_Sokuten.AddSokuten(i * step, -i * step, 0, 0, "");
-  FillResults(doc.Results());
+  fill_results(doc.Results());
 }
 
 TEST(SaveUnderKills, FinalNamesAlwaysOpenWholeAndNoTemporaryRemains) {
@@ -65,7 +65,7 @@ TEST(SaveUnderKills, FinalNamesAlwaysOpenWholeAndNoTemporaryRemains) {
   }
   // The next save leaves no temporary of a killed one behind.
   ASSERT_TRUE(first.OnSaveDocument(path));
-  EXPECT_EQ(FolderNames(folder), (std::vector<std::string>{"plan.kvx", "plan.qvd"}));
+  EXPECT_EQ(folder_names(folder), (std::vector<std::string>{"plan.kvx", "plan.qvd"}));
 }
 
 TEST(SaveOnAFullDisk, LeavesTheEarlierPairAsItWasAndSaysSo) {

@@ -201,7 +201,7 @@ TEST(DataPath, SplitsFolderAndNameAtTheLastSeparatorAndPoint) {
 
 namespace {
 
-fs::path FaultFolder(const char* name) {
+fs::path fault_folder(const char* name) {
   const fs::path folder = fs::path(TEST_OUTPUT_DIR) / "platform_files" / name;
   fs::remove_all(folder);
   fs::create_directories(folder);
@@ -209,18 +209,18 @@ fs::path FaultFolder(const char* name) {
 }
 
 TEST(StagedFileFaults, AFileTheUserCannotWriteIsNotReplaced) {
-  const fs::path folder = FaultFolder("read_only");
+  const fs::path folder = fault_folder("read_only");
   const fs::path target = folder / "plan.kvx";
   platform::write_file_atomically(target, "kept");
   fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_THROW(platform::write_file_atomically(target, "new"), platform::FileError);
   EXPECT_EQ(platform::read_file_bytes(target), "kept");
   EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"plan.kvx"});
+  EXPECT_EQ(folder_names(folder), std::vector<std::string>{"plan.kvx"});
 }
 
 TEST(StagedFileFaults, AReplacedFileKeepsItsPermissionBits) {
-  const fs::path folder = FaultFolder("permissions");
+  const fs::path folder = fault_folder("permissions");
   const fs::path target = folder / "plan.kvx";
   platform::write_file_atomically(target, "first");
   const fs::perms bits = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
@@ -231,17 +231,17 @@ TEST(StagedFileFaults, AReplacedFileKeepsItsPermissionBits) {
 }
 
 TEST(StagedFileFaults, NothingIsNamedBeforeTheFlush) {
-  const fs::path folder = FaultFolder("unnamed");
+  const fs::path folder = fault_folder("unnamed");
   const fs::path target = folder / "plan.kvx";
   platform::StagedFile file(target);
   file.write("bytes");
-  EXPECT_TRUE(FolderNames(folder).empty());
+  EXPECT_TRUE(folder_names(folder).empty());
   file.commit();
-  EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"plan.kvx"});
+  EXPECT_EQ(folder_names(folder), std::vector<std::string>{"plan.kvx"});
 }
 
 TEST(StagedFileFaults, TemporariesOfEndedProcessesAreRemovedAtTheNextSave) {
-  const fs::path folder = FaultFolder("stale");
+  const fs::path folder = fault_folder("stale");
   const fs::path target = folder / "plan.kvx";
   // A process that has ended: a child that exits at once.
   const pid_t ended = ::fork();
@@ -253,7 +253,7 @@ TEST(StagedFileFaults, TemporariesOfEndedProcessesAreRemovedAtTheNextSave) {
     platform::write_file_atomically(folder / name, "left");
   }
   platform::write_file_atomically(target, "new");
-  EXPECT_EQ(FolderNames(folder), (std::vector<std::string>{"other.kvx.~1-1-0.tmp", "plan.kvx", running}));
+  EXPECT_EQ(folder_names(folder), (std::vector<std::string>{"other.kvx.~1-1-0.tmp", "plan.kvx", running}));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class ConverterHandoff : public ::testing::TestWithParam<Kind> {
   HandoffRequest request() const {
     return {start_ / "pdata.plt", (start_ / "出力 \"先\"/harbour plan.dxf").string(), 10.0, 12.5};
   }
-  fs::path start_ = FreshTestFolder();
+  fs::path start_ = fresh_test_folder();
   platform::FakeProcesses processes_;
   platform::ScriptedPrompt prompt_;
 };

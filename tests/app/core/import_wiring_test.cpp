@@ -16,7 +16,7 @@
 
 namespace {
 
-std::string DataFile(const char* name) { return std::string(TEST_DATA_DIR) + "/imports/" + name; }
+std::string data_file(const char* name) { return std::string(TEST_DATA_DIR) + "/imports/" + name; }
 
 struct ImportCase {
   int id;
@@ -60,7 +60,7 @@ class ImportWiring : public ::testing::TestWithParam<ImportCase> {
 
 TEST_P(ImportWiring, ImportsTheChosenFileAndFitsTheViewToThePlan) {
   const ImportCase c = GetParam();
-  chosen = DataFile(c.file);
+  chosen = data_file(c.file);
   ASSERT_TRUE(view.commands().dispatch(c.id));
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
   EXPECT_EQ(titles, std::vector<std::string>{c.dialogTitle});

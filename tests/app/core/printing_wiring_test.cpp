@@ -34,7 +34,7 @@ class PrintingWiring : public ::testing::Test {
     return page.calls().size();
   }
 
-  std::filesystem::path start_ = FreshTestFolder();
+  std::filesystem::path start_ = fresh_test_folder();
   platform::ScriptedPrompt prompt_;
   CVORN_WINDoc doc_{&prompt_};
   CVORN_WINView view_{doc_, prompt_};

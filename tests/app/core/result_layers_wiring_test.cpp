@@ -30,7 +30,7 @@ class ResultLayersWiring : public ::testing::Test {
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
   CVORN_WINDoc& doc() { return *h_.doc; }
 
-  Harbour h_ = MakeHarbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.0});
+  Harbour h_ = make_harbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.0});
   platform::ScriptedPrompt prompt_;
   CVORN_WINView view_{*h_.doc, prompt_};
   platform::RecordingContext dc_{{300, 200, 80, 53, 96, 96, -1, false}};
@@ -70,7 +70,7 @@ TEST_F(ResultLayersWiring, ThePolygonBeingEnteredComesFromTheToolState) {
 }
 
 TEST_F(ResultLayersWiring, AColourPrinterPrintsThePaperColourMapUnderThePlot) {
-  const std::filesystem::path start = FreshTestFolder();
+  const std::filesystem::path start = fresh_test_folder();
   bind_view_printing(view_, prompt_, [start] { return start; }, [] { return std::string("Kestrow 1.0"); });
   CVorn_Inf& inf = doc().m_Inf;
   inf.m_nColorMap = 1;

@@ -74,8 +74,8 @@ class ResultWiring : public ::testing::Test {
   CVORN_WINDoc& doc() { return *h_.doc; }
   void Dispatch(int id) { ASSERT_TRUE(view_.commands().dispatch(id)) << id; }
 
-  Harbour h_ = MakeHarbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.0});
-  std::filesystem::path folder_ = FreshTestFolder();
+  Harbour h_ = make_harbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.0});
+  std::filesystem::path folder_ = fresh_test_folder();
   platform::ScriptedPrompt prompt_;
   CVORN_WINView view_{*h_.doc, prompt_};
   platform::RecordingViewWindow window_;

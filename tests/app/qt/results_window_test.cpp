@@ -44,7 +44,7 @@ struct PixelCounts {
   int coloured = 0, black = 0, white = 0;
 };
 
-PixelCounts CountPixels(const QImage& image, QRect area = {}) {
+PixelCounts count_pixels(const QImage& image, QRect area = {}) {
   if (area.isNull()) area = image.rect();
   PixelCounts n;
   for (int y = area.top(); y <= area.bottom(); ++y)
@@ -105,12 +105,12 @@ TEST(ResultsWindow, TheComputedSampleShowsItsColourMapAndContoursOnScreenAndOnPa
   doc.m_Inf.m_nColorMap = 1;
   doc.m_Inf.m_nDispFlag = 0;
   view.OnHjSaihyouji();
-  const PixelCounts mapOnly = CountPixels(child->view_widget().back_buffer());
+  const PixelCounts mapOnly = count_pixels(child->view_widget().back_buffer());
   doc.m_Inf.m_nDispFlag = 2;
   view.OnHjSaihyouji();
   const QImage screen = child->view_widget().back_buffer();
   ASSERT_TRUE(screen.save(QString::fromStdString((kOutput / "kestrow_results_screen.png").string())));
-  const PixelCounts shown = CountPixels(screen);
+  const PixelCounts shown = count_pixels(screen);
   const int pixels = screen.width() * screen.height();
   EXPECT_GT(shown.coloured, pixels / 20) << "the water area is coloured";
   EXPECT_GT(shown.black, pixels / 20) << "land and the outside are black";
@@ -143,7 +143,7 @@ TEST(ResultsWindow, TheComputedSampleShowsItsColourMapAndContoursOnScreenAndOnPa
   ASSERT_EQ(std::system(extract.c_str()), 0);
   QImage paper(QString::fromStdString(page.string()));
   ASSERT_FALSE(paper.isNull());
-  const PixelCounts printed = CountPixels(paper);
+  const PixelCounts printed = count_pixels(paper);
   EXPECT_GT(printed.coloured, paper.width() * paper.height() / 50) << "the colour map";
   EXPECT_GT(printed.black, 1000) << "the contours, the plan and the frame";
   char legend[64];

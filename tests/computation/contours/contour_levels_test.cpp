@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A 11 x 11 open-water mesh over 10 m with Kd = x / 10, triangulated.
 Harbour sloped() {
-  Harbour h = MakeHarbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.0});
+  Harbour h = make_harbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.0});
   NoProgress progress;
   EXPECT_EQ(Cal_Triangle(*h.doc, h.screen, progress), 0);
   return h;
@@ -148,7 +148,7 @@ TEST(ContourGeneration, WithoutTrianglesNothingIsDone) {
 }
 
 TEST(ContourGeneration, NarrowRangeStartsWithOneLineSlotGrowingByOne) {
-  Harbour h = MakeHarbour(HarbourSpec{11, 10.0, false, false, 0.00004, 0.0});
+  Harbour h = make_harbour(HarbourSpec{11, 10.0, false, false, 0.00004, 0.0});
   NoProgress progress;
   ASSERT_EQ(Cal_Triangle(*h.doc, h.screen, progress), 0);
   set_levels(*h.doc, 0.0001, 0.0003, 0.0001);
@@ -160,7 +160,7 @@ TEST(ContourGeneration, NarrowRangeStartsWithOneLineSlotGrowingByOne) {
 }
 
 TEST(ContourGeneration, ConstantFieldTracedAtItsOwnValueEndsNormally) {
-  Harbour h = MakeHarbour(HarbourSpec{11, 10.0, false, false, 0.0, 0.0});
+  Harbour h = make_harbour(HarbourSpec{11, 10.0, false, false, 0.0, 0.0});
   NoProgress progress;
   ASSERT_EQ(Cal_Triangle(*h.doc, h.screen, progress), 0);
   set_levels(*h.doc, 0.0, 0.0, 0.1);

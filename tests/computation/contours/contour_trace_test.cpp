@@ -13,7 +13,7 @@
 namespace {
 
 Harbour triangulated(const HarbourSpec& spec) {
-  Harbour h = MakeHarbour(spec);
+  Harbour h = make_harbour(spec);
   NoProgress progress;
   EXPECT_EQ(Cal_Triangle(*h.doc, h.screen, progress), 0);
   return h;
@@ -67,12 +67,12 @@ TEST(ContourTrace, LevelThroughTheIslandComesOutAsTwoLines) {
 
 // A 3 x 3 open-water mesh of pitch 1 with Kd given per node.
 Harbour small_mesh(double (*kd)(double, double)) {
-  Harbour h = MakeHarbour(HarbourSpec{3, 2.0});
+  Harbour h = make_harbour(HarbourSpec{3, 2.0});
   std::vector<GridValue> mesh;
   for (int r = 0; r < 3; ++r) {
     for (int c = 0; c < 3; ++c) mesh.push_back(GridValue{CPointD(c, r), kd(c, r), r, c});
   }
-  FillResultGrid(*h.doc, 3, 1.0, mesh, {});
+  fill_result_grid(*h.doc, 3, 1.0, mesh, {});
   NoProgress progress;
   EXPECT_EQ(Cal_Triangle(*h.doc, h.screen, progress), 0);
   return h;

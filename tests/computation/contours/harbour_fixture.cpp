@@ -46,7 +46,7 @@ void add_centres(const Harbour& h, const std::vector<CPointD>& chain, std::vecto
 
 }  // namespace
 
-void FillResultGrid(CVORN_WINDoc& doc, int nodes, double pitch, const std::vector<GridValue>& mesh,
+void fill_result_grid(CVORN_WINDoc& doc, int nodes, double pitch, const std::vector<GridValue>& mesh,
                     const std::vector<GridValue>& centres) {
   CDigitalMap& map = doc.m_DigitalMap;
   map.SetalCount(static_cast<int>(mesh.size() + centres.size()));
@@ -79,7 +79,7 @@ void FillResultGrid(CVORN_WINDoc& doc, int nodes, double pitch, const std::vecto
   map.NewMemFlag();
 }
 
-Harbour MakeHarbour(const HarbourSpec& spec) {
+Harbour make_harbour(const HarbourSpec& spec) {
   Harbour h;
   h.spec = spec;
   h.doc = std::make_unique<CVORN_WINDoc>();
@@ -138,6 +138,6 @@ Harbour MakeHarbour(const HarbourSpec& spec) {
   }
   if (spec.coast) add_centres(h, coast, centres);
   if (spec.island) add_centres(h, h.islandRing, centres);
-  FillResultGrid(doc, spec.nodes, h.pitch, mesh, centres);
+  fill_result_grid(doc, spec.nodes, h.pitch, mesh, centres);
   return h;
 }

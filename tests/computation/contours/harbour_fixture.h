@@ -39,7 +39,7 @@ struct Harbour {
   HarbourSpec spec;
 };
 
-Harbour MakeHarbour(const HarbourSpec& spec);
+Harbour make_harbour(const HarbourSpec& spec);
 
 // The result grid of `doc` rebuilt from values: mesh values first (with
 // their node), then element-centre values.
@@ -49,5 +49,5 @@ struct GridValue {
   int row = -1;  // node of a mesh value
   int column = -1;
 };
-void FillResultGrid(CVORN_WINDoc& doc, int nodes, double pitch, const std::vector<GridValue>& mesh,
+void fill_result_grid(CVORN_WINDoc& doc, int nodes, double pitch, const std::vector<GridValue>& mesh,
                     const std::vector<GridValue>& centres);

@@ -22,7 +22,7 @@ std::pair<int, int> node_of(const Harbour& h, int v) {
 }
 
 TEST(Triangulation, OpenWaterMeshGivesTwoTrianglesPerSquareSplitByTheRisingDiagonal) {
-  Harbour h = MakeHarbour(HarbourSpec{});
+  Harbour h = make_harbour(HarbourSpec{});
   NoProgress progress;
   ASSERT_EQ(Cal_Triangle(*h.doc, h.screen, progress), 0);
   const CVORN_WINDoc& doc = *h.doc;
@@ -53,7 +53,7 @@ TEST(Triangulation, OpenWaterMeshGivesTwoTrianglesPerSquareSplitByTheRisingDiago
 }
 
 TEST(Triangulation, TriangleRangesGoIntoTheContourGroups) {
-  Harbour h = MakeHarbour(HarbourSpec{});
+  Harbour h = make_harbour(HarbourSpec{});
   NoProgress progress;
   ASSERT_EQ(Cal_Triangle(*h.doc, h.screen, progress), 0);
   EXPECT_DOUBLE_EQ(h.doc->m_ContGroup[0].GetMinKDH(), 0.0);
@@ -61,7 +61,7 @@ TEST(Triangulation, TriangleRangesGoIntoTheContourGroups) {
 }
 
 TEST(Triangulation, NoCentroidLiesOnAnIslandOrOutsideTheWater) {
-  Harbour h = MakeHarbour(HarbourSpec{41, 400.0, true, true});
+  Harbour h = make_harbour(HarbourSpec{41, 400.0, true, true});
   NoProgress progress;
   ASSERT_EQ(Cal_Triangle(*h.doc, h.screen, progress), 0);
   const CVORN_WINDoc& doc = *h.doc;
@@ -83,7 +83,7 @@ TEST(Triangulation, NoCentroidLiesOnAnIslandOrOutsideTheWater) {
 }
 
 TEST(Triangulation, CancelledSweepLeavesNeitherEdgesNorTriangles) {
-  Harbour h = MakeHarbour(HarbourSpec{41, 400.0, true, true});
+  Harbour h = make_harbour(HarbourSpec{41, 400.0, true, true});
   CountingProgress progress(3);
   EXPECT_EQ(Cal_Triangle(*h.doc, h.screen, progress), -1);
   EXPECT_EQ(h.doc->m_TriLine.GetmyCount(), 0);
@@ -98,7 +98,7 @@ TEST(Triangulation, CancelledSweepLeavesNeitherEdgesNorTriangles) {
 // A 3 x 3 mesh of open water with one element-centre value beside the
 // edge from node (0, 0) to node (1, 0), at `offset` clearances from it.
 bool bottom_edge_exists(double offset) {
-  Harbour h = MakeHarbour(HarbourSpec{3, 2.0});
+  Harbour h = make_harbour(HarbourSpec{3, 2.0});
   CVORN_WINDoc& doc = *h.doc;
   const double clearance = doc.m_ContPara.GetHanare();
   std::vector<GridValue> mesh;
@@ -106,7 +106,7 @@ bool bottom_edge_exists(double offset) {
     for (int c = 0; c < 3; ++c) mesh.push_back(GridValue{CPointD(c, r), 0.0, r, c});
   }
   const std::vector<GridValue> centres{GridValue{CPointD(0.4, -offset * clearance), 0.0}};
-  FillResultGrid(doc, 3, 1.0, mesh, centres);
+  fill_result_grid(doc, 3, 1.0, mesh, centres);
   NoProgress progress;
   Cal_Triangle(doc, h.screen, progress);
   for (const CTriLineZokusei& e : doc.m_TriLine.m_pTriLine) {
@@ -135,7 +135,7 @@ namespace {
 TEST(Triangulation, IndexedSweepGivesTheEdgesOfThePlainScanInTheSameOrder) {
   for (const HarbourSpec& spec : {HarbourSpec{41, 400.0, true, true}, HarbourSpec{23, 150.0, true, false},
                                   HarbourSpec{30, 97.0, false, true}}) {
-    Harbour h = MakeHarbour(spec);
+    Harbour h = make_harbour(spec);
     NoProgress progress;
     ASSERT_EQ(Cal_Triangle(*h.doc, h.screen, progress), 0);
     const std::vector<CTriLineZokusei> want =
@@ -158,7 +158,7 @@ TEST(Triangulation, IndexedSweepGivesTheEdgesOfThePlainScanInTheSameOrder) {
 namespace {
 
 TEST(Triangulation, OnlyAConfirmedCancelStopsTheSweep) {
-  Harbour h = MakeHarbour(HarbourSpec{41, 400.0, true, true});
+  Harbour h = make_harbour(HarbourSpec{41, 400.0, true, true});
   platform::ScriptedPrompt prompt;
   prompt.expect("中断", "処理を中断します", platform::Answer::Cancel, platform::Buttons::OkCancel);
   prompt.expect("中断", "処理を中断します", platform::Answer::Ok, platform::Buttons::OkCancel);
@@ -184,7 +184,7 @@ bool has_edge(const CVORN_WINDoc& doc, int a, int b) {
 // Four element-centre values on a square inside the first mesh square of a
 // 3 x 3 mesh, the third pushed outward by `push`; which diagonal stays?
 std::pair<bool, bool> diagonals_with(double push) {
-  Harbour h = MakeHarbour(HarbourSpec{3, 2.0});
+  Harbour h = make_harbour(HarbourSpec{3, 2.0});
   std::vector<GridValue> mesh;
   for (int r = 0; r < 3; ++r) {
     for (int c = 0; c < 3; ++c) mesh.push_back(GridValue{CPointD(c, r), 0.0, r, c});
@@ -192,7 +192,7 @@ std::pair<bool, bool> diagonals_with(double push) {
   const std::vector<GridValue> centres{GridValue{CPointD(0.3, 0.3), 0.0}, GridValue{CPointD(0.3, 0.7), 0.0},
                                        GridValue{CPointD(0.7 + push, 0.3 - push), 0.0},
                                        GridValue{CPointD(0.7, 0.7), 0.0}};
-  FillResultGrid(*h.doc, 3, 1.0, mesh, centres);
+  fill_result_grid(*h.doc, 3, 1.0, mesh, centres);
   NoProgress progress;
   Cal_Triangle(*h.doc, h.screen, progress);
   return {has_edge(*h.doc, 9, 12), has_edge(*h.doc, 10, 11)};
@@ -210,11 +210,11 @@ TEST(Triangulation, CrossingBoundaryEdgesKeepTheShorterAndOfEqualOnesTheLater) {
 namespace {
 
 TEST(Triangulation, TurnedAndMovedFrameGivesTheSameTriangles) {
-  Harbour plain = MakeHarbour(HarbourSpec{41, 400.0, true, true});
+  Harbour plain = make_harbour(HarbourSpec{41, 400.0, true, true});
   HarbourSpec spec{41, 400.0, true, true};
   spec.origin = CPointD(1000.0, -2000.0);
   spec.angle = 30.0;
-  Harbour turned = MakeHarbour(spec);
+  Harbour turned = make_harbour(spec);
   NoProgress progress;
   ASSERT_EQ(Cal_Triangle(*plain.doc, plain.screen, progress), 0);
   ASSERT_EQ(Cal_Triangle(*turned.doc, turned.screen, progress), 0);

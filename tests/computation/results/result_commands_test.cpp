@@ -45,7 +45,7 @@ std::set<std::pair<int, int>> shown_nodes(const Harbour& h) {
 }
 
 Harbour seven_by_seven(CPointD base, double interval) {
-  Harbour h = MakeHarbour(HarbourSpec{7, 6.0});
+  Harbour h = make_harbour(HarbourSpec{7, 6.0});
   h.doc->m_DigitalMap.SetKijyunP(base);
   h.doc->m_DigitalMap.SetPitch_T(interval);
   h.doc->m_DigitalMap.SetPitch_Y(interval);
@@ -91,7 +91,7 @@ std::unique_ptr<CPolyLine> square(double lo, double hi, bool closed = true) {
 
 // Kd = x / 10 on an 11 x 11 mesh of pitch 1, with two averaging areas.
 Harbour with_areas() {
-  Harbour h = MakeHarbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.0});
+  Harbour h = make_harbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.0});
   CAveArea& areas = h.doc->m_AveArea;
   areas.AddAveArea(square(0.5, 3.5));
   areas.AddAveArea(square(4.5, 5.5));
@@ -136,7 +136,7 @@ class ResultCommandTest : public ::testing::Test {
  protected:
   void TearDown() override { EXPECT_TRUE(prompt.expect_all_used()) << prompt.report(); }
 
-  Harbour h = MakeHarbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.0});
+  Harbour h = make_harbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.0});
   ResultViewState view;
   platform::ScriptedPrompt prompt;
   NoProgress progress;
