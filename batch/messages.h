@@ -1,6 +1,8 @@
 #pragma once
 
 // Texts and captions of the batch runner's message boxes (UTF-8).
+#include "platform/status_file_texts.h"
+
 namespace batch_text {
 
 inline constexpr const char* kReadErrorCaption = "リードエラー";
@@ -15,7 +17,7 @@ inline constexpr const char* kTableFull =
     "連続計算の一覧に登録できるのは100件までです。これ以降のファイルは追加されません。";
 
 inline constexpr const char* kComputeCaption = "波高計算";
-inline constexpr const char* kCalcMissing = "CALC.DAT がオープンできません";
+inline constexpr const char* kCalcMissing = platform::status_text::kCalcDatCannotOpen;
 inline constexpr const char* kCalcUnreadable = "CALC.DAT の内容が読み取れません";
 inline constexpr const char* kBusyBefore = "現在【";
 inline constexpr const char* kBusyAfter = "】を計算中です";
@@ -26,8 +28,8 @@ inline constexpr const char* kRefuseNewList =
 inline constexpr const char* kDeleteCaption = "削除";
 inline constexpr const char* kCannotDelete = "指定したデータは削除できません";
 
-inline constexpr const char* kStatusCaption = "YNO";
-inline constexpr const char* kStatusFailed = "YNO：ファイル作成に失敗しました";
+inline constexpr const char* kStatusCaption = platform::status_text::kResultStatusCaption;
+inline constexpr const char* kStatusFailed = platform::status_text::kResultStatusNotCreated;
 
 inline constexpr const char* kSolverCaption = "Error";
 

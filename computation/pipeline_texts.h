@@ -1,6 +1,8 @@
 #pragma once
 
 // The messages and captions of the computation pipeline (UTF-8).
+#include "platform/status_file_texts.h"
+
 namespace pipeline_text {
 
 // Captions.
@@ -8,7 +10,7 @@ inline constexpr char kCalCaption[] = "ＣＡＬデータ作成";
 inline constexpr char kSaveCaption[] = "ファイル保存";
 inline constexpr char kWaveCaption[] = "波高計算";
 inline constexpr char kStartCaption[] = "開始確認";
-inline constexpr char kStatusCaption[] = "YNO";
+inline constexpr const auto& kStatusCaption = platform::status_text::kResultStatusCaption;
 inline constexpr char kResultCaption[] = "YTM";
 inline constexpr char kImportCaption[] = "結果更新";
 
@@ -46,14 +48,14 @@ inline constexpr char kTooManyRuns[] = "一つの水域の境界が99本を超�
 inline constexpr char kTooManyReflectionRuns[] = "一つの境界の反射率区間が99を超えました。処理を中断します";
 inline constexpr char kBatchDone[] = "連続計算用にＣＴＤデータを作成しました";
 inline constexpr char kAskStart[] = "波高計算を開始します";
-inline constexpr char kCalcDatMissing[] = "CALC.DAT がオープンできません";
+inline constexpr const auto& kCalcDatMissing = platform::status_text::kCalcDatCannotOpen;
 inline constexpr char kRunningPrefix[] = "現在【";
 inline constexpr char kRunningSuffix[] = "】を計算中です";
 
 // Launch.
 inline constexpr char kNameNotCp932[] =
     "ファイル名またはフォルダ名に Shift-JIS で表せない文字があります。計算を開始できません";
-inline constexpr char kStatusNotCreated[] = "YNO：ファイル作成に失敗しました";
+inline constexpr const auto& kStatusNotCreated = platform::status_text::kResultStatusNotCreated;
 
 // Import.
 inline constexpr char kNoResults[] = "計算結果ファイルがありません";
