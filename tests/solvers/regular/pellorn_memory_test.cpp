@@ -77,6 +77,10 @@ struct MemoryCase {
 class PellornMemory : public ::testing::TestWithParam<MemoryCase> {};
 
 TEST_P(PellornMemory, RunOfOrderTwoThousandNeedsLittleMoreThanItsMatrix) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The address checker's shadow memory and quarantine dwarf the matrix.
+  GTEST_SKIP() << "resident sizes mean nothing under the address checker";
+#endif
   constexpr std::size_t kOrder = 2000;
   const MemoryCase& c = GetParam();
   const ProcessEnd tiny = run_cylinder(16, c.form);
