@@ -72,9 +72,8 @@ class BlockTools : public ToolView {
     });
   }
 
-  // The depth line and the sea line set, the coast and the island
-  // recognised, by the tools.
-  void lines_and_land() {
+  // The depth line and the sea line set by the tools.
+  void depth_and_sea_lines() {
     command(ID_SEN_ZOKUSEI_REN);
     at(0, 21);
     prompt_.expect("属性変更", "属性を水深線に変更します", Answer::Ok, Buttons::OkCancel);
@@ -83,6 +82,11 @@ class BlockTools : public ToolView {
     at(0, -61);
     prompt_.expect("属性変更", "属性を水深ブロック閉じ線に変更します", Answer::Yes, Buttons::YesNo);
     right();
+  }
+  // The depth line and the sea line set, the coast and the island
+  // recognised, by the tools.
+  void lines_and_land() {
+    depth_and_sea_lines();
     command(ID_TOOL_BLOCK_K);
     at(-65, 0);
     at(-10, -38);
@@ -302,14 +306,7 @@ TEST_F(BlockTools, TerrainFromTheLandSideRunsWithTheLandOnItsLeft) {
 }
 
 TEST_F(BlockTools, TerrainFromTheSeaSideIsTheReversedChain) {
-  command(ID_SEN_ZOKUSEI_REN);
-  at(0, 21);
-  prompt_.expect("属性変更", "属性を水深線に変更します", Answer::Ok, Buttons::OkCancel);
-  right();
-  command(ID_BLOCK_TOJI_SET);
-  at(0, -61);
-  prompt_.expect("属性変更", "属性を水深ブロック閉じ線に変更します", Answer::Yes, Buttons::YesNo);
-  right();
+  depth_and_sea_lines();
   command(ID_TOOL_BLOCK_K);
   at(-55, 0);
   ASSERT_EQ(doc_.m_Block.GetCount(), 1);
