@@ -53,9 +53,12 @@ void ResultLayers::PaintAll(DrawContext& dc) {
   const bool values = inf.m_nDispFlag == 1 || inf.m_nDispFlag == 3;
   if (values) DrawDigital(dc, -1, 0);
   if (inf.m_nDispFlag == 2 || inf.m_nDispFlag == 3) DrawContour(dc, -1, 0);
-  if (tool.InMode(121) && tool.avePoly && tool.avePoly->GetCount() > 0) DrawPolyLine(dc, tool.avePoly, 0, 2, 0);
+  // The polygon being entered is drawn whole, as the mouse moves draw and
+  // erase it: a side that crosses the window with both ends outside must
+  // not be left out here and XOR-drawn by the next move.
+  if (tool.InMode(121) && tool.avePoly && tool.avePoly->GetCount() > 0) DrawPolyLine(dc, tool.avePoly, 1, 2, 0);
   const bool deleting = tool.InMode(108) || tool.InMode(113) || tool.InMode(48) || tool.InMode(49);
-  if (deleting && tool.delPoly && tool.delPoly->GetCount() > 0) DrawPolyLine(dc, tool.delPoly, 0, 2, 1);
+  if (deleting && tool.delPoly && tool.delPoly->GetCount() > 0) DrawPolyLine(dc, tool.delPoly, 1, 2, 1);
   if (!values) return;
   if (tool.InMode(103)) {
     DrawAllMesh(dc, 0);

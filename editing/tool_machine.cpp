@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "display/result_layers.h"
 #include "editing/point_adjacency.h"
 #include "editing/tool_feedback.h"
 #include "editing/tool_marks.h"
@@ -10,11 +11,8 @@
 #include "model/polyline.h"
 #include "model/tool_state.h"
 #include "model/vorn_windoc.h"
-#include "platform/draw_scope.h"
 
 namespace {
-
-constexpr platform::Rgb kBandColour{255, 255, 255};
 
 platform::Point scroll_of(const platform::ViewEvent& e) {
   return {e.scrolled.x - e.client.x, e.scrolled.y - e.client.y};
@@ -211,19 +209,12 @@ void ToolMachine::track_rubber_line(platform::Point anchor, const platform::View
 }
 
 void ToolMachine::draw_polygon_band(platform::DrawContext& dc, const CPolyLine& polygon, const CPointD& cursor) {
-  if (polygon.GetCount() < 1) return;
-  const CGamen& screen = host_.screen();
-  auto pixel = [&](CPointD p) {
-    screen.Cnv_K_to_G(p.x, p.y);
-    return platform::Point{static_cast<int>(p.x), static_cast<int>(p.y)};
-  };
-  std::vector<platform::Point> band;
-  for (int i = 0; i < polygon.GetCount(); ++i) band.push_back(pixel(polygon.OptPoint(i)));
-  band.push_back(pixel(cursor));
-  band.push_back(pixel(polygon.HeadPoint()));
-  const platform::DrawScope xor_pen(
-      dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, kBandColour}, .mix = platform::Mix::Xor});
-  dc.polyline(band);
+  // The strokes of the repaint's polygon being entered, so that a band drawn
+  // here erases one the repaint drew and the other way round.
+  ResultToolView tool;
+  tool.delRubber = cursor;
+  const ResultLayerSource source{host_.document(), host_.screen(), ClientWindow{}, tool};
+  ResultLayers(source).DrawPolyLine(dc, &polygon, 1, 2, 1);
 }
 
 void ToolMachine::track_polygon_band(const CPolyLine& polygon, CPointD& cursor, const CPointD& world) {

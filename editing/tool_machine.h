@@ -72,7 +72,10 @@ class ToolMachine {
   // erased, `cursor` (world) takes the new world point and the band is
   // drawn again, in XOR.
   void track_polygon_band(const CPolyLine& polygon, CPointD& cursor, const CPointD& world);
-  // Draws the polygon with its band to `cursor` (world) in XOR.
+  // Draws the polygon with its band to `cursor` (world) in XOR, with the
+  // strokes of the repaint (yellow; no band while both coordinates of
+  // `cursor` exceed 99999999.9; no closing side for a single vertex, nor
+  // for two whose second falls on the cursor's pixel).
   void draw_polygon_band(platform::DrawContext& dc, const CPolyLine& polygon, const CPointD& cursor);
 
  private:
