@@ -5,6 +5,7 @@
 #include "app/core/view.h"
 #include "computation/results/contour_edit.h"
 #include "computation/results/digital_map_commands.h"
+#include "editing/area_deletion_tool.h"
 #include "editing/result_tools.h"
 #include "editing/rotation_tool.h"
 
@@ -29,6 +30,9 @@ void equip_view_tools(CVORN_WINView& view, PointToolHost dialogs) {
   PointTools& add_by_coordinates = *points;
   view.machine().add(std::move(points), &view.commands());
   view.machine().add(std::make_unique<RotationTool>(view), &view.commands());
+  // The area deletions answer their modes of the result family before the
+  // other result tools.
+  view.machine().add(std::make_unique<AreaDeletionTool>(view.machine()), &view.commands());
   auto results = std::make_unique<ResultTools>(view);
   ResultMarkTool& north = results->marks();
   view.machine().add(std::move(results), &view.commands());

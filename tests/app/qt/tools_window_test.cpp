@@ -5,8 +5,10 @@
 
 #include "app/core/view.h"
 #include "app/core/view_line_tools.h"
+#include "app/core/view_result_layers.h"
 #include "app/core/view_tools.h"
 #include "app/qt/view_widget.h"
+#include "model/polyline.h"
 #include "model/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/qt/tool_widget_mouse.h"
@@ -130,6 +132,55 @@ TEST_F(ToolsWindow, IncidenceMarksAreAddedMovedAndDeletedByClicks) {
   EXPECT_EQ(doc_.m_Inf.m_nIncidentCount, 1);
   EXPECT_DOUBLE_EQ(doc_.m_Inf.m_ptIncident[0].x, 0.0);
   EXPECT_TRUE(doc_.IsModified());
+}
+
+TEST_F(ToolsWindow, FreePointsInsideAPolygonGoAndTheBandLeavesNothingBehind) {
+  bind_view_result_layers(view_, prompt_);
+  for (const CPointD p : {CPointD(0, 0), CPointD(10, 0), CPointD(0, 10), CPointD(10, 10), CPointD(50, 50)})
+    doc_.m_Sokuten.AddSokuten(p.x, p.y, 0, 0, "");
+  doc_.m_Line.Add_Line(10, 10, 50, 50, 0, 0, 0, 0.0, 0.0, 0, 3, 4);
+  view_.commands().dispatch(ID_TEN_TK_SAKUJYO);
+  ASSERT_EQ(view_.tool_state.m_nToolMode, 49);
+  const QImage before = widget_.back_buffer().copy();
+  // World (-5, -5), (25, -5), (25, 25), then (10, -10), whose side would
+  // cross the first side, then (-5, 25).
+  for (const QPointF at : {QPointF(285, 215), QPointF(375, 215), QPointF(375, 125), QPointF(330, 230)}) {
+    move(at, Qt::NoButton);
+    press(at);
+    release(at);
+  }
+  ASSERT_NE(view_.tool_state.m_pDelPoly, nullptr);
+  EXPECT_EQ(view_.tool_state.m_pDelPoly->GetCount(), 3) << "the crossing click is ignored";
+  move({300, 140}, Qt::NoButton);
+  widget_.redraw();
+  move({285, 125}, Qt::NoButton);
+  press({285, 125});
+  release({285, 125});
+  move({290, 150}, Qt::NoButton);
+  EXPECT_NE(widget_.back_buffer(), before) << "the polygon and its band show";
+  prompt_.expect("削除", "選択したﾃﾞｰﾀを削除します。", platform::Answer::Yes, platform::Buttons::YesNo);
+  press({10, 10}, Qt::RightButton);
+  release({10, 10}, Qt::RightButton);
+  EXPECT_EQ(doc_.m_Sokuten.CountInUse(), 2) << "the point with its line and the one outside stay";
+  EXPECT_TRUE(doc_.m_Sokuten.InUse(3));
+  EXPECT_EQ(view_.tool_state.m_nToolMode, 49);
+
+  // A polygon of two vertices, repainted in between, is dropped by the
+  // right click and leaves the screen as it was.
+  const QImage empty = widget_.back_buffer().copy();
+  move({100, 100}, Qt::NoButton);
+  press({100, 100});
+  release({100, 100});
+  move({150, 110}, Qt::NoButton);
+  widget_.redraw();
+  move({160, 120}, Qt::NoButton);
+  press({160, 120});
+  release({160, 120});
+  move({170, 180}, Qt::NoButton);
+  press({10, 10}, Qt::RightButton);
+  release({10, 10}, Qt::RightButton);
+  EXPECT_EQ(view_.tool_state.m_pDelPoly, nullptr);
+  EXPECT_EQ(widget_.back_buffer(), empty);
 }
 
 }  // namespace

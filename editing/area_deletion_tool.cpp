@@ -1,0 +1,147 @@
+#include "editing/area_deletion_tool.h"
+
+#include <vector>
+
+#include "editing/area_selection.h"
+#include "editing/click_world.h"
+#include "editing/line_edits.h"
+#include "editing/plan_edit.h"
+#include "editing/point_edits.h"
+#include "editing/tool_machine.h"
+#include "model/polyline.h"
+#include "model/tool_state.h"
+#include "model/vorn_windoc.h"
+#include "platform/prompt.h"
+
+namespace {
+
+enum : int {
+  kLines = 48,
+  kPoints = 49,
+  kContours = kModeContourAreaDelete,
+  kValues = kModeDigitalMapAreaDelete,
+};
+
+constexpr char kDeleteText[] = "選択したﾃﾞｰﾀを削除します。";
+constexpr char kDeleteCaption[] = "削除";
+
+// Appends the numbers to a selection of the tool state, each once, up to
+// its capacity.
+void select_all(std::vector<int>& selection, int& count, const std::vector<int>& numbers) {
+  for (const int n : numbers) {
+    bool known = false;
+    for (int i = 0; i < count && !known; ++i) known = selection[static_cast<std::size_t>(i)] == n;
+    if (known || count >= ToolState::kSelectionCapacity) continue;
+    selection[static_cast<std::size_t>(count++)] = n;
+  }
+}
+
+std::vector<int> selected(const std::vector<int>& selection, int count) {
+  return std::vector<int>(selection.begin(), selection.begin() + count);
+}
+
+CContGroup& current_contours(CVORN_WINDoc& doc) { return doc.m_ContGroup[doc.m_Inf.m_nKind == 0 ? 0 : 1]; }
+
+}  // namespace
+
+AreaDeletionTool::AreaDeletionTool(ToolMachine& machine)
+    : host_(machine.host()), entry_(machine, EnteredPolygon::Deletion) {}
+
+bool AreaDeletionTool::answers(int mode) const {
+  return mode == kLines || mode == kPoints || mode == kContours || mode == kValues;
+}
+
+ToolAnswer AreaDeletionTool::left_down(const platform::ViewEvent& e) {
+  entry_.click(click_world(host_, e));
+  return ToolAnswer::Handled;
+}
+
+ToolAnswer AreaDeletionTool::move(const platform::ViewEvent& e) {
+  entry_.follow(click_world(host_, e));
+  return ToolAnswer::Handled;
+}
+
+ToolAnswer AreaDeletionTool::right_down(const platform::ViewEvent&) {
+  if (!entry_.entering()) return ToolAnswer::Default;
+  const CPolyLine* ring = entry_.close();
+  if (ring == nullptr) return ToolAnswer::Handled;
+  if (!mark_inside(*ring)) {
+    drop_selections();
+    entry_.drop();
+    return ToolAnswer::Handled;
+  }
+  entry_.hide_band();
+  host_.redraw();
+  const bool yes = host_.prompt().ask(kDeleteText, kDeleteCaption, platform::Buttons::YesNo,
+                                      platform::Icon::Warning) == platform::Answer::Yes;
+  if (yes) {
+    delete_marked();
+  } else {
+    unmark();
+    entry_.drop();
+    host_.redraw();
+  }
+  return ToolAnswer::Handled;
+}
+
+bool AreaDeletionTool::mark_inside(const CPolyLine& ring) {
+  CVORN_WINDoc& doc = host_.document();
+  ToolState& t = host_.tools();
+  switch (t.m_nToolMode) {
+    case kLines:
+      select_all(t.m_nSelSen, t.m_nSelSenCount, lines_inside(doc, ring));
+      return t.m_nSelSenCount > 0;
+    case kPoints:
+      select_all(t.m_nSelTen, t.m_nSelTenCount, free_points_inside(doc, ring));
+      return t.m_nSelTenCount > 0;
+    case kContours:
+      return current_contours(doc).AreaDelSetSw(doc.m_CalArea.GetPoint(), doc.m_Inf.m_dScreenAngle, &ring) != 0;
+    case kValues:
+      return doc.m_DigitalMap.AreaDelSetSw(doc.m_CalArea.GetPoint(), doc.m_Inf.m_dScreenAngle, &ring) != 0;
+    default:
+      return false;
+  }
+}
+
+void AreaDeletionTool::unmark() {
+  CVORN_WINDoc& doc = host_.document();
+  switch (host_.tools().m_nToolMode) {
+    case kContours:
+      current_contours(doc).AreaDelCanSw();
+      break;
+    case kValues:
+      doc.m_DigitalMap.AreaDelCanSw();
+      break;
+    default:
+      drop_selections();
+      break;
+  }
+}
+
+void AreaDeletionTool::delete_marked() {
+  CVORN_WINDoc& doc = host_.document();
+  ToolState& t = host_.tools();
+  const int mode = t.m_nToolMode;
+  if (mode == kContours || mode == kValues) {
+    if (mode == kContours) current_contours(doc).AreaDelData();
+    if (mode == kValues) doc.m_DigitalMap.AreaDelData();
+    entry_.drop();
+    host_.redraw();
+    doc.SetModifiedFlag();
+    return;
+  }
+  PlanEdit edit(doc, [this] { host_.plan_changed(); });
+  if (mode == kLines) delete_lines(doc, selected(t.m_nSelSen, t.m_nSelSenCount));
+  // A point that a line ends at now stays (a line may have come since the
+  // adjacency was built).
+  if (mode == kPoints) delete_free_points(doc, selected(t.m_nSelTen, t.m_nSelTenCount));
+  drop_selections();
+  entry_.drop();
+  edit.apply();
+}
+
+void AreaDeletionTool::drop_selections() {
+  ToolState& t = host_.tools();
+  t.m_nPickTen = t.m_nPickSen = -1;
+  t.m_nSelTenCount = t.m_nSelSenCount = 0;
+}
