@@ -21,6 +21,8 @@ void bind_result_pick_commands(CVORN_WINView& view) {
   };
   bind(ID_DGMAP_KINYU, OnDgmapKinyu);
   bind(ID_KONTA_KINYU, OnKontaKinyu);
+  bind(ID_KONTA_SAKUJYO2, OnKontaSakujyo2);
+  bind(ID_DGMAP_SAKUJYO2, OnDgmapSakujyo2);
 }
 
 }  // namespace
