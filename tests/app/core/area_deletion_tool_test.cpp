@@ -169,14 +169,24 @@ TEST_F(AreaDeletion, AZoomInTheMiddleKeepsThePolygonAndReturnsToItsMode) {
   command(ID_TEN_TK_SAKUJYO);
   run({click_at(-5, -5), click_at(25, -5)});
   view_.OnHjKakudai();
+  click(client_of(10, 10));
   EXPECT_EQ(tools().m_nToolMode, 10);
+  EXPECT_DOUBLE_EQ(view_.m_Gamen.GetScale(), 1.2 * kScale);
   right();
   EXPECT_EQ(tools().m_nToolMode, 49);
   ASSERT_NE(tools().m_pDelPoly, nullptr);
   EXPECT_EQ(tools().m_pDelPoly->GetCount(), 2);
   ask(Answer::Yes);
-  run({click_at(25, 25), click_at(-5, 25), right_click()});
+  // The world points of the clicks through the zoomed screen.
+  for (const CPointD p : {CPointD(25, 25), CPointD(-5, 25)}) {
+    int gx = 0, gy = 0;
+    view_.m_Gamen.disp_xy(p.x, p.y, gx, gy);
+    const platform::Point scroll = window_.scroll_position();
+    click({gx - scroll.x, gy - scroll.y});
+  }
+  right();
   EXPECT_FALSE(doc_.m_Sokuten.InUse(b_));
+  EXPECT_EQ(tools().m_nToolMode, 49);
 }
 
 }  // namespace

@@ -32,6 +32,16 @@ class ToolsWindow : public ::testing::Test {
   void release(QPointF at, Qt::MouseButton button = Qt::LeftButton) { mouse_.release(at, button); }
   void move(QPointF at, Qt::MouseButtons held = Qt::LeftButton) { mouse_.move(at, held); }
   void double_click(QPointF at) { mouse_.double_click(at); }
+  // A polygon vertex: the cursor moves there and clicks.
+  void vertex(QPointF at) {
+    move(at, Qt::NoButton);
+    press(at);
+    release(at);
+  }
+  void right_click() {
+    press({10, 10}, Qt::RightButton);
+    release({10, 10}, Qt::RightButton);
+  }
 
   QApplication& app_ = qt_test_app();
   platform::ScriptedPrompt prompt_;
@@ -144,23 +154,16 @@ TEST_F(ToolsWindow, FreePointsInsideAPolygonGoAndTheBandLeavesNothingBehind) {
   const QImage before = widget_.back_buffer().copy();
   // World (-5, -5), (25, -5), (25, 25), then (10, -10), whose side would
   // cross the first side, then (-5, 25).
-  for (const QPointF at : {QPointF(285, 215), QPointF(375, 215), QPointF(375, 125), QPointF(330, 230)}) {
-    move(at, Qt::NoButton);
-    press(at);
-    release(at);
-  }
+  for (const QPointF at : {QPointF(285, 215), QPointF(375, 215), QPointF(375, 125), QPointF(330, 230)}) vertex(at);
   ASSERT_NE(view_.tool_state.m_pDelPoly, nullptr);
   EXPECT_EQ(view_.tool_state.m_pDelPoly->GetCount(), 3) << "the crossing click is ignored";
   move({300, 140}, Qt::NoButton);
   widget_.redraw();
-  move({285, 125}, Qt::NoButton);
-  press({285, 125});
-  release({285, 125});
+  vertex({285, 125});
   move({290, 150}, Qt::NoButton);
   EXPECT_NE(widget_.back_buffer(), before) << "the polygon and its band show";
   prompt_.expect("削除", "選択したﾃﾞｰﾀを削除します。", platform::Answer::Yes, platform::Buttons::YesNo);
-  press({10, 10}, Qt::RightButton);
-  release({10, 10}, Qt::RightButton);
+  right_click();
   EXPECT_EQ(doc_.m_Sokuten.CountInUse(), 2) << "the point with its line and the one outside stay";
   EXPECT_TRUE(doc_.m_Sokuten.InUse(3));
   EXPECT_EQ(view_.tool_state.m_nToolMode, 49);
@@ -168,19 +171,36 @@ TEST_F(ToolsWindow, FreePointsInsideAPolygonGoAndTheBandLeavesNothingBehind) {
   // A polygon of two vertices, repainted in between, is dropped by the
   // right click and leaves the screen as it was.
   const QImage empty = widget_.back_buffer().copy();
-  move({100, 100}, Qt::NoButton);
-  press({100, 100});
-  release({100, 100});
+  vertex({100, 100});
   move({150, 110}, Qt::NoButton);
   widget_.redraw();
-  move({160, 120}, Qt::NoButton);
-  press({160, 120});
-  release({160, 120});
+  vertex({160, 120});
   move({170, 180}, Qt::NoButton);
-  press({10, 10}, Qt::RightButton);
-  release({10, 10}, Qt::RightButton);
+  right_click();
   EXPECT_EQ(view_.tool_state.m_pDelPoly, nullptr);
   EXPECT_EQ(widget_.back_buffer(), empty);
+}
+
+TEST_F(ToolsWindow, AZoomInTheMiddleOfAPolygonKeepsItAndItsBandStaysInStep) {
+  bind_view_result_layers(view_, prompt_);
+  view_.commands().dispatch(ID_TEN_TK_SAKUJYO);
+  for (const QPointF at : {QPointF(100, 100), QPointF(160, 100)}) vertex(at);
+  view_.OnHjKakudai();
+  press({300, 200});
+  release({300, 200});
+  right_click();
+  ASSERT_EQ(view_.tool_state.m_nToolMode, 49);
+  ASSERT_NE(view_.tool_state.m_pDelPoly, nullptr);
+  EXPECT_EQ(view_.tool_state.m_pDelPoly->GetCount(), 2);
+  vertex({200, 180});
+  move({250, 250}, Qt::NoButton);
+  // It encloses no point: closed and dropped without a question or a
+  // repaint, its band erased stroke by stroke.
+  right_click();
+  EXPECT_EQ(view_.tool_state.m_pDelPoly, nullptr);
+  const QImage after = widget_.back_buffer().copy();
+  widget_.redraw();
+  EXPECT_EQ(widget_.back_buffer(), after) << "nothing of the polygon is left on the screen";
 }
 
 }  // namespace
