@@ -28,7 +28,7 @@ float flux_factor(const Zone& z, float depth_1) {
 
 bool BemSystem::allocate(std::size_t max_order, std::size_t max_zone_elements) {
   try {
-    matrix_.assign(max_order * max_order, cfloat{});
+    if (!matrix_.allocate(max_order * max_order)) throw std::bad_alloc();
     rhs_.assign(max_order, cfloat{});
     pivot_.assign(max_order, 0);
     normal_row_.assign(max_zone_elements, cfloat{});
@@ -94,7 +94,9 @@ SolveOutcome BemSystem::prepare(ZoneModel& model, const WaveComponent& component
   set_wave_numbers(model, component.period);
   form_right_hand_side(model, component);
   if (first) {
-    std::fill(matrix_.begin(), matrix_.begin() + static_cast<std::ptrdiff_t>(n * n), cfloat{});
+    SolverOptions options = solver_options();
+    if (options.algorithm == SolverAlgorithm::reference) options.threads = 1;
+    clear_entries(matrix_.data(), n * n, options);
     if (!assemble(model, progress)) return SolveOutcome::cancelled;
   }
   return SolveOutcome::solved;
@@ -181,17 +183,7 @@ bool BemSystem::assemble_zone(const Zone& z, float f, const ZoneRows& at, Progre
   // Row by row, each normal-derivative row formed just before its element's
   // rows are written: the same values as the whole block, without a second
   // matrix beside the system.
-  const std::size_t na = z.elements.size();
-  copy_element_work(z, work_);
-  std::size_t q = 0;
-  for (std::size_t i = 1; i <= na; ++i) {
-    if (!progress.report(Stage::assembly, static_cast<int>(100 * i / na))) return false;
-    green_normal_row(work_, z.wave_number, i - 1, std::span(normal_row_.data(), na));
-    GREENROW(z.elements[i - 1].xm, z.elements[i - 1].ym, z, i, std::span(green_row_.data(), na));
-    write_element_rows(z, f, i, q, normal_row_.data(), green_row_.data(), at);
-    if (in_range(z.offshore, i) || in_range(z.depth_line, i)) ++q;
-  }
-  return true;
+  return assemble_zone_by_rows(z, f, at, progress, work_, normal_row_, green_row_);
 }
 
 cfloat wave_potential(const ZoneModel& model, const BemSystem& system,

@@ -13,6 +13,7 @@
 #include "solvers/common/numerics/green_rows.h"
 #include "solvers/common/numerics/parallel_assembly.h"
 #include "solvers/common/numerics/progress_sink.h"
+#include "solvers/common/numerics/untouched_entries.h"
 #include "solvers/common/numerics/zone_model.h"
 
 namespace solver {
@@ -61,7 +62,7 @@ class BemSystem {
 
   // The system matrix after assembly (before a solve) or its factors after;
   // element (i, j), 0-based.
-  cfloat matrix(std::size_t i, std::size_t j) const { return matrix_[i * order_ + j]; }
+  cfloat matrix(std::size_t i, std::size_t j) const { return matrix_.data()[i * order_ + j]; }
 
  private:
   SolveOutcome solve(ZoneModel& model, const WaveComponent& component, bool first,
@@ -76,7 +77,7 @@ class BemSystem {
   bool factorised_ = false;
   std::size_t order_ = 0;
   std::size_t bc_rows_ = 0;
-  std::vector<cfloat> matrix_;
+  UntouchedEntries matrix_;  // cleared by each first direction
   std::vector<cfloat> rhs_;
   std::vector<std::size_t> pivot_;
   std::vector<cfloat> normal_row_;

@@ -21,16 +21,10 @@ Ends element_ends(float xm, float ym, float tx, float ty, float ds) {
   return {xm + h * tx, ym + h * ty, xm - h * tx, ym - h * ty};
 }
 
-cfloat single_layer(float px, float py, const Element& e, bool self, float k) {
+// The single-layer integral over element e from p at distance r >= the self
+// distance, from H0(k r).
+cfloat single_layer_far(float px, float py, const Element& e, float k, float r, cfloat h) {
   const float two_pi = 2.0f * kPi;
-  const float dx = px - e.xm;
-  const float dy = py - e.ym;
-  const float r = std::sqrt(dx * dx + dy * dy);
-  if (self || r < kSelfDistance) {
-    const float re = (e.ds / two_pi) * (1.0f - std::log(k * e.ds / 2.0f) + kSelfConstant);
-    return {re, e.ds / 4.0f};
-  }
-  const cfloat h = HANKELH1(k * r, 0);
   float re = -h.imag() * e.ds / 4.0f;
   const float im = h.real() * e.ds / 4.0f;
   if (r < kNearField * e.ds) {
@@ -45,15 +39,30 @@ cfloat single_layer(float px, float py, const Element& e, bool self, float k) {
   return {re, im};
 }
 
-cfloat normal_derivative(const ElementWork& w, std::size_t i, std::size_t j, float k) {
-  if (i == j) return {0.0f, -0.5f};
+cfloat single_layer_self(const Element& e, float k) {
+  const float two_pi = 2.0f * kPi;
+  const float re = (e.ds / two_pi) * (1.0f - std::log(k * e.ds / 2.0f) + kSelfConstant);
+  return {re, e.ds / 4.0f};
+}
+
+float distance(float dx, float dy) { return std::sqrt(dx * dx + dy * dy); }
+
+cfloat single_layer(float px, float py, const Element& e, bool self, float k) {
+  const float r = distance(px - e.xm, py - e.ym);
+  if (self || r < kSelfDistance) return single_layer_self(e, k);
+  return single_layer_far(px, py, e, k, r, hankel_order_0(k * r));
+}
+
+constexpr cfloat kNormalSelf{0.0f, -0.5f};
+
+// The normal-derivative integral over work element j from the mid-point of
+// work element i at distance r >= the self distance, from H1(k r).
+cfloat normal_derivative_far(const ElementWork& w, std::size_t i, std::size_t j, float k, float r,
+                             cfloat h) {
   const float dx = w.xm[i] - w.xm[j];
   const float dy = w.ym[i] - w.ym[j];
-  const float r = std::sqrt(dx * dx + dy * dy);
-  if (r < kSelfDistance) return {0.0f, -0.5f};
   const float c = dx * w.ty[i] - dy * w.tx[i];
   const float wt = k * w.ds[j] * c / (4.0f * r);
-  const cfloat h = HANKELH1(k * r, 1);
   cfloat v{h.real() * wt, h.imag() * wt};
   if (r < kNearField * w.ds[j]) {
     v.imag(v.imag() + c * w.ds[j] / (2.0f * kPi * r * r));
@@ -63,6 +72,17 @@ cfloat normal_derivative(const ElementWork& w, std::size_t i, std::size_t j, flo
   }
   return v;
 }
+
+cfloat normal_derivative(const ElementWork& w, std::size_t i, std::size_t j, float k) {
+  if (i == j) return kNormalSelf;
+  const float r = distance(w.xm[i] - w.xm[j], w.ym[i] - w.ym[j]);
+  if (r < kSelfDistance) return kNormalSelf;
+  return normal_derivative_far(w, i, j, k, r, HANKELH1(k * r, 1));
+}
+
+// The stored forms: twice the single layer, and -2i times the normal derivative.
+cfloat green_entry(cfloat v) { return {2.0f * v.real(), 2.0f * v.imag()}; }
+cfloat normal_entry(cfloat v) { return {2.0f * v.imag(), -2.0f * v.real()}; }
 
 }  // namespace
 
@@ -97,8 +117,7 @@ cfloat ELEMENTLOGINTEGRAL(float x2, float y2, float x1, float y1, const ElementW
 void GREENROW(float px, float py, const Zone& zone, std::size_t self, std::span<cfloat> row) {
   const float k = zone.wave_number;
   for (std::size_t j = 0; j < zone.elements.size(); ++j) {
-    const cfloat v = single_layer(px, py, zone.elements[j], j + 1 == self, k);
-    row[j] = {2.0f * v.real(), 2.0f * v.imag()};
+    row[j] = green_entry(single_layer(px, py, zone.elements[j], j + 1 == self, k));
   }
 }
 
@@ -121,9 +140,32 @@ void copy_element_work(const Zone& zone, ElementWork& work) {
 
 void green_normal_row(const ElementWork& work, float k, std::size_t i, std::span<cfloat> row) {
   for (std::size_t j = 0; j < work.xm.size(); ++j) {
-    const cfloat v = normal_derivative(work, i, j, k);
-    row[j] = {2.0f * v.imag(), -2.0f * v.real()};
+    row[j] = normal_entry(normal_derivative(work, i, j, k));
   }
+}
+
+PairEntries element_self_entries(const Zone& zone, std::size_t i) {
+  return {green_entry(single_layer_self(zone.elements[i], zone.wave_number)),
+          normal_entry(kNormalSelf)};
+}
+
+void element_pair_entries(const Zone& zone, const ElementWork& w, std::size_t i, std::size_t j,
+                          PairEntries& ij, PairEntries& ji) {
+  const float k = zone.wave_number;
+  const Element& ei = zone.elements[i];
+  const Element& ej = zone.elements[j];
+  // Both directions see the same distance bit for bit: (-d)^2 = d^2.
+  const float r = distance(ei.xm - ej.xm, ei.ym - ej.ym);
+  if (r < kSelfDistance) {
+    ij = {green_entry(single_layer_self(ej, k)), normal_entry(kNormalSelf)};
+    ji = {green_entry(single_layer_self(ei, k)), normal_entry(kNormalSelf)};
+    return;
+  }
+  const HankelOrders01 h = hankel_orders_0_1(k * r);
+  ij = {green_entry(single_layer_far(ei.xm, ei.ym, ej, k, r, h.h0)),
+        normal_entry(normal_derivative_far(w, i, j, k, r, h.h1))};
+  ji = {green_entry(single_layer_far(ej.xm, ej.ym, ei, k, r, h.h0)),
+        normal_entry(normal_derivative_far(w, j, i, k, r, h.h1))};
 }
 
 void GREENNORMALROW(const Zone& zone, ElementWork& work, std::span<cfloat> block) {

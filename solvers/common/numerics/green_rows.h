@@ -41,6 +41,23 @@ void GREENNORMALROW(const Zone& zone, ElementWork& work, std::span<cfloat> block
 void copy_element_work(const Zone& zone, ElementWork& work);
 void green_normal_row(const ElementWork& work, float k, std::size_t i, std::span<cfloat> row);
 
+// The two entries of element i's rows in the column of element j (0-based):
+// GREENROW from i's mid-point with i as its own element, and GREENNORMALROW,
+// each at j.
+struct PairEntries {
+  cfloat green;
+  cfloat normal;
+};
+
+// Element i over itself.
+PairEntries element_self_entries(const Zone& zone, std::size_t i);
+
+// i over j and j over i (i != j) at once, equal bit for bit to the rows:
+// one distance and one evaluation of the Hankel functions serve both.
+// `work` holds the zone's elements (copy_element_work).
+void element_pair_entries(const Zone& zone, const ElementWork& work, std::size_t i, std::size_t j,
+                          PairEntries& ij, PairEntries& ji);
+
 // Near-field term of GREENNORMALROW: (i / 2 pi) times the exact integral of
 // the singular part over work element j (ends (x1, y1), (x2, y2)) seen from
 // the mid-point of work element i (both 0-based here).

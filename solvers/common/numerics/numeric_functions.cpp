@@ -63,66 +63,99 @@ float WAVELENGTH(float period, float depth, float pi, float gravity) {
   return l;
 }
 
+namespace {
+
+// The rational forms P(y) / Q(y) below 8, y = x^2 (J1 and Y1 with the factor x).
+double j0_ratio(double y) {
+  const double a1 = 57568490574.0 + y * (-13362590354.0 + y * (651619640.7 +
+                    y * (-11214424.18 + y * (77392.33017 + y * (-184.9052456)))));
+  const double a2 = 57568490411.0 + y * (1029532985.0 + y * (9494680.718 +
+                    y * (59272.64853 + y * (267.8532712 + y * 1.0))));
+  return a1 / a2;
+}
+
+double j1_ratio(float x, double y) {
+  const double a1 = x * (72362614232.0 + y * (-7895059235.0 + y * (242396853.1 +
+                    y * (-2972611.439 + y * (15704.48260 + y * (-30.16036606))))));
+  const double a2 = 144725228442.0 + y * (2300535178.0 + y * (18583304.74 +
+                    y * (99447.43394 + y * (376.9991397 + y * 1.0))));
+  return a1 / a2;
+}
+
+double y0_ratio(double y) {
+  const double a1 = -2957821389.0 + y * (7062834065.0 + y * (-512359803.6 +
+                    y * (10879881.29 + y * (-86327.92757 + y * 228.4622733))));
+  const double a2 = 40076544269.0 + y * (745249964.8 + y * (7189466.438 +
+                    y * (47447.26470 + y * (226.1030244 + y * 1.0))));
+  return a1 / a2;
+}
+
+double y1_ratio(float x, double y) {
+  const double a1 = x * (-0.4900604943e13 + y * (0.1275274390e13 +
+                    y * (-0.5153438139e11 + y * (0.7349264551e9 +
+                    y * (-0.4237922726e7 + y * 0.8511937935e4)))));
+  const double a2 = 0.2499580570e14 + y * (0.4244419664e12 +
+                    y * (0.3733650367e10 + y * (0.2245904002e8 +
+                    y * (0.1020426050e6 + y * (0.3549632885e3 + y)))));
+  return a1 / a2;
+}
+
+// Y0 and Y1 below 8 from their J and the logarithm of x.
+float y0_small(float x, float j0, double log_x) {
+  return static_cast<float>(y0_ratio(static_cast<double>(x * x)) + kTwoOverPi * j0 * log_x);
+}
+
+float y1_small(float x, float j1, double log_x) {
+  const double xd = x;
+  return static_cast<float>(y1_ratio(x, static_cast<double>(x * x)) +
+                            kTwoOverPi * (j1 * log_x - 1.0 / xd));
+}
+
+// The asymptotic forms of one order from the phase's cosine and sine.
+struct AsymptoticPair {
+  float j, y;
+};
+
+AsymptoticPair order_0_far(const Asymptotic& a, double c, double s) {
+  const double p = p0(a.y);
+  return {static_cast<float>(a.amplitude * (c * p - a.z * s * q0_j(a.y))),
+          static_cast<float>(a.amplitude * (s * p + a.z * c * q0_y(a.y)))};
+}
+
+AsymptoticPair order_1_far(const Asymptotic& a, double c, double s) {
+  const double p = p1(a.y);
+  const double q = q1(a.y);
+  return {static_cast<float>(a.amplitude * (c * p - a.z * s * q)),
+          static_cast<float>(a.amplitude * (s * p + a.z * c * q))};
+}
+
+}  // namespace
+
 float BESSELJ0(float x) {
   const float ax = std::fabs(x);
-  if (ax < 8.0f) {
-    const double y = static_cast<double>(x * x);
-    const double a1 = 57568490574.0 + y * (-13362590354.0 + y * (651619640.7 +
-                      y * (-11214424.18 + y * (77392.33017 + y * (-184.9052456)))));
-    const double a2 = 57568490411.0 + y * (1029532985.0 + y * (9494680.718 +
-                      y * (59272.64853 + y * (267.8532712 + y * 1.0))));
-    return static_cast<float>(a1 / a2);
-  }
+  if (ax < 8.0f) return static_cast<float>(j0_ratio(static_cast<double>(x * x)));
   const Asymptotic a = asymptotic(ax, kQuarterPi);
-  return static_cast<float>(a.amplitude *
-                            (std::cos(a.phase) * p0(a.y) - a.z * std::sin(a.phase) * q0_j(a.y)));
+  return order_0_far(a, std::cos(a.phase), std::sin(a.phase)).j;
 }
 
 float BESSELJ1(float x) {
   const float ax = std::fabs(x);
-  if (ax < 8.0f) {
-    const double y = static_cast<double>(x * x);
-    const double a1 = x * (72362614232.0 + y * (-7895059235.0 + y * (242396853.1 +
-                      y * (-2972611.439 + y * (15704.48260 + y * (-30.16036606))))));
-    const double a2 = 144725228442.0 + y * (2300535178.0 + y * (18583304.74 +
-                      y * (99447.43394 + y * (376.9991397 + y * 1.0))));
-    return static_cast<float>(a1 / a2);
-  }
+  if (ax < 8.0f) return static_cast<float>(j1_ratio(x, static_cast<double>(x * x)));
   const Asymptotic a = asymptotic(ax, kThreeQuarterPi);
-  const double ans =
-      a.amplitude * (std::cos(a.phase) * p1(a.y) - a.z * std::sin(a.phase) * q1(a.y));
-  return static_cast<float>(x < 0.0f ? -ans : ans);
+  const float j = order_1_far(a, std::cos(a.phase), std::sin(a.phase)).j;
+  return x < 0.0f ? -j : j;
 }
 
 float BESSELY0(float x) {
-  if (x < 8.0f) {
-    const double y = static_cast<double>(x * x);
-    const double a1 = -2957821389.0 + y * (7062834065.0 + y * (-512359803.6 +
-                      y * (10879881.29 + y * (-86327.92757 + y * 228.4622733))));
-    const double a2 = 40076544269.0 + y * (745249964.8 + y * (7189466.438 +
-                      y * (47447.26470 + y * (226.1030244 + y * 1.0))));
-    return static_cast<float>(a1 / a2 + kTwoOverPi * BESSELJ0(x) * std::log(static_cast<double>(x)));
-  }
+  if (x < 8.0f) return y0_small(x, BESSELJ0(x), std::log(static_cast<double>(x)));
   const Asymptotic a = asymptotic(x, kQuarterPi);
-  return static_cast<float>(a.amplitude *
-                            (std::sin(a.phase) * p0(a.y) + a.z * std::cos(a.phase) * q0_y(a.y)));
+  return order_0_far(a, std::cos(a.phase), std::sin(a.phase)).y;
 }
 
 float BESSELY1(float x) {
-  if (x < 8.0f) {
-    const double y = static_cast<double>(x * x);
-    const double a1 = x * (-0.4900604943e13 + y * (0.1275274390e13 +
-                      y * (-0.5153438139e11 + y * (0.7349264551e9 +
-                      y * (-0.4237922726e7 + y * 0.8511937935e4)))));
-    const double a2 = 0.2499580570e14 + y * (0.4244419664e12 +
-                      y * (0.3733650367e10 + y * (0.2245904002e8 +
-                      y * (0.1020426050e6 + y * (0.3549632885e3 + y)))));
-    const double xd = x;
-    return static_cast<float>(a1 / a2 + kTwoOverPi * (BESSELJ1(x) * std::log(xd) - 1.0 / xd));
-  }
+  if (x < 8.0f) return y1_small(x, BESSELJ1(x), std::log(static_cast<double>(x)));
   const Asymptotic a = asymptotic(x, kThreeQuarterPi);
-  return static_cast<float>(a.amplitude *
-                            (std::sin(a.phase) * p1(a.y) + a.z * std::cos(a.phase) * q1(a.y)));
+  return order_1_far(a, std::cos(a.phase), std::sin(a.phase)).y;
 }
 
 float BESSELJN(float x, int n) {
@@ -191,6 +224,32 @@ float BESSELY(float x, int n) {
 }
 
 std::complex<float> HANKELH1(float x, int n) { return {BESSELJ(x, n), BESSELY(x, n)}; }
+
+std::complex<float> hankel_order_0(float x) {
+  if (x < 8.0f) {
+    const float j0 = static_cast<float>(j0_ratio(static_cast<double>(x * x)));
+    return {j0, y0_small(x, j0, std::log(static_cast<double>(x)))};
+  }
+  const Asymptotic a = asymptotic(x, kQuarterPi);
+  const AsymptoticPair h = order_0_far(a, std::cos(a.phase), std::sin(a.phase));
+  return {h.j, h.y};
+}
+
+HankelOrders01 hankel_orders_0_1(float x) {
+  if (x < 8.0f) {
+    const double y = static_cast<double>(x * x);
+    const double log_x = std::log(static_cast<double>(x));
+    const float j0 = static_cast<float>(j0_ratio(y));
+    const float j1 = static_cast<float>(j1_ratio(x, y));
+    return {{j0, y0_small(x, j0, log_x)}, {j1, y1_small(x, j1, log_x)}};
+  }
+  // The two phases differ only by their shift; z, y and the amplitude are one.
+  Asymptotic a = asymptotic(x, kQuarterPi);
+  const AsymptoticPair h0 = order_0_far(a, std::cos(a.phase), std::sin(a.phase));
+  a.phase = static_cast<double>(x - kThreeQuarterPi);
+  const AsymptoticPair h1 = order_1_far(a, std::cos(a.phase), std::sin(a.phase));
+  return {{h0.j, h0.y}, {h1.j, h1.y}};
+}
 
 float SAFEATAN(float a, float b) {
   if (std::fabs(b) - 1e-6f < 0.0f) return a > 0.0f ? -1.5707964f : 1.5707964f;

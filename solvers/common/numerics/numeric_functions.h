@@ -28,6 +28,20 @@ float BESSELY(float x, int n);   // n >= 0, x > 0
 // J_n(x) + i Y_n(x).
 std::complex<float> HANKELH1(float x, int n);
 
+// The Hankel functions of orders 0 and 1 at one x > 0, as the element
+// integrals need them together: each value equal bit for bit to HANKELH1(x, 0)
+// and HANKELH1(x, 1), at a fraction of the cost of four separate Bessel
+// functions (the Y of the rational forms reuses its J, the asymptotic forms
+// share the amplitude and their auxiliary variable).
+struct HankelOrders01 {
+  std::complex<float> h0;
+  std::complex<float> h1;
+};
+HankelOrders01 hankel_orders_0_1(float x);
+
+// HANKELH1(x, 0) for x > 0, bit for bit, with J0 formed once.
+std::complex<float> hankel_order_0(float x);
+
 // arctan(a / b); for |b| below 1e-6, -pi/2 when a > 0 and +pi/2 otherwise.
 float SAFEATAN(float a, float b);
 

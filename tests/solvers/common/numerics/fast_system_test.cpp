@@ -74,14 +74,14 @@ ZoneModel island_plan() {
   return m;
 }
 
-ZoneModel two_zone_plan() {
+ZoneModel two_zone_plan_of(std::size_t line_elements, std::size_t island_nodes) {
   ZoneModel m;
   Zone& z1 = m.zones.emplace_back();
   z1.depth = kDepth;
   z1.depth_line_count = 1;
-  const Ring line = ring(160, 25.0, true);
+  const Ring line = ring(line_elements, 25.0, true);
   OPENELEMENTS(line.x, line.y, 1.0f, 1, z1);
-  z1.depth_line = {1, 160};
+  z1.depth_line = {1, line_elements};
   add_points(z1, 12.0);
   Zone z2;
   z2.depth = kDepth;
@@ -91,11 +91,17 @@ ZoneModel two_zone_plan() {
     copy.ty = -e.ty;
     z2.elements.push_back(copy);
   }
-  z2.offshore = {1, 160};
-  add_island(z2, 72, 10.0, 2, 1.0f);
+  z2.offshore = {1, line_elements};
+  add_island(z2, island_nodes, 10.0, 2, 1.0f);
   m.zones.push_back(z2);
   return m;
 }
+
+ZoneModel two_zone_plan() { return two_zone_plan_of(160, 72); }
+
+// Zones large enough to be shared out among threads in tiles of pairs,
+// with potential rows and offshore rows.
+ZoneModel large_two_zone_plan() { return two_zone_plan_of(330, 150); }
 
 ZoneModel wall_plan() {
   ZoneModel m;
@@ -123,7 +129,8 @@ struct Plan {
 
 const Plan kPlans[] = {{"Island", island_plan, 0.3f},
                        {"CylinderInASecondZone", two_zone_plan, 0.0f},
-                       {"Wall", wall_plan, -1.5707964f}};
+                       {"Wall", wall_plan, -1.5707964f},
+                       {"LargeCylinderInASecondZone", large_two_zone_plan, 0.2f}};
 
 // One solve of a plan under the given options, and its Kd at every point.
 struct Solved {

@@ -122,6 +122,42 @@ TEST(GreenRows, NormalDerivativeMatchesAFineQuadratureOfTheKernel) {
   }
 }
 
+// Both directions of every pair at once give the rows' entries bit for bit:
+// near pairs, far pairs (arguments on both sides of 8) and two mid-points
+// closer than the self distance.
+TEST(GreenRows, PairEntriesEqualTheRowsInBothDirections) {
+  Zone z;
+  z.wave_number = 0.5f;
+  std::vector<float> x, y;
+  for (int i = 0; i <= 40; ++i) {
+    x.push_back(1.3f * static_cast<float>(i));
+    y.push_back(0.02f * static_cast<float>(i * i));
+  }
+  OPENELEMENTS(x, y, 1.0f, 1, z);
+  z.elements.push_back(z.elements[3]);
+  z.elements.back().xm += 0.0004f;
+  const std::size_t na = z.elements.size();
+  std::vector<cfloat> normal(na * na), green(na);
+  ElementWork work;
+  GREENNORMALROW(z, work, normal);
+  std::size_t different = 0;
+  for (std::size_t i = 0; i < na; ++i) {
+    GREENROW(z.elements[i].xm, z.elements[i].ym, z, i + 1, green);
+    const PairEntries self = element_self_entries(z, i);
+    different += self.green != green[i] || self.normal != normal[i * na + i];
+    for (std::size_t j = 0; j < na; ++j) {
+      if (j == i) continue;
+      PairEntries ij, ji;
+      element_pair_entries(z, work, i, j, ij, ji);
+      different += ij.green != green[j] || ij.normal != normal[i * na + j];
+      PairEntries back_ji, back_ij;
+      element_pair_entries(z, work, j, i, back_ji, back_ij);
+      different += back_ij.green != green[j] || back_ij.normal != normal[i * na + j];
+    }
+  }
+  EXPECT_EQ(different, 0u);
+}
+
 TEST(GreenRows, PointOnTheLineOfAnElementHasNoAngleTerms) {
   EXPECT_EQ(ELEMENTANGLETERM(3.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f), 0.0f);
   EXPECT_EQ(ELEMENTLOGTERM(1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f), 0.0f);

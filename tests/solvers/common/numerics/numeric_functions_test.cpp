@@ -53,6 +53,32 @@ TEST(SpecialFunctions, BesselFunctionsMatchHighPrecisionReferenceValues) {
   RecordProperty("worst_error_over_tolerance", std::to_string(worst));
 }
 
+// The Hankel functions of orders 0 and 1 formed together equal the separate
+// functions bit for bit on both sides of the branch switch at 8, from the
+// smallest arguments of an element pair to the largest of a harbour.
+struct ArgumentRange {
+  float from, to;
+  int samples;
+};
+
+TEST(SpecialFunctions, HankelOrdersFormedTogetherEqualTheSeparateFunctions) {
+  const ArgumentRange ranges[] = {{1e-4f, 0.1f, 20000}, {0.1f, 7.99f, 60000},
+                                  {7.99f, 8.01f, 2000}, {8.01f, 200.0f, 60000},
+                                  {200.0f, 20000.0f, 60000}};
+  std::size_t different = 0;
+  for (const ArgumentRange& r : ranges)
+    for (int s = 0; s <= r.samples; ++s) {
+      const float x = r.from + (r.to - r.from) * static_cast<float>(s) / static_cast<float>(r.samples);
+      const HankelOrders01 both = hankel_orders_0_1(x);
+      different += both.h0 != HANKELH1(x, 0);
+      different += both.h1 != HANKELH1(x, 1);
+      different += hankel_order_0(x) != HANKELH1(x, 0);
+    }
+  EXPECT_EQ(different, 0u);
+  EXPECT_EQ(hankel_order_0(8.0f), HANKELH1(8.0f, 0));
+  EXPECT_EQ(hankel_orders_0_1(8.0f).h1, HANKELH1(8.0f, 1));
+}
+
 TEST(SpecialFunctions, HankelFunctionIsJPlusIY) {
   const std::complex<float> h = HANKELH1(2.5f, 1);
   EXPECT_EQ(h.real(), BESSELJ1(2.5f));

@@ -1,0 +1,39 @@
+#pragma once
+
+// Storage for the entries of a large system matrix that allocation leaves
+// untouched: its pages are first written when the matrix is cleared, on
+// several threads at once, instead of once by the allocating thread and
+// again by the clearing one.
+
+#include <complex>
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
+
+#include "solvers/common/numerics/solver_options.h"
+
+namespace solver {
+
+class UntouchedEntries {
+ public:
+  // `count` entries of undefined value; false (and nothing held) when the
+  // memory is not there.
+  bool allocate(std::size_t count);
+
+  std::complex<float>* data() { return entries_.get(); }
+  const std::complex<float>* data() const { return entries_.get(); }
+  std::size_t size() const { return size_; }
+
+ private:
+  struct Free {
+    void operator()(std::complex<float>* p) const { std::free(p); }
+  };
+  std::unique_ptr<std::complex<float>, Free> entries_;
+  std::size_t size_ = 0;
+};
+
+// Sets the first `count` entries to zero, on as many threads as the options
+// allow for so many.
+void clear_entries(std::complex<float>* entries, std::size_t count, const SolverOptions& options);
+
+}  // namespace solver
