@@ -1,5 +1,6 @@
 #include "editing/area_deletion_tool.h"
 
+#include <unordered_set>
 #include <vector>
 
 #include "editing/area_selection.h"
@@ -28,11 +29,10 @@ constexpr char kDeleteCaption[] = "削除";
 // Appends the numbers to a selection of the tool state, each once, up to
 // its capacity.
 void select_all(std::vector<int>& selection, int& count, const std::vector<int>& numbers) {
+  std::unordered_set<int> known(selection.begin(), selection.begin() + count);
   for (const int n : numbers) {
-    bool known = false;
-    for (int i = 0; i < count && !known; ++i) known = selection[static_cast<std::size_t>(i)] == n;
-    if (known || count >= ToolState::kSelectionCapacity) continue;
-    selection[static_cast<std::size_t>(count++)] = n;
+    if (count >= ToolState::kSelectionCapacity) return;
+    if (known.insert(n).second) selection[static_cast<std::size_t>(count++)] = n;
   }
 }
 
