@@ -1,6 +1,7 @@
 #include "editing/result_pick_tool.h"
 
 #include "display/result_layers.h"
+#include "editing/click_world.h"
 #include "editing/result_drawing.h"
 #include "computation/results/digital_map_select.h"
 #include "model/cal_area.h"
@@ -20,18 +21,11 @@ constexpr int kBlack = 0;
 
 }  // namespace
 
-CPointD ResultPickTool::frame_point_of(const platform::ViewEvent& e) const {
-  double x = e.scrolled.x, y = e.scrolled.y;
-  host_.screen().Cnv_G_to_K(x, y);
-  const CVORN_WINDoc& doc = host_.document();
-  return world_to_cal_frame(doc.m_CalArea, doc.m_Inf.m_dScreenAngle, CPointD(x, y));
-}
-
 ToolAnswer ResultPickTool::left_down(const platform::ViewEvent& e) {
   const int mode = host_.tools().m_nToolMode;
-  if (mode == kBasePoint) pick_base_point(frame_point_of(e));
-  if (mode == kValueToggle) toggle_value(frame_point_of(e));
-  if (mode == kLabelToggle) toggle_label(frame_point_of(e));
+  if (mode == kBasePoint) pick_base_point(click_cal_frame(host_, e));
+  if (mode == kValueToggle) toggle_value(click_cal_frame(host_, e));
+  if (mode == kLabelToggle) toggle_label(click_cal_frame(host_, e));
   return ToolAnswer::Handled;
 }
 

@@ -24,7 +24,6 @@ class ResultPickTool final : public ToolFamilyHandler {
   ToolAnswer right_down(const platform::ViewEvent& e) override;
 
  private:
-  CPointD frame_point_of(const platform::ViewEvent& e) const;
   void pick_base_point(CPointD at);
   void toggle_value(CPointD at);
   void toggle_label(CPointD at);

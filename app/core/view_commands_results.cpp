@@ -7,6 +7,7 @@
 #include "app/core/view_commands_computation.h"
 #include "computation/results/contour_notice_progress.h"
 #include "computation/results/contour_dialog_model.h"
+#include "computation/results/contour_edit.h"
 #include "computation/tool_requests.h"
 #include "display/colour_bar.h"
 
@@ -53,6 +54,12 @@ void bind_view_result_commands(CVORN_WINView& view, platform::Prompt& prompt,
     LazyNoticeProgress notice(prompt, shared->contourNotice);
     finish(view, OnKontaHassei(*view.GetDocument(), view, imported, prompt, shared->runContourDialog, view.m_Gamen,
                                notice.progress()));
+  });
+  view.commands().bind(ID_KONTA_KAKUNIN, [&view, &prompt, shared] {
+    const auto run = [&shared](CContrCfm& dialog) {
+      if (shared->runContourCheck) shared->runContourCheck(dialog);
+    };
+    finish(view, OnKontaKakunin(*view.GetDocument(), view, run, prompt, [&view] { view.OnHjSaihyouji(); }));
   });
   view.commands().bind(ID_DGMAP_ZENKINYUZ, [&view, &prompt, computation, shared] {
     const int imported = computation->import_results();

@@ -6,6 +6,7 @@
 #include "computation/results/contour_command.h"
 #include "computation/results/digital_map_commands.h"
 
+class CContrCfm;
 class ViewComputation;
 class CVORN_WINView;
 namespace platform {
@@ -27,6 +28,8 @@ class ContourNotice {
 struct ViewResultHost {
   ContourDialogRunner runContourDialog;
   DigitalMapDialogRunner runDigitalMapDialog;
+  // Shows the opened height check dialog until it closes.
+  std::function<void(CContrCfm&)> runContourCheck;
   // Makes the contour notice; empty or null: no notice, no cancel.
   std::function<std::unique_ptr<ContourNotice>()> contourNotice;
 };
@@ -34,6 +37,7 @@ struct ViewResultHost {
 // Binds, over the import-only forms, contour generation (32810) and the
 // full digital map with its base point by coordinates (32844): the result
 // import of the view's `computation` first, then the command. The notice is made when the
-// triangulation or tracing starts, not while the dialog is up.
+// triangulation or tracing starts, not while the dialog is up. Binds the
+// height check (32853), whose dialog repaints the view as its choice changes.
 void bind_view_result_commands(CVORN_WINView& view, platform::Prompt& prompt,
                                std::shared_ptr<ViewComputation> computation, ViewResultHost host);

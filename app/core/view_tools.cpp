@@ -6,6 +6,7 @@
 #include "computation/results/contour_edit.h"
 #include "computation/results/digital_map_commands.h"
 #include "editing/area_deletion_tool.h"
+#include "editing/contour_edit_tool.h"
 #include "editing/result_tools.h"
 #include "editing/rotation_tool.h"
 
@@ -20,7 +21,9 @@ void bind_result_pick_commands(CVORN_WINView& view) {
     });
   };
   bind(ID_DGMAP_KINYU, OnDgmapKinyu);
+  bind(ID_KONTA_MAUSU, OnKontaMausu);
   bind(ID_KONTA_KINYU, OnKontaKinyu);
+  bind(ID_KONTA_SAKUJYO, OnKontaSakujyo);
   bind(ID_KONTA_SAKUJYO2, OnKontaSakujyo2);
   bind(ID_DGMAP_SAKUJYO2, OnDgmapSakujyo2);
 }
@@ -32,9 +35,11 @@ void equip_view_tools(CVORN_WINView& view, PointToolHost dialogs) {
   PointTools& add_by_coordinates = *points;
   view.machine().add(std::move(points), &view.commands());
   view.machine().add(std::make_unique<RotationTool>(view), &view.commands());
-  // The area deletions answer their modes of the result family before the
-  // other result tools.
+  // The result modes with tools of their own (the area deletions, the
+  // contour edits) answer them before the family's marks and picks, which
+  // answer the rest of the family's modes.
   view.machine().add(std::make_unique<AreaDeletionTool>(view.machine()), &view.commands());
+  view.machine().add(std::make_unique<ContourEditTool>(view), &view.commands());
   auto results = std::make_unique<ResultTools>(view);
   ResultMarkTool& north = results->marks();
   view.machine().add(std::move(results), &view.commands());

@@ -22,6 +22,7 @@
 #include "app/core/view_tools.h"
 #include "app/qt/busy_notice_box.h"
 #include "app/qt/contour_notice_box.h"
+#include "computation/results/contour_check_dialog_model.h"
 #include "computation/results/contour_dialog_model.h"
 #include "computation/results/digital_map_dialog_model.h"
 #include "platform/qt/dialog_renderer.h"
@@ -102,6 +103,7 @@ void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
   bind_view_result_commands(view, prompt, std::move(computation),
                             ViewResultHost{.runContourDialog = [](CContrDlg& m) { return run_dialog(m); },
                                            .runDigitalMapDialog = [](CDGmapDlg& m) { return run_dialog(m); },
+                                           .runContourCheck = [](CContrCfm& m) { run_dialog(m); },
                                            .contourNotice = [] { return make_contour_notice_box(); }});
   bind_view_condition_commands(view, prompt,
                                ConditionCommandHost{.runKeisan = [](CSys_Keisan& m) { return run_dialog(m); },

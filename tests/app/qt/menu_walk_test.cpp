@@ -16,10 +16,8 @@
 namespace {
 
 // The commands whose parts are still to come: the serial-port lines, the
-// DXF and old plot outputs, and the result picks not built yet (averaging
-// areas, contour insertion and run deletion, the height check).
-const std::set<int> kStillToCome = {ID_SYS_SEN,       ID_FILE_DXFOUT, ID_FILE_ZARNOUT,  ID_HEIKIN_SETTEI,
-                                    ID_HEIKIN_KAIJYO, ID_KONTA_MAUSU, ID_KONTA_SAKUJYO, ID_KONTA_KAKUNIN};
+// DXF and old plot outputs, and the averaging areas not built yet.
+const std::set<int> kStillToCome = {ID_SYS_SEN, ID_FILE_DXFOUT, ID_FILE_ZARNOUT, ID_HEIKIN_SETTEI, ID_HEIKIN_KAIJYO};
 
 TEST(MenuWalk, OnlyThePartsStillToComeAnswerNotAvailable) {
   qt_test_app();

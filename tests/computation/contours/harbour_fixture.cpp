@@ -3,6 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "computation/contours/contour_generation.h"
+#include "computation/contours/triangulation.h"
+#include "computation/contours/work_progress.h"
 #include "model/cal_area.h"
 
 namespace {
@@ -140,4 +143,15 @@ Harbour make_harbour(const HarbourSpec& spec) {
   if (spec.island) add_centres(h, h.islandRing, centres);
   fill_result_grid(doc, spec.nodes, h.pitch, mesh, centres);
   return h;
+}
+
+bool show_harbour_contours(Harbour& h, double top, double interval) {
+  CVORN_WINDoc& doc = *h.doc;
+  doc.m_Inf.m_nDispFlag = 3;
+  NoProgress progress;
+  if (Cal_Triangle(doc, h.screen, progress) != 0) return false;
+  doc.m_ContPara.SetZ1(0, 0.0);
+  doc.m_ContPara.SetZ2(0, top);
+  doc.m_ContPara.SetPitch(0, interval);
+  return Cal_Contour(doc, 0, progress) == 0;
 }

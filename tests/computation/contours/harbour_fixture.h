@@ -41,6 +41,11 @@ struct Harbour {
 
 Harbour make_harbour(const HarbourSpec& spec);
 
+// The harbour's results on show: triangulated, the Kd contours from 0 to
+// `top` every `interval` traced, the contours and the digital map on.
+// False when the triangulation or the tracing did nothing.
+bool show_harbour_contours(Harbour& h, double top, double interval);
+
 // The result grid of `doc` rebuilt from values: mesh values first (with
 // their node), then element-centre values.
 struct GridValue {

@@ -1,0 +1,86 @@
+#include "editing/contour_edit_tool.h"
+
+#include <optional>
+
+#include "computation/results/contour_insert.h"
+#include "display/result_layers.h"
+#include "editing/click_world.h"
+#include "editing/result_drawing.h"
+#include "model/cont_para.h"
+#include "model/tool_modes.h"
+#include "model/tool_state.h"
+#include "model/vorn_windoc.h"
+#include "platform/prompt.h"
+
+namespace {
+
+constexpr char kDeleteRunsText[] = "選択線分を削除します。";
+constexpr char kDeleteRunsCaption[] = "要素削除";
+
+CContGroup& current_group(CVORN_WINDoc& doc) { return doc.m_ContGroup[CContPara::Slot(doc.m_Inf.m_nKind)]; }
+
+bool any_vertex_marked(const CContGroup& group) {
+  for (int i = 0; i < group.GetmyCount(); ++i)
+    for (int j = 0; j < group.PGetCount(i); ++j)
+      if (group.PGetContPoint(i, j).m_nDelMark != 0) return true;
+  return false;
+}
+
+}  // namespace
+
+bool ContourEditTool::answers(int mode) const {
+  return mode == kModeContourAdd || mode == kModeContourRunDelete || mode == kModeContourCheck;
+}
+
+ToolAnswer ContourEditTool::left_down(const platform::ViewEvent& e) {
+  const int mode = host_.tools().m_nToolMode;
+  if (mode == kModeContourAdd) insert_contour(click_cal_frame(host_, e));
+  if (mode == kModeContourRunDelete) mark_run(click_cal_frame(host_, e));
+  return ToolAnswer::Handled;
+}
+
+ToolAnswer ContourEditTool::right_down(const platform::ViewEvent&) {
+  const int mode = host_.tools().m_nToolMode;
+  if (mode == kModeContourRunDelete) delete_marked_runs();
+  return mode == kModeContourAdd ? ToolAnswer::Default : ToolAnswer::Handled;
+}
+
+void ContourEditTool::insert_contour(CPointD at) {
+  CVORN_WINDoc& doc = host_.document();
+  const std::optional<double> level = contour_level_at(doc, at);
+  if (!level) return;
+  show_or_trace_contour(doc, *level);
+  host_.redraw();
+  doc.SetModifiedFlag();
+}
+
+void ContourEditTool::mark_run(CPointD at) {
+  CVORN_WINDoc& doc = host_.document();
+  CContGroup& group = current_group(doc);
+  int line = -1, segment = -1;
+  group.CoLineSearch(at.x, at.y, doc.m_ContPara.GetMaxLength(), line, segment);
+  if (line < 0 || segment < 0) return;
+  group.PolyDelSetSw(line, segment);
+  draw_result_layers_now(host_, [line](ResultLayers& layers, platform::DrawContext& dc) { layers.DrawContour(dc, line, 1); });
+}
+
+void ContourEditTool::delete_marked_runs() {
+  CVORN_WINDoc& doc = host_.document();
+  ToolState& tools = host_.tools();
+  CContGroup& group = current_group(doc);
+  if (!any_vertex_marked(group)) {
+    tools.m_nToolMode = tools.m_nPrevMode = 0;
+    return;
+  }
+  const platform::Answer answer =
+      host_.prompt().ask(kDeleteRunsText, kDeleteRunsCaption, platform::Buttons::YesNo, platform::Icon::Warning);
+  tools.m_nToolMode = tools.m_nPrevMode = 0;
+  if (answer != platform::Answer::Yes) {
+    group.AreaDelCanSw();
+    host_.redraw();
+    return;
+  }
+  group.PolyDelData();
+  host_.redraw();
+  doc.SetModifiedFlag();
+}

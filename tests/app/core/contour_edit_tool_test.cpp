@@ -1,0 +1,175 @@
+// Contour edits by the mouse on the harbour's results: a contour through a
+// clicked point (32811), runs of contour segments marked and hidden
+// (32813), and the height check (32853) colouring the contours of its
+// chosen value.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/core/view_result_layers.h"
+#include "computation/results/contour_check_dialog_model.h"
+#include "platform/dialog_model.h"
+#include "platform/headless/recording_context.h"
+#include "tests/app/core/harbour_view.h"
+
+namespace {
+
+// --- 32811: a contour through a clicked point ----------------------------
+
+struct InsertCase {
+  std::string name;
+  bool hideLevelOne = false;  // every vertex of level 1.00 hidden first
+  std::vector<ToolEvent> events;
+  int mode = 0;
+  double level = 0.0;  // the level looked at afterwards
+  int lines = 0;       // its lines
+  int hidden = 0;      // hidden vertices of all lines
+  bool modified = false;
+};
+
+class ContourInsert : public HarbourView, public ::testing::WithParamInterface<InsertCase> {
+ protected:
+  void hide_level_one() {
+    CContGroup& group = doc().m_ContGroup[0];
+    for (int i = 0; i < group.GetmyCount(); ++i) {
+      if (std::fabs(group.PGetZ(i) - 1.0) > 1e-9) continue;
+      for (int j = 0; j < group.PGetCount(i); ++j) {
+        CContPoint p = group.PGetContPoint(i, j);
+        p.m_nVisible = 0;
+        group.PSetContPoint(i, j, p);
+      }
+    }
+  }
+};
+
+TEST_P(ContourInsert, Case) {
+  const InsertCase& c = GetParam();
+  if (c.hideLevelOne) hide_level_one();
+  command(ID_KONTA_MAUSU);
+  ASSERT_EQ(tools().m_nToolMode, kModeContourAdd);
+  play(c.events);
+  EXPECT_EQ(tools().m_nToolMode, c.mode);
+  EXPECT_EQ(lines_of_level(c.level), c.lines);
+  EXPECT_EQ(hidden(), c.hidden);
+  EXPECT_EQ(doc().IsModified(), c.modified);
+  if (c.modified) {
+    EXPECT_GT(window_.redraws, 0) << "repainted after a change";
+  }
+}
+
+// Kd = 0.2 x: the plane gives 1.234 at x = 6.17.
+INSTANTIATE_TEST_SUITE_P(
+    Contour, ContourInsert,
+    ::testing::Values(
+        InsertCase{"ThePlaneOfTheTriangleGivesTheLevelRoundedToTwoDecimals", false, {Click(6.17, 4.3)}, 105, 1.23, 1, 0,
+                   true},
+        InsertCase{"AClickOnTheSameLevelAgainAddsNoSecondLine", false, {Click(6.17, 4.3), Click(6.17, 7.6)}, 105, 1.23, 1,
+                   0, true},
+        InsertCase{"AnExistingLevelIsShownAgainInsteadOfTracedTwice", true, {Click(5.0, 4.3)}, 105, 1.0, 1, 0, true},
+        InsertCase{"AClickBeyondThePickToleranceOfEveryEdgeChangesNothing", false, {Click(30.0, 30.0)}, 105, 1.23, 0, 0,
+                   false},
+        InsertCase{"BesideAnOuterEdgeNoTriangleLiesOnTheClicksSide", false, {Click(6.17, -0.3)}, 105, 1.23, 0, 0,
+                   false},
+        InsertCase{"TheRightButtonEndsTheMode", false, {Right()}, 0, 1.23, 0, 0, false}),
+    [](const ::testing::TestParamInfo<InsertCase>& info) { return info.param.name; });
+
+// --- 32813: runs of contour segments marked and hidden --------------------
+
+struct RunCase {
+  std::string name;
+  std::vector<ToolEvent> events;
+  platform::Answer answer = platform::Answer::Yes;  // to the question, when asked
+  bool asked = false;
+  int mode = 0;
+  bool runMarked = false;
+  bool runHidden = false;
+  bool modified = false;
+};
+
+class ContourRunDelete : public HarbourView, public ::testing::WithParamInterface<RunCase> {
+ protected:
+  // The run of level 0.5 (x = 2.5): every vertex but the last one.
+  int run() {
+    for (int i = 0; i < contours().GetmyCount(); ++i)
+      if (std::fabs(contours().PGetZ(i) - 0.5) < 1e-9) return contours().PGetCount(i) - 1;
+    return -1;
+  }
+};
+
+TEST_P(ContourRunDelete, Case) {
+  const RunCase& c = GetParam();
+  command(ID_KONTA_SAKUJYO);
+  ASSERT_EQ(tools().m_nToolMode, kModeContourRunDelete);
+  ASSERT_GT(run(), 1);
+  if (c.asked) prompt_.expect("要素削除", "選択線分を削除します。", c.answer, platform::Buttons::YesNo);
+  play(c.events);
+  EXPECT_EQ(tools().m_nToolMode, c.mode);
+  EXPECT_EQ(tools().m_nPrevMode, 0);
+  EXPECT_EQ(marked(), c.runMarked ? run() : 0);
+  EXPECT_EQ(hidden(), c.runHidden ? run() : 0);
+  EXPECT_EQ(doc().IsModified(), c.modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contour, ContourRunDelete,
+    ::testing::Values(
+        RunCase{"AClickMarksTheRunOfTheNearestSegment", {Click(2.55, 3.5)}, {}, false, 107, true, false, false},
+        RunCase{"ASecondClickOnTheRunUnmarksIt", {Click(2.55, 3.5), Click(2.45, 8.2)}, {}, false, 107, false, false,
+                false},
+        RunCase{"AClickFarFromEveryContourMarksNothing", {Click(20.0, 3.5)}, {}, false, 107, false, false, false},
+        RunCase{"YesHidesTheMarkedRun", {Click(2.55, 3.5), Right()}, platform::Answer::Yes, true, 0, false, true,
+                true},
+        RunCase{"NoClearsTheMarks", {Click(2.55, 3.5), Right()}, platform::Answer::No, true, 0, false, false, false},
+        RunCase{"WithoutMarksTheRightButtonEndsTheModeWithoutAQuestion", {Right()}, {}, false, 0, false, false, false}),
+    [](const ::testing::TestParamInfo<RunCase>& info) { return info.param.name; });
+
+TEST_F(HarbourView, AMarkedRunIsRedrawnAtOnceInTheMarkColour) {
+  command(ID_KONTA_SAKUJYO);
+  play(Click(2.55, 3.5));
+  const std::vector<platform::DrawCall> lines = window_.screen.calls_of(platform::DrawCall::Kind::Line);
+  ASSERT_FALSE(lines.empty());
+  for (const platform::DrawCall& line : lines) EXPECT_EQ(line.pen.colour, (platform::Rgb{255, 255, 0}));
+}
+
+// --- 32853: the height check ----------------------------------------------
+
+TEST_F(HarbourView, TheHeightCheckColoursTheContoursOfTheChosenValueWhileItsDialogIsUp) {
+  bind_view_result_layers(view_, prompt_);
+  const auto yellow_segments = [this] {
+    platform::RecordingContext dc;
+    dc.set_viewport_origin({-(15000 - 400), -(15000 - 300)});
+    view_.OnDraw(dc);
+    std::vector<int> xs;
+    for (const platform::DrawCall& line : dc.calls_of(platform::DrawCall::Kind::Line))
+      if (line.pen.colour == platform::Rgb{255, 255, 0}) xs.push_back(line.points.front().x);
+    return xs;
+  };
+  int mode_while_up = -1;
+  std::vector<int> shown;
+  contour_check = [&](CContrCfm& dialog) {
+    mode_while_up = tools().m_nToolMode;
+    platform::DialogDriver(dialog).select(CContrCfm::kValues, 1);
+    EXPECT_EQ(dialog.field(CContrCfm::kValues).items[1], "0.50");
+    shown = yellow_segments();
+    platform::DialogDriver(dialog).cancel();
+  };
+  command(ID_KONTA_KAKUNIN);
+  EXPECT_EQ(mode_while_up, kModeContourCheck);
+  ASSERT_FALSE(shown.empty()) << "the contours of 0.50 in the mark colour";
+  for (const int x : shown) EXPECT_NEAR(x, 15000 + 2.5 * kScale, 1) << "x = 2.5 m carries Kd 0.50";
+  EXPECT_EQ(tools().m_nToolMode, 0);
+  EXPECT_EQ(marked(), 0) << "closing clears the marks";
+  EXPECT_TRUE(yellow_segments().empty());
+  EXPECT_FALSE(doc().IsModified());
+}
+
+TEST_F(HarbourView, TheMouseDoesNothingInTheHeightCheckMode) {
+  view_.enter_tool_mode(kModeContourCheck);
+  play({Click(2.55, 3.5), Right()});
+  EXPECT_EQ(tools().m_nToolMode, kModeContourCheck);
+  EXPECT_EQ(marked(), 0);
+  EXPECT_FALSE(doc().IsModified());
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// The result tools on the real view widget with real mouse events, on the
+// harbour of the contour tests (Kd = 0.2 x over 10 m, contours every 0.5):
+// scale 3 pixels per metre, client point (300, 200) showing world (0, 0).
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "app/core/view.h"
+#include "app/core/view_tools.h"
+#include "app/qt/view_widget.h"
+#include "platform/headless/scripted_prompt.h"
+#include "tests/app/qt/tool_widget_mouse.h"
+#include "tests/computation/contours/harbour_fixture.h"
+#include "tests/platform/qt/qt_test_app.h"
+
+namespace {
+
+class ResultToolsWindow : public ::testing::Test {
+ protected:
+  ResultToolsWindow() {
+    EXPECT_TRUE(show_harbour_contours(h_, 2.0, 0.5));
+    equip_view_tools(view_, PointToolHost{});
+  }
+  void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
+
+  // The vertices of the Kd contours with the given visible flag.
+  int vertices(int visible) const {
+    const CContGroup& group = h_.doc->m_ContGroup[0];
+    int n = 0;
+    for (int i = 0; i < group.GetmyCount(); ++i)
+      for (int j = 0; j < group.PGetCount(i); ++j) n += group.PGetContPoint(i, j).m_nVisible == visible ? 1 : 0;
+    return n;
+  }
+
+  QApplication& app_ = qt_test_app();
+  Harbour h_ = make_harbour(HarbourSpec{11, 10.0, false, false, 0.2, 0.0});
+  platform::ScriptedPrompt prompt_;
+  CVORN_WINView view_{*h_.doc, prompt_};
+  ViewWidget widget_{view_};
+  ToolWidgetMouse mouse_{widget_, view_};
+};
+
+TEST_F(ResultToolsWindow, AContourRunIsMarkedByAClickAndHiddenByARightClickAndYes) {
+  view_.commands().dispatch(ID_KONTA_SAKUJYO);
+  ASSERT_EQ(view_.tool_state.m_nToolMode, kModeContourRunDelete);
+  ASSERT_EQ(vertices(0), 0);
+  mouse_.click(ToolWidgetMouse::client_of(2.7, 5.0));
+  prompt_.expect("要素削除", "選択線分を削除します。", platform::Answer::Yes, platform::Buttons::YesNo);
+  mouse_.click({10, 10}, Qt::RightButton);
+  EXPECT_GT(vertices(0), 0) << "the run of level 0.50 hidden";
+  EXPECT_EQ(view_.tool_state.m_nToolMode, 0);
+  EXPECT_TRUE(h_.doc->IsModified());
+}
+
+TEST_F(ResultToolsWindow, AClickInsertsTheContourThroughItsPoint) {
+  view_.commands().dispatch(ID_KONTA_MAUSU);
+  const int before = h_.doc->m_ContGroup[0].GetmyCount();
+  mouse_.click(ToolWidgetMouse::client_of(6.0, 5.0));
+  EXPECT_EQ(h_.doc->m_ContGroup[0].GetmyCount(), before + 1);
+  EXPECT_DOUBLE_EQ(h_.doc->m_ContGroup[0].PGetZ(before), 1.2);
+}
+
+}  // namespace
