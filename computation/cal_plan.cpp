@@ -16,26 +16,26 @@ constexpr int kTableRuns = 99;
 constexpr int kArrayMargin = 10;
 constexpr long long kMaxEndPoints = 10'000'000;
 
-Refusal Cal(const char* text, platform::Icon icon = platform::Icon::None) {
+Refusal cal_refusal(const char* text, platform::Icon icon = platform::Icon::None) {
   return Refusal{text, pipeline_text::kCalCaption, icon};
 }
 
-double Coefficient(const CVORN_WINDoc& doc, int line) {
+double line_coefficient(const CVORN_WINDoc& doc, int line) {
   const int type = doc.m_Line.GetZokusei(line).GetHtbl();
   return type >= 0 && type < kLineTypeCount ? doc.m_Inf.m_dReflect[type] : 0.0;
 }
 
-BoundaryChain Chain(const CVORN_WINDoc& doc, const LocalFrame& frame, const std::vector<int>& points,
+BoundaryChain boundary_chain(const CVORN_WINDoc& doc, const LocalFrame& frame, const std::vector<int>& points,
                     const std::vector<int>* lines) {
   BoundaryChain chain;
   for (int p : points) chain.vertices.push_back(frame.ToLocal(doc.m_Sokuten.GetZokusei(p).GetPoint()));
   if (lines) {
-    for (int l : *lines) chain.coefficients.push_back(Coefficient(doc, l));
+    for (int l : *lines) chain.coefficients.push_back(line_coefficient(doc, l));
   }
   return chain;
 }
 
-int PointsOf(const std::vector<DividedChain>& chains) {
+int chain_point_count(const std::vector<DividedChain>& chains) {
   int n = 0;
   for (const DividedChain& c : chains) n += static_cast<int>(c.endPoints.size());
   return n;
@@ -55,7 +55,7 @@ std::variant<std::vector<CalZone>, Refusal> zone_orders(const CVORN_WINDoc& doc)
       zone.depth = depth;
       zones.push_back(std::move(zone));
     } else if (std::fabs(zones.back().depth - depth) > 0.0001) {
-      return Cal(pipeline_text::kDepthDiffers);
+      return cal_refusal(pipeline_text::kDepthDiffers);
     }
   }
   return zones;
@@ -71,15 +71,15 @@ Chains chains_of(const CVORN_WINDoc& doc, const LocalFrame& frame, int order) {
     const CBlock_Sima entry = doc.m_BlockSm.GetZokusei(s);
     if (entry.GetNS_no() != order) continue;
     const CBlockZokusei island = doc.m_Block.GetZokusei(entry.GetBlk_no());
-    c.islands.push_back(Chain(doc, frame, island.PointNumbers(), &island.LineNumbers()));
+    c.islands.push_back(boundary_chain(doc, frame, island.PointNumbers(), &island.LineNumbers()));
   }
   for (int r = 0; r < doc.m_BlockRk.GetCount(); ++r) {
     const CBlock_Riku entry = doc.m_BlockRk.GetZokusei(r);
-    if (entry.GetNS_no() == order) c.lands.push_back(Chain(doc, frame, entry.m_pPointNo, &entry.m_pLineNo));
+    if (entry.GetNS_no() == order) c.lands.push_back(boundary_chain(doc, frame, entry.m_pPointNo, &entry.m_pLineNo));
   }
   for (int m = 0; m < doc.m_BlockMz.GetCount(); ++m) {
     const CBlock_Mizu entry = doc.m_BlockMz.GetZokusei(m);
-    if (entry.GetNS_no() == order) c.depthLines.push_back(Chain(doc, frame, entry.m_pPointNo, nullptr));
+    if (entry.GetNS_no() == order) c.depthLines.push_back(boundary_chain(doc, frame, entry.m_pPointNo, nullptr));
   }
   return c;
 }
@@ -106,14 +106,14 @@ void add_mesh(const CVORN_WINDoc& doc, CalZone& zone) {
 MaybeRefusal check_tables(const CalZone& zone, int previousDepthLines) {
   const std::size_t runs = static_cast<std::size_t>(previousDepthLines) + zone.islands.size() + zone.lands.size() +
                            zone.depthLines.size();
-  if (runs > kTableRuns) return Cal(pipeline_text::kTooManyRuns);
+  if (runs > kTableRuns) return cal_refusal(pipeline_text::kTooManyRuns);
   for (const auto* list : {&zone.islands, &zone.lands}) {
     for (const DividedChain& c : *list) {
-      if (c.runs.size() > kTableRuns) return Cal(pipeline_text::kTooManyReflectionRuns);
+      if (c.runs.size() > kTableRuns) return cal_refusal(pipeline_text::kTooManyReflectionRuns);
     }
   }
   if (zone.meshCount() + zone.centreCount() > kMaxEvaluationPoints) {
-    return Cal(pipeline_text::kTooManyPoints, platform::Icon::Error);
+    return cal_refusal(pipeline_text::kTooManyPoints, platform::Icon::Error);
   }
   return std::nullopt;
 }
@@ -137,16 +137,16 @@ MaybeRefusal compute_sizes(CalPlan& plan) {
     order += z.islandPoints + landElements + 2 * depthElements;
     previous = z.depthPoints;
   }
-  if (order > static_cast<long long>(s.boundPoints) + kArrayMargin) return Cal(pipeline_text::kSystemTooLarge);
+  if (order > static_cast<long long>(s.boundPoints) + kArrayMargin) return cal_refusal(pipeline_text::kSystemTooLarge);
   return std::nullopt;
 }
 
 MaybeRefusal check_conditions(const CVorn_Inf& inf) {
   const int ratio = inf.m_nWaveType == 0 ? inf.m_nDivRegular : inf.m_nDivIrregular;
-  if (ratio <= 0) return Cal(pipeline_text::kBadDivision);
+  if (ratio <= 0) return cal_refusal(pipeline_text::kBadDivision);
   if (inf.m_nWaveType != 0) {
-    if (inf.m_nFreqDivisions <= 0) return Cal(pipeline_text::kBadFreqDivisions);
-    if (inf.m_nDirDivisions <= 0) return Cal(pipeline_text::kBadDirDivisions);
+    if (inf.m_nFreqDivisions <= 0) return cal_refusal(pipeline_text::kBadFreqDivisions);
+    if (inf.m_nDirDivisions <= 0) return cal_refusal(pipeline_text::kBadDirDivisions);
   }
   return std::nullopt;
 }
@@ -166,24 +166,24 @@ void fill_wave(const CVorn_Inf& inf, double angle, CalPlan& plan) {
   plan.title = inf.m_strTitle;
 }
 
-std::variant<CalPlan, Refusal> Build(CVORN_WINDoc& doc, double angle) {
+std::variant<CalPlan, Refusal> build_plan_unguarded(CVORN_WINDoc& doc, double angle) {
   CVorn_Inf& inf = doc.m_Inf;
   if (MaybeRefusal r = check_conditions(inf)) return *r;
   auto orders = zone_orders(doc);
   if (auto* refusal = std::get_if<Refusal>(&orders)) return *refusal;
   CalPlan plan;
   plan.zones = std::move(std::get<std::vector<CalZone>>(orders));
-  if (plan.zones.empty()) return Cal(pipeline_text::kNoZone);
+  if (plan.zones.empty()) return cal_refusal(pipeline_text::kNoZone);
   double dmin = 999.99;
   for (const CalZone& z : plan.zones) {
-    if (!(z.depth > 0.0)) return Cal(pipeline_text::kZoneTooShallow);
+    if (!(z.depth > 0.0)) return cal_refusal(pipeline_text::kZoneTooShallow);
     dmin = std::min(dmin, z.depth);
   }
-  if (inf.m_dPeriod < 0.0001) return Cal(pipeline_text::kBadPeriod);
+  if (inf.m_dPeriod < 0.0001) return cal_refusal(pipeline_text::kBadPeriod);
   double period = inf.m_dPeriod;
   if (inf.m_nWaveType != 0) cal_wt(inf.m_nFreqDivisions, inf.m_dPeriod, &period);
   inf.m_dWaveLength = cal_hlen(period, dmin);
-  if (!(inf.m_dWaveLength >= 0.0001)) return Cal(pipeline_text::kBadWaveLength);
+  if (!(inf.m_dWaveLength >= 0.0001)) return cal_refusal(pipeline_text::kBadWaveLength);
   const int ratio = inf.m_nWaveType == 0 ? inf.m_nDivRegular : inf.m_nDivIrregular;
   const double e = inf.m_dWaveLength / ratio * 0.96;
 
@@ -192,13 +192,13 @@ std::variant<CalPlan, Refusal> Build(CVORN_WINDoc& doc, double angle) {
   int previousDepthLines = 0;
   for (CalZone& zone : plan.zones) {
     const Chains chains = chains_of(doc, frame, zone.order);
-    if (end_points_of(chains, e) > kMaxEndPoints) return Cal(pipeline_text::kSystemTooLarge);
+    if (end_points_of(chains, e) > kMaxEndPoints) return cal_refusal(pipeline_text::kSystemTooLarge);
     for (const BoundaryChain& c : chains.islands) zone.islands.push_back(divide_chain(c, e, false));
     for (const BoundaryChain& c : chains.lands) zone.lands.push_back(divide_chain(c, e, true));
     for (const BoundaryChain& c : chains.depthLines) zone.depthLines.push_back(divide_chain(c, e, true));
-    zone.islandPoints = PointsOf(zone.islands);
-    zone.landPoints = PointsOf(zone.lands);
-    zone.depthPoints = PointsOf(zone.depthLines);
+    zone.islandPoints = chain_point_count(zone.islands);
+    zone.landPoints = chain_point_count(zone.lands);
+    zone.depthPoints = chain_point_count(zone.depthLines);
     add_mesh(doc, zone);
     if (MaybeRefusal r = check_tables(zone, previousDepthLines)) return *r;
     previousDepthLines = static_cast<int>(zone.depthLines.size());
@@ -219,8 +219,8 @@ int CalZone::centreCount() const {
 
 std::variant<CalPlan, Refusal> build_cal_plan(CVORN_WINDoc& doc, double angle) {
   try {
-    return Build(doc, angle);
+    return build_plan_unguarded(doc, angle);
   } catch (const std::bad_alloc&) {
-    return Cal(pipeline_text::kOutOfMemory);
+    return cal_refusal(pipeline_text::kOutOfMemory);
   }
 }

@@ -167,5 +167,5 @@ int ComputationPipeline::CalDat_Read() {
     m_services.prompt->tell(std::string(kRunningPrefix) + name + kRunningSuffix, kWaveCaption);
     return kNothingToImport;
   }
-  return ImportResults(m_doc, Angle(), *m_services.prompt);
+  return import_result_file(m_doc, Angle(), *m_services.prompt);
 }

@@ -8,11 +8,11 @@ namespace {
 
 constexpr double kSameCoefficient = 0.001;
 
-CPointD At(const CPointD& a, const CPointD& b, double t) {
+CPointD point_at_fraction(const CPointD& a, const CPointD& b, double t) {
   return CPointD(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
 }
 
-CPointD Mid(const CPointD& a, const CPointD& b) { return CPointD((a.x + b.x) / 2.0, (a.y + b.y) / 2.0); }
+CPointD midpoint(const CPointD& a, const CPointD& b) { return CPointD((a.x + b.x) / 2.0, (a.y + b.y) / 2.0); }
 
 void add_run(std::vector<ReflectionRun>& runs, int from, int to, double coefficient, bool joins) {
   if (joins && !runs.empty()) {
@@ -35,14 +35,14 @@ DividedChain divide_chain(const BoundaryChain& chain, double e, bool openRun) {
     const int n = bun_cal(a, b, e);
     const int first = static_cast<int>(out.endPoints.size()) + 1;
     out.endPoints.push_back(a);
-    for (int k = 0; k < n; ++k) out.endPoints.push_back(At(a, b, (k + 0.5) / n));
+    for (int k = 0; k < n; ++k) out.endPoints.push_back(point_at_fraction(a, b, (k + 0.5) / n));
     const std::size_t q0 = static_cast<std::size_t>(first);  // index of the first division point
-    out.centres.push_back(Mid(a, out.endPoints[q0]));
+    out.centres.push_back(midpoint(a, out.endPoints[q0]));
     for (int k = 1; k < n; ++k) {
-      out.centres.push_back(Mid(out.endPoints[q0 + static_cast<std::size_t>(k) - 1],
+      out.centres.push_back(midpoint(out.endPoints[q0 + static_cast<std::size_t>(k) - 1],
                                 out.endPoints[q0 + static_cast<std::size_t>(k)]));
     }
-    out.centres.push_back(Mid(out.endPoints.back(), b));
+    out.centres.push_back(midpoint(out.endPoints.back(), b));
     if (reflecting && s - 1 < chain.coefficients.size()) {
       const double r = chain.coefficients[s - 1];
       const bool joins = s > 1 && std::fabs(r - chain.coefficients[s - 2]) < kSameCoefficient;

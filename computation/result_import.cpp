@@ -100,7 +100,7 @@ void index_values(CVORN_WINDoc& doc) {
 
 }  // namespace
 
-int ImportResults(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt) {
+int import_result_file(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt) {
   using namespace pipeline_text;
   const std::string path = doc.GetPathName();
   const platform::DataPath data = platform::split_data_path(path);

@@ -16,4 +16,4 @@ inline constexpr int kImportedBefore = -3;
 // saves the document and then marks the results imported ("RT"). A result
 // file whose rows do not match its count line and the case file is refused
 // with a message and stays pending. Nothing here ends the program.
-int ImportResults(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt);
+int import_result_file(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt);

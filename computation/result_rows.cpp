@@ -16,7 +16,7 @@ struct Numbers {
   int count = 0;
 };
 
-Numbers Split(const std::string& line) {
+Numbers split_numbers(const std::string& line) {
   Numbers n;
   n.count = Data_Dvt(line.c_str(), n.values, n.ints, kNumbersPerLine);
   if (n.count < 0) n.count = 0;
@@ -44,14 +44,14 @@ std::optional<CaseZoneCounts> read_case_counts(const std::string& path) {
   std::string line;
   if (!reader.next(line) || !reader.next(line) || line.rfind("#2", 0) != 0) return std::nullopt;
   if (!reader.next(line) || !reader.next(line) || !reader.next(line)) return std::nullopt;
-  const Numbers header = Split(line);
+  const Numbers header = split_numbers(line);
   int zones = header.count > 0 ? header.ints[0] : 0;
   if (zones < 0) zones = 0;
   if (zones > kMaxZones) zones = kMaxZones;
   CaseZoneCounts counts;
   for (int z = 0; z < zones; ++z) {
     Numbers n;
-    if (reader.next(line)) n = Split(line);
+    if (reader.next(line)) n = split_numbers(line);
     const bool pair = n.count == 2 && n.ints[0] >= 0 && n.ints[1] >= 0;
     counts.mesh.push_back(pair ? n.ints[0] : 0);
     counts.centres.push_back(pair ? n.ints[1] : 0);
@@ -66,10 +66,10 @@ std::optional<ResultRows> read_result_rows(const std::string& path) {
   ResultRows result;
   std::string line;
   if (!reader.next(line)) return result;
-  const Numbers first = Split(line);
+  const Numbers first = split_numbers(line);
   result.announced = first.count > 0 ? static_cast<long long>(first.values[0]) : -1;
   while (reader.next(line)) {
-    const Numbers n = Split(line);
+    const Numbers n = split_numbers(line);
     result.rows.push_back(ResultRow{n.count, n.values[1], n.values[2], n.values[3]});
   }
   return result;

@@ -58,7 +58,7 @@ void draw_titles(DrawContext& dc, const Plot& plot) {
 void draw_ratio_scale(DrawContext& dc, const Plot& plot) {
   dc.select_pen({PenStyle::Dot, 1, kBlack});
   for (int k = 0; k <= 10; ++k) {
-    dc.text(plot.ox + 30, plot.bottom() - 30 * k - 9, FixedText(k / 10.0, 1));
+    dc.text(plot.ox + 30, plot.bottom() - 30 * k - 9, fixed_decimals(k / 10.0, 1));
   }
   for (int k = 1; k <= 9; ++k) {
     const int y = plot.bottom() - 30 * k;
@@ -70,7 +70,7 @@ void draw_depth_scale(DrawContext& dc, const Plot& plot, const DepthAxis& axis) 
   dc.select_pen({PenStyle::Dot, 1, kBlack});
   for (int k = 0; k <= axis.labels; ++k) {
     const double a = axis.LabelValue(k);
-    const std::string label = FixedText(a, axis.LabelDecimals());
+    const std::string label = fixed_decimals(a, axis.LabelDecimals());
     dc.text(plot.left() + to_pixel((a - axis.dmin) / axis.scale - 2 * byte_length(label)),
             plot.bottom(), label);
   }

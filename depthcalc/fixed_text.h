@@ -4,4 +4,4 @@
 
 // A number with a fixed count of decimals, as "%.*f" writes it in the C
 // locale, whatever locale the program runs in.
-std::string FixedText(double value, int decimals);
+std::string fixed_decimals(double value, int decimals);

@@ -24,12 +24,12 @@ const FieldSpec& field_of(OmbryField id) {
 }
 
 std::string format_field(const FieldSpec& field, double value) {
-  return FixedText(value, field.decimals);
+  return fixed_decimals(value, field.decimals);
 }
 
 namespace {
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool is_decimal_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // Whether text[begin, end) is [sign] digits [. digits] [e [sign] digits]
@@ -38,23 +38,23 @@ bool is_decimal(const std::string& text, std::size_t begin, std::size_t end) {
   std::size_t i = begin;
   if (i < end && (text[i] == '+' || text[i] == '-')) ++i;
   std::size_t digits = 0;
-  for (; i < end && IsDigit(text[i]); ++i) ++digits;
+  for (; i < end && is_decimal_digit(text[i]); ++i) ++digits;
   if (i < end && text[i] == '.') {
-    for (++i; i < end && IsDigit(text[i]); ++i) ++digits;
+    for (++i; i < end && is_decimal_digit(text[i]); ++i) ++digits;
   }
   if (digits == 0) return false;
   if (i < end && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
     if (i < end && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t exponent = 0;
-    for (; i < end && IsDigit(text[i]); ++i) ++exponent;
+    for (; i < end && is_decimal_digit(text[i]); ++i) ++exponent;
     if (exponent == 0) return false;
   }
   return i == end;
 }
 
 // A range bound as the refusal names it: its shortest exact form.
-std::string Bound(double value) {
+std::string bound_text(double value) {
   char text[64];
   const auto result = std::to_chars(text, text + sizeof text, value);
   return std::string(text, result.ptr);
@@ -62,7 +62,7 @@ std::string Bound(double value) {
 
 }  // namespace
 
-std::optional<double> ParseNumber(const std::string& text) {
+std::optional<double> parse_form_number(const std::string& text) {
   std::size_t begin = 0, end = text.size();
   while (begin < end && is_blank(text[begin])) ++begin;
   while (end > begin && is_blank(text[end - 1])) --end;
@@ -79,5 +79,5 @@ std::optional<double> ParseNumber(const std::string& text) {
 std::string not_a_number_message() { return "数値を入力してください。"; }
 
 std::string out_of_range_message(const FieldSpec& field) {
-  return Bound(field.min) + " から " + Bound(field.max) + " までの数値を入力してください。";
+  return bound_text(field.min) + " から " + bound_text(field.max) + " までの数値を入力してください。";
 }

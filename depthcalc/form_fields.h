@@ -37,7 +37,7 @@ std::string format_field(const FieldSpec& field, double value);
 // A decimal number as a user types it: blanks around it allowed, an
 // optional sign, digits with an optional point and exponent. Anything
 // else (empty text, letters, infinities) is no number.
-std::optional<double> ParseNumber(const std::string& text);
+std::optional<double> parse_form_number(const std::string& text);
 
 // The standard refusals of a field: not a number, or out of its range.
 std::string not_a_number_message();

@@ -31,7 +31,7 @@ double COmbryForm::Value(OmbryField field) const { return m_Values[Index(field)]
 std::optional<OmbryField> COmbryForm::TakeFields(OmbryField left) {
   for (int i = 0; i < kFieldCount; ++i) {
     const FieldSpec& field = kFields[i];
-    const std::optional<double> value = ParseNumber(m_Texts[i]);
+    const std::optional<double> value = parse_form_number(m_Texts[i]);
     if (!value || *value < field.min || *value > field.max) {
       // Told once for what it holds, and again each time it is left itself.
       const RefusedText refused{field.id, m_Texts[i]};
@@ -53,7 +53,7 @@ std::optional<OmbryField> COmbryForm::OnKillFocus(OmbryField field) {
   m_Texts[i] = format_field(kFields[i], m_Values[i]);
   // The value is the one the field shows, so the table always belongs
   // to the texts on the form.
-  m_Values[i] = ParseNumber(m_Texts[i]).value_or(m_Values[i]);
+  m_Values[i] = parse_form_number(m_Texts[i]).value_or(m_Values[i]);
   m_Doc.*kFields[i].value = m_Values[i];
   m_Doc.CalZone();
   m_Rows = result_list_rows(m_Doc);

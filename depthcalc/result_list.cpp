@@ -16,7 +16,7 @@ namespace {
 // Shown in place of the depth line of the closing row.
 constexpr const char* kNoLine = "--------";
 
-std::string fixed3(double value) { return FixedText(value, 3); }
+std::string fixed3(double value) { return fixed_decimals(value, 3); }
 
 }  // namespace
 

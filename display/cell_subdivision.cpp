@@ -5,7 +5,7 @@
 namespace {
 
 // v0 + ((v1 - v0) / n) x k.
-double Step(double v0, double v1, int n, int k) { return v0 + ((v1 - v0) / n) * k; }
+double step_value(double v0, double v1, int n, int k) { return v0 + ((v1 - v0) / n) * k; }
 
 // Along a row of a triangular half: the edge value at i = 0, the diagonal
 // value at i = j, linear between.
@@ -15,52 +15,52 @@ double along_row(double edge, double diagonal, int i, int j) {
   return edge + ((diagonal - edge) / j) * i;
 }
 
-CPointD Offset(CPointD p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
+CPointD offset_point(CPointD p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 
 using Square = std::function<void(CPointD, double)>;
 
-void FourCorners(const MeshCell& c, int n, double h, const Square& square) {
+void four_corners(const MeshCell& c, int n, double h, const Square& square) {
   for (int j = 0; j < n; ++j) {
-    const double L = Step(c.A->value, c.B->value, n, j);
-    const double R = Step(c.C->value, c.D->value, n, j);
-    for (int i = 0; i < n; ++i) square(Offset(c.A->at, i * h, j * h), Step(L, R, n, i));
+    const double L = step_value(c.A->value, c.B->value, n, j);
+    const double R = step_value(c.C->value, c.D->value, n, j);
+    for (int i = 0; i < n; ++i) square(offset_point(c.A->at, i * h, j * h), step_value(L, R, n, i));
   }
 }
 
-void ThreeCorners(const MeshCell& c, int n, double h, const Square& square) {
-  auto edgeL = [&](int k) { return Step(c.A->value, c.B->value, n, k); };
-  auto edgeR = [&](int k) { return Step(c.C->value, c.D->value, n, k); };
+void three_corners(const MeshCell& c, int n, double h, const Square& square) {
+  auto edgeL = [&](int k) { return step_value(c.A->value, c.B->value, n, k); };
+  auto edgeR = [&](int k) { return step_value(c.C->value, c.D->value, n, k); };
   auto diagonal = [&](int k) {
-    return c.A && c.D ? Step(c.A->value, c.D->value, n, k) : Step(c.B->value, c.C->value, n, k);
+    return c.A && c.D ? step_value(c.A->value, c.D->value, n, k) : step_value(c.B->value, c.C->value, n, k);
   };
   if (!c.C) {
     for (int j = 0; j <= n - 1; ++j)
-      for (int i = 0; i <= j; ++i) square(Offset(c.A->at, i * h, j * h), along_row(edgeL(j), diagonal(j), i, j));
+      for (int i = 0; i <= j; ++i) square(offset_point(c.A->at, i * h, j * h), along_row(edgeL(j), diagonal(j), i, j));
   } else if (!c.D) {
     for (int j = 1; j <= n; ++j)
       for (int i = 0; i <= std::min(j, n - 1); ++i)
-        square(Offset(c.B->at, i * h, -j * h), along_row(edgeL(n - j), diagonal(j), i, j));
+        square(offset_point(c.B->at, i * h, -j * h), along_row(edgeL(n - j), diagonal(j), i, j));
   } else if (!c.A) {
     for (int j = 0; j <= n - 1; ++j)
       for (int i = 1; i <= j; ++i)
-        square(Offset(c.C->at, -i * h, j * h), along_row(edgeR(j), diagonal(n - j), i, j));
+        square(offset_point(c.C->at, -i * h, j * h), along_row(edgeR(j), diagonal(n - j), i, j));
   } else {
     for (int j = 0; j <= n; ++j)
       for (int i = 1; i <= j; ++i)
-        square(Offset(c.D->at, -i * h, -j * h), along_row(edgeR(n - j), diagonal(n - j), i, j));
+        square(offset_point(c.D->at, -i * h, -j * h), along_row(edgeR(n - j), diagonal(n - j), i, j));
   }
 }
 
 void two_corners(const MeshCell& c, int n, double h, const Square& square) {
   for (int k = 0; k < n; ++k) {
     if (c.A && c.B) {
-      square(Offset(c.A->at, 0.0, k * h), Step(c.A->value, c.B->value, n, k));
+      square(offset_point(c.A->at, 0.0, k * h), step_value(c.A->value, c.B->value, n, k));
     } else if (c.A && c.C) {
-      square(Offset(c.A->at, k * h, 0.0), Step(c.A->value, c.C->value, n, k));
+      square(offset_point(c.A->at, k * h, 0.0), step_value(c.A->value, c.C->value, n, k));
     } else if (c.A && c.D) {
-      square(Offset(c.A->at, k * h, k * h), Step(c.A->value, c.D->value, n, k));
+      square(offset_point(c.A->at, k * h, k * h), step_value(c.A->value, c.D->value, n, k));
     } else {
-      square(Offset(c.B->at, k * h, -k * h), Step(c.B->value, c.C->value, n, k));
+      square(offset_point(c.B->at, k * h, -k * h), step_value(c.B->value, c.C->value, n, k));
     }
   }
 }
@@ -72,9 +72,9 @@ void for_each_sub_square(const MeshCell& cell, int n, double h, const Square& sq
   if (count < 2 || (!cell.A && !cell.B)) return;
   if (count == 2 && cell.B && cell.D) return;
   if (count == 4) {
-    FourCorners(cell, n, h, square);
+    four_corners(cell, n, h, square);
   } else if (count == 3) {
-    ThreeCorners(cell, n, h, square);
+    three_corners(cell, n, h, square);
   } else {
     two_corners(cell, n, h, square);
   }

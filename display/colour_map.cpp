@@ -18,7 +18,7 @@ namespace {
 constexpr Rgb kBlack{0, 0, 0};
 constexpr int kWaterArea = 3;
 
-int Truncated(double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); }
+int clamped_pixel(double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); }
 
 class ScreenColourMap {
  public:
@@ -109,7 +109,7 @@ class ScreenColourMap {
   // client area: every centre lies within 1.5 cell sides of it.
   bool CellOff(const CellCorner& any) const {
     const Point p = screen_.PixelOfFrame(any.at);
-    const int reach = Truncated(1.5 * metrics_.s) + metrics_.q + 2;
+    const int reach = clamped_pixel(1.5 * metrics_.s) + metrics_.q + 2;
     return client_.BoxOff(p.x - reach, p.y - reach, p.x + reach, p.y + reach);
   }
 
@@ -136,7 +136,7 @@ class ScreenColourMap {
     for_each_land_outline(doc_, source_.blockOutline, [this](const std::vector<CPointD>& outline) {
       std::vector<Point> points;
       points.reserve(outline.size());
-      for (const CPointD& p : outline) points.push_back({Truncated(p.x), Truncated(p.y)});
+      for (const CPointD& p : outline) points.push_back({clamped_pixel(p.x), clamped_pixel(p.y)});
       int x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
       for (const Point& p : points) {
         x0 = std::min(x0, p.x);
@@ -152,8 +152,8 @@ class ScreenColourMap {
     const CCalArea& area = doc_.m_CalArea;
     const Point o = screen_.PixelOfWorld(area.GetPoint());
     const double side = area.GetMeshPitch() * screen_.Scale();
-    int xa = o.x, xb = o.x + Truncated(side * (area.GetMeshCountX() - 1));
-    int ya = o.y, yb = o.y - Truncated(side * (area.GetMeshCountY() - 1));
+    int xa = o.x, xb = o.x + clamped_pixel(side * (area.GetMeshCountX() - 1));
+    int ya = o.y, yb = o.y - clamped_pixel(side * (area.GetMeshCountY() - 1));
     if (xa > xb) std::swap(xa, xb);
     if (ya > yb) std::swap(ya, yb);
     const Point s = client_.scroll;

@@ -12,7 +12,7 @@ namespace {
 constexpr double kLowered = 0.0001;
 constexpr platform::Rgb kMiddle{0, 255, 0};
 
-std::uint8_t Byte(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); }
+std::uint8_t clamped_byte(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); }
 
 }  // namespace
 
@@ -42,12 +42,12 @@ platform::Rgb RtnKDHClr(double value, const ColourLevels& levels, int paper) {
   const double k = std::trunc(t * 255.0);
   switch (band) {
     case 1:
-      return {0, Byte(k), 255};
+      return {0, clamped_byte(k), 255};
     case 2:
-      return {0, 255, Byte(255.0 - k)};
+      return {0, 255, clamped_byte(255.0 - k)};
     case 3:
-      return {Byte(k), 255, 0};
+      return {clamped_byte(k), 255, 0};
     default:
-      return {255, Byte(255.0 - k), 0};
+      return {255, clamped_byte(255.0 - k), 0};
   }
 }

@@ -24,7 +24,7 @@ namespace {
 constexpr Rgb kWhite{255, 255, 255};
 constexpr int kLegendSteps[11] = {0, 25, 51, 76, 102, 127, 153, 178, 204, 230, 255};
 
-int Truncated(double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); }
+int clamped_pixel(double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); }
 
 // A start corner of a sub-cell grid and its directions in the frame.
 struct GridStart {
@@ -63,7 +63,7 @@ class PaperColourMap {
   // Device pixel (fractional) of a paper point.
   double DeviceX(double x) const { return page_.ScreenPosX(x + page_.m_dOffsetX); }
   double DeviceY(double y) const { return page_.ScreenPosY(y + page_.m_dOffsetY); }
-  Point Pixel(CPointD paper) const { return {Truncated(DeviceX(paper.x)), Truncated(DeviceY(paper.y))}; }
+  Point Pixel(CPointD paper) const { return {clamped_pixel(DeviceX(paper.x)), clamped_pixel(DeviceY(paper.y))}; }
   bool OnDevice(Point p) const {
     return p.x >= device_.left && p.x <= device_.right && p.y >= device_.top && p.y <= device_.bottom;
   }
@@ -111,7 +111,7 @@ class PaperColourMap {
     if (BoxOffDevice(left, top, right, bottom)) return;
     const Rgb colour = RtnKDHClr(value, levels_, 1);
     if (half == nullptr) {
-      const int x = Truncated(left), y = Truncated(top);
+      const int x = clamped_pixel(left), y = clamped_pixel(top);
       dc_.fill_rect({x, y, x + static_cast<int>(metrics_.s * page_.m_dPxPerMmX) + 3,
                      y + static_cast<int>(metrics_.s * page_.m_dPxPerMmY) + 3},
                     colour);
@@ -230,10 +230,10 @@ class PaperColourMap {
     const double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
     const double y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
     const platform::Rect& d = device_;
-    const int left = Truncated(DeviceX(std::max(x0, 0.0)));
-    const int right = Truncated(DeviceX(std::min(x1, frame_.Width())));
-    const int top = Truncated(DeviceY(std::min(y1, frame_.Height())));
-    const int bottom = Truncated(DeviceY(std::max(y0, 0.0)));
+    const int left = clamped_pixel(DeviceX(std::max(x0, 0.0)));
+    const int right = clamped_pixel(DeviceX(std::min(x1, frame_.Width())));
+    const int top = clamped_pixel(DeviceY(std::min(y1, frame_.Height())));
+    const int bottom = clamped_pixel(DeviceY(std::max(y0, 0.0)));
     if (left > d.left && left < d.right) dc_.fill_rect({d.left, d.top, left, d.bottom}, kWhite);
     if (right > d.left && right < d.right) dc_.fill_rect({right, d.top, d.right, d.bottom}, kWhite);
     if (top > d.top && top < d.bottom) dc_.fill_rect({d.left, d.top, d.right, top}, kWhite);
@@ -262,7 +262,7 @@ class PaperColourMap {
     for (int k = 0; k <= 40; ++k) {
       const double x0 = DeviceX(W - 55.5 + k), x1 = DeviceX(W - 54.5 + k);
       if (x1 < device_.left || x0 > device_.right) continue;
-      const int x = Truncated(x0), y = Truncated(top);
+      const int x = clamped_pixel(x0), y = clamped_pixel(top);
       dc_.fill_rect({x, y, x + w, y + h}, legend_box_colour(k));
     }
   }

@@ -17,7 +17,7 @@ int I(const std::vector<std::string>& f, std::size_t i) {
 }
 
 template <typename Record>
-int Append(std::vector<Record>& array, const Record& r) {
+int append_record(std::vector<Record>& array, const Record& r) {
   array.push_back(r);
   return static_cast<int>(array.size()) - 1;
 }
@@ -61,52 +61,52 @@ void PlotDisplayList::CslinSet(const std::vector<std::string>& f) {
   const double x1 = L(f, 0), y1 = L(f, 1), x2 = L(f, 2), y2 = L(f, 3);
   CCslin r{std::max(x1, x2), std::max(y1, y2), std::min(x1, x2), std::min(y1, y2)};
   JunSet(kPlotCS, static_cast<int>(Cslin.size()));
-  Append(Cslin, r);
+  append_record(Cslin, r);
 }
 
 void PlotDisplayList::DlineSet(const std::vector<std::string>& f) {
   JunSet(kPlotDL, static_cast<int>(Dline.size()));
-  Append(Dline, CDline{L(f, 0), L(f, 1), L(f, 2), L(f, 3), L(f, 4), L(f, 5), I(f, 6), I(f, 7)});
+  append_record(Dline, CDline{L(f, 0), L(f, 1), L(f, 2), L(f, 3), L(f, 4), L(f, 5), I(f, 6), I(f, 7)});
 }
 
 void PlotDisplayList::PLlineSet(const std::vector<std::string>& f) {
   JunSet(kPlotLL, static_cast<int>(PLline.size()));
-  Append(PLline, CPLline{L(f, 0), L(f, 1), I(f, 2)});
+  append_record(PLline, CPLline{L(f, 0), L(f, 1), I(f, 2)});
 }
 
 void PlotDisplayList::PlotSet(const std::vector<std::string>& f) {
   JunSet(kPlotPL, static_cast<int>(Plot.size()));
-  Append(Plot, CPlot{L(f, 0), L(f, 1), I(f, 2)});
+  append_record(Plot, CPlot{L(f, 0), L(f, 1), I(f, 2)});
 }
 
 void PlotDisplayList::AploffSet(const std::vector<std::string>& f) {
   JunSet(kPlotAP, static_cast<int>(Aploff.size()));
-  Append(Aploff, CAploff{L(f, 0), L(f, 1), L(f, 2), I(f, 3)});
+  append_record(Aploff, CAploff{L(f, 0), L(f, 1), L(f, 2), I(f, 3)});
 }
 
 void PlotDisplayList::DelipsSet(const std::vector<std::string>& f) {
   JunSet(kPlotEL, static_cast<int>(Delips.size()));
-  Append(Delips, CDelips{L(f, 0), L(f, 1), L(f, 2), L(f, 3), L(f, 4), L(f, 5), L(f, 6), I(f, 7)});
+  append_record(Delips, CDelips{L(f, 0), L(f, 1), L(f, 2), L(f, 3), L(f, 4), L(f, 5), L(f, 6), I(f, 7)});
 }
 
 void PlotDisplayList::GcirSet(const std::vector<std::string>& f) {
   JunSet(kPlotGC, static_cast<int>(Gcir.size()));
-  Append(Gcir, CGcir{L(f, 0), L(f, 1), L(f, 2), L(f, 3), L(f, 4), L(f, 5), I(f, 6)});
+  append_record(Gcir, CGcir{L(f, 0), L(f, 1), L(f, 2), L(f, 3), L(f, 4), L(f, 5), I(f, 6)});
 }
 
 void PlotDisplayList::GGSet(const std::vector<std::string>& f) {
   JunSet(kPlotGG, static_cast<int>(GG.size()));
-  Append(GG, CGG{L(f, 0), L(f, 1), L(f, 2), L(f, 3), L(f, 4), I(f, 5)});
+  append_record(GG, CGG{L(f, 0), L(f, 1), L(f, 2), L(f, 3), L(f, 4), I(f, 5)});
 }
 
 void PlotDisplayList::ArohdSet(const std::vector<std::string>& f) {
   JunSet(kPlotAH, static_cast<int>(Arohd.size()));
-  Append(Arohd, CArohd{L(f, 0), L(f, 1), L(f, 2), L(f, 3), L(f, 4), L(f, 5), I(f, 6)});
+  append_record(Arohd, CArohd{L(f, 0), L(f, 1), L(f, 2), L(f, 3), L(f, 4), L(f, 5), I(f, 6)});
 }
 
 void PlotDisplayList::ApdlinSet(const std::vector<std::string>& f) {
   JunSet(kPlotAL, static_cast<int>(Apdlin.size()));
-  Append(Apdlin, CApdlin{L(f, 0), L(f, 1), L(f, 2), I(f, 3), L(f, 4), L(f, 5), L(f, 6), I(f, 7),
+  append_record(Apdlin, CApdlin{L(f, 0), L(f, 1), L(f, 2), I(f, 3), L(f, 4), L(f, 5), L(f, 6), I(f, 7),
                          L(f, 8), L(f, 9), I(f, 10), I(f, 11)});
 }
 
@@ -120,5 +120,5 @@ void PlotDisplayList::VkanjiSet(const std::vector<std::string>& f) {
   r.angle = L(f, 4);
   r.colourFlag = I(f, 5);
   r.text = f.size() > 7 ? f[7] : std::string();
-  Append(Vkanji, r);
+  append_record(Vkanji, r);
 }

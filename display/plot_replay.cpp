@@ -15,13 +15,13 @@ constexpr double kNoPen = -999999.0;
 constexpr double kMinStep2 = 5.0;
 
 template <typename Record>
-const Record* At(const std::vector<Record>& array, int index) {
+const Record* record_at(const std::vector<Record>& array, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < array.size()
              ? &array[static_cast<std::size_t>(index)]
              : nullptr;
 }
 
-int Px(double v) { return rounded_int(v); }
+int pixel(double v) { return rounded_int(v); }
 
 }  // namespace
 
@@ -51,47 +51,47 @@ void PlotReplay::DrawRecord(const PlotDisplayList& list, const CJun& entry,
   const double ox = m_dOffsetX, oy = m_dOffsetY;
   switch (entry.type) {
     case kPlotCS:
-      if (const CCslin* r = At(list.Cslin, entry.index)) SetClip(*r);
+      if (const CCslin* r = record_at(list.Cslin, entry.index)) SetClip(*r);
       break;
     case kPlotDL:
-      if (const CDline* r = At(list.Dline, entry.index)) {
+      if (const CDline* r = record_at(list.Dline, entry.index)) {
         Dsp_Dline(r->x1 + ox, r->y1 + oy, r->x2 + ox, r->y2 + oy, r->dash, r->gap, r->pattern,
                   r->width, dc);
       }
       break;
     case kPlotPL:
-      if (const CPlot* r = At(list.Plot, entry.index)) Dsp_Plot(r->x + ox, r->y + oy, r->pen, dc);
+      if (const CPlot* r = record_at(list.Plot, entry.index)) Dsp_Plot(r->x + ox, r->y + oy, r->pen, dc);
       break;
     case kPlotLL:
-      if (const CPLline* r = At(list.PLline, entry.index)) dsp_PLline(r->x + ox, r->y + oy, r->pen, dc);
+      if (const CPLline* r = record_at(list.PLline, entry.index)) dsp_PLline(r->x + ox, r->y + oy, r->pen, dc);
       break;
     case kPlotAP:
-      if (const CAploff* r = At(list.Aploff, entry.index)) {
+      if (const CAploff* r = record_at(list.Aploff, entry.index)) {
         Dsp_Aploff(r->x + ox, r->y + oy, r->size, r->code, dc);
       }
       break;
     case kPlotEL:
-      if (const CDelips* r = At(list.Delips, entry.index)) {
+      if (const CDelips* r = record_at(list.Delips, entry.index)) {
         Dsp_Delips(r->cx + ox, r->cy + oy, r->rx, r->ry, r->rotation, r->start, r->end, r->penMode, dc);
       }
       break;
     case kPlotGC:
-      if (const CGcir* r = At(list.Gcir, entry.index)) {
+      if (const CGcir* r = record_at(list.Gcir, entry.index)) {
         Dsp_Gcir(r->xs + ox, r->ys + oy, r->xc + ox, r->yc + oy, r->xe + ox, r->ye + oy, r->direction, dc);
       }
       break;
     case kPlotGG:
-      if (const CGG* r = At(list.GG, entry.index)) {
+      if (const CGG* r = record_at(list.GG, entry.index)) {
         s_gcir(r->xc + ox, r->yc + oy, r->radius, r->start, r->end, r->mode, dc);
       }
       break;
     case kPlotAH:
-      if (const CArohd* r = At(list.Arohd, entry.index)) {
+      if (const CArohd* r = record_at(list.Arohd, entry.index)) {
         Dsp_Arohd(r->x1 + ox, r->y1 + oy, r->x2 + ox, r->y2 + oy, r->length, r->width, r->kind, dc);
       }
       break;
     case kPlotAL:
-      if (const CApdlin* r = At(list.Apdlin, entry.index)) {
+      if (const CApdlin* r = record_at(list.Apdlin, entry.index)) {
         CApdlin moved = *r;
         moved.x1 += ox;
         moved.y1 += oy;
@@ -101,7 +101,7 @@ void PlotReplay::DrawRecord(const PlotDisplayList& list, const CJun& entry,
       }
       break;
     case kPlotVJ:
-      if (const CVkanji* r = At(list.Vkanji, entry.index)) {
+      if (const CVkanji* r = record_at(list.Vkanji, entry.index)) {
         Dsp_Vkanji(r->x + ox, r->y + oy, r->height, r->advance, r->text, r->angle, r->unused1,
                    r->colourFlag, r->unused2, dc);
       }
@@ -157,7 +157,7 @@ int PlotReplay::Dsp_Plot(double x, double y, int pen, platform::DrawContext& dc)
     return 0;
   }
   if ((ex - sx) * (ex - sx) + (ey - sy) * (ey - sy) > kMinStep2) {
-    dc.line(Px(sx), Px(sy), Px(ex), Px(ey));
+    dc.line(pixel(sx), pixel(sy), pixel(ex), pixel(ey));
     m_dPenX = px;
     m_dPenY = py;
   }

@@ -18,7 +18,7 @@ const char* const kShape5[6] = {"石", "金", "コ", "刻", "ビ", "プ"};
 const char* const kShape6[5] = {"Ｅ", "Ｔ", "ｎ", "Ａ", "肥"};
 
 // The triangle of a symbol: lower-left, top, lower-right.
-void Triangle(double x, double y, double r, CPointD out[3]) {
+void triangle_corners(double x, double y, double r, CPointD out[3]) {
   out[0] = {x - kHalfSqrt3 * r, y - r / 2};
   out[1] = {x, y + r};
   out[2] = {x + kHalfSqrt3 * r, y - r / 2};
@@ -102,7 +102,7 @@ int PlotReplay::Dsp_Aploff(double x, double y, double size, int code, platform::
       break;
     case 4: {
       CPointD t[3];
-      Triangle(x, y, r, t);
+      triangle_corners(x, y, r, t);
       Dsp_Plot(t[0].x, t[0].y, 3, dc);
       Dsp_Plot(t[1].x, t[1].y, 2, dc);
       Dsp_Plot(t[2].x, t[2].y, 2, dc);
@@ -158,7 +158,7 @@ bool PlotReplay::SymbolExit(double px, double py, double size, int code, double 
     }
   } else if (shape == 4) {
     CPointD t[3];
-    Triangle(px, py, r, t);
+    triangle_corners(px, py, r, t);
     const int edges[3][2] = {{0, 1}, {1, 2}, {2, 0}};
     for (const auto& e : edges) {
       if (dcal_ktn(px, py, qx, qy, t[e[0]].x, t[e[0]].y, t[e[1]].x, t[e[1]].y, &ex, &ey) == 0) {

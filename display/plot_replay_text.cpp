@@ -19,7 +19,7 @@ constexpr double kTallestText = 65536.0;
 // taken modulo a multiple of 360 degrees first, so every angle fits an int.
 int whole_tenths(double angle) { return truncated_int(std::fmod(angle, 3600000.0)) * 10; }
 
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool is_cp932_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 bool is_escape(const std::string& text, std::size_t i) {
   if (text[i] != '\\' || i + 1 >= text.size()) return false;
@@ -76,12 +76,12 @@ int PlotReplay::p_vkanji(double x, double y, double h, double w, const std::stri
       const bool upper = text[i + 1] == 'U' || text[i + 1] == 'u';
       i += 2;
       if (i >= text.size()) break;
-      const std::size_t n = IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+      const std::size_t n = is_cp932_lead_byte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
       draw(text.substr(i, n), h / 2, (w - h) / 4, upper ? h : h / 2);
       px += w / 2 * ax;
       py += w / 2 * ay;
       i += n;
-    } else if (IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) {
+    } else if (is_cp932_lead_byte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) {
       draw(text.substr(i, 2), h, (w - h) / 2, h);
       px += w * ax;
       py += w * ay;

@@ -27,7 +27,7 @@ std::string data_file_name(const CVORN_WINDoc& doc) {
   }
 }
 
-void Tell(platform::Prompt* prompt, const std::string& text) {
+void tell(platform::Prompt* prompt, const std::string& text) {
   if (prompt != nullptr) prompt->tell(text, kCaption, platform::Icon::Exclamation);
 }
 
@@ -106,7 +106,7 @@ int PltMakeFile(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplayList& li
     return write_and_read_back(doc, target, list, replay);
   } catch (const std::bad_alloc&) {
     list.DeleteMyDocument();
-    Tell(target.prompt, "メモリが不足しているため、作図データを作成できません。");
+    tell(target.prompt, "メモリが不足しているため、作図データを作成できません。");
     return -1;
   }
 }
@@ -118,7 +118,7 @@ int write_and_read_back(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplay
   PlotFile fp;
   std::string why;
   if (plt_build_file(doc, target.appVersion, fp, why) != 0) {
-    Tell(target.prompt, why);
+    tell(target.prompt, why);
     return -1;
   }
   replay.m_dOffsetX = doc.m_Inf.m_nMarginLeft;
@@ -129,12 +129,12 @@ int write_and_read_back(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplay
   try {
     platform::write_file_atomically(path, fp.Bytes());
   } catch (const platform::FileError&) {
-    Tell(target.prompt, "pdata.plt作成に失敗しました。");
+    tell(target.prompt, "pdata.plt作成に失敗しました。");
     return -1;
   }
   replay.InitMyView();
   if (list.MySerialize(path) != 0) {
-    Tell(target.prompt, "pdata.pltを読み込めませんでした。");
+    tell(target.prompt, "pdata.pltを読み込めませんでした。");
     return -1;
   }
   return 0;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kSame = 0.001;
 
-bool Same(CPointD a, CPointD b) {
+bool same_point(CPointD a, CPointD b) {
   return std::fabs(a.x - b.x) <= kSame && std::fabs(a.y - b.y) <= kSame;
 }
 
@@ -28,7 +28,7 @@ struct PaperPiece {
 void write_chain(const std::vector<CPointD>& chain, PlotFile& fp) {
   std::vector<CPointD> kept;
   for (const CPointD& p : chain) {
-    if (kept.empty() || !Same(kept.back(), p)) kept.push_back(p);
+    if (kept.empty() || !same_point(kept.back(), p)) kept.push_back(p);
   }
   if (kept.size() < 2) return;
   for (std::size_t k = 0; k < kept.size(); ++k) {
@@ -99,7 +99,7 @@ void CPlotSections::PltContourLines(const WorldWindow& w, int line) {
   }
   const bool closed = !pieces.empty() && pieces.front().from == 0 && !pieces.front().aMoved &&
                       pieces.back().from == count - 2 && !pieces.back().bMoved &&
-                      Same(pieces.back().b, pieces.front().a) && pieces.size() > 1;
+                      same_point(pieces.back().b, pieces.front().a) && pieces.size() > 1;
   trace_chains(pieces, closed, m_fp);
 }
 

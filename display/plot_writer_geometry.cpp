@@ -17,7 +17,7 @@ struct Crossing {
   double x, y;
 };
 
-bool Inside(double x, double y, double xmin, double ymin, double xmax, double ymax) {
+bool inside_box(double x, double y, double xmin, double ymin, double xmax, double ymax) {
   return x >= xmin && x <= xmax && y >= ymin && y <= ymax;
 }
 
@@ -38,8 +38,8 @@ void cross_edge(double p1, double q1, double p2, double q2, double e, double lo,
 
 int yl_soto(double* x1, double* y1, double* x2, double* y2, double xmin, double ymin, double xmax,
             double ymax) {
-  const bool startIn = Inside(*x1, *y1, xmin, ymin, xmax, ymax);
-  const bool endIn = Inside(*x2, *y2, xmin, ymin, xmax, ymax);
+  const bool startIn = inside_box(*x1, *y1, xmin, ymin, xmax, ymax);
+  const bool endIn = inside_box(*x2, *y2, xmin, ymin, xmax, ymax);
   if (startIn && endIn) return 0;
   std::vector<Crossing> found;
   cross_edge(*x1, *y1, *x2, *y2, xmin, ymin, ymax, true, found);   // left

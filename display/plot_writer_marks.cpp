@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 
-CPointD Along(CPointD p, CPointD u, double a, CPointD v, double b) {
+CPointD point_along(CPointD p, CPointD u, double a, CPointD v, double b) {
   return {p.x + a * u.x + b * v.x, p.y + a * u.y + b * v.y};
 }
 
@@ -31,12 +31,12 @@ void CPlotSections::PltJihoku(const WorldWindow& w) {
   const CPointD u{std::sin(theta), std::cos(theta)};
   const CPointD v{std::cos(theta), -std::sin(theta)};
   p_gcir({p.x - 6, p.y}, p, {p.x - 6, p.y}, 1, 3, m_fp);
-  p_dline(Along(p, u, 0, v, -12), Along(p, u, 0, v, 12), kMarkLineStyle, m_fp);
-  const CPointD tip = Along(p, u, 26, v, 0);
-  p_dline(Along(p, u, -22, v, 0), tip, kMarkLineStyle, m_fp);
-  const CPointD barb = Along(p, u, 19, v, -3);
+  p_dline(point_along(p, u, 0, v, -12), point_along(p, u, 0, v, 12), kMarkLineStyle, m_fp);
+  const CPointD tip = point_along(p, u, 26, v, 0);
+  p_dline(point_along(p, u, -22, v, 0), tip, kMarkLineStyle, m_fp);
+  const CPointD barb = point_along(p, u, 19, v, -3);
   p_dline(tip, barb, kMarkLineStyle, m_fp);
-  p_dline(barb, Along(p, u, 15, v, 3), kMarkLineStyle, m_fp);
+  p_dline(barb, point_along(p, u, 15, v, 3), kMarkLineStyle, m_fp);
   const double phi = 360.0 - std::fmod(b + inf.m_dScreenAngle + 0.000001, 360.0);
   Text(tip.x - std::cos(phi * kDegree), tip.y - std::sin(phi * kDegree), 4, "N", phi);
 }

@@ -6,9 +6,9 @@
 
 namespace {
 
-std::string Int(int v) { return std::to_string(v); }
+std::string int_text(int v) { return std::to_string(v); }
 
-std::string Join(const char* key, std::initializer_list<std::string> fields) {
+std::string join_record(const char* key, std::initializer_list<std::string> fields) {
   std::string line = key;
   bool first = true;
   for (const std::string& f : fields) {
@@ -30,45 +30,45 @@ std::string plot_length(double v) {
 }
 
 int p_plot(double x, double y, int pen, int tag, PlotFile& fp) {
-  fp.Put(Join("PL", {plot_length(x), plot_length(y), Int(pen), Int(tag)}));
+  fp.Put(join_record("PL", {plot_length(x), plot_length(y), int_text(pen), int_text(tag)}));
   return 0;
 }
 
 int p_dline(double x1, double y1, double x2, double y2, double dash, double gap, int pattern,
             int width, int tag, PlotFile& fp) {
-  fp.Put(Join("DL", {plot_length(x1), plot_length(y1), plot_length(x2), plot_length(y2),
-                     plot_length(dash), plot_length(gap), Int(pattern), Int(width), Int(tag)}));
+  fp.Put(join_record("DL", {plot_length(x1), plot_length(y1), plot_length(x2), plot_length(y2),
+                     plot_length(dash), plot_length(gap), int_text(pattern), int_text(width), int_text(tag)}));
   return 0;
 }
 
 int p_plline(double x, double y, int pen, int tag, PlotFile& fp) {
-  fp.Put(Join("LL", {plot_length(x), plot_length(y), Int(pen), Int(tag)}));
+  fp.Put(join_record("LL", {plot_length(x), plot_length(y), int_text(pen), int_text(tag)}));
   return 0;
 }
 
 int p_aploff(double x, double y, double size, int code, int tag, PlotFile& fp) {
-  fp.Put(Join("AP", {plot_length(x), plot_length(y), plot_length(size), Int(code), Int(tag)}));
+  fp.Put(join_record("AP", {plot_length(x), plot_length(y), plot_length(size), int_text(code), int_text(tag)}));
   return 0;
 }
 
 int p_gcir(CPointD start, CPointD centre, CPointD end, int direction, int tag, PlotFile& fp) {
-  fp.Put(Join("GC", {plot_length(start.x), plot_length(start.y), plot_length(centre.x),
-                     plot_length(centre.y), plot_length(end.x), plot_length(end.y), Int(direction),
-                     Int(tag)}));
+  fp.Put(join_record("GC", {plot_length(start.x), plot_length(start.y), plot_length(centre.x),
+                     plot_length(centre.y), plot_length(end.x), plot_length(end.y), int_text(direction),
+                     int_text(tag)}));
   return 0;
 }
 
 int p_arohd(double x1, double y1, double x2, double y2, double length, double width, int kind,
             int tag, PlotFile& fp) {
-  fp.Put(Join("AH", {plot_length(x1), plot_length(y1), plot_length(x2), plot_length(y2),
-                     plot_length(length), plot_length(width), Int(kind), Int(tag)}));
+  fp.Put(join_record("AH", {plot_length(x1), plot_length(y1), plot_length(x2), plot_length(y2),
+                     plot_length(length), plot_length(width), int_text(kind), int_text(tag)}));
   return 0;
 }
 
 int vkanji(double x, double y, double h, double w, const std::string& text, double angle,
            int /*unused1*/, int colourFlag, int /*unused2*/, int tag, PlotFile& fp) {
-  fp.Put(Join("VJ", {plot_length(x), plot_length(y), plot_length(h), plot_length(w), plot_length(angle),
-                     Int(colourFlag), Int(tag), text}));
+  fp.Put(join_record("VJ", {plot_length(x), plot_length(y), plot_length(h), plot_length(w), plot_length(angle),
+                     int_text(colourFlag), int_text(tag), text}));
   return static_cast<int>(text.size());
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Format(const char* format, double v) {
+std::string format_number(const char* format, double v) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, format, v);
   return buffer;
@@ -36,7 +36,7 @@ void CPlotSections::PltAverage(const WorldWindow& w) {
     if (value < 0.0005 || !w.Contains(pos)) continue;
     const CPointD p = m_frame.ToPaper(pos);
     if (!m_frame.OnPaper(p)) continue;
-    const std::string text = Format("%4.3f", value);
+    const std::string text = format_number("%4.3f", value);
     Text(p.x - static_cast<double>(text.size()) * h / 4, p.y - h / 2, h, text);
   }
 }
@@ -53,7 +53,7 @@ void CPlotSections::PltDigital(const WorldWindow& w) {
     const CPointD p = m_frame.ToPaper(world);
     if (!m_frame.OnPaper(p)) continue;
     p_aploff(p.x, p.y, 0.3, 20, 3, m_fp);
-    const std::string text = Format("%3.2f", value.GetKDH(m_doc.m_Inf.m_nKind));
+    const std::string text = format_number("%3.2f", value.GetKDH(m_doc.m_Inf.m_nKind));
     Text(p.x - (static_cast<double>(text.size()) - 2.75) * h / 2, p.y + 0.5, h, text);
   }
 }

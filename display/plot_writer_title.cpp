@@ -12,7 +12,7 @@ namespace {
 
 std::string J(const char* utf8) { return platform::utf8_to_cp932(utf8); }
 
-std::string Format(const char* format, double v) {
+std::string format_number(const char* format, double v) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, format, v);
   return buffer;
@@ -72,7 +72,7 @@ void CPlotSections::PltWakuTexts() {
   const std::string scale = J("Ｓｃａｌｅ　１：") + J(full_width_number(inf.m_nScale).c_str());
   Text(W - (static_cast<double>(scale.size()) * 2.5 + 10), 2.5, 5, scale);
   Text(W - 91, H + 13, 4, J("波向：") + inf.m_strDirection16);
-  Text(W - 45, H + 13, 4, J(Format("周期Ｔ＝%6.2f秒", inf.m_dPeriod).c_str()));
+  Text(W - 45, H + 13, 4, J(format_number("周期Ｔ＝%6.2f秒", inf.m_dPeriod).c_str()));
   if (inf.m_nDrawTitle == 1) Text(W / 70, H + 2, 6, inf.m_strTitle);
   bool any = false;
   double least = 0.0, most = 0.0;
@@ -87,7 +87,7 @@ void CPlotSections::PltWakuTexts() {
   char depths[128];
   std::snprintf(depths, sizeof depths, "水深ｈ＝%4.1fｍ～%4.1fｍ", least, most);
   Text(W - 91, H + 3, 4, J(depths));
-  if (inf.m_nWaveType == 1) Text(W - 45, H + 3, 4, J(Format("Ｓmax ＝%5.1f", inf.m_dSmax).c_str()));
+  if (inf.m_nWaveType == 1) Text(W - 45, H + 3, 4, J(format_number("Ｓmax ＝%5.1f", inf.m_dSmax).c_str()));
 }
 
 void CPlotSections::PltWakuLegend(const std::vector<int>& legend) {
@@ -97,7 +97,7 @@ void CPlotSections::PltWakuLegend(const std::vector<int>& legend) {
   for (int k = 0; k < count; ++k) {
     const int type = legend[static_cast<std::size_t>(k)];
     const double row = 5.0 * (count - 1 - k);
-    Text(W - 60, 10 + row, 3, J(Format("Ｋｒ＝%3.2f", inf.m_dReflect[type]).c_str()));
+    Text(W - 60, 10 + row, 3, J(format_number("Ｋｒ＝%3.2f", inf.m_dReflect[type]).c_str()));
     p_dline({W - 40, 12 + row}, {W - 10, 12 + row}, style_of_line_style(inf.m_nLineStyle[type]), m_fp);
   }
 }

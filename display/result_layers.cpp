@@ -24,7 +24,7 @@ using namespace result_pens;
 
 constexpr int kAverageColour = kGreen;
 
-std::string Format(const char* format, double v) {
+std::string format_number(const char* format, double v) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, format, v);
   return buffer;
@@ -112,7 +112,7 @@ void ResultLayers::HeightDisp(DrawContext& dc, CPointD p1, CPointD p2, double z,
   if (!(a.x < b.x)) std::swap(a, b);
   if (scrolled == 0 && source_.client.BothBeyondOneSide(a, b)) return;
   if (colour != 0 && redrawLine == 1) d_line(a.x, a.y, b.x, b.y, kBlack, dc);
-  const std::string text = Format("%3.2f", z);
+  const std::string text = format_number("%3.2f", z);
   const double h = Mm(doc_.m_Inf.m_dContTextSize);
   double x = 0.0, y = 0.0, angle = 0.0;
   p_contdrw(a.x, a.y, b.x, b.y, static_cast<int>(text.size()), h / 2.0, -h / 2.0, &x, &y, &angle);
@@ -141,7 +141,7 @@ void ResultLayers::DrawDigitalValue(DrawContext& dc, int value, int colour, int 
   dc.fill_rect({p.x, p.y, p.x + 3, p.y + 3}, ddsp_chclr(colour));
   const double h = Mm(doc_.m_Inf.m_dDigiTextSize);
   if (h < 1.0) return;
-  const std::string text = Format("%3.2f", v.GetKDH(doc_.m_Inf.m_nKind));
+  const std::string text = format_number("%3.2f", v.GetKDH(doc_.m_Inf.m_nKind));
   vkanji(p.x - (static_cast<double>(text.size()) - 2.75) * h / 2.0, p.y, h, h, text, 0.0, colour, 0, dc);
 }
 
@@ -193,7 +193,7 @@ void ResultLayers::DrawAverage(DrawContext& dc, int area, int scrolled, int colo
   if (value < 0.0005 || h < 1.0) return;
   const Point p = screen_.PixelOfWorld(doc_.m_AveArea.GetAvePos(area));
   if (!Shown(p, scrolled)) return;
-  const std::string text = Format("%4.3f", value);
+  const std::string text = format_number("%4.3f", value);
   vkanji(p.x - static_cast<double>(text.size()) * h / 4.0, p.y + h / 2.0, h, h, text, 0.0, colour, 0, dc);
 }
 

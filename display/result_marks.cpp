@@ -25,10 +25,10 @@ namespace {
 constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr double kNorthUnset = 99999999.9;
 
-int Truncated(double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); }
+int clamped_pixel(double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); }
 
 // The point at whole-pixel offsets from p.
-Point Offset(Point p, double dx, double dy) { return {p.x + Truncated(dx), p.y + Truncated(dy)}; }
+Point offset_point(Point p, double dx, double dy) { return {p.x + clamped_pixel(dx), p.y + clamped_pixel(dy)}; }
 
 }  // namespace
 
@@ -51,9 +51,9 @@ void ResultLayers::NyusyaDisp(DrawContext& dc, int mark, int scrolled, int label
   for (int k = first; k <= last; ++k) {
     const Point tip = screen_.PixelOfWorld(inf.m_ptIncident[k]);
     if (!Shown(tip, scrolled)) continue;
-    const Point barb1 = Offset(tip, (3 * c - 1 * s) * mk, (1 * c + 3 * s) * mk);
-    const Point barb2 = Offset(tip, (3 * c + 1 * s) * mk, (3 * s - 1 * c) * mk);
-    const Point tail = Offset(tip, 21 * c * mk, 21 * s * mk);
+    const Point barb1 = offset_point(tip, (3 * c - 1 * s) * mk, (1 * c + 3 * s) * mk);
+    const Point barb2 = offset_point(tip, (3 * c + 1 * s) * mk, (3 * s - 1 * c) * mk);
+    const Point tail = offset_point(tip, 21 * c * mk, 21 * s * mk);
     dc.polyline({barb1, tip, barb2});
     dc.line(tip.x, tip.y, tail.x, tail.y);
     if (h < 1.0) continue;
@@ -79,9 +79,9 @@ void ResultLayers::JihokuDisp(DrawContext& dc, int scrolled, int labelOn) {
   const double c = std::cos(theta), s = std::sin(theta), mk = inf.m_nScale / 1000.0 * screen_.Scale();
   // mm along u (toward north) and v (across), whole pixels.
   auto at = [&](double along, double across) {
-    return Offset(p, (along * s + across * c) * mk, (-along * c + across * s) * mk);
+    return offset_point(p, (along * s + across * c) * mk, (-along * c + across * s) * mk);
   };
-  const int r = Truncated(6 * mk);
+  const int r = clamped_pixel(6 * mk);
   dc.ellipse({p.x - r, p.y - r, p.x + r, p.y + r});
   const Point bar0 = at(0, -12), bar1 = at(0, 12);
   dc.line(bar0.x, bar0.y, bar1.x, bar1.y);

@@ -7,24 +7,21 @@
 
 #include "model/cal_area.h"
 #include "model/geometry.h"
+#include "model/whole_numbers.h"
 
 namespace {
 
-double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double radians_of(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
-int Truncated(double v) {
-  if (std::isnan(v)) return 0;
-  return static_cast<int>(std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
-}
 
 }  // namespace
 
 ResultScreen::ResultScreen(const CCalArea& area, double screenAngleDegrees, const CGamen& screen)
     : origin_(area.GetPoint()),
-      frameCos_(std::cos(-Radians(screenAngleDegrees))),
-      frameSin_(std::sin(-Radians(screenAngleDegrees))),
+      frameCos_(std::cos(-radians_of(screenAngleDegrees))),
+      frameSin_(std::sin(-radians_of(screenAngleDegrees))),
       screen_(screen),
-      rotation_(Radians(screen.m_dAngle)),
+      rotation_(radians_of(screen.m_dAngle)),
       screenCos_(std::cos(rotation_)),
       screenSin_(std::sin(rotation_)) {}
 
@@ -42,7 +39,7 @@ CPointD ResultScreen::ScreenOfWorld(CPointD world) const {
 
 platform::Point ResultScreen::PixelOfWorld(CPointD world) const {
   const CPointD s = ScreenOfWorld(world);
-  return {Truncated(s.x), Truncated(s.y)};
+  return {truncated_int(s.x), truncated_int(s.y)};
 }
 
 double mm_to_pixels(double mm, int scaleDenominator, double screenScale) {

@@ -45,7 +45,7 @@ void AreaTool::set_area(const platform::Rect& client, platform::Point scroll) {
     prompt.tell(kTooManyNodesText, kTooManyNodesCaption, platform::Icon::Error);
     return;
   }
-  if (HasResults(doc) && prompt.ask(kAreaDiscardsResultsText, kAreaDiscardsResultsCaption, platform::Buttons::YesNo,
+  if (has_result_values(doc) && prompt.ask(kAreaDiscardsResultsText, kAreaDiscardsResultsCaption, platform::Buttons::YesNo,
                                     platform::Icon::Question) != platform::Answer::Yes)
     return;
   double x = client.left + scroll.x, y = client.bottom + scroll.y;

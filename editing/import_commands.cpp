@@ -12,7 +12,7 @@ namespace {
 
 // Runs one import after its file dialog; the fit follows an import that
 // took something, an import that took nothing says so.
-void Run(const ImportCommandHost& host, const ImportFileDialog& dialog, platform::Prompt& prompt,
+void run_import(const ImportCommandHost& host, const ImportFileDialog& dialog, platform::Prompt& prompt,
          const char* caption, const std::function<ImportResult(const std::string&)>& import) {
   const std::string path = host.chooseFile(dialog);
   if (path.empty()) return;
@@ -31,14 +31,14 @@ void bind_import_commands(platform::CommandTable& commands, CVORN_WINDoc& doc, p
                         ImportCommandHost host) {
   const auto shared = std::make_shared<ImportCommandHost>(std::move(host));
   commands.bind(ID_DXF_OPEN, [shared, &doc, &prompt] {
-    Run(*shared, kDxfFileDialog, prompt, kDxfCaption,
+    run_import(*shared, kDxfFileDialog, prompt, kDxfCaption,
         [&](const std::string& path) { return import_dxf_file(doc, path, prompt, shared->runUnitDialog); });
   });
   commands.bind(ID_CSV_OPEN, [shared, &doc, &prompt] {
-    Run(*shared, kCsvFileDialog, prompt, kCsvCaption,
+    run_import(*shared, kCsvFileDialog, prompt, kCsvCaption,
         [&](const std::string& path) { return import_csv_file(doc, path, prompt, shared->runAxisDialog); });
   });
   commands.bind(ID_OLDFILE_OPEN, [shared, &doc, &prompt] {
-    Run(*shared, kJknFileDialog, prompt, kJknCaption, [&](const std::string& path) { return import_jkn_file(doc, path, prompt); });
+    run_import(*shared, kJknFileDialog, prompt, kJknCaption, [&](const std::string& path) { return import_jkn_file(doc, path, prompt); });
   });
 }

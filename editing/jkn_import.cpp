@@ -37,7 +37,7 @@ bool add_polyline(PlanDraft& draft, const JknPolyline& polyline) {
   return true;
 }
 
-ImportResult Refused() { return {ImportOutcome::Refused, 0, 0}; }
+ImportResult refused_result() { return {ImportOutcome::Refused, 0, 0}; }
 
 }  // namespace
 
@@ -46,19 +46,19 @@ ImportResult import_jkn_text(CVORN_WINDoc& doc, std::string_view text, platform:
   std::vector<JknPolyline> polylines;
   if (!read_jkn(text, polylines, draft.m_Inf, draft.m_CalArea)) {
     prompt.tell(kJknReadErrorText, kJknCaption);
-    return Refused();
+    return refused_result();
   }
   draft.m_Inf.m_nAxis = 0;
   for (const JknPolyline& polyline : polylines) {
     if (!add_polyline(draft, polyline)) {
       prompt.tell(kJknReadErrorText, kJknCaption);
-      return Refused();
+      return refused_result();
     }
-    if (draft.Spoiled()) return Refused();
+    if (draft.Spoiled()) return refused_result();
   }
   if (!assign_line_types(draft.m_Line, draft.LinesAdded(), draft.m_Inf)) {
     prompt.tell(kJknReflectionErrorText, kJknCaption);
-    return Refused();
+    return refused_result();
   }
   ImportResult result{ImportOutcome::Applied, draft.PointsAdded(),
                       static_cast<int>(draft.LinesAdded().size())};
@@ -69,6 +69,6 @@ ImportResult import_jkn_text(CVORN_WINDoc& doc, std::string_view text, platform:
 
 ImportResult import_jkn_file(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt) {
   const std::optional<std::string> bytes = read_import_file(path, prompt, kJknCaption);
-  if (!bytes) return Refused();
+  if (!bytes) return refused_result();
   return import_jkn_text(doc, *bytes, prompt);
 }

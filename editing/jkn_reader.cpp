@@ -9,7 +9,7 @@
 
 namespace {
 
-bool Fits(std::string_view cp932) {
+bool fits_field(std::string_view cp932) {
   try {
     platform::cp932_to_utf8(cp932);
     return true;
@@ -34,15 +34,15 @@ std::string direction_text(std::string_view rest) {
   return unquoted(rest);
 }
 
-bool NodeCount(int n) { return n == -1 || n >= 1; }
+bool valid_node_count(int n) { return n == -1 || n >= 1; }
 
-bool Divisions(int n) { return n >= 0 && n <= 30; }
+bool valid_divisions(int n) { return n >= 0 && n <= 30; }
 
 bool read_vertex(JknScanner& in, JknVertex& v) {
   return in.Real(v.x) && in.Real(v.y) && in.Real(v.reflection) && in.Real(v.transmission);
 }
 
-bool ReadPolyline(JknScanner& in, JknPolyline& polyline) {
+bool read_jkn_polyline(JknScanner& in, JknPolyline& polyline) {
   int closed = 0;
   int count = 0;
   if (!in.Integer(closed) || !in.Integer(count) || count < 0) return false;
@@ -62,7 +62,7 @@ bool read_polylines(JknScanner& in, std::vector<JknPolyline>& polylines) {
   const long long total = static_cast<long long>(first) + second;
   for (long long i = 0; i < total; ++i) {
     JknPolyline polyline;
-    if (!ReadPolyline(in, polyline)) return false;
+    if (!read_jkn_polyline(in, polyline)) return false;
     polylines.push_back(std::move(polyline));
   }
   return true;
@@ -72,7 +72,7 @@ bool read_texts(JknScanner& in, CVorn_Inf& s) {
   std::string title;
   if (!in.Line(title)) return false;
   s.m_strTitle = unquoted(title);
-  return Fits(s.m_strTitle);
+  return fits_field(s.m_strTitle);
 }
 
 bool read_conditions(JknScanner& in, CVorn_Inf& s) {
@@ -89,10 +89,10 @@ bool read_conditions(JknScanner& in, CVorn_Inf& s) {
   s.SetTideAndGround(tide, ground);
   if (!(in.Real(s.m_dNorthAngle) && in.Real(s.m_dIncidentAngle))) return false;
   s.m_strDirection16 = direction_text(in.RestOfLine());
-  if (!Fits(s.m_strDirection16)) return false;
+  if (!fits_field(s.m_strDirection16)) return false;
   return in.Integer(s.m_nDirDivisions) && in.Real(s.m_dSmax) && in.Real(s.m_dSpreadRight) &&
-         in.Real(s.m_dSpreadLeft) && in.Integer(s.m_nFreqDivisions) && Divisions(s.m_nDirDivisions) &&
-         Divisions(s.m_nFreqDivisions);
+         in.Real(s.m_dSpreadLeft) && in.Integer(s.m_nFreqDivisions) && valid_divisions(s.m_nDirDivisions) &&
+         valid_divisions(s.m_nFreqDivisions);
 }
 
 bool read_area(JknScanner& in, CCalArea& area) {
@@ -103,7 +103,7 @@ bool read_area(JknScanner& in, CCalArea& area) {
     return false;
   }
   area.SetPoint(x, y);
-  return NodeCount(area.m_nMeshCountX) && NodeCount(area.m_nMeshCountY) && area.m_dMeshPitch > 0.0;
+  return valid_node_count(area.m_nMeshCountX) && valid_node_count(area.m_nMeshCountY) && area.m_dMeshPitch > 0.0;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // A whole number must not run on into decimals or an exponent.
 bool ends_whole_number(std::string_view text, std::size_t at) {
@@ -16,10 +16,10 @@ bool ends_whole_number(std::string_view text, std::size_t at) {
 }  // namespace
 
 void JknScanner::SkipSeparator() {
-  while (m_at < m_text.size() && IsSpace(m_text[m_at])) ++m_at;
+  while (m_at < m_text.size() && is_blank(m_text[m_at])) ++m_at;
   if (m_at < m_text.size() && m_text[m_at] == ',') {
     ++m_at;
-    while (m_at < m_text.size() && IsSpace(m_text[m_at])) ++m_at;
+    while (m_at < m_text.size() && is_blank(m_text[m_at])) ++m_at;
   }
 }
 

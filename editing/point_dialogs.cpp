@@ -14,7 +14,7 @@ using platform::FieldKind;
 constexpr int kDecimals = 3;
 constexpr char kNotANumber[] = "数値を入力してください。";
 
-std::string Shown(double value) {
+std::string shown_text(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.3f", value);
   return text;
@@ -28,7 +28,7 @@ Field distance_field(int id) {
 
 // The finite number that field `id` holds; the framework's message and
 // nothing when it holds no number, or an infinite one, or none at all.
-std::optional<double> Finite(const platform::DialogModel& dialog, platform::Prompt& prompt, int id) {
+std::optional<double> finite_field(const platform::DialogModel& dialog, platform::Prompt& prompt, int id) {
   const std::optional<double> value = dialog.number(id);
   if (value && std::isfinite(*value)) return value;
   prompt.tell(kNotANumber, dialog.caption(), platform::Icon::Exclamation);
@@ -42,7 +42,7 @@ bool take_all(const platform::DialogModel& dialog, platform::Prompt& prompt,
   double values[4] = {};
   int k = 0;
   for (const auto& [id, member] : fields) {
-    const std::optional<double> value = Finite(dialog, prompt, id);
+    const std::optional<double> value = finite_field(dialog, prompt, id);
     if (!value) return false;
     values[k++] = round ? ymarume(*value, kDecimals) : *value;
   }
@@ -67,8 +67,8 @@ CTen_Tuika::CTen_Tuika(platform::Prompt& prompt, Use use)
 }
 
 void CTen_Tuika::Open() {
-  field(kIdX).text = Shown(m_dX);
-  field(kIdY).text = Shown(m_dY);
+  field(kIdX).text = shown_text(m_dX);
+  field(kIdY).text = shown_text(m_dY);
   changed();
 }
 
@@ -97,7 +97,7 @@ CTen_idou::CTen_idou(platform::Prompt& prompt, Use use)
 }
 
 void CTen_idou::Open() {
-  field(kIdDistance).text = Shown(m_dDistance);
+  field(kIdDistance).text = shown_text(m_dDistance);
   changed();
 }
 
@@ -120,15 +120,15 @@ CKaku_Idou::CKaku_Idou(platform::Prompt& prompt) : DialogModel(prompt, "角度�
 }
 
 void CKaku_Idou::Open() {
-  field(kIdDistance).text = Shown(m_dDistance);
-  field(kIdAngle).text = Shown(m_dAngle);
+  field(kIdDistance).text = shown_text(m_dDistance);
+  field(kIdAngle).text = shown_text(m_dAngle);
   changed();
 }
 
 void CKaku_Idou::on_focus_lost(int id) {
   // Only reformatted: the members are taken at OK.
   const std::optional<double> value = number(id);
-  if (value && std::isfinite(*value)) field(id).text = Shown(*value);
+  if (value && std::isfinite(*value)) field(id).text = shown_text(*value);
 }
 
 bool CKaku_Idou::on_ok() {

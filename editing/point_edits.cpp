@@ -8,9 +8,9 @@
 
 namespace {
 
-bool Finite(const CPointD& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool is_finite_point(const CPointD& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-CPointD Rounded(const CPointD& p) { return {ymarume(p.x, 3), ymarume(p.y, 3)}; }
+CPointD rounded_point(const CPointD& p) { return {ymarume(p.x, 3), ymarume(p.y, 3)}; }
 
 PointAdded add_at(CVORN_WINDoc& doc, const CPointD& at, const std::string& label) {
   const int number = doc.m_Sokuten.AddSokuten(at.x, at.y, 0, 0, label);
@@ -61,15 +61,15 @@ void place_among(CVORN_WINDoc& doc, int point, const CPointD& to, const std::vec
 }  // namespace
 
 PointAdded add_point_at_click(CVORN_WINDoc& doc, CPointD world, double tolerance) {
-  const CPointD at = Rounded(world);
-  if (!Finite(at)) return {PointAdded::Outcome::NotFinite, -1};
+  const CPointD at = rounded_point(world);
+  if (!is_finite_point(at)) return {PointAdded::Outcome::NotFinite, -1};
   const int near = doc.m_Sokuten.GosaSokuten(at.x, at.y, tolerance);
   if (near >= 0) return {PointAdded::Outcome::PointThere, near};
   return add_at(doc, at, "");
 }
 
 PointAdded add_point_apart(CVORN_WINDoc& doc, CPointD at, const std::string& label) {
-  if (!Finite(at)) return {PointAdded::Outcome::NotFinite, -1};
+  if (!is_finite_point(at)) return {PointAdded::Outcome::NotFinite, -1};
   const int near = doc.m_Sokuten.ChkSokuten(at.x, at.y);
   if (near >= 0) return {PointAdded::Outcome::PointThere, near};
   return add_at(doc, at, label);
@@ -78,7 +78,7 @@ PointAdded add_point_apart(CVORN_WINDoc& doc, CPointD at, const std::string& lab
 void place_point(CVORN_WINDoc& doc, int point, CPointD to) { place_among(doc, point, to, lines_at_points(doc)); }
 
 bool edit_point_coordinates(CVORN_WINDoc& doc, int point, CPointD to) {
-  if (!doc.m_Sokuten.InUse(point) || !Finite(to)) return false;
+  if (!doc.m_Sokuten.InUse(point) || !is_finite_point(to)) return false;
   if (doc.m_Sokuten.ChkSokuten(to.x, to.y) >= 0) return false;
   place_point(doc, point, to);
   return true;
@@ -95,8 +95,8 @@ int move_points_along(CVORN_WINDoc& doc, const std::vector<SavedPoint>& saved, d
   const std::vector<std::vector<int>> lines_at = lines_at_points(doc);
   int moved = 0;
   for (const SavedPoint& s : saved) {
-    const CPointD to = Rounded({s.at.x + distance * std::cos(theta), s.at.y + distance * std::sin(theta)});
-    if (!Finite(to) || doc.m_Sokuten.ChkSokuten(to.x, to.y) >= 0) continue;
+    const CPointD to = rounded_point({s.at.x + distance * std::cos(theta), s.at.y + distance * std::sin(theta)});
+    if (!is_finite_point(to) || doc.m_Sokuten.ChkSokuten(to.x, to.y) >= 0) continue;
     place_among(doc, s.number, to, lines_at);
     ++moved;
   }

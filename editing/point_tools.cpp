@@ -38,7 +38,7 @@ int selected_index(const ToolState& t, int point) {
   return -1;
 }
 
-bool Select(ToolState& t, int point) {
+bool select_point(ToolState& t, int point) {
   if (t.m_nSelTenCount >= ToolState::kSelectionCapacity) return false;
   t.m_nSelTen[t.m_nSelTenCount++] = point;
   return true;
@@ -49,7 +49,7 @@ void deselect(ToolState& t, int index) {
   --t.m_nSelTenCount;
 }
 
-std::vector<int> Selected(const ToolState& t) {
+std::vector<int> selected_points(const ToolState& t) {
   return std::vector<int>(t.m_nSelTen.begin(), t.m_nSelTen.begin() + t.m_nSelTenCount);
 }
 
@@ -60,7 +60,7 @@ void drop_picks(ToolState& t) {
 }
 
 template <class Dialog>
-bool Run(const std::function<bool(Dialog&)>& runner, Dialog& dialog) {
+bool run_dialog(const std::function<bool(Dialog&)>& runner, Dialog& dialog) {
   return runner && runner(dialog);
 }
 
@@ -80,7 +80,7 @@ void PointTools::OnTenZahyou() {
     host_.fit_whole_plan();
   };
   dialog.Open();
-  Run(dialogs_.point, dialog);
+  run_dialog(dialogs_.point, dialog);
   host_.redraw();
 }
 
@@ -176,7 +176,7 @@ void PointTools::edit_coordinates(const CPointD& world) {
   dialog.m_dY = at.y;
   dialog.Open();
   PlanEdit edit = Edit();
-  if (Run(dialogs_.point, dialog) && edit_point_coordinates(doc, point, {dialog.m_dX, dialog.m_dY})) edit.apply();
+  if (run_dialog(dialogs_.point, dialog) && edit_point_coordinates(doc, point, {dialog.m_dX, dialog.m_dY})) edit.apply();
   t.m_nPickTen = -1;
   host_.redraw();
 }
@@ -190,7 +190,7 @@ void PointTools::toggle_deletion(const CPointD& world) {
   if (index >= 0) {
     deselect(t, index);
     mark_point(point, kMarkRed);
-  } else if (Select(t, point)) {
+  } else if (select_point(t, point)) {
     mark_point(point, kMarkYellow);
   }
 }
@@ -208,7 +208,7 @@ void PointTools::select_in_rectangle(const platform::Rect& client, platform::Poi
     int x = 0, y = 0;
     host_.screen().disp_xy(record.GetPoint().x, record.GetPoint().y, x, y);
     if (x < r.left || x > r.right || y < r.top || y > r.bottom) continue;
-    if (Select(t, p)) added.push_back(p);
+    if (select_point(t, p)) added.push_back(p);
   }
   host_.draw_now([&](platform::DrawContext& dc) {
     for (int p : added) point_mark(dc, host_.screen(), points, p, kMarkYellow);
@@ -221,7 +221,7 @@ bool PointTools::delete_selected() {
     return false;
   ToolState& t = host_.tools();
   PlanEdit edit = Edit();
-  delete_free_points(host_.document(), Selected(t));
+  delete_free_points(host_.document(), selected_points(t));
   t.m_nSelTenCount = 0;
   t.m_nPickTen = -1;
   edit.apply();
@@ -250,7 +250,7 @@ void PointTools::toggle_moving(const CPointD& world) {
   if (index >= 0) {
     deselect(t, index);
     mark_point(point, kMarkRed);
-  } else if (Select(t, point)) {
+  } else if (select_point(t, point)) {
     mark_point(point, kMarkYellow);
   }
 }
@@ -258,12 +258,12 @@ void PointTools::toggle_moving(const CPointD& world) {
 void PointTools::move_selected() {
   CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
-  const std::vector<SavedPoint> saved = save_point_positions(doc, Selected(t));
+  const std::vector<SavedPoint> saved = save_point_positions(doc, selected_points(t));
   const std::optional<double> theta = direction_between(doc, t.m_nPickPt[1], t.m_nPickPt[0]);
   CTen_idou dialog(host_.prompt(), CTen_idou::Use::Move);
   while (theta) {
     dialog.Open();
-    if (!Run(dialogs_.distance, dialog)) break;
+    if (!run_dialog(dialogs_.distance, dialog)) break;
     PlanEdit edit = Edit();
     move_points_along(doc, saved, dialog.m_dDistance, *theta);
     host_.redraw();
@@ -317,11 +317,11 @@ void PointTools::construct_from_line(const CPointD& world, bool by_angle) {
     std::optional<CPointD> target;
     if (by_angle) {
       angle.Open();
-      if (!Run(dialogs_.angle, angle)) break;
+      if (!run_dialog(dialogs_.angle, angle)) break;
       target = angle_distance_point(doc, base, angle.m_dDistance, angle.m_dAngle);
     } else {
       distance.Open();
-      if (!Run(dialogs_.distance, distance)) break;
+      if (!run_dialog(dialogs_.distance, distance)) break;
       target = extension_point(doc, base, distance.m_dDistance);
     }
     if (!target) break;

@@ -49,7 +49,7 @@ void RotationTool::turn_towards(const platform::ViewEvent& e) {
   CVORN_WINDoc& doc = host_.document();
   const CPointD pivot = doc.m_Sokuten.GetZokusei(t.m_nPickPt[0]).GetPoint();
   const std::optional<ScreenTurn> turn =
-      TurnTowards(host_.screen(), pivot, {static_cast<double>(e.scrolled.x), static_cast<double>(e.scrolled.y)});
+      turn_for_click(host_.screen(), pivot, {static_cast<double>(e.scrolled.x), static_cast<double>(e.scrolled.y)});
   // A click on the pivot's own pixel gives no direction: the tool waits.
   if (!turn) return;
   reset_rubber(t);
@@ -60,7 +60,7 @@ void RotationTool::turn_towards(const platform::ViewEvent& e) {
     return;
   }
   PlanEdit edit(doc, [this] { host_.plan_changed(); });
-  if (HasResults(doc)) edit.discard_results();
+  if (has_result_values(doc)) edit.discard_results();
   apply_screen_turn(doc, host_.screen(), *turn);
   edit.apply();
 }

@@ -14,8 +14,8 @@ namespace {
 constexpr double kFullTurn = 360.0;
 constexpr double kSmallest = 0.1;
 
-double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
-double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double degrees_of(double radians) { return radians * 180.0 / std::numbers::pi; }
+double radians_of(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 }  // namespace
 
@@ -27,20 +27,20 @@ double stored_screen_angle(double degrees) {
   return a - kFullTurn;
 }
 
-std::optional<ScreenTurn> TurnTowards(const CGamen& gamen, CPointD pivot, CPointD click) {
+std::optional<ScreenTurn> turn_for_click(const CGamen& gamen, CPointD pivot, CPointD click) {
   double px = pivot.x, py = pivot.y;
   gamen.Cnv_K_to_G(px, py);
   int pixel_x = 0, pixel_y = 0;
   gamen.disp_xy(pivot.x, pivot.y, pixel_x, pixel_y);
   if (pixel_x == static_cast<int>(std::trunc(click.x)) && pixel_y == static_cast<int>(std::trunc(click.y)))
     return std::nullopt;
-  const double turn = Degrees(std::atan2(px - click.x, py - click.y)) + 90.0;
+  const double turn = degrees_of(std::atan2(px - click.x, py - click.y)) + 90.0;
   double angle = 0.0;
   gamen.GetAngle(angle);
   const double turned = ymarume(angle + turn, 0);
   // The shown point turns by the turn the angle actually makes, so the
   // pivot stays on its pixel whatever the old angle's fraction.
-  const double delta = Radians(turned - angle);
+  const double delta = radians_of(turned - angle);
   double zx = 0.0, zy = 0.0;
   gamen.GetZxy(zx, zy);
   ScreenTurn result;
@@ -50,18 +50,18 @@ std::optional<ScreenTurn> TurnTowards(const CGamen& gamen, CPointD pivot, CPoint
   return result;
 }
 
-bool HasResults(const CVORN_WINDoc& doc) {
+bool has_result_values(const CVORN_WINDoc& doc) {
   return doc.m_DigitalMap.GetmsCount() > 0 || doc.m_DigitalMap.GetalCount() > 0;
 }
 
 bool turn_allowed(const CVORN_WINDoc& doc, platform::Prompt& prompt) {
-  return !HasResults(doc) || prompt.ask(kTurnDiscardsResultsText, kTurnDiscardsResultsCaption,
+  return !has_result_values(doc) || prompt.ask(kTurnDiscardsResultsText, kTurnDiscardsResultsCaption,
                                         platform::Buttons::YesNo, platform::Icon::Question) == platform::Answer::Yes;
 }
 
 bool may_turn_screen(CVORN_WINDoc& doc, platform::Prompt& prompt) {
   if (!turn_allowed(doc, prompt)) return false;
-  if (HasResults(doc)) doc.PltDatClr();
+  if (has_result_values(doc)) doc.PltDatClr();
   return true;
 }
 

@@ -36,10 +36,10 @@ struct ScreenTurn {
 // rounded to whole degrees; the shown world point turns about the pivot,
 // so the pivot keeps its place on the screen. None when the click lies on
 // the pivot's own pixel (no direction).
-std::optional<ScreenTurn> TurnTowards(const CGamen& gamen, CPointD pivot, CPointD click);
+std::optional<ScreenTurn> turn_for_click(const CGamen& gamen, CPointD pivot, CPointD click);
 
 // True while the document holds results (mesh or element values).
-bool HasResults(const CVORN_WINDoc& doc);
+bool has_result_values(const CVORN_WINDoc& doc);
 
 // Before a turn: true when it may go ahead, without results or when the
 // user answers Yes to discarding them.

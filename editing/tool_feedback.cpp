@@ -11,36 +11,36 @@ namespace {
 constexpr platform::Rgb kDragColour{255, 255, 255};
 constexpr platform::Rgb kRubberColour{150, 150, 150};
 
-platform::Rect Normalised(const platform::Rect& r) {
+platform::Rect normalised_rect(const platform::Rect& r) {
   return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
           std::max(r.top, r.bottom)};
 }
 
-bool Empty(const platform::Rect& r) { return r == platform::Rect{}; }
+bool is_empty_rect(const platform::Rect& r) { return r == platform::Rect{}; }
 
-platform::Rect Shifted(const platform::Rect& r, platform::Point by) {
+platform::Rect shifted_rect(const platform::Rect& r, platform::Point by) {
   return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
 }
 
 // Draws the rectangles (client pixels) in XOR on `dc`, each once.
-void XorRectanglesOn(platform::DrawContext& dc, platform::Point scroll,
+void xor_rectangles_on(platform::DrawContext& dc, platform::Point scroll,
                      std::initializer_list<const platform::Rect*> rects) {
   platform::DrawScope xor_pen(dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, kDragColour},
                                    .brush = platform::Brush::hollow(),
                                    .mix = platform::Mix::Xor});
   for (const platform::Rect* r : rects)
-    if (r) dc.rectangle(Shifted(*r, scroll));
+    if (r) dc.rectangle(shifted_rect(*r, scroll));
 }
 
 // The same at once on the view's client.
-void XorRectangles(ToolHost& host, platform::Point scroll, std::initializer_list<const platform::Rect*> rects) {
-  host.draw_now([&](platform::DrawContext& dc) { XorRectanglesOn(dc, scroll, rects); });
+void xor_rectangles(ToolHost& host, platform::Point scroll, std::initializer_list<const platform::Rect*> rects) {
+  host.draw_now([&](platform::DrawContext& dc) { xor_rectangles_on(dc, scroll, rects); });
 }
 
 }  // namespace
 
 void draw_shown_drag(platform::DrawContext& dc, const ToolState& tools, platform::Point scroll) {
-  if (!Empty(tools.m_rcDrag[1])) XorRectanglesOn(dc, scroll, {&tools.m_rcDrag[1]});
+  if (!is_empty_rect(tools.m_rcDrag[1])) xor_rectangles_on(dc, scroll, {&tools.m_rcDrag[1]});
 }
 
 void begin_drag(ToolState& tools, platform::Point client) {
@@ -52,17 +52,17 @@ void track_drag(ToolHost& host, platform::Point client, platform::Point scroll) 
   ToolState& tools = host.tools();
   tools.m_rcDrag[0].right = client.x;
   tools.m_rcDrag[0].bottom = client.y;
-  const platform::Rect shown = Normalised(tools.m_rcDrag[0]);
-  const platform::Rect* previous = Empty(tools.m_rcDrag[1]) ? nullptr : &tools.m_rcDrag[1];
-  XorRectangles(host, scroll, {previous, &shown});
+  const platform::Rect shown = normalised_rect(tools.m_rcDrag[0]);
+  const platform::Rect* previous = is_empty_rect(tools.m_rcDrag[1]) ? nullptr : &tools.m_rcDrag[1];
+  xor_rectangles(host, scroll, {previous, &shown});
   tools.m_rcDrag[1] = shown;
 }
 
 std::optional<platform::Rect> finish_drag(ToolHost& host, platform::Point scroll) {
   ToolState& tools = host.tools();
-  if (!Empty(tools.m_rcDrag[1])) XorRectangles(host, scroll, {&tools.m_rcDrag[1]});
+  if (!is_empty_rect(tools.m_rcDrag[1])) xor_rectangles(host, scroll, {&tools.m_rcDrag[1]});
   tools.m_rcDrag[1] = {};
-  const platform::Rect r = Normalised(tools.m_rcDrag[0]);
+  const platform::Rect r = normalised_rect(tools.m_rcDrag[0]);
   tools.m_rcDrag[0] = r;
   if (r.width() >= kMinDragPixels && r.height() >= kMinDragPixels) return r;
   return std::nullopt;

@@ -16,7 +16,7 @@ constexpr int kSolidStyle = 0;
 constexpr double kSignSize = 14.0;
 constexpr platform::Rgb kGrey{150, 150, 150};
 
-CPointD ScreenOf(const CGamen& gamen, CPointD p) {
+CPointD screen_point_of(const CGamen& gamen, CPointD p) {
   gamen.Cnv_K_to_G(p.x, p.y);
   return p;
 }
@@ -31,7 +31,7 @@ void thin_line(platform::DrawContext& dc, const CPointD& a, const CPointD& b, pl
 void line_select(platform::DrawContext& dc, const CGamen& gamen, const CLine& lines, int line, int style) {
   if (line < 0 || !lines.InUse(line)) return;
   const CLineZokusei record = lines.GetZokusei(line);
-  const CPointD a = ScreenOf(gamen, record.GetPointSt()), b = ScreenOf(gamen, record.GetPointEd());
+  const CPointD a = screen_point_of(gamen, record.GetPointSt()), b = screen_point_of(gamen, record.GetPointEd());
   platform::DrawScope plain(dc, {.mix = platform::Mix::Copy});
   switch (style) {
     case kLineBoldYellow: d_line(a.x, a.y, b.x, b.y, kSolidStyle, kPaletteYellow, 1, dc); break;
@@ -45,8 +45,8 @@ void line_muki(platform::DrawContext& dc, const CGamen& gamen, const CSokuten& p
   if (!points.InUse(pair[0]) || !points.InUse(pair[1])) return;
   static const std::string plus = platform::utf8_to_cp932("＋");
   static const std::string minus = platform::utf8_to_cp932("－");
-  const CPointD p0 = ScreenOf(gamen, points.GetZokusei(pair[0]).GetPoint());
-  const CPointD p1 = ScreenOf(gamen, points.GetZokusei(pair[1]).GetPoint());
+  const CPointD p0 = screen_point_of(gamen, points.GetZokusei(pair[0]).GetPoint());
+  const CPointD p1 = screen_point_of(gamen, points.GetZokusei(pair[1]).GetPoint());
   vkanji(p0.x, p0.y, kSignSize, kSignSize, plus, 0, kPaletteYellow, 0, dc);
   vkanji(p1.x, p1.y, kSignSize, kSignSize, minus, 0, kPaletteYellow, 0, dc);
 }
@@ -54,7 +54,7 @@ void line_muki(platform::DrawContext& dc, const CGamen& gamen, const CSokuten& p
 void point_mark(platform::DrawContext& dc, const CGamen& gamen, const CSokuten& points, int point,
                 platform::Rgb colour) {
   if (!points.InUse(point)) return;
-  const CPointD at = ScreenOf(gamen, points.GetZokusei(point).GetPoint());
+  const CPointD at = screen_point_of(gamen, points.GetZokusei(point).GetPoint());
   const int x = screen_pixel(at.x), y = screen_pixel(at.y);
   dc.fill_rect({x - 2, y - 2, x + 2, y + 2}, colour);
 }

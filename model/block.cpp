@@ -11,7 +11,7 @@
 
 namespace {
 
-double Distance(const CPointD& p, double x, double y) { return std::hypot(p.x - x, p.y - y); }
+double point_distance(const CPointD& p, double x, double y) { return std::hypot(p.x - x, p.y - y); }
 
 }  // namespace
 
@@ -112,7 +112,7 @@ int CBlock::Sel_Block(double x, double y) const {
   int best = -1;
   double bestDistance = std::numeric_limits<double>::infinity();
   for (int i = 0; i < GetCount(); ++i) {
-    const double d = Distance(m_blocks[i].m_ptRef, x, y);
+    const double d = point_distance(m_blocks[i].m_ptRef, x, y);
     if (best < 0 || d < bestDistance) {
       bestDistance = d;
       best = i;
@@ -129,7 +129,7 @@ int CBlock::Sel_Tan(double x, double y, CPointD& end, int& which, int& pointNo) 
     if (block.m_nFlag == 2) continue;
     const CPointD* ends[2] = {&block.m_ptSTan, &block.m_ptETan};
     for (int k = 0; k < 2; ++k) {
-      const double d = Distance(*ends[k], x, y);
+      const double d = point_distance(*ends[k], x, y);
       if (d >= bestDistance) continue;
       bestDistance = d;
       best = i;

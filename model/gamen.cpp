@@ -9,10 +9,10 @@ namespace {
 
 constexpr double kCanvasFlip = 30000.0;
 
-double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double radians_of(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 // Truncates toward zero, held inside the int range.
-int TruncateToInt(double v) {
+int truncate_to_int(double v) {
   if (std::isnan(v)) return 0;
   return static_cast<int>(std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
@@ -59,7 +59,7 @@ int CGamen::SetScale(double scale) {
 }
 
 int CGamen::Cnv_K_to_G(double& x, double& y) const {
-  const double a = Radians(m_dAngle);
+  const double a = radians_of(m_dAngle);
   return Cnv_K_to_G(m_dZx, m_dZy, m_nGx, m_nGy, std::cos(a), std::sin(a), m_dScale, x, y);
 }
 
@@ -75,7 +75,7 @@ int CGamen::Cnv_K_to_G(double zx, double zy, int gx, int gy, double c, double s,
 }
 
 int CGamen::Cnv_G_to_K(double& x, double& y) const {
-  const double a = Radians(m_dAngle);
+  const double a = radians_of(m_dAngle);
   const double c = std::cos(a);
   const double s = std::sin(a);
   const double dx = x - m_nGx;
@@ -93,8 +93,8 @@ void CGamen::mouse_xy(int mx, int my, double& x, double& y) const {
 
 void CGamen::disp_xy(double x, double y, int& gx, int& gy) const {
   Cnv_K_to_G(x, y);
-  gx = TruncateToInt(x);
-  gy = TruncateToInt(y);
+  gx = truncate_to_int(x);
+  gy = truncate_to_int(y);
 }
 
 double CGamen::CalScale(const CPointD& w1, const CPointD& w2, const CPointD& s1, const CPointD& s2,

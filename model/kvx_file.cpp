@@ -19,7 +19,7 @@ constexpr char kRefusedText[] = "Ver2以降のデータは読み込めません�
 constexpr char kEditionZeroText[] =
     "透過堤版のデータファイルを読込もうとしています。条件と地形データのみ有効です。";
 
-[[noreturn]] void Damaged(const ArchiveReader& ar, const std::string& what) {
+[[noreturn]] void throw_damaged(const ArchiveReader& ar, const std::string& what) {
   throw ArchiveError(ArchiveError::Kind::Damaged, what, ar.position());
 }
 
@@ -38,7 +38,7 @@ struct StoreFields {
 // an infinity or a NaN there.
 double load_finite(ArchiveReader& ar) {
   const double v = ar.get_double();
-  if (!std::isfinite(v)) Damaged(ar, "value is no finite number");
+  if (!std::isfinite(v)) throw_damaged(ar, "value is no finite number");
   return v;
 }
 
@@ -176,7 +176,7 @@ void load_header(ArchiveReader& ar, KvxPlan& plan) {
     plan.version = 0;
     plan.edition = 0;
   } else {
-    if (first == INT_MIN) Damaged(ar, "version out of range");
+    if (first == INT_MIN) throw_damaged(ar, "version out of range");
     plan.version = -first;
     plan.edition = plan.version >= 2 ? ar.get_int32() : 0;
   }
@@ -188,17 +188,17 @@ void check_shown_text(const ArchiveReader& ar, const std::string& text) {
   try {
     platform::cp932_to_utf8(text);
   } catch (const platform::TextConversionError&) {
-    Damaged(ar, "text is not CP932");
+    throw_damaged(ar, "text is not CP932");
   }
 }
 
 void check_settings(const ArchiveReader& ar, const CVorn_Inf& inf) {
-  if (!is_paper_size(inf.m_nPaperSize)) Damaged(ar, "paper size out of range");
+  if (!is_paper_size(inf.m_nPaperSize)) throw_damaged(ar, "paper size out of range");
   if (inf.m_nIncidentCount < 0 || inf.m_nIncidentCount > kIncidentMarks) {
-    Damaged(ar, "incident-direction count out of range");
+    throw_damaged(ar, "incident-direction count out of range");
   }
   // The result kind picks one of the two contour groups.
-  if (inf.m_nKind != 0 && inf.m_nKind != 1) Damaged(ar, "result kind out of range");
+  if (inf.m_nKind != 0 && inf.m_nKind != 1) throw_damaged(ar, "result kind out of range");
   // The dialogs show these texts; bytes that are no CP932 cannot be shown.
   for (const std::string* text : {&inf.m_strTitle, &inf.m_strDirection16}) check_shown_text(ar, *text);
 }
@@ -207,14 +207,14 @@ void check_settings(const ArchiveReader& ar, const CVorn_Inf& inf) {
 template <class Table>
 int load_slot(ArchiveReader& ar, const Table& table) {
   const int slot = ar.get_int32();
-  if (!table.InRange(slot)) Damaged(ar, "slot number out of range");
-  if (table.InUse(slot)) Damaged(ar, "slot number given twice");
+  if (!table.InRange(slot)) throw_damaged(ar, "slot number out of range");
+  if (table.InUse(slot)) throw_damaged(ar, "slot number given twice");
   return slot;
 }
 
 int load_pen(ArchiveReader& ar) {
   const int pen = ar.get_int32();
-  if (pen < 0) Damaged(ar, "record of a free slot");
+  if (pen < 0) throw_damaged(ar, "record of a free slot");
   return pen;
 }
 
@@ -222,7 +222,7 @@ int load_pen(ArchiveReader& ar) {
 int load_table_count(ArchiveReader& ar, std::size_t minRecordBytes) {
   const std::size_t count = ar.get_count(minRecordBytes);
   if (count > static_cast<std::size_t>(CSokuten::kCapacity)) {
-    Damaged(ar, "more records than the table holds");
+    throw_damaged(ar, "more records than the table holds");
   }
   ar.get_int32();
   return static_cast<int>(count);
@@ -242,7 +242,7 @@ void load_points(ArchiveReader& ar, CSokuten& table) {
 
 int load_end_point(ArchiveReader& ar, const CSokuten& points) {
   const int p = ar.get_int32();
-  if (!points.InUse(p)) Damaged(ar, "line end is no point");
+  if (!points.InUse(p)) throw_damaged(ar, "line end is no point");
   return p;
 }
 
@@ -256,7 +256,7 @@ void load_lines(ArchiveReader& ar, CLine& table, const CSokuten& points, int edi
     l.m_nPenNo = load_pen(ar);
     l.m_nLineShape = edition == 1 ? ar.get_int32() : 0;
     l.m_nHtbl = ar.get_int32();
-    if (l.m_nHtbl < 0 || l.m_nHtbl >= kLineTypeCount) Damaged(ar, "line type out of range");
+    if (l.m_nHtbl < 0 || l.m_nHtbl >= kLineTypeCount) throw_damaged(ar, "line type out of range");
     l.m_dRf = load_finite(ar);
     l.m_dKt = load_finite(ar);
     l.m_nFlag = ar.get_int32();
@@ -274,14 +274,14 @@ std::vector<int> load_members(ArchiveReader& ar, const Table& table, const char*
   std::vector<int> numbers(count);
   for (int& n : numbers) {
     n = ar.get_int32();
-    if (!table.InUse(n)) Damaged(ar, what);
+    if (!table.InUse(n)) throw_damaged(ar, what);
   }
   return numbers;
 }
 
 void load_blocks(ArchiveReader& ar, KvxPlan& plan) {
   const std::size_t count = ar.get_count(4 + 4 + 1 + 2 * 8 + 4 + 4 * 8);
-  if (count > static_cast<std::size_t>(CBlock::kCapacity)) Damaged(ar, "more blocks than the list holds");
+  if (count > static_cast<std::size_t>(CBlock::kCapacity)) throw_damaged(ar, "more blocks than the list holds");
   for (std::size_t k = 0; k < count; ++k) {
     const std::vector<int> lines = load_members(ar, plan.line, "block line is no line");
     const std::vector<int> points = load_members(ar, plan.sokuten, "block point is no point");
@@ -300,7 +300,7 @@ void load_blocks(ArchiveReader& ar, KvxPlan& plan) {
     if (plan.block.Add_Block(ref.x, ref.y, name, flag, order, dep, points.data(), lines.data(),
                              static_cast<int>(points.size()), static_cast<int>(lines.size()), sTan,
                              eTan) < 0) {
-      Damaged(ar, "block not kept");
+      throw_damaged(ar, "block not kept");
     }
   }
 }
@@ -312,11 +312,11 @@ void load_cal_area(ArchiveReader& ar, CCalArea& area) {
   area.m_nMeshCountY = ar.get_int32();
   // -1 means "no area"; a computation evaluates at most kMaxMeshCount nodes.
   for (int count : {area.m_nMeshCountX, area.m_nMeshCountY}) {
-    if (count < -1 || count > kMaxMeshCount) Damaged(ar, "node count out of range");
+    if (count < -1 || count > kMaxMeshCount) throw_damaged(ar, "node count out of range");
   }
 }
 
-void Tell(platform::Prompt* prompt, const char* text) {
+void tell(platform::Prompt* prompt, const char* text) {
   if (prompt) prompt->tell(text, kKvxLoadCaption);
 }
 
@@ -339,10 +339,10 @@ void store_kvx(ArchiveWriter& ar, const CVorn_Inf& inf, const CSokuten& sokuten,
 KvxRead load_kvx(ArchiveReader& ar, KvxPlan& plan, platform::Prompt* prompt) {
   load_header(ar, plan);
   if (plan.edition != kKvxEdition && plan.version >= 5) {
-    Tell(prompt, kRefusedText);
+    tell(prompt, kRefusedText);
     return KvxRead::Refused;
   }
-  if (plan.edition == 0) Tell(prompt, kEditionZeroText);
+  if (plan.edition == 0) tell(prompt, kEditionZeroText);
   LoadFields io{ar};
   settings_fields(io, plan.inf, plan.version);
   check_settings(ar, plan.inf);

@@ -61,7 +61,7 @@ void recompute_averages(CAveArea& areas, const CDigitalMap& map, const AverageSe
   }
 }
 
-void DiscardResults(const ResultParts& parts) {
+void discard_result_parts(const ResultParts& parts) {
   parts.digitalMap.ClearResults();
   for (int slot = 0; slot < parts.aveArea.GetmyMaxCount(); ++slot) parts.aveArea.SetAverage(slot, 0.0);
   parts.triLine.DelMemTriLine();

@@ -16,4 +16,4 @@ void recompute_averages(CAveArea& areas, const CDigitalMap& map, const AverageSe
 
 // Empties the result grid, the edges, the contour lines and the triangle
 // table and sets every average to 0; the areas and their labels stay.
-void DiscardResults(const ResultParts& parts);
+void discard_result_parts(const ResultParts& parts);

@@ -56,5 +56,5 @@ void CVORN_WINDoc::calave_pos(double angle) { recompute_averages(m_AveArea, m_Di
 
 void CVORN_WINDoc::PltDatClr() {
   if (HasPath()) platform::remove_result_status(platform::split_data_path(m_strPath));
-  DiscardResults(Results());
+  discard_result_parts(Results());
 }

@@ -17,7 +17,7 @@ struct ExchangeRange {
   double low = 0.0, high = 0.0;
 };
 
-inline ExchangeRange Between(double low, double high) { return {true, low, high}; }
+inline ExchangeRange range_between(double low, double high) { return {true, low, high}; }
 
 bool exchange_double(platform::DialogModel& dialog, platform::Prompt& prompt, int id, double& member,
                     ExchangeRange range = {});
@@ -31,4 +31,4 @@ bool check_range(platform::DialogModel& dialog, platform::Prompt& prompt, int id
                 bool whole);
 
 // printf of one number.
-std::string Printed(const char* format, double value);
+std::string printed_value(const char* format, double value);

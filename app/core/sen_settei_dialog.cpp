@@ -40,7 +40,7 @@ CSen_settei::CSen_settei(platform::Prompt& prompt) : DialogModel(prompt, "反射
   for (int k = 0; k < kRows; ++k) {
     const int row = k + 1;
     text(std::to_string(row), row, 0);
-    add(NumberField(kCoefficientIds[k], 2), {0, row, 1});
+    add(number_field_of(kCoefficientIds[k], 2), {0, row, 1});
     Field& picture = add(Field::image(kFirstPictureId + k), {0, row, 2});
     picture.picture = std::make_shared<const platform::PixelImage>(screen_line_picture(k));
     add(style_combo(kFirstStyleId + k), {0, row, 3});
@@ -51,7 +51,7 @@ CSen_settei::CSen_settei(platform::Prompt& prompt) : DialogModel(prompt, "反射
 
 void CSen_settei::Open() {
   for (int k = 0; k < kRows; ++k) {
-    field(kCoefficientIds[k]).text = Printed("%.2lf", m_dHn[k]);
+    field(kCoefficientIds[k]).text = printed_value("%.2lf", m_dHn[k]);
     const int style = m_nStyle[k];
     field(kFirstStyleId + k).selection = style >= 0 && style < kDrawingStyleCount ? style : -1;
   }
@@ -66,7 +66,7 @@ int CSen_settei::RowOfCoefficient(int id) const {
 
 bool CSen_settei::TakeAllFields() {
   for (int k = 0; k < kRows; ++k) {
-    if (!exchange_double(*this, prompt(), kCoefficientIds[k], m_dHn[k], Between(0.0, 1.0))) return false;
+    if (!exchange_double(*this, prompt(), kCoefficientIds[k], m_dHn[k], range_between(0.0, 1.0))) return false;
     m_nStyle[k] = field(kFirstStyleId + k).selection;
   }
   return true;
@@ -76,7 +76,7 @@ void CSen_settei::on_focus_lost(int id) {
   const int k = RowOfCoefficient(id);
   if (k < 0 || !TakeAllFields()) return;
   m_dHn[k] = ymarume(m_dHn[k], 2);
-  field(id).text = Printed("%.2lf", m_dHn[k]);
+  field(id).text = printed_value("%.2lf", m_dHn[k]);
 }
 
 bool CSen_settei::on_ok() { return TakeAllFields(); }

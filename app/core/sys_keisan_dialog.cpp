@@ -21,9 +21,9 @@ constexpr int kMaxDivisions = 30;
 constexpr int kFirstStaticLabel = 2000;
 
 // A double as the framework shows it: up to 15 significant digits.
-std::string framework_double(double value) { return Printed("%.15g", value); }
+std::string framework_double(double value) { return printed_value("%.15g", value); }
 
-Field whole_field(int id) { return NumberField(id, 0); }
+Field whole_field(int id) { return number_field_of(id, 0); }
 
 // The fields that are disabled for regular waves and enabled for irregular
 // ones; the regular ratio is the reverse.
@@ -63,36 +63,36 @@ CSys_Keisan::CSys_Keisan(platform::Prompt& prompt) : DialogModel(prompt, kCaptio
   add(Field::radio(kIrregular, "不規則波", kWaveGroup), {0, row, 2});
   ++row;
   add(Field::of(label++, FieldKind::Group, "共通条件"), {0, row++, 0});
-  pair("入射波高値（ｍ）", NumberField(kWaveHeight, 2)), ++row;
-  pair("入射波周期（秒）", NumberField(kPeriod, 2)), ++row;
+  pair("入射波高値（ｍ）", number_field_of(kWaveHeight, 2)), ++row;
+  pair("入射波周期（秒）", number_field_of(kPeriod, 2)), ++row;
   add(Field::label(1100, "設計潮位（ｍ）"), {0, row, 0});
-  add(NumberField(kTideLevel, 2), {0, row++, 1});
+  add(number_field_of(kTideLevel, 2), {0, row++, 1});
   add(Field::label(kGroundLabel, "最浅地盤高（ｍ）"), {0, row, 0});
-  add(NumberField(kGroundHeight, 2), {0, row++, 1});
-  pair("入射角（度）", NumberField(kIncidentAngle, 1)), ++row;
-  pair("磁北の角度（度）", NumberField(kNorthAngle, 1)), ++row;
+  add(number_field_of(kGroundHeight, 2), {0, row++, 1});
+  pair("入射角（度）", number_field_of(kIncidentAngle, 1)), ++row;
+  pair("磁北の角度（度）", number_field_of(kNorthAngle, 1)), ++row;
   add(Field::label(label++, "入射角、磁北の角度：X軸よりY軸方向への角度を入力"), {0, row++, 0, 1, 4});
   pair("16方位表記", Field::edit(kDirection16, "")), ++row;
   add(Field::of(label++, FieldKind::Group, "不規則波"), {0, row++, 0});
   pair("方向分布関数の分割数（方向分割）", whole_field(kDirDivisions)), ++row;
   pair("方向集中度パラメータ", whole_field(kSmax)), ++row;
-  pair("入射方向より右方向の成分波の広がり（度）", NumberField(kSpreadRight, 1)), ++row;
-  pair("入射方向より左方向の成分波の広がり（度）", NumberField(kSpreadLeft, 1)), ++row;
-  pair("周波数スペクトルの分割数（周期分割数）", NumberField(kFreqDivisions, 1)), ++row;
+  pair("入射方向より右方向の成分波の広がり（度）", number_field_of(kSpreadRight, 1)), ++row;
+  pair("入射方向より左方向の成分波の広がり（度）", number_field_of(kSpreadLeft, 1)), ++row;
+  pair("周波数スペクトルの分割数（周期分割数）", number_field_of(kFreqDivisions, 1)), ++row;
   add(Field::of(label++, FieldKind::Group, "計算領域"), {0, row++, 0});
-  pair("メッシュピッチ（ｍ）", NumberField(kMeshPitch, 1));
+  pair("メッシュピッチ（ｍ）", number_field_of(kMeshPitch, 1));
   add(Field::label(label++, "≦"), {0, row, 2});
-  add(NumberField(kRecommendedPitch, 1), {0, row++, 3}).enabled = false;
+  add(number_field_of(kRecommendedPitch, 1), {0, row++, 3}).enabled = false;
   add(Field::label(1092, "推奨値(1/4波長)"), {0, row, 3});
   add(Field::label(label++, "※メッシュピッチはできるだけ推奨値以下として下さい。"), {0, row++, 0, 1, 3});
   pair("メッシュ数（横）", whole_field(kMeshCountX)), ++row;
   pair("メッシュ数（縦）", whole_field(kMeshCountY)), ++row;
-  pair("領域原点（X）", NumberField(kOriginX, 3)), ++row;
-  pair("領域原点（Y）", NumberField(kOriginY, 3)), ++row;
+  pair("領域原点（X）", number_field_of(kOriginX, 3)), ++row;
+  pair("領域原点（Y）", number_field_of(kOriginY, 3)), ++row;
   add(Field::of(label++, FieldKind::Group, "境界分割率"), {0, row++, 0});
   pair("規則波境界分割率　1/？　　　（通常：１/8）", whole_field(kDivRatioRegular)), ++row;
   pair("不規則波境界分割率　1/？　　（通常：1/4）", whole_field(kDivRatioIrregular)), ++row;
-  pair("分割波長(m)", NumberField(kDivisionLength, 2));
+  pair("分割波長(m)", number_field_of(kDivisionLength, 2));
   field(kDivisionLength).enabled = false;
   ++row;
   add(Field::button(platform::kIdOk, "OK"), {0, row, 2});
@@ -123,8 +123,8 @@ void CSys_Keisan::ShowFields() {
   for (int id : {kWaveHeight, kPeriod, kTideLevel, kGroundHeight}) field(id).text = shown_number(*DoubleMember(id), 2);
   for (int id : {kIncidentAngle, kNorthAngle, kSpreadRight, kSpreadLeft, kMeshPitch})
     field(id).text = shown_number(*DoubleMember(id), 1);
-  field(kOriginX).text = Printed("%.3f", m_dOriginX);
-  field(kOriginY).text = Printed("%.3f", m_dOriginY);
+  field(kOriginX).text = printed_value("%.3f", m_dOriginX);
+  field(kOriginY).text = printed_value("%.3f", m_dOriginY);
   field(kFreqDivisions).text = framework_double(m_dFreqDivisions);
   field(kDirection16).text = m_strDirection16;
   const std::pair<int, int> whole[] = {{kDirDivisions, m_nDirDivisions},         {kSmax, m_nSmax},
@@ -147,11 +147,11 @@ void CSys_Keisan::Open() {
 }
 
 bool CSys_Keisan::TakeField(int id, double& member) {
-  return exchange_double(*this, prompt(), id, member, id == kFreqDivisions ? Between(0, kMaxDivisions) : ExchangeRange{});
+  return exchange_double(*this, prompt(), id, member, id == kFreqDivisions ? range_between(0, kMaxDivisions) : ExchangeRange{});
 }
 
 bool CSys_Keisan::TakeField(int id, int& member) {
-  return exchange_int(*this, prompt(), id, member, id == kDirDivisions ? Between(0, kMaxDivisions) : ExchangeRange{});
+  return exchange_int(*this, prompt(), id, member, id == kDirDivisions ? range_between(0, kMaxDivisions) : ExchangeRange{});
 }
 
 bool CSys_Keisan::TakeAllFields() {
@@ -195,8 +195,8 @@ void CSys_Keisan::cal_hl4() {
     if (ratio != 0) division = ymarume(length / ratio * 0.96, 2);
   }
   m_dRecommendedPitch = pitch;
-  field(kRecommendedPitch).text = Printed("%.1f", pitch);
-  field(kDivisionLength).text = Printed("%.2f", division);
+  field(kRecommendedPitch).text = printed_value("%.1f", pitch);
+  field(kDivisionLength).text = printed_value("%.2f", division);
 }
 
 void CSys_Keisan::RecountMesh() {
@@ -212,7 +212,7 @@ void CSys_Keisan::RecountMesh() {
   field(kMeshCountX).text = std::to_string(m_nMeshCountX);
   field(kMeshCountY).text = std::to_string(m_nMeshCountY);
   const double shown = *number(kMeshPitch);
-  field(kMeshPitch).text = Printed("%.1f", shown);
+  field(kMeshPitch).text = printed_value("%.1f", shown);
   m_dLastPitch = shown;
   m_dLastCountX = m_nMeshCountX;
   m_dLastCountY = m_nMeshCountY;
@@ -228,7 +228,7 @@ void CSys_Keisan::RoundField(int id, double& member, int decimals) {
   const std::optional<double> value = number(id);
   if (!value) return;
   member = ymarume(*value, decimals);
-  field(id).text = Printed(decimals == 2 ? "%.2f" : "%.1f", member);
+  field(id).text = printed_value(decimals == 2 ? "%.2f" : "%.1f", member);
 }
 
 void CSys_Keisan::on_focus_lost(int id) {
@@ -265,7 +265,7 @@ void CSys_Keisan::on_focus_lost(int id) {
       break;
     case kOriginX:
     case kOriginY:
-      if (const std::optional<double> value = number(id)) field(id).text = Printed("%.3f", *value);
+      if (const std::optional<double> value = number(id)) field(id).text = printed_value("%.3f", *value);
       break;
     default:
       break;
@@ -297,14 +297,14 @@ bool CSys_Keisan::CheckUsableValues() {
   using K = CSys_Keisan;
   CSys_Keisan& dialog = *this;
   const ValueLimit limits[] = {
-      {K::kWaveHeight, dialog.m_dWaveHeight, Between(0.01, kMaxWaveHeight), false, WaveTypes::Both},
-      {K::kPeriod, dialog.m_dPeriod, Between(0.01, kMaxPeriod), false, WaveTypes::Both},
-      {K::kMeshPitch, dialog.m_dMeshPitch, Between(0.1, kMaxMeshPitch), false, WaveTypes::Both},
-      {K::kMeshCountX, double(dialog.m_nMeshCountX), Between(1, kMaxEvaluationPoints), true, WaveTypes::Both},
-      {K::kMeshCountY, double(dialog.m_nMeshCountY), Between(1, kMaxEvaluationPoints), true, WaveTypes::Both},
-      {K::kDivRatioRegular, double(dialog.m_nDivRatioRegular), Between(1, kMaxDivisionRatio), true,
+      {K::kWaveHeight, dialog.m_dWaveHeight, range_between(0.01, kMaxWaveHeight), false, WaveTypes::Both},
+      {K::kPeriod, dialog.m_dPeriod, range_between(0.01, kMaxPeriod), false, WaveTypes::Both},
+      {K::kMeshPitch, dialog.m_dMeshPitch, range_between(0.1, kMaxMeshPitch), false, WaveTypes::Both},
+      {K::kMeshCountX, double(dialog.m_nMeshCountX), range_between(1, kMaxEvaluationPoints), true, WaveTypes::Both},
+      {K::kMeshCountY, double(dialog.m_nMeshCountY), range_between(1, kMaxEvaluationPoints), true, WaveTypes::Both},
+      {K::kDivRatioRegular, double(dialog.m_nDivRatioRegular), range_between(1, kMaxDivisionRatio), true,
        WaveTypes::Regular},
-      {K::kDivRatioIrregular, double(dialog.m_nDivRatioIrregular), Between(1, kMaxDivisionRatio), true,
+      {K::kDivRatioIrregular, double(dialog.m_nDivRatioIrregular), range_between(1, kMaxDivisionRatio), true,
        WaveTypes::Irregular},
   };
   const WaveTypes inForce = dialog.m_nWaveType == 1 ? WaveTypes::Irregular : WaveTypes::Regular;

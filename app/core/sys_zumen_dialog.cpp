@@ -40,7 +40,7 @@ CSys_Zumen::CSys_Zumen(platform::Prompt& prompt, CVorn_Inf& defaults)
   auto group = [this, &label](const char* t, int r) { add(Field::of(label++, FieldKind::Group, t), {0, r, 0, 1, 4}); };
   auto check = [this](int id, const char* t, int r, int c) { add(Field::check(id, t), {0, r, c}); };
   auto radio = [this](int id, const char* t, int g, int r, int c) { add(Field::radio(id, t, g), {0, r, c}); };
-  auto number = [this](int id, int r, int c, int decimals = 0) { add(NumberField(id, decimals), {0, r, c}); };
+  auto number = [this](int id, int r, int c, int decimals = 0) { add(number_field_of(id, decimals), {0, r, c}); };
 
   text("タイトル", row, 0);
   add(Field::edit(kTitle, ""), {0, row++, 1, 1, 3});
@@ -132,9 +132,9 @@ void CSys_Zumen::FillFields() {
                                        {kTabletTolerance, m_nTabletTolerance},
                                        {kRotation, m_nRotation}};
   for (const auto& [id, value] : whole) field(id).text = std::to_string(value);
-  for (int id : {kTextAverage, kTextContour, kTextDigital, kTextDepth}) field(id).text = Printed("%.15g", *TextHeight(id));
-  field(kFrameX).text = Printed("%.15g", m_dFrameX);
-  field(kFrameY).text = Printed("%.15g", m_dFrameY);
+  for (int id : {kTextAverage, kTextContour, kTextDigital, kTextDepth}) field(id).text = printed_value("%.15g", *TextHeight(id));
+  field(kFrameX).text = printed_value("%.15g", m_dFrameX);
+  field(kFrameY).text = printed_value("%.15g", m_dFrameY);
   auto set_radios = [this](const auto& ids, int chosen) {
     for (std::size_t k = 0; k < std::size(ids); ++k) field(ids[k]).checked = chosen == static_cast<int>(k);
   };
@@ -150,7 +150,7 @@ void CSys_Zumen::FillFields() {
 }
 
 void CSys_Zumen::ShowTextHeights() {
-  for (int id : {kTextAverage, kTextContour, kTextDigital, kTextDepth}) field(id).text = Printed("%.1f", *TextHeight(id));
+  for (int id : {kTextAverage, kTextContour, kTextDigital, kTextDepth}) field(id).text = printed_value("%.1f", *TextHeight(id));
 }
 
 void CSys_Zumen::EnableColourChoice() {
@@ -167,7 +167,7 @@ void CSys_Zumen::Open() {
   FillFields();
   ShowTextHeights();
   for (int id : {kFrameX, kFrameY}) {
-    if (const std::optional<double> value = number(id)) field(id).text = Printed("%.3f", *value);
+    if (const std::optional<double> value = number(id)) field(id).text = printed_value("%.3f", *value);
   }
   EnableDepthChoice();
   EnableColourChoice();
@@ -188,7 +188,7 @@ bool CSys_Zumen::TakeAllFields() {
   for (const auto& [id, member] : whole) {
     if (!exchange_int(*this, prompt(), id, *member)) return false;
   }
-  if (!exchange_int(*this, prompt(), kRotation, m_nRotation, Between(0, kMaxRotation))) return false;
+  if (!exchange_int(*this, prompt(), kRotation, m_nRotation, range_between(0, kMaxRotation))) return false;
   for (int id : {kTextAverage, kTextContour, kTextDigital}) {
     if (!exchange_double(*this, prompt(), id, *TextHeight(id))) return false;
   }
@@ -213,9 +213,9 @@ void CSys_Zumen::on_focus_lost(int id) {
   if (double* member = TextHeight(id)) {
     if (!TakeAllFields()) return;
     *member = ymarume(*member, 1);
-    field(id).text = Printed("%.1f", *member);
+    field(id).text = printed_value("%.1f", *member);
   } else if (id == kFrameX || id == kFrameY) {
-    if (const std::optional<double> value = number(id)) field(id).text = Printed("%.3f", *value);
+    if (const std::optional<double> value = number(id)) field(id).text = printed_value("%.3f", *value);
   }
 }
 

@@ -41,7 +41,7 @@ class FullPlan {
   platform::RecordingViewWindow window_;
 };
 
-void AddToolClick(benchmark::State& state) {
+void BM_AddToolClick(benchmark::State& state) {
   FullPlan plan;
   plan.view().commands().dispatch(ID_TEN_TUIKA);
   for (auto _ : state) {
@@ -51,9 +51,9 @@ void AddToolClick(benchmark::State& state) {
     plan.window().screen.clear();
   }
 }
-BENCHMARK(AddToolClick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddToolClick)->Unit(benchmark::kMillisecond);
 
-void DeleteRectangleOverEveryPoint(benchmark::State& state) {
+void BM_DeleteRectangleOverEveryPoint(benchmark::State& state) {
   FullPlan plan;
   plan.view().commands().dispatch(ID_TEN_SAKUJYO);
   for (auto _ : state) {
@@ -66,9 +66,9 @@ void DeleteRectangleOverEveryPoint(benchmark::State& state) {
   }
   state.counters["selected"] = plan.view().tool_state.m_nSelTenCount;
 }
-BENCHMARK(DeleteRectangleOverEveryPoint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteRectangleOverEveryPoint)->Unit(benchmark::kMillisecond);
 
-void MoveThousandPoints(benchmark::State& state) {
+void BM_MoveThousandPoints(benchmark::State& state) {
   FullPlan plan;
   std::vector<int> points;
   for (int i = 0; i < 1000; ++i) points.push_back(i * 9);
@@ -78,6 +78,6 @@ void MoveThousandPoints(benchmark::State& state) {
     restore_point_positions(plan.doc(), saved);
   }
 }
-BENCHMARK(MoveThousandPoints)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveThousandPoints)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -41,7 +41,7 @@ void report_memory(benchmark::State& state) {
   state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void Assembly(benchmark::State& state) {
+void BM_Assembly(benchmark::State& state) {
   const std::size_t n = static_cast<std::size_t>(state.range(0));
   ZoneModel m = ring_model(n);
   BemSystem system;
@@ -54,7 +54,7 @@ void Assembly(benchmark::State& state) {
   report_memory(state);
 }
 
-void ComplexSolve(benchmark::State& state) {
+void BM_ComplexSolve(benchmark::State& state) {
   const std::size_t n = static_cast<std::size_t>(state.range(0));
   ZoneModel m = ring_model(n);
   BemSystem system;
@@ -75,8 +75,8 @@ void ComplexSolve(benchmark::State& state) {
   report_memory(state);
 }
 
-BENCHMARK(Assembly)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(ComplexSolve)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_Assembly)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ComplexSolve)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace solver

@@ -114,7 +114,7 @@ void window_candidates(const TriangulationGrid& grid, const PointBuckets& bucket
   });
 }
 
-bool Blocks(CPointD a, CPointD b, CPointD k, double h) {
+bool blocks_segment(CPointD a, CPointD b, CPointD k, double h) {
   if (k.x < std::min(a.x, b.x) - h || k.x > std::max(a.x, b.x) + h) return false;
   if (k.y < std::min(a.y, b.y) - h || k.y > std::max(a.y, b.y) + h) return false;
   double fx = 0.0;

@@ -13,7 +13,7 @@ bool blocked(const TriangulationGrid& grid, const std::vector<int>& candidates, 
   const CPointD a = grid.Point(v);
   const CPointD b = grid.Point(w);
   for (int k : candidates) {
-    if (k != v && k != w && Blocks(a, b, grid.Point(k), grid.clearance)) return true;
+    if (k != v && k != w && blocks_segment(a, b, grid.Point(k), grid.clearance)) return true;
   }
   return false;
 }

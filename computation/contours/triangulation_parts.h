@@ -51,7 +51,7 @@ void window_candidates(const TriangulationGrid& grid, const PointBuckets& bucket
                       std::vector<int>& out);
 
 // Is k a blocking point of the segment ab?
-bool Blocks(CPointD a, CPointD b, CPointD k, double clearance);
+bool blocks_segment(CPointD a, CPointD b, CPointD k, double clearance);
 
 // All edges made during the run; the lists hold edge numbers.
 struct EdgeStore {

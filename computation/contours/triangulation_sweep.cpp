@@ -34,7 +34,7 @@ class CornerTest {
     if (s > grid_.maxLength * grid_.maxLength || s == 0.0) return false;
     length = std::sqrt(s);
     for (int k : candidates_) {
-      if (k != i && k != j && Blocks(a, b, grid_.Point(k), grid_.clearance)) return false;
+      if (k != i && k != j && blocks_segment(a, b, grid_.Point(k), grid_.clearance)) return false;
     }
     const bool along_x = std::fabs(b.x - a.x) > std::fabs(b.y - a.y);
     const double slope = along_x ? (b.y - a.y) / (b.x - a.x) : (b.x - a.x) / (b.y - a.y);

@@ -11,7 +11,7 @@ std::string shown_number(double value, int decimals) {
   return text;
 }
 
-platform::Field NumberField(int id, int decimals) {
+platform::Field number_field_of(int id, int decimals) {
   platform::Field f = platform::Field::of(id, platform::FieldKind::Number, "");
   f.decimals = decimals;
   return f;

@@ -15,7 +15,7 @@ std::string shown_number(double value, int decimals);
 
 // A number field without a range of its own (the framework only checks that
 // it holds a number), showing `decimals` decimals.
-platform::Field NumberField(int id, int decimals);
+platform::Field number_field_of(int id, int decimals);
 
 // Reads field `id` as a number and shows it again rounded; nothing when the
 // text is no number.

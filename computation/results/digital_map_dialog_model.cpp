@@ -17,16 +17,16 @@ CDGmapDlg::CDGmapDlg(platform::Prompt& prompt, const DigitalMapBase& base)
   using platform::Field;
   add(Field::label(0, "表示間隔(m)"), {0, 0, 0});
   add(Field::label(0, "横"), {0, 0, 1});
-  add(NumberField(kIntervalX, 1), {0, 0, 2});
+  add(number_field_of(kIntervalX, 1), {0, 0, 2});
   add(Field::label(0, "縦"), {0, 1, 1});
-  add(NumberField(kIntervalY, 1), {0, 1, 2});
+  add(number_field_of(kIntervalY, 1), {0, 1, 2});
   add(Field::label(0, "メッシュピッチ(m)"), {0, 2, 0});
-  add(NumberField(kMeshPitch, 1), {0, 2, 2}).enabled = false;
+  add(number_field_of(kMeshPitch, 1), {0, 2, 2}).enabled = false;
   add(Field::label(0, "基準座標(m)"), {0, 3, 0});
   add(Field::label(0, "X"), {0, 3, 1});
-  add(NumberField(kBaseX, 3), {0, 3, 2});
+  add(number_field_of(kBaseX, 3), {0, 3, 2});
   add(Field::label(0, "Y"), {0, 4, 1});
-  add(NumberField(kBaseY, 3), {0, 4, 2});
+  add(number_field_of(kBaseY, 3), {0, 4, 2});
   add(Field::button(platform::kIdOk, "OK"), {0, 5, 1});
   add(Field::button(platform::kIdCancel, "ｷｬﾝｾﾙ"), {0, 5, 2});
 }

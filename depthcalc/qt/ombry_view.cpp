@@ -29,7 +29,7 @@ constexpr FieldPlace kPlaces[] = {
     {kFieldShallowest, 250, 92}, {kFieldStep, 150, 122},
 };
 
-QLabel* Static(QWidget* parent, const char* text, int x, int y, int width) {
+QLabel* static_label(QWidget* parent, const char* text, int x, int y, int width) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
   label->setGeometry(x, y, width, 22);
   return label;
@@ -47,20 +47,20 @@ COmbryView::COmbryView(COmbryDoc& doc, platform::Prompt& prompt, QWidget* parent
 void COmbryView::MakeFields() {
   for (const FieldPlace& place : kPlaces) {
     const FieldSpec& field = field_of(place.id);
-    if (*field.label) Static(this, field.label, 20, place.y, 125);
+    if (*field.label) static_label(this, field.label, 20, place.y, 125);
     auto* edit = new QLineEdit(this);
     edit->setGeometry(place.x, place.y, 70, 22);
     edit->setAlignment(Qt::AlignRight);
     edit->installEventFilter(this);
     m_Edits[place.id] = edit;
   }
-  Static(this, "最深部", 150, 70, 70)->setAlignment(Qt::AlignCenter);
-  Static(this, "最浅部", 250, 70, 70)->setAlignment(Qt::AlignCenter);
-  Static(this, "～", 225, 92, 20)->setAlignment(Qt::AlignCenter);
+  static_label(this, "最深部", 150, 70, 70)->setAlignment(Qt::AlignCenter);
+  static_label(this, "最浅部", 250, 70, 70)->setAlignment(Qt::AlignCenter);
+  static_label(this, "～", 225, 92, 20)->setAlignment(Qt::AlignCenter);
 }
 
 void COmbryView::MakeList() {
-  Static(this, kResultHeading, 345, 2, 300);
+  static_label(this, kResultHeading, 345, 2, 300);
   m_pList = new QTreeWidget(this);
   m_pList->setGeometry(345, 24, 435, 128);
   m_pList->setRootIsDecorated(false);

@@ -6,7 +6,7 @@
 
 namespace {
 
-CaseEntry Case(const std::string& path, const std::string& name) {
+CaseEntry case_entry(const std::string& path, const std::string& name) {
   CaseEntry entry;
   entry.record.m_strPath = path;
   entry.name = name;
@@ -15,10 +15,10 @@ CaseEntry Case(const std::string& path, const std::string& name) {
 
 TEST(CaseListName, ASharedDataNameShowsTheCaseFolder) {
   CaseTable cases;
-  cases.add(Case("/work/east/harbour.ctd", "harbour"));
-  cases.add(Case("/work/west/harbour.ctd", "harbour"));
-  cases.add(Case("/work/west/bay.ctd", "bay"));
-  cases.add(Case("/work/west/bay.ctd", "bay"));  // the same case twice
+  cases.add(case_entry("/work/east/harbour.ctd", "harbour"));
+  cases.add(case_entry("/work/west/harbour.ctd", "harbour"));
+  cases.add(case_entry("/work/west/bay.ctd", "bay"));
+  cases.add(case_entry("/work/west/bay.ctd", "bay"));  // the same case twice
   EXPECT_EQ(case_list_name(cases, 0), "east/harbour");
   EXPECT_EQ(case_list_name(cases, 1), "west/harbour");
   EXPECT_EQ(case_list_name(cases, 2), "bay");

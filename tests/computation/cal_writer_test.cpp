@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string Golden(const std::string& name) {
+std::string golden_text(const std::string& name) {
   return platform::read_file_bytes(std::string(TEST_DATA_DIR) + "/computation/" + name);
 }
 
@@ -26,8 +26,8 @@ TEST(CalWriter, GoldenPlanWritesTheExpectedFiles) {
   f.MakePipeline()->OnKeisanCaldata();
   EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
   EXPECT_EQ(f.prompt.shown().back().icon, platform::Icon::Information);
-  EXPECT_EQ(f.Read("plan.cal"), Golden("golden.cal"));
-  EXPECT_EQ(f.Read("plan.ctd"), Golden("golden.ctd"));
+  EXPECT_EQ(f.Read("plan.cal"), golden_text("golden.cal"));
+  EXPECT_EQ(f.Read("plan.ctd"), golden_text("golden.ctd"));
   EXPECT_EQ(f.toolMode, 0);
   EXPECT_EQ(f.notices, 1);
   // Batch data only: no result status file, the wavelength kept.
@@ -81,7 +81,7 @@ TEST(CalWriter, RotatedPlanAndScreenGiveTheSameLocalFile) {
   f.prompt.expect(pipeline_text::kCalCaption, pipeline_text::kBatchDone, platform::Answer::Ok);
   f.MakePipeline()->OnKeisanCaldata();
   EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
-  EXPECT_EQ(f.Read("plan.cal"), Golden("golden.cal"));
+  EXPECT_EQ(f.Read("plan.cal"), golden_text("golden.cal"));
 }
 
 struct DirectionCase {
@@ -93,7 +93,7 @@ struct DirectionCase {
 class WaveDirection : public ::testing::TestWithParam<DirectionCase> {};
 
 TEST_P(WaveDirection, IsTheIncidentAngleLessTheScreenRotation) {
-  PlanFixture f(CurrentTestName());
+  PlanFixture f(current_test_name());
   f.BuildGoldenPlan();
   f.doc.m_Inf.m_dIncidentAngle = GetParam().incident;
   f.SaveAs();

@@ -19,12 +19,12 @@ namespace {
 
 using namespace pipeline_text;
 
-void WaitForEnd(const ComputationPipeline& pipeline) {
+void wait_for_end(const ComputationPipeline& pipeline) {
   for (int i = 0; i < 2000 && pipeline.ComputationRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   ASSERT_FALSE(pipeline.ComputationRunning());
 }
 
-void Touch(const std::filesystem::path& path) { std::ofstream(path, std::ios::binary) << "old"; }
+void touch_file(const std::filesystem::path& path) { std::ofstream(path, std::ios::binary) << "old"; }
 
 struct LaunchPlan {
   PlanFixture f;
@@ -38,15 +38,15 @@ struct LaunchPlan {
 
 TEST(Launch, StartsTheSolverWithTheBlockAfterClearingOldResults) {
   LaunchPlan p("launch");
-  Touch(p.f.Path("plan.YTM"));
-  Touch(p.f.Path("plan.YTB"));
+  touch_file(p.f.Path("plan.YTM"));
+  touch_file(p.f.Path("plan.YTB"));
   p.f.doc.m_DigitalMap.SetalCount(3);
   p.ExpectStart();
   auto pipeline = p.f.MakePipeline(p.solver);
   pipeline->OnKeisanKeisan();
   EXPECT_TRUE(p.f.prompt.expect_all_used()) << p.f.prompt.report();
   ASSERT_NE(pipeline->Launcher(), nullptr);
-  WaitForEnd(*pipeline);
+  wait_for_end(*pipeline);
   EXPECT_EQ(pipeline->Launcher()->GetExitCode(), 0);
   EXPECT_EQ(p.solver->Calls(), 1);
   EXPECT_FALSE(p.solver->irregular);
@@ -72,7 +72,7 @@ TEST(Launch, IrregularWavesStartSulvane) {
   p.ExpectStart();
   auto pipeline = p.f.MakePipeline(p.solver);
   pipeline->OnKeisanKeisan();
-  WaitForEnd(*pipeline);
+  wait_for_end(*pipeline);
   EXPECT_TRUE(p.solver->irregular);
 }
 
@@ -92,7 +92,7 @@ TEST(Launch, NoComputationWithoutAResultStatusFile) {
 TEST(Launch, MissingSolverLibraryIsToldAndKeepsTheOldResults) {
   LaunchPlan p("launch_no_library");
   p.solver->loadable = false;
-  Touch(p.f.Path("plan.YTM"));
+  touch_file(p.f.Path("plan.YTM"));
   p.ExpectStart();
   p.f.prompt.expect(kWaveCaption, p.solver->load_error(), platform::Answer::Ok);
   auto pipeline = p.f.MakePipeline(p.solver);

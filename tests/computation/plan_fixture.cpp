@@ -5,14 +5,14 @@
 #include <fstream>
 #include <sstream>
 
-std::filesystem::path FreshFolder(const std::string& name) {
+std::filesystem::path fresh_folder(const std::string& name) {
   const std::filesystem::path folder = std::filesystem::path(TEST_OUTPUT_DIR) / "computation" / name;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
 }
 
-std::string CurrentTestName() {
+std::string current_test_name() {
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(info->test_suite_name()) + "_" + info->name();
   for (char& c : name) {
@@ -31,7 +31,7 @@ class CountingNotice : public BusyNotice {
 }  // namespace
 
 PlanFixture::PlanFixture(const std::string& testName)
-    : folder(FreshFolder(testName)), startFolder(folder / "start") {
+    : folder(fresh_folder(testName)), startFolder(folder / "start") {
   std::filesystem::create_directories(startFolder);
   doc.OnNewDocument();
   WriteCalcDat("0\r\n");

@@ -12,10 +12,10 @@
 #include "solvers/client/solver_port.h"
 
 // A fresh folder for one test under the test output folder.
-std::filesystem::path FreshFolder(const std::string& name);
+std::filesystem::path fresh_folder(const std::string& name);
 
 // The running test's name, fit for a folder name ("Suite_Name_3").
-std::string CurrentTestName();
+std::string current_test_name();
 
 // Adds a closed block ring of the given corners to the document: points,
 // lines (with `lineFlag` and the line types in `types`, one per side) and

@@ -18,16 +18,16 @@ using namespace pipeline_text;
 // golden plan is 0..80 by 0..40.
 constexpr char kCase[] = "\"T\"\r\n#2\r\n2,1,1,4,0\r\n0\r\n2\r\n2,2\r\n2,2\r\n";
 
-std::string Row(int n, double x, double y, double kd) {
+std::string result_row(int n, double x, double y, double kd) {
   char line[128];
   std::snprintf(line, sizeof line, "%5d %8.4f %8.4f %16.8f %16.8f %8.2f\r\n", n, x, y, kd, kd * 2.0, 0.0);
   return line;
 }
 
-std::string GoodResults() {
-  return "         8\r\n" + Row(1, 0, 0, 1.5) + Row(2, 20, 0, 1.25) + Row(3, -0.0005, 10, 2.0) +
-         Row(4, -0.002, 10, 9.0) + Row(1, 40, 40, 0.5) + Row(2, 60, 40, 0.75) + Row(3, 10, 40.0009, 1.75) +
-         Row(4, 81, 20, 9.0);
+std::string good_results() {
+  return "         8\r\n" + result_row(1, 0, 0, 1.5) + result_row(2, 20, 0, 1.25) + result_row(3, -0.0005, 10, 2.0) +
+         result_row(4, -0.002, 10, 9.0) + result_row(1, 40, 40, 0.5) + result_row(2, 60, 40, 0.75) + result_row(3, 10, 40.0009, 1.75) +
+         result_row(4, 81, 20, 9.0);
 }
 
 struct ImportPlan {
@@ -51,7 +51,7 @@ struct ImportPlan {
 
 TEST(ResultImport, ReadsMeshAndAreaCentresSavesAndThenMarksImported) {
   ImportPlan p("import_good");
-  p.WriteAll("YT\r\n", kCase, GoodResults());
+  p.WriteAll("YT\r\n", kCase, good_results());
   p.f.doc.SetModifiedFlag();
   p.f.prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
   EXPECT_EQ(p.Import(), kImported);
@@ -84,7 +84,7 @@ TEST(ResultImport, ReadsMeshAndAreaCentresSavesAndThenMarksImported) {
 
 TEST(ResultImport, AFailedSaveKeepsTheResultsPending) {
   ImportPlan p("import_save_fails");
-  p.WriteAll("YT\r\n", kCase, GoodResults());
+  p.WriteAll("YT\r\n", kCase, good_results());
   std::filesystem::remove(p.f.Path("plan.qvd"));
   std::filesystem::create_directory(p.f.Path("plan.qvd"));
   p.f.prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
@@ -103,8 +103,8 @@ struct StatusCase {
 class ImportStatus : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(ImportStatus, FirstLetterDecides) {
-  ImportPlan p(CurrentTestName());
-  p.WriteAll(GetParam().status, kCase, GoodResults());
+  ImportPlan p(current_test_name());
+  p.WriteAll(GetParam().status, kCase, good_results());
   if (GetParam().code == kImported) p.f.prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
   EXPECT_EQ(p.Import(), GetParam().code);
   EXPECT_TRUE(p.f.prompt.expect_all_used()) << p.f.prompt.report();
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImportStatus,
 TEST(ResultImport, MissingStatusFileIsTold) {
   ImportPlan p("import_no_status");
   p.Write("plan.ctd", kCase);
-  p.Write("plan.YTM", GoodResults());
+  p.Write("plan.YTM", good_results());
   p.f.prompt.expect(kStatusCaption, kNoResults, platform::Answer::Ok, platform::Buttons::Ok);
   EXPECT_EQ(p.Import(), kNothingToImport);
   EXPECT_TRUE(p.f.prompt.expect_all_used()) << p.f.prompt.report();
@@ -147,9 +147,9 @@ TEST_P(ImportNothing, TellsThereAreNoResultsAndLeavesEverything) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImportNothing,
-    ::testing::Values(NothingCase{"other_model", "\"T\"\r\n#1\r\n2,1,1,4,0\r\n0\r\n2\r\n2,2\r\n2,2\r\n", GoodResults(), true},
-                      NothingCase{"no_case_file", "", GoodResults(), true},
-                      NothingCase{"no_mesh_rows", "\"T\"\r\n#2\r\n1,1,1,4,0\r\n0\r\n1\r\n0,4\r\n", GoodResults(), true},
+    ::testing::Values(NothingCase{"other_model", "\"T\"\r\n#1\r\n2,1,1,4,0\r\n0\r\n2\r\n2,2\r\n2,2\r\n", good_results(), true},
+                      NothingCase{"no_case_file", "", good_results(), true},
+                      NothingCase{"no_mesh_rows", "\"T\"\r\n#2\r\n1,1,1,4,0\r\n0\r\n1\r\n0,4\r\n", good_results(), true},
                       NothingCase{"no_result_file", kCase, "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -173,14 +173,14 @@ TEST_P(ImportIncomplete, IsRefusedWithAMessageAndStaysPending) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImportIncomplete,
     ::testing::Values(ShortCase{"empty", ""}, ShortCase{"count_line_only", "         8\r\n"},
-                      ShortCase{"short", GoodResults().substr(0, GoodResults().rfind("\r\n", GoodResults().size() - 3) + 2)},
-                      ShortCase{"count_differs", "         9\r\n" + GoodResults().substr(12)},
-                      ShortCase{"more_than_the_case", GoodResults() + Row(5, 0, 0, 1.0)}),
+                      ShortCase{"short", good_results().substr(0, good_results().rfind("\r\n", good_results().size() - 3) + 2)},
+                      ShortCase{"count_differs", "         9\r\n" + good_results().substr(12)},
+                      ShortCase{"more_than_the_case", good_results() + result_row(5, 0, 0, 1.0)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ResultImport, RowsWithFewerThanFourNumbersAreSkippedButCounted) {
   ImportPlan p("import_short_rows");
-  std::string results = GoodResults();
+  std::string results = good_results();
   const std::size_t second = results.find("\r\n", 12) + 2;
   const std::size_t third = results.find("\r\n", second) + 2;
   results.replace(second, third - second, "    2   20.0\r\n");
@@ -198,7 +198,7 @@ namespace {
 
 TEST(ResultImport, AFailedSaveLeavesTheDocumentModified) {
   ImportPlan p("import_save_refused");
-  p.WriteAll("YT\r\n", kCase, GoodResults());
+  p.WriteAll("YT\r\n", kCase, good_results());
   p.f.doc.SetModifiedFlag(false);
   std::filesystem::permissions(p.f.Path("plan.kvx"), std::filesystem::perms::owner_read);
   p.f.prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);

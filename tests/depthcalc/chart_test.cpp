@@ -29,7 +29,7 @@ struct Label {
   bool operator==(const Label&) const = default;
 };
 
-std::vector<Label> Texts(const RecordingContext& dc) {
+std::vector<Label> text_labels(const RecordingContext& dc) {
   std::vector<Label> texts;
   for (const DrawCall& call : dc.calls_of(Kind::Text)) {
     texts.push_back({call.text, call.points.at(0).x, call.points.at(0).y});
@@ -40,7 +40,7 @@ std::vector<Label> Texts(const RecordingContext& dc) {
 // Labels written on the bottom edge: the depth scale.
 std::vector<Label> depth_labels(const RecordingContext& dc) {
   std::vector<Label> labels;
-  for (const Label& l : Texts(dc)) {
+  for (const Label& l : text_labels(dc)) {
     if (l.y == kBottom) labels.push_back(l);
   }
   return labels;
@@ -116,7 +116,7 @@ TEST(ChartTest, BeforeTheFirstComputationOnlyScalesShow) {
 }
 
 TEST(ChartTest, TenSecondsCurveAndZoneLines) {
-  COmbryDoc doc = DocWith(10.0, 1.0, -30.0, -1.0, 0.1);
+  COmbryDoc doc = doc_with(10.0, 1.0, -30.0, -1.0, 0.1);
   ASSERT_TRUE(doc.CalZone());
   RecordingContext dc;
   draw_chart(dc, doc);
@@ -153,7 +153,7 @@ TEST(ChartTest, TenSecondsCurveAndZoneLines) {
 }
 
 TEST(ChartTest, ShortDepthsGetOneDecimal) {
-  COmbryDoc doc = DocWith(1.0, 1.0, -0.5, 0.0, 0.1);  // dmax 1.5, dmin 1.0
+  COmbryDoc doc = doc_with(1.0, 1.0, -0.5, 0.0, 0.1);  // dmax 1.5, dmin 1.0
   RecordingContext dc;
   draw_chart(dc, doc);
   const auto labels = depth_labels(dc);
@@ -175,7 +175,7 @@ class ChartWithoutDepthAxis : public testing::TestWithParam<Undefined> {};
 // scale and the titles are drawn, even with a zone table.
 TEST_P(ChartWithoutDepthAxis, DrawsOnlyFrameRatioScaleAndTitles) {
   const Undefined& u = GetParam();
-  COmbryDoc doc = DocWith(10.0, u.tide, u.deepest, u.shallowest, 0.1);
+  COmbryDoc doc = doc_with(10.0, u.tide, u.deepest, u.shallowest, 0.1);
   doc.CalZone();
   RecordingContext dc;
   draw_chart(dc, doc);
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, ChartWithoutDepthAxis,
 // After a refused computation the old curve and zone lines are gone; the
 // scales follow the new inputs.
 TEST(ChartTest, ARefusedComputationLeavesNoCurve) {
-  COmbryDoc doc = DocWith(10.0, 1.0, -30.0, -1.0, 0.1);
+  COmbryDoc doc = doc_with(10.0, 1.0, -30.0, -1.0, 0.1);
   ASSERT_TRUE(doc.CalZone());
   doc.m_dTide = 0.0;
   doc.m_dShallowest = 0.0;

@@ -3,7 +3,7 @@
 #include "depthcalc/ombry_doc.h"
 
 // A document with the five inputs of a case, not yet computed.
-inline COmbryDoc DocWith(double t, double tide, double deepest, double shallowest, double step) {
+inline COmbryDoc doc_with(double t, double tide, double deepest, double shallowest, double step) {
   COmbryDoc doc;
   doc.m_dT = t;
   doc.m_dTide = tide;

@@ -165,7 +165,7 @@ TEST(ParseNumberTest, AcceptsDecimalsOnly) {
       {"1e", std::nullopt}, {"0x10", std::nullopt}, {"inf", std::nullopt},
       {"1 2", std::nullopt}, {"１２", std::nullopt},
   };
-  for (const Parsed& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
+  for (const Parsed& c : cases) EXPECT_EQ(parse_form_number(c.text), c.value) << c.text;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<ResultRow> Numbered(std::vector<std::array<std::string, 4>> columns) {
+std::vector<ResultRow> numbered_rows(std::vector<std::array<std::string, 4>> columns) {
   std::vector<ResultRow> rows;
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const auto& c = columns[i];
@@ -18,9 +18,9 @@ std::vector<ResultRow> Numbered(std::vector<std::array<std::string, 4>> columns)
 }
 
 TEST(CalZoneTest, TenSecondsFromThirtyMetres) {
-  COmbryDoc doc = DocWith(10.0, 1.0, -30.0, -1.0, 0.10);
+  COmbryDoc doc = doc_with(10.0, 1.0, -30.0, -1.0, 0.10);
   ASSERT_TRUE(doc.CalZone());
-  EXPECT_EQ(result_list_rows(doc), Numbered({
+  EXPECT_EQ(result_list_rows(doc), numbered_rows({
                                      {"31.000", "-30.000", "31.000", "-30.000"},
                                      {"20.780", "-19.780", "25.890", "-24.890"},
                                      {"14.366", "-13.366", "17.573", "-16.573"},
@@ -43,7 +43,7 @@ TEST(CalZoneTest, TenSecondsFromThirtyMetres) {
 TEST(CalZoneTest, DefaultsGiveThreeRows) {
   COmbryDoc doc;
   ASSERT_TRUE(doc.CalZone());
-  EXPECT_EQ(result_list_rows(doc), Numbered({
+  EXPECT_EQ(result_list_rows(doc), numbered_rows({
                                      {"11.000", "-10.000", "11.000", "-10.000"},
                                      {"2.000", "-1.000", "6.500", "-5.500"},
                                      {"--------", "--------", "2.000", "-1.000"},
@@ -63,7 +63,7 @@ class CalZoneRefusal : public testing::TestWithParam<Refusal> {};
 // may go on showing the table of earlier inputs.
 TEST_P(CalZoneRefusal, ClearsTheTable) {
   const Refusal& r = GetParam();
-  COmbryDoc computed = DocWith(10.0, 1.0, -30.0, -1.0, 0.1);
+  COmbryDoc computed = doc_with(10.0, 1.0, -30.0, -1.0, 0.1);
   ASSERT_TRUE(computed.CalZone());
   computed.m_dT = r.t;
   computed.m_dTide = r.tide;
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Shallowest ground deeper than the deepest: the table still ends with
 // the shallowest row and the closing row, and nothing is out of bounds.
 TEST(CalZoneTest, ReversedGroundRangeStillEndsProperly) {
-  COmbryDoc doc = DocWith(10.0, 1.0, -5.0, -20.0, 0.1);
+  COmbryDoc doc = doc_with(10.0, 1.0, -5.0, -20.0, 0.1);
   ASSERT_TRUE(doc.CalZone());
   ASSERT_EQ(doc.Rows(), 3);
   EXPECT_EQ(doc.LineGround(1), -20.0);
@@ -94,7 +94,7 @@ TEST(CalZoneTest, ReversedGroundRangeStillEndsProperly) {
 }
 
 TEST(CalZoneTest, SmallestStepFillsManyRowsWithinItsArrays) {
-  COmbryDoc doc = DocWith(10.0, 1.0, -999.9, 0.0, 0.01);
+  COmbryDoc doc = doc_with(10.0, 1.0, -999.9, 0.0, 0.01);
   ASSERT_TRUE(doc.CalZone());
   EXPECT_GT(doc.Rows(), 50);
   for (int i = 1; i + 1 < doc.Rows(); ++i) {

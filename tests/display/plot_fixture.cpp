@@ -7,14 +7,14 @@
 
 namespace {
 
-int Point(CVORN_WINDoc& doc, double x, double y) { return doc.m_Sokuten.AddSokuten(x, y, 0, 0, ""); }
+int add_fixture_point(CVORN_WINDoc& doc, double x, double y) { return doc.m_Sokuten.AddSokuten(x, y, 0, 0, ""); }
 
-int Line(CVORN_WINDoc& doc, int p, int q, int shape, int type, int flag) {
+int add_fixture_line(CVORN_WINDoc& doc, int p, int q, int shape, int type, int flag) {
   const CPointD a = doc.m_Sokuten.GetZokusei(p).GetPoint(), b = doc.m_Sokuten.GetZokusei(q).GetPoint();
   return doc.m_Line.Add_Line(a.x, a.y, b.x, b.y, 0, shape, type, 0.9, 0.0, flag, p, q);
 }
 
-void Contour(CContGroup& group, int i, double z, std::initializer_list<CPointD> points, int label) {
+void add_contour(CContGroup& group, int i, double z, std::initializer_list<CPointD> points, int label) {
   group.PSetCount(i, static_cast<int>(points.size()));
   group.PNewMemPoint(i);
   group.PSetZ(i, z);
@@ -66,16 +66,16 @@ void build_fixture_plan(CVORN_WINDoc& doc) {
   inf.m_ptIncident[0] = CPointD(30.0, 20.0);
 
   // Land block: a coastline of two lines, the second leaving the frame.
-  const int p0 = Point(doc, -45, 35), p1 = Point(doc, -10, 35), p2 = Point(doc, 60, 35);
-  const int land[2] = {Line(doc, p0, p1, 0, 0, 1), Line(doc, p1, p2, 0, 0, 1)};
+  const int p0 = add_fixture_point(doc, -45, 35), p1 = add_fixture_point(doc, -10, 35), p2 = add_fixture_point(doc, 60, 35);
+  const int land[2] = {add_fixture_line(doc, p0, p1, 0, 0, 1), add_fixture_line(doc, p1, p2, 0, 0, 1)};
   const int landPoints[3] = {p0, p1, p2};
   doc.m_Block.Add_Block(-20, 35, platform::utf8_to_cp932("地形"), 1, 0, 1.0, landPoints, land, 3, 2,
                         CPointD(-45, 35), CPointD(60, 35));
   // Water area: terrain, depth line, terrain, closing line.
-  const int w0 = Point(doc, -30, -30), w1 = Point(doc, 30, -30), w2 = Point(doc, 30, 0),
-            w3 = Point(doc, -30, 0);
-  const int water[4] = {Line(doc, w0, w1, 0, 0, 1), Line(doc, w1, w2, 0, 0, 3),
-                        Line(doc, w2, w3, 0, 0, 1), Line(doc, w3, w0, 2, 0, 1)};
+  const int w0 = add_fixture_point(doc, -30, -30), w1 = add_fixture_point(doc, 30, -30), w2 = add_fixture_point(doc, 30, 0),
+            w3 = add_fixture_point(doc, -30, 0);
+  const int water[4] = {add_fixture_line(doc, w0, w1, 0, 0, 1), add_fixture_line(doc, w1, w2, 0, 0, 3),
+                        add_fixture_line(doc, w2, w3, 0, 0, 1), add_fixture_line(doc, w3, w0, 2, 0, 1)};
   const int waterPoints[5] = {w0, w1, w2, w3, w0};
   doc.m_Block.Add_Block(-20, -10, "-6.5m", 3, 1, -6.5, waterPoints, water, 5, 4, CPointD(), CPointD());
 
@@ -114,6 +114,6 @@ void build_fixture_plan(CVORN_WINDoc& doc) {
   contours.SetmyCount(2);
   contours.SetmyMaxCount(2);
   contours.NewMemPolyLine();
-  Contour(contours, 0, 0.5, {{0, 0}, {10, 0}, {20, 0}, {30, 0}}, 1);
-  Contour(contours, 1, 1.0, {{50, 25}, {60, 25}, {80, 25}}, -1);
+  add_contour(contours, 0, 0.5, {{0, 0}, {10, 0}, {20, 0}, {30, 0}}, 1);
+  add_contour(contours, 1, 1.0, {{50, 25}, {60, 25}, {80, 25}}, -1);
 }

@@ -13,7 +13,7 @@ namespace {
 
 // The numeric fields of a written record, each divided by 100000 where the
 // format says it is a length or angle.
-std::vector<double> Fields(const std::string& line, int count) {
+std::vector<double> numeric_fields(const std::string& line, int count) {
   const std::vector<std::string> f = PlotDisplayList::Pl_Num(line, count);
   std::vector<double> out;
   for (const std::string& s : f) out.push_back(std::atof(s.c_str()));
@@ -43,7 +43,7 @@ TEST(PlotReader, EveryWrittenRecordReadsBackEqual) {
       EXPECT_EQ(j.type, kPlotHeader);
     } else if (key == "DL") {
       ASSERT_EQ(j.type, kPlotDL);
-      const std::vector<double> f = Fields(line, 8);
+      const std::vector<double> f = numeric_fields(line, 8);
       const CDline& r = list.Dline[i];
       EXPECT_EQ((std::vector<double>{r.x1, r.y1, r.x2, r.y2, r.dash, r.gap}),
                 (std::vector<double>{f[0] / k, f[1] / k, f[2] / k, f[3] / k, f[4] / k, f[5] / k}));
@@ -51,7 +51,7 @@ TEST(PlotReader, EveryWrittenRecordReadsBackEqual) {
       EXPECT_EQ(r.width, f[7]);
     } else if (key == "VJ") {
       ASSERT_EQ(j.type, kPlotVJ);
-      const std::vector<double> f = Fields(line, 6);
+      const std::vector<double> f = numeric_fields(line, 6);
       const CVkanji& r = list.Vkanji[i];
       EXPECT_EQ((std::vector<double>{r.x, r.y, r.height, r.advance, r.angle}),
                 (std::vector<double>{f[0] / k, f[1] / k, f[2] / k, f[3] / k, f[4] / k}));
@@ -61,28 +61,28 @@ TEST(PlotReader, EveryWrittenRecordReadsBackEqual) {
       EXPECT_EQ(line.substr(line.size() - r.text.size()), r.text);
     } else if (key == "LL") {
       ASSERT_EQ(j.type, kPlotLL);
-      const std::vector<double> f = Fields(line, 3);
+      const std::vector<double> f = numeric_fields(line, 3);
       EXPECT_EQ(list.PLline[i].x, f[0] / k);
       EXPECT_EQ(list.PLline[i].y, f[1] / k);
       EXPECT_EQ(list.PLline[i].pen, f[2]);
     } else if (key == "PL") {
       ASSERT_EQ(j.type, kPlotPL);
-      EXPECT_EQ(list.Plot[i].pen, Fields(line, 3)[2]);
+      EXPECT_EQ(list.Plot[i].pen, numeric_fields(line, 3)[2]);
     } else if (key == "AP") {
       ASSERT_EQ(j.type, kPlotAP);
-      const std::vector<double> f = Fields(line, 4);
+      const std::vector<double> f = numeric_fields(line, 4);
       EXPECT_EQ(list.Aploff[i].size, f[2] / k);
       EXPECT_EQ(list.Aploff[i].code, f[3]);
     } else if (key == "GC") {
       ASSERT_EQ(j.type, kPlotGC);
-      const std::vector<double> f = Fields(line, 7);
+      const std::vector<double> f = numeric_fields(line, 7);
       const CGcir& r = list.Gcir[i];
       EXPECT_EQ((std::vector<double>{r.xs, r.ys, r.xc, r.yc, r.xe, r.ye}),
                 (std::vector<double>{f[0] / k, f[1] / k, f[2] / k, f[3] / k, f[4] / k, f[5] / k}));
       EXPECT_EQ(r.direction, f[6]);
     } else if (key == "AH") {
       ASSERT_EQ(j.type, kPlotAH);
-      const std::vector<double> f = Fields(line, 7);
+      const std::vector<double> f = numeric_fields(line, 7);
       const CArohd& r = list.Arohd[i];
       EXPECT_EQ((std::vector<double>{r.x1, r.y1, r.x2, r.y2, r.length, r.width}),
                 (std::vector<double>{f[0] / k, f[1] / k, f[2] / k, f[3] / k, f[4] / k, f[5] / k}));

@@ -14,7 +14,7 @@
 
 namespace {
 
-QApplication& App() {
+QApplication& test_app() {
   static int argc = 1;
   static char name[] = "plotfile_qt_test";
   static char* argv[] = {name, nullptr};
@@ -22,10 +22,10 @@ QApplication& App() {
   return *app;
 }
 
-bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+bool is_dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
 
 TEST(PlotReplayQt, FixturePlanReplaysOnAnImage) {
-  App();
+  test_app();
   const std::filesystem::path folder = std::filesystem::path(TEST_OUTPUT_DIR) / "plotfile" / "qt";
   std::filesystem::create_directories(folder);
   CVORN_WINDoc doc;
@@ -48,18 +48,18 @@ TEST(PlotReplayQt, FixturePlanReplaysOnAnImage) {
   }
   ASSERT_TRUE(image.save(QString::fromStdString((folder / "fixture_plan.png").string())));
   // The frame border: bottom at paper y 0 (device 760 - 40), left at x 40.
-  EXPECT_TRUE(Dark(image, 440, 720));
-  EXPECT_TRUE(Dark(image, 40, 400));
+  EXPECT_TRUE(is_dark(image, 440, 720));
+  EXPECT_TRUE(is_dark(image, 40, 400));
   // The depth line is dashed: along x = 160 mm + margin, some rows are
   // white between 15 and 75 mm.
   int dark = 0, light = 0;
-  for (int y = 760 - 4 * 85; y <= 760 - 4 * 25; ++y) (Dark(image, 4 * 170, y) ? dark : light)++;
+  for (int y = 760 - 4 * 85; y <= 760 - 4 * 25; ++y) (is_dark(image, 4 * 170, y) ? dark : light)++;
   EXPECT_GT(dark, 50);
   EXPECT_GT(light, 50);
   // The title band holds text: dark pixels in its left upper cell.
   int text = 0;
   for (int y = 760 - 4 * 180; y < 760 - 4 * 172; ++y) {
-    for (int x = 44; x < 300; ++x) text += Dark(image, x, y) ? 1 : 0;
+    for (int x = 44; x < 300; ++x) text += is_dark(image, x, y) ? 1 : 0;
   }
   EXPECT_GT(text, 100);
 }

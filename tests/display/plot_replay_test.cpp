@@ -37,7 +37,7 @@ struct Replay {
   platform::RecordingContext dc;
 };
 
-double Length(const DrawCall& c) {
+double call_length(const DrawCall& c) {
   return std::hypot(c.points[1].x - c.points[0].x, c.points[1].y - c.points[0].y);
 }
 
@@ -58,7 +58,7 @@ TEST(PlotReplay, DashedLineBeginsAndEndsWithAFullDash) {
   const double scale = 10.0 / 11.0;
   for (int k = 0; k < 4; ++k) {
     EXPECT_NEAR(lines[k].points[0].x, 1000 + 100 * 3 * k * scale, 1.0) << k;
-    EXPECT_NEAR(Length(lines[k]), 100 * 2 * scale, 1.0) << k;
+    EXPECT_NEAR(call_length(lines[k]), 100 * 2 * scale, 1.0) << k;
   }
   EXPECT_EQ(lines.back().points[1].x, 2000);
 }

@@ -23,21 +23,21 @@ std::vector<std::string> utf8_lines(const PlotFile& fp) {
   return out;
 }
 
-std::vector<std::string> Expected(const char* name) {
+std::vector<std::string> expected_lines(const char* name) {
   std::ifstream in(std::string(TEST_DATA_DIR) + "/plotfile/" + name, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
   return platform::split_lines(bytes.str());
 }
 
-std::vector<std::string> Build(CVORN_WINDoc& doc) {
+std::vector<std::string> build_plot_lines(CVORN_WINDoc& doc) {
   PlotFile fp;
   std::string why;
   EXPECT_EQ(plt_build_file(doc, kFixtureVersion, fp, why), 0) << why;
   return utf8_lines(fp);
 }
 
-std::filesystem::path FreshFolder(const char* name) {
+std::filesystem::path fresh_folder(const char* name) {
   const std::filesystem::path folder = std::filesystem::path(TEST_OUTPUT_DIR) / "plotfile" / name;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
@@ -47,8 +47,8 @@ std::filesystem::path FreshFolder(const char* name) {
 TEST(PlotWriter, FixturePlanMatchesTheGoldenFileRecordByRecord) {
   CVORN_WINDoc doc;
   build_fixture_plan(doc);
-  const std::vector<std::string> got = Build(doc);
-  const std::vector<std::string> want = Expected("fixture_plan.expected.txt");
+  const std::vector<std::string> got = build_plot_lines(doc);
+  const std::vector<std::string> want = expected_lines("fixture_plan.expected.txt");
   ASSERT_FALSE(want.empty());
   for (std::size_t k = 0; k < std::max(got.size(), want.size()); ++k) {
     EXPECT_EQ(k < got.size() ? got[k] : "<none>", k < want.size() ? want[k] : "<none>")
@@ -66,7 +66,7 @@ TEST(PlotWriter, PlanWithoutResultsOrMarksKeepsTheFixedRecords) {
   doc.m_AveArea.SetmyCount(0);
   doc.m_Inf.m_ptNorth = CPointD(kNorthNotPlaced, kNorthNotPlaced);
   doc.m_Inf.m_nIncidentCount = 0;
-  const std::vector<std::string> got = Build(doc);
+  const std::vector<std::string> got = build_plot_lines(doc);
   ASSERT_GE(got.size(), 8u);
   EXPECT_EQ(got[0], "PS1,1,1,1");
   EXPECT_EQ(got[3], "DL0,0,20000000,0,100000,0,1,2,0");
@@ -151,7 +151,7 @@ TEST(PlotWriter, DepthTextOnTheFrameEdgeIsDroppedAndNorthMarkOnTheWindowEdgeIsWr
   water.SetPoint(-50, 0);  // the frame's left edge
   doc.m_Block.SetZokusei(1, water);
   doc.m_Inf.m_ptNorth = CPointD(-50, 0);
-  const std::vector<std::string> got = Build(doc);
+  const std::vector<std::string> got = build_plot_lines(doc);
   EXPECT_EQ(std::count_if(got.begin(), got.end(), [](const std::string& l) { return l.find(",8.0m") != std::string::npos; }), 0);
   EXPECT_NE(std::find(got.begin(), got.end(), "GC-600000,7500000,0,7500000,-600000,7500000,1,3"), got.end());
 }
@@ -175,7 +175,7 @@ TEST(PlotWriter, ClosedContourInsideIsOneChainAndLeavingContourTwo) {
   };
   put(0, ring, 5);
   put(1, out, 3);
-  const std::vector<std::string> got = Build(doc);
+  const std::vector<std::string> got = build_plot_lines(doc);
   std::vector<std::string> ll;
   for (const std::string& l : got) {
     if (l.rfind("LL", 0) == 0) ll.push_back(l);
@@ -203,7 +203,7 @@ TEST(PlotWriter, ContourChainKeepsAPointThatSharesOnlyOneCoordinate) {
     group.PSetContPoint(0, j, v);
   }
   std::vector<std::string> ll;
-  for (const std::string& l : Build(doc)) {
+  for (const std::string& l : build_plot_lines(doc)) {
     if (l.rfind("LL", 0) == 0) ll.push_back(l);
   }
   const std::vector<std::string> want = {"LL6000000,3500000,0,3", "LL6000020,4100000,1,3",
@@ -212,7 +212,7 @@ TEST(PlotWriter, ContourChainKeepsAPointThatSharesOnlyOneCoordinate) {
 }
 
 TEST(PlotWriter, MakeFileWritesCp932WithCrLfIntoTheStartFolderAndReadsItBack) {
-  const std::filesystem::path folder = FreshFolder("make_file");
+  const std::filesystem::path folder = fresh_folder("make_file");
   platform::write_file_atomically(folder / "pdata.plt", "old plot\r\n");  // overwritten
   CVORN_WINDoc doc;
   build_fixture_plan(doc);
@@ -225,7 +225,7 @@ TEST(PlotWriter, MakeFileWritesCp932WithCrLfIntoTheStartFolderAndReadsItBack) {
   EXPECT_EQ(bytes.substr(0, 11), "PS1,1,1,1\r\n");
   EXPECT_NE(bytes.find(platform::utf8_to_cp932("実波高分布図・コンター図") + "\r\n"), std::string::npos);
   EXPECT_EQ(bytes.find("\n\n"), std::string::npos);
-  EXPECT_EQ(list.Jun.size(), Expected("fixture_plan.expected.txt").size() - 1);  // SZ is not read
+  EXPECT_EQ(list.Jun.size(), expected_lines("fixture_plan.expected.txt").size() - 1);  // SZ is not read
   EXPECT_EQ(replay.m_dOffsetX, 10.0);
   EXPECT_EQ(replay.m_dOffsetY, 10.0);
   EXPECT_EQ(replay.m_nColorMap, doc.m_Inf.m_nColorMap);
@@ -247,9 +247,9 @@ TEST(PlotWriter, RefusalsTellWhyAndReturnMinusOne) {
   platform::ScriptedPrompt frame;
   frame.expect("PDATA", "図枠の幅または高さが1mm未満のため、作図データを作成できません。",
                platform::Answer::Ok);
-  EXPECT_EQ(PltMakeFile(doc, {FreshFolder("refusal"), "", &frame}, list, replay), -1);
+  EXPECT_EQ(PltMakeFile(doc, {fresh_folder("refusal"), "", &frame}, list, replay), -1);
   EXPECT_TRUE(frame.expect_all_used()) << frame.report();
-  EXPECT_FALSE(std::filesystem::exists(FreshFolder("refusal") / "pdata.plt"));
+  EXPECT_FALSE(std::filesystem::exists(fresh_folder("refusal") / "pdata.plt"));
 }
 
 }  // namespace

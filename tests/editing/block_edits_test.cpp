@@ -21,10 +21,10 @@ class BlockEdits : public ::testing::Test {
  protected:
   BlockEdits() : doc_(&prompt_) {
     doc_.OnNewDocument();
-    for (CPointD p : {CPointD{0, 0}, {0, 20}, {0, 40}, {40, 40}, {40, 20}, {40, 0}}) AddPoint(doc_, p.x, p.y);
-    for (int k = 0; k < 5; ++k) AddLine(doc_, k, k + 1);   // coast 0..4
-    AddLine(doc_, 1, 4);                                  // depth 5
-    AddLine(doc_, 5, 0);                                  // mouth 6
+    for (CPointD p : {CPointD{0, 0}, {0, 20}, {0, 40}, {40, 40}, {40, 20}, {40, 0}}) add_plan_point(doc_, p.x, p.y);
+    for (int k = 0; k < 5; ++k) add_plan_line(doc_, k, k + 1);   // coast 0..4
+    add_plan_line(doc_, 1, 4);                                  // depth 5
+    add_plan_line(doc_, 5, 0);                                  // mouth 6
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
   void set(int line, int flag, int shape = 0) {
@@ -55,8 +55,8 @@ TEST_F(BlockEdits, DepthReleaseLeavesTheLinesOfWaterAreas) {
   whole_plan();
   // A second depth line from (40, 20) out to (60, 20), chained to the
   // water areas' depth line through point 4.
-  const int far = AddPoint(doc_, 60, 20);
-  const int extra = AddLine(doc_, 4, far, 3);
+  const int far = add_plan_point(doc_, 60, 20);
+  const int extra = add_plan_line(doc_, 4, far, 3);
   rebuild_point_adjacency(doc_, LinesFollowed::Depth);
   ASSERT_TRUE(takes_line(doc_, LineFlagEdit::DepthRelease, extra));
   EXPECT_FALSE(takes_line(doc_, LineFlagEdit::DepthRelease, 5));

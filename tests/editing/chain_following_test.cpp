@@ -20,38 +20,38 @@ struct ChainCase {
 };
 
 void add_points(CVORN_WINDoc& doc, std::initializer_list<CPointD> points) {
-  for (const CPointD& p : points) AddPoint(doc, p.x, p.y);
+  for (const CPointD& p : points) add_plan_point(doc, p.x, p.y);
 }
 
 // A square ring of four lines: points 0 (0, 0), 1 (10, 0), 2 (10, 10),
 // 3 (0, 10); line k from point k to point k + 1.
 void square_ring(CVORN_WINDoc& doc) {
   add_points(doc, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
-  for (int k = 0; k < 4; ++k) AddLine(doc, k, (k + 1) % 4);
+  for (int k = 0; k < 4; ++k) add_plan_line(doc, k, (k + 1) % 4);
 }
 // The square with the diagonal 4 from point 1 to point 3: two three-way
 // points.
 void square_with_diagonal(CVORN_WINDoc& doc) {
   square_ring(doc);
-  AddLine(doc, 1, 3);
+  add_plan_line(doc, 1, 3);
 }
 // Line 0 from point 0 to the three-way point 1 with two open spurs; from
 // point 0 a line to the three-way point 3 of the triangle 3, 4, 5.
 void loop_off_the_way(CVORN_WINDoc& doc) {
   add_points(doc, {{0, 0}, {10, 0}, {20, 5}, {-10, 0}, {-20, 10}, {-20, -10}, {20, -5}});
-  AddLine(doc, 0, 1);  // 0
-  AddLine(doc, 1, 2);  // 1
-  AddLine(doc, 1, 6);  // 2
-  AddLine(doc, 0, 3);  // 3
-  AddLine(doc, 3, 4);  // 4
-  AddLine(doc, 4, 5);  // 5
-  AddLine(doc, 5, 3);  // 6
+  add_plan_line(doc, 0, 1);  // 0
+  add_plan_line(doc, 1, 2);  // 1
+  add_plan_line(doc, 1, 6);  // 2
+  add_plan_line(doc, 0, 3);  // 3
+  add_plan_line(doc, 3, 4);  // 4
+  add_plan_line(doc, 4, 5);  // 5
+  add_plan_line(doc, 5, 3);  // 6
 }
 
 const ChainCase kCases[] = {
-    {"one_open_line", [](CVORN_WINDoc& d) { add_points(d, {{0, 0}, {10, 0}}); AddLine(d, 0, 1); },
+    {"one_open_line", [](CVORN_WINDoc& d) { add_points(d, {{0, 0}, {10, 0}}); add_plan_line(d, 0, 1); },
      0, 0, 1, ChainWalk::PassBranches, {0, 1}, {0}, false},
-    {"one_open_line_walked_back", [](CVORN_WINDoc& d) { add_points(d, {{0, 0}, {10, 0}}); AddLine(d, 0, 1); },
+    {"one_open_line_walked_back", [](CVORN_WINDoc& d) { add_points(d, {{0, 0}, {10, 0}}); add_plan_line(d, 0, 1); },
      0, 1, 0, ChainWalk::StopAtBranches, {1, 0}, {0}, false},
     {"ring_from_line_0", square_ring, 0, 0, 1, ChainWalk::PassBranches, {0, 1, 2, 3, 0}, {0, 1, 2, 3}, true},
     {"ring_from_line_2_backwards", square_ring, 2, 3, 2, ChainWalk::StopAtBranches, {3, 2, 1, 0, 3}, {2, 1, 0, 3}, true},
@@ -64,21 +64,21 @@ const ChainCase kCases[] = {
     {"loop_off_the_way_is_cut_back", loop_off_the_way, 0, 0, 1, ChainWalk::PassBranches, {3, 0, 1}, {3, 0}, false},
     {"line_of_one_point_is_skipped", [](CVORN_WINDoc& d) {
        add_points(d, {{0, 0}, {10, 0}, {20, 0}});
-       AddLine(d, 0, 1);
-       AddLine(d, 1, 1);
-       AddLine(d, 1, 2);
+       add_plan_line(d, 0, 1);
+       add_plan_line(d, 1, 1);
+       add_plan_line(d, 1, 2);
      }, 0, 0, 1, ChainWalk::StopAtBranches, {0, 1, 2}, {0, 2}, false},
     {"picked_line_of_one_point_gives_nothing", [](CVORN_WINDoc& d) {
        add_points(d, {{0, 0}});
-       AddLine(d, 0, 0);
+       add_plan_line(d, 0, 0);
      }, 0, 0, 0, ChainWalk::PassBranches, {}, {}, false},
     {"ends_not_of_the_line_give_nothing", square_ring, 0, 0, 2, ChainWalk::PassBranches, {}, {}, false},
     // Points 1 and 2 lie on one spot; line 0 ends at point 2, line 1 starts
     // at point 1: the chain follows the numbers, not the spot.
     {"coincident_points_are_told_by_number", [](CVORN_WINDoc& d) {
        add_points(d, {{0, 0}, {10, 0}, {10, 0}, {20, 0}});
-       AddLine(d, 0, 2);
-       AddLine(d, 1, 3);
+       add_plan_line(d, 0, 2);
+       add_plan_line(d, 1, 3);
      }, 0, 0, 2, ChainWalk::PassBranches, {0, 2}, {0}, false},
 };
 
@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChainFollowing, ::testing::ValuesIn(kCases),
 TEST(ChainFollowingCapacity, RingOfTheWholeLineTableEndsClosed) {
   CVORN_WINDoc doc;
   const int n = kChainCapacity;
-  for (int k = 0; k < n; ++k) AddPoint(doc, k % 100, k / 100 + 0.001 * (k % 100));
-  for (int k = 0; k < n; ++k) ASSERT_GE(AddLine(doc, k, (k + 1) % n), 0);
+  for (int k = 0; k < n; ++k) add_plan_point(doc, k % 100, k / 100 + 0.001 * (k % 100));
+  for (int k = 0; k < n; ++k) ASSERT_GE(add_plan_line(doc, k, (k + 1) % n), 0);
   rebuild_point_adjacency(doc, LinesFollowed::All);
   const Chain chain = renzoku_line(doc, n / 2, ChainWalk::PassBranches, n / 2, n / 2 + 1);
   EXPECT_EQ(chain.lines.size(), static_cast<std::size_t>(n));
@@ -113,8 +113,8 @@ TEST(ChainFollowingCapacity, RingOfTheWholeLineTableEndsClosed) {
 TEST(ChainFollowingCapacity, OpenChainOfTheWholePointTableEndsAtItsEnds) {
   CVORN_WINDoc doc;
   const int n = kChainCapacity;
-  for (int k = 0; k < n; ++k) AddPoint(doc, k, 0);
-  for (int k = 0; k + 1 < n; ++k) ASSERT_GE(AddLine(doc, k, k + 1), 0);
+  for (int k = 0; k < n; ++k) add_plan_point(doc, k, 0);
+  for (int k = 0; k + 1 < n; ++k) ASSERT_GE(add_plan_line(doc, k, k + 1), 0);
   rebuild_point_adjacency(doc, LinesFollowed::All);
   const Chain chain = renzoku_line(doc, 10, ChainWalk::StopAtBranches, 10, 11);
   ASSERT_EQ(chain.points.size(), static_cast<std::size_t>(n));

@@ -23,7 +23,7 @@ struct CsvCase {
 
 void PrintTo(const CsvCase& c, std::ostream* os) { *os << c.name; }
 
-std::vector<CsvCase> Cases() {
+std::vector<CsvCase> csv_cases() {
   return {
       {"RoundedToThreeDecimals", "12.3456,7.8\n", kMath, {{12.346, 7.8}}},
       {"SurveyAxesSwapped", "12.3456,7.8\n", kSurvey, {{7.8, 12.346}}},
@@ -47,7 +47,7 @@ TEST_P(CsvTable, GivesThePoints) {
   CVORN_WINDoc doc(&prompt);
   const ImportResult result = import_csv_text(doc, c.text, c.axes, prompt);
   EXPECT_EQ(result.outcome, ImportOutcome::Applied);
-  EXPECT_EQ(PointsOf(doc), c.points);
+  EXPECT_EQ(plan_points(doc), c.points);
   EXPECT_EQ(result.pointsAdded, static_cast<int>(c.points.size()));
   EXPECT_EQ(doc.m_Line.GetCount(), 0);
   EXPECT_TRUE(doc.IsModified());
@@ -55,7 +55,7 @@ TEST_P(CsvTable, GivesThePoints) {
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
 }
 
-INSTANTIATE_TEST_SUITE_P(Imports, CsvTable, testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Imports, CsvTable, testing::ValuesIn(csv_cases()),
                          [](const testing::TestParamInfo<CsvCase>& info) { return std::string(info.param.name); });
 
 TEST(CsvImport, PointNearAnExistingOneAddsNothing) {
@@ -63,7 +63,7 @@ TEST(CsvImport, PointNearAnExistingOneAddsNothing) {
   CVORN_WINDoc doc(&prompt);
   doc.m_Sokuten.AddSokuten(5, 5, 0, 0, "");
   import_csv_text(doc, "5.09,5\n6,5\n", kMath, prompt);
-  EXPECT_EQ(PointsOf(doc), (std::vector<PlanPoint>{{5, 5}, {6, 5}}));
+  EXPECT_EQ(plan_points(doc), (std::vector<PlanPoint>{{5, 5}, {6, 5}}));
 }
 
 TEST(CsvImport, FullPointTableRefusesTheWholeImport) {

@@ -26,7 +26,7 @@ class AnyPrompt : public platform::Prompt {
 
 using Import = std::function<ImportResult(CVORN_WINDoc&, const std::string&, platform::Prompt&)>;
 
-std::string Fixture(const char* name) {
+std::string fixture_path(const char* name) {
   return platform::read_file_bytes(std::string(TEST_DATA_DIR) + "/imports/" + name);
 }
 
@@ -56,29 +56,29 @@ void expect_sound_on_damage(const std::string& good, const Import& import) {
 }
 
 TEST(HostileInput, DamagedDxfNeverBreaksThePlan) {
-  expect_sound_on_damage(Fixture("two_lines.dxf"), [](CVORN_WINDoc& doc, const std::string& text, platform::Prompt& p) {
+  expect_sound_on_damage(fixture_path("two_lines.dxf"), [](CVORN_WINDoc& doc, const std::string& text, platform::Prompt& p) {
     return import_dxf_text(doc, text, CData_tani::kMetres, p);
   });
 }
 
 TEST(HostileInput, DamagedCsvNeverBreaksThePlan) {
-  expect_sound_on_damage(Fixture("points.csv"), [](CVORN_WINDoc& doc, const std::string& text, platform::Prompt& p) {
+  expect_sound_on_damage(fixture_path("points.csv"), [](CVORN_WINDoc& doc, const std::string& text, platform::Prompt& p) {
     return import_csv_text(doc, text, zahyou_jiku::kMathematical, p);
   });
 }
 
 TEST(HostileInput, DamagedJknNeverBreaksThePlan) {
-  expect_sound_on_damage(Fixture("breakwater.jkn"), [](CVORN_WINDoc& doc, const std::string& text,
+  expect_sound_on_damage(fixture_path("breakwater.jkn"), [](CVORN_WINDoc& doc, const std::string& text,
                                                    platform::Prompt& p) { return import_jkn_text(doc, text, p); });
 }
 
 TEST(HostileInput, CoordinatesBeyondRangeAreLeftOut) {
   platform::ScriptedPrompt prompt;
   CVORN_WINDoc doc(&prompt);
-  const std::string dxf = Text({"0", "LINE", "10", "0", "20", "0", "11", "1e307", "21", "0", "0", "LINE", "10", "1",
+  const std::string dxf = joined_text({"0", "LINE", "10", "0", "20", "0", "11", "1e307", "21", "0", "0", "LINE", "10", "1",
                                 "20", "1", "11", "2", "21", "1"});
   import_dxf_text(doc, dxf, CData_tani::kMetres, prompt);
-  EXPECT_EQ(PointsOf(doc), (std::vector<PlanPoint>{{1, 1}, {2, 1}}));
+  EXPECT_EQ(plan_points(doc), (std::vector<PlanPoint>{{1, 1}, {2, 1}}));
   import_csv_text(doc, "1e307,5\n1e999,5\n", zahyou_jiku::kMathematical, prompt);
   EXPECT_EQ(doc.m_Sokuten.GetCount(), 2);
   const std::string before = doc.StoreKvxBytes();

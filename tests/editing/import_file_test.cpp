@@ -28,7 +28,7 @@ TEST_F(ImportFile, DxfAsksTheUnitPresetToMillimetres) {
   });
   EXPECT_TRUE(shownMillimetres);
   EXPECT_TRUE(result.applied());
-  EXPECT_EQ(PointsOf(doc), (std::vector<PlanPoint>{{0, 0}, {10, 0}, {10, 5}}));
+  EXPECT_EQ(plan_points(doc), (std::vector<PlanPoint>{{0, 0}, {10, 0}, {10, 5}}));
   EXPECT_EQ(lines_of(doc), (std::vector<PlanLine>{{0, 1}, {1, 2}}));
 }
 
@@ -38,7 +38,7 @@ TEST_F(ImportFile, DxfInMetres) {
     driver.click(ChoiceDialog::kIdSecond);
     return driver.ok();
   });
-  EXPECT_EQ(PointsOf(doc), (std::vector<PlanPoint>{{0, 0}, {10000, 0}, {10000, 5000}}));
+  EXPECT_EQ(plan_points(doc), (std::vector<PlanPoint>{{0, 0}, {10000, 0}, {10000, 5000}}));
 }
 
 TEST_F(ImportFile, CancelledDialogsChangeNothing) {
@@ -64,7 +64,7 @@ TEST_F(ImportFile, CsvAsksTheAxesPresetToMathematical) {
   });
   EXPECT_TRUE(shownMathematical);
   EXPECT_TRUE(result.applied());
-  EXPECT_EQ(PointsOf(doc), (std::vector<PlanPoint>{{7.8, 12.346}, {200.5, 100.25}}));
+  EXPECT_EQ(plan_points(doc), (std::vector<PlanPoint>{{7.8, 12.346}, {200.5, 100.25}}));
   EXPECT_EQ(doc.m_Inf.m_nAxis, 0);
 }
 

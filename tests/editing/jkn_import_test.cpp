@@ -15,7 +15,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The records after the polylines: conditions and computation area.
-Lines Conditions() {
+Lines condition_lines() {
   return {"1",
           "\"" + platform::utf8_to_cp932("港湾計画") + "\"",
           "8,4",
@@ -28,8 +28,8 @@ Lines Conditions() {
 // A text of the given polyline records followed by the conditions.
 std::string jkn_text(const Lines& polylines, const char* lineEnd = "\r\n") {
   Lines all = polylines;
-  for (const std::string& line : Conditions()) all.push_back(line);
-  return Text(all, lineEnd);
+  for (const std::string& line : condition_lines()) all.push_back(line);
+  return joined_text(all, lineEnd);
 }
 
 const Lines kTriangle = {"1,0", "1,3", "0.0,0.0,0.3,0.0", "10.0,0.0,0.5,0.1", "10.0,10.0,1.0,0.0"};
@@ -59,7 +59,7 @@ class JknImport : public testing::Test {
 
 TEST_F(JknImport, ClosedTriangleGivesTypesFromItsCoefficients) {
   ASSERT_TRUE(Import(jkn_text(kTriangle)).applied());
-  EXPECT_EQ(PointsOf(doc), (std::vector<PlanPoint>{{0, 0}, {10, 0}, {10, 10}}));
+  EXPECT_EQ(plan_points(doc), (std::vector<PlanPoint>{{0, 0}, {10, 0}, {10, 10}}));
   EXPECT_EQ(lines_of(doc), (std::vector<PlanLine>{{0, 1}, {1, 2}, {2, 0}}));
   EXPECT_EQ(types_of(doc), (std::vector<int>{3, 5, 9}));
   EXPECT_EQ(doc.m_Line.GetZokusei(1).GetKt(), 0.1);
@@ -128,14 +128,14 @@ TEST_F(JknImport, LfLinesAndBlanksReadTheSame) {
 TEST_F(JknImport, SharedVertexKeepsTheLinesOfBothPolylines) {
   const Lines polylines = {"2,0", "0,2", "0,0,0.2,0", "10,0,0.2,0", "0,2", "10.05,0,0.4,0", "10,10,0.4,0"};
   ASSERT_TRUE(Import(jkn_text(polylines)).applied());
-  EXPECT_EQ(PointsOf(doc), (std::vector<PlanPoint>{{0, 0}, {10, 0}, {10, 10}}));
+  EXPECT_EQ(plan_points(doc), (std::vector<PlanPoint>{{0, 0}, {10, 0}, {10, 10}}));
   EXPECT_EQ(lines_of(doc), (std::vector<PlanLine>{{0, 1}, {1, 2}}));
   EXPECT_EQ(types_of(doc), (std::vector<int>{2, 4}));
 }
 
 TEST_F(JknImport, ClosedPolylineOfOneVertexGivesAPointOnly) {
   ASSERT_TRUE(Import(jkn_text({"1,0", "1,1", "3,3,0.5,0"})).applied());
-  EXPECT_EQ(PointsOf(doc), (std::vector<PlanPoint>{{3, 3}}));
+  EXPECT_EQ(plan_points(doc), (std::vector<PlanPoint>{{3, 3}}));
   EXPECT_TRUE(lines_of(doc).empty());
 }
 

@@ -15,15 +15,15 @@ class LineEdits : public ::testing::Test {
  protected:
   LineEdits() : doc_(&prompt_) {
     doc_.OnNewDocument();
-    a_ = AddPoint(doc_, 0, 0);
-    b_ = AddPoint(doc_, 10, 0);
-    c_ = AddPoint(doc_, 10, 10);
-    d_ = AddPoint(doc_, 0, 10);
-    f_ = AddPoint(doc_, 5, 3);
-    ab_ = AddLine(doc_, a_, b_);
-    bc_ = AddLine(doc_, b_, c_);
-    cd_ = AddLine(doc_, c_, d_);
-    da_ = AddLine(doc_, d_, a_);
+    a_ = add_plan_point(doc_, 0, 0);
+    b_ = add_plan_point(doc_, 10, 0);
+    c_ = add_plan_point(doc_, 10, 10);
+    d_ = add_plan_point(doc_, 0, 10);
+    f_ = add_plan_point(doc_, 5, 3);
+    ab_ = add_plan_line(doc_, a_, b_);
+    bc_ = add_plan_line(doc_, b_, c_);
+    cd_ = add_plan_line(doc_, c_, d_);
+    da_ = add_plan_line(doc_, d_, a_);
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 
@@ -40,7 +40,7 @@ class LineEdits : public ::testing::Test {
   }
   // Fills the line table but for `free` slots.
   void fill_lines(int free) {
-    while (doc_.m_Line.CountInUse() < doc_.m_Line.GetMaxCount() - free) AddLine(doc_, a_, c_);
+    while (doc_.m_Line.CountInUse() < doc_.m_Line.GetMaxCount() - free) add_plan_line(doc_, a_, c_);
   }
   bool joined(int p, int q) const { return points_joined(doc_, p, q); }
 
@@ -90,8 +90,8 @@ TEST_F(LineEdits, SplitWithOneFreeLineSlotLeavesThePlan) {
 }
 
 TEST_F(LineEdits, MergeCollinearLinesFromFarEndToFarEnd) {
-  const int e = AddPoint(doc_, 20, 0);
-  const int be = AddLine(doc_, b_, e);
+  const int e = add_plan_point(doc_, 20, 0);
+  const int be = add_plan_line(doc_, b_, e);
   ASSERT_EQ(merge_lines(doc_, ab_, be), Outcome::Done);
   EXPECT_FALSE(doc_.m_Line.InUse(ab_));
   EXPECT_FALSE(doc_.m_Line.InUse(be));
@@ -102,20 +102,20 @@ TEST_F(LineEdits, MergeCollinearLinesFromFarEndToFarEnd) {
 TEST_F(LineEdits, MergeRefusals) {
   EXPECT_EQ(merge_lines(doc_, ab_, ab_), Outcome::Refused);
   EXPECT_EQ(merge_lines(doc_, ab_, cd_), Outcome::Refused);
-  const int ac = AddLine(doc_, a_, c_);
+  const int ac = add_plan_line(doc_, a_, c_);
   EXPECT_EQ(merge_lines(doc_, ab_, bc_), Outcome::Joined);
   doc_.m_Line.DelLine(ac);
   ring_block();
-  const int e = AddPoint(doc_, 20, 0);
-  const int be = AddLine(doc_, b_, e);
+  const int e = add_plan_point(doc_, 20, 0);
+  const int be = add_plan_line(doc_, b_, e);
   EXPECT_EQ(merge_lines(doc_, be, ab_), Outcome::Refused);
   EXPECT_TRUE(doc_.m_Line.InUse(ab_));
 }
 
 TEST_F(LineEdits, CrossingOfTheLinesThroughTwoSegments) {
-  const int p = AddPoint(doc_, 20, 5), q = AddPoint(doc_, 30, 5), r = AddPoint(doc_, 20, 8);
-  const int pq = AddLine(doc_, p, q);
-  const int pr = AddLine(doc_, p, r);
+  const int p = add_plan_point(doc_, 20, 5), q = add_plan_point(doc_, 30, 5), r = add_plan_point(doc_, 20, 8);
+  const int pq = add_plan_line(doc_, p, q);
+  const int pr = add_plan_line(doc_, p, r);
   EXPECT_FALSE(lines_crossing(doc_, ab_, pq));  // parallel
   const std::optional<CPointD> x = lines_crossing(doc_, ab_, pr);
   ASSERT_TRUE(x);
@@ -137,8 +137,8 @@ TEST_F(LineEdits, ReEndMovesEveryLineOfThePoint) {
 }
 
 TEST_F(LineEdits, RunOfARingBlockPassesFromItsLastLineToItsFirst) {
-  const int e = AddPoint(doc_, 20, 0);
-  const int be = AddLine(doc_, b_, e);
+  const int e = add_plan_point(doc_, 20, 0);
+  const int be = add_plan_line(doc_, b_, e);
   EXPECT_TRUE(block_run(doc_, cd_, ab_).empty());
   ring_block(2);
   EXPECT_EQ(block_run(doc_, cd_, ab_), (std::vector<int>{cd_, da_, ab_}));

@@ -5,9 +5,9 @@
 
 #include "model/vorn_windoc.h"
 
-inline int AddPoint(CVORN_WINDoc& doc, double x, double y) { return doc.m_Sokuten.AddSokuten(x, y, 0, 0, ""); }
+inline int add_plan_point(CVORN_WINDoc& doc, double x, double y) { return doc.m_Sokuten.AddSokuten(x, y, 0, 0, ""); }
 
-inline int AddLine(CVORN_WINDoc& doc, int a, int b, int flag = 0) {
+inline int add_plan_line(CVORN_WINDoc& doc, int a, int b, int flag = 0) {
   const CPointD pa = doc.m_Sokuten.GetZokusei(a).GetPoint(), pb = doc.m_Sokuten.GetZokusei(b).GetPoint();
   return doc.m_Line.Add_Line(pa.x, pa.y, pb.x, pb.y, 0, 0, 0, 0.0, 0.0, flag, a, b);
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-std::vector<PlanPoint> PointsOf(const CVORN_WINDoc& doc) {
+std::vector<PlanPoint> plan_points(const CVORN_WINDoc& doc) {
   std::vector<PlanPoint> points;
   for (int i = 0; i < doc.m_Sokuten.GetMaxCount(); ++i) {
     if (!doc.m_Sokuten.InUse(i)) continue;
@@ -30,7 +30,7 @@ std::vector<PlanLine> lines_of(const CVORN_WINDoc& doc) {
   return lines;
 }
 
-std::string Text(const std::vector<std::string>& lines, const char* lineEnd) {
+std::string joined_text(const std::vector<std::string>& lines, const char* lineEnd) {
   std::string text;
   for (const std::string& line : lines) text += line + lineEnd;
   return text;

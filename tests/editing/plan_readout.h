@@ -20,13 +20,13 @@ struct PlanLine {
   bool operator==(const PlanLine&) const = default;
 };
 
-std::vector<PlanPoint> PointsOf(const CVORN_WINDoc& doc);
+std::vector<PlanPoint> plan_points(const CVORN_WINDoc& doc);
 std::vector<PlanLine> lines_of(const CVORN_WINDoc& doc);
 // The used lines' numbers in slot order.
 std::vector<int> line_numbers_of(const CVORN_WINDoc& doc);
 
 // Joins lines with the given line end.
-std::string Text(const std::vector<std::string>& lines, const char* lineEnd = "\n");
+std::string joined_text(const std::vector<std::string>& lines, const char* lineEnd = "\n");
 
 void PrintTo(const PlanPoint& p, std::ostream* os);
 void PrintTo(const PlanLine& l, std::ostream* os);

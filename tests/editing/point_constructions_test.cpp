@@ -11,9 +11,9 @@ class PointConstructions : public ::testing::Test {
   PointConstructions() {
     doc_.OnNewDocument();
     // A 5 m line whose start lies 5 m east of its end.
-    start_ = AddPoint(doc_, 5, 0);
-    end_ = AddPoint(doc_, 0, 0);
-    line_ = AddLine(doc_, start_, end_);
+    start_ = add_plan_point(doc_, 5, 0);
+    end_ = add_plan_point(doc_, 0, 0);
+    line_ = add_plan_line(doc_, start_, end_);
   }
   void ExpectAt(const std::optional<CPointD>& p, double x, double y) {
     ASSERT_TRUE(p.has_value());
@@ -63,7 +63,7 @@ TEST_F(PointConstructions, FootOfThePerpendicularOnTheInfiniteLine) {
 }
 
 TEST_F(PointConstructions, ALineOfZeroLengthGivesNoPoint) {
-  const int a = AddPoint(doc_, 20, 20), b = AddPoint(doc_, 30, 30);
+  const int a = add_plan_point(doc_, 20, 20), b = add_plan_point(doc_, 30, 30);
   const int zero = doc_.m_Line.Add_Line(20, 20, 20, 20, 0, 0, 0, 0, 0, 0, a, b);
   const LineBase base = stored_end_nearer(doc_, zero, {21, 21});
   EXPECT_FALSE(perpendicular_foot(doc_, zero, {25, 20}).has_value());

@@ -55,8 +55,8 @@ TEST_F(PointEdits, ATypedPointIsRefusedWithinATenthOfAMetre) {
 }
 
 TEST_F(PointEdits, EditMovesThePointItsLineEndsAndTheChainEndsOfItsBlocks) {
-  const int p = AddPoint(doc_, 0, 0), a = AddPoint(doc_, 10, 0), b = AddPoint(doc_, 0, 10);
-  const int la = AddLine(doc_, p, a, 1), lb = AddLine(doc_, b, p, 1);
+  const int p = add_plan_point(doc_, 0, 0), a = add_plan_point(doc_, 10, 0), b = add_plan_point(doc_, 0, 10);
+  const int la = add_plan_line(doc_, p, a, 1), lb = add_plan_line(doc_, b, p, 1);
   const int chain[] = {p, a};
   const int chain_lines[] = {la};
   doc_.m_Block.Add_Block(5, 5, "", 1, 0, 0, chain, chain_lines, 2, 1, point_of(doc_, p), point_of(doc_, a));
@@ -76,10 +76,10 @@ TEST_F(PointEdits, EditMovesThePointItsLineEndsAndTheChainEndsOfItsBlocks) {
 }
 
 TEST_F(PointEdits, MoveGoesAlongTheDirectionUnlessAPointIsThereAndRestoreUndoesIt) {
-  const int p0 = AddPoint(doc_, 0, 0), p1 = AddPoint(doc_, 0, 5), p2 = AddPoint(doc_, 0, 10);
-  const int blocker = AddPoint(doc_, 10.05, 10);
-  const int q = AddPoint(doc_, -5, 0);
-  const int line = AddLine(doc_, q, p0);
+  const int p0 = add_plan_point(doc_, 0, 0), p1 = add_plan_point(doc_, 0, 5), p2 = add_plan_point(doc_, 0, 10);
+  const int blocker = add_plan_point(doc_, 10.05, 10);
+  const int q = add_plan_point(doc_, -5, 0);
+  const int line = add_plan_line(doc_, q, p0);
   const std::vector<SavedPoint> saved = save_point_positions(doc_, {p0, p1, p2});
 
   EXPECT_EQ(move_points_along(doc_, saved, 10.0, 0.0), 2);
@@ -102,9 +102,9 @@ TEST_F(PointEdits, MoveGoesAlongTheDirectionUnlessAPointIsThereAndRestoreUndoesI
 }
 
 TEST_F(PointEdits, AdjacencyFollowsTheCommandsLinesAndDeletionChecksTheLinesOfNow) {
-  const int a = AddPoint(doc_, 0, 0), b = AddPoint(doc_, 1, 0), c = AddPoint(doc_, 2, 0), free = AddPoint(doc_, 3, 3);
-  AddLine(doc_, a, b, 0);
-  AddLine(doc_, b, c, 3);
+  const int a = add_plan_point(doc_, 0, 0), b = add_plan_point(doc_, 1, 0), c = add_plan_point(doc_, 2, 0), free = add_plan_point(doc_, 3, 3);
+  add_plan_line(doc_, a, b, 0);
+  add_plan_line(doc_, b, c, 3);
   rebuild_point_adjacency(doc_, LinesFollowed::Depth);
   EXPECT_EQ(doc_.m_Sokuten.GetZokusei(a).GetLineCnt(), 0);
   EXPECT_EQ(doc_.m_Sokuten.GetZokusei(b).GetLineCnt(), 1);
@@ -113,8 +113,8 @@ TEST_F(PointEdits, AdjacencyFollowsTheCommandsLinesAndDeletionChecksTheLinesOfNo
   EXPECT_EQ(doc_.m_Sokuten.GetZokusei(free).GetLineCnt(), 0);
 
   // A line added after the selection was made keeps its point.
-  const int later = AddPoint(doc_, 5, 5);
-  AddLine(doc_, free, c);
+  const int later = add_plan_point(doc_, 5, 5);
+  add_plan_line(doc_, free, c);
   EXPECT_EQ(delete_free_points(doc_, {free, later, a}), 1);
   EXPECT_TRUE(doc_.m_Sokuten.InUse(free));
   EXPECT_FALSE(doc_.m_Sokuten.InUse(later));
@@ -122,8 +122,8 @@ TEST_F(PointEdits, AdjacencyFollowsTheCommandsLinesAndDeletionChecksTheLinesOfNo
 }
 
 TEST_F(PointEdits, AListFullOfLinesStillMarksABranchingPoint) {
-  const int hub = AddPoint(doc_, 0, 0);
-  for (int k = 0; k < 10; ++k) AddLine(doc_, hub, AddPoint(doc_, std::cos(k * 0.6) * 5, std::sin(k * 0.6) * 5));
+  const int hub = add_plan_point(doc_, 0, 0);
+  for (int k = 0; k < 10; ++k) add_plan_line(doc_, hub, add_plan_point(doc_, std::cos(k * 0.6) * 5, std::sin(k * 0.6) * 5));
   rebuild_point_adjacency(doc_, LinesFollowed::All);
   EXPECT_EQ(doc_.m_Sokuten.GetZokusei(hub).GetLineCnt(), 8);
 }

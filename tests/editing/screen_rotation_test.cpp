@@ -32,7 +32,7 @@ class ScreenTurnTest : public ::testing::Test {
 
 TEST_F(ScreenTurnTest, ADirectionStraightAboveThePivotTurnsAQuarterAndThePivotStays) {
   const CPointD p = screen_of(pivot_);
-  const std::optional<ScreenTurn> turn = TurnTowards(gamen_, pivot_, {std::trunc(p.x), std::trunc(p.y) - 40});
+  const std::optional<ScreenTurn> turn = turn_for_click(gamen_, pivot_, {std::trunc(p.x), std::trunc(p.y) - 40});
   ASSERT_TRUE(turn.has_value());
   EXPECT_DOUBLE_EQ(turn->angle, -270.0);
   CGamen turned = gamen_;
@@ -60,7 +60,7 @@ TEST_F(ScreenTurnTest, TheTurnFollowsTheDirectionFromThePivot) {
   for (const Case& c : cases) {
     gamen_.SetAngle(c.start);
     const CPointD p = screen_of(pivot_);
-    const std::optional<ScreenTurn> turn = TurnTowards(gamen_, pivot_, {p.x + c.dx, p.y + c.dy});
+    const std::optional<ScreenTurn> turn = turn_for_click(gamen_, pivot_, {p.x + c.dx, p.y + c.dy});
     ASSERT_TRUE(turn.has_value());
     EXPECT_DOUBLE_EQ(turn->angle, c.stored) << c.dx << "," << c.dy;
   }
@@ -68,8 +68,8 @@ TEST_F(ScreenTurnTest, TheTurnFollowsTheDirectionFromThePivot) {
 
 TEST_F(ScreenTurnTest, AClickOnThePivotsOwnPixelTurnsNothing) {
   const CPointD p = screen_of(pivot_);
-  EXPECT_FALSE(TurnTowards(gamen_, pivot_, {std::trunc(p.x), std::trunc(p.y)}).has_value());
-  EXPECT_TRUE(TurnTowards(gamen_, pivot_, {std::trunc(p.x) + 1, std::trunc(p.y)}).has_value());
+  EXPECT_FALSE(turn_for_click(gamen_, pivot_, {std::trunc(p.x), std::trunc(p.y)}).has_value());
+  EXPECT_TRUE(turn_for_click(gamen_, pivot_, {std::trunc(p.x) + 1, std::trunc(p.y)}).has_value());
 }
 
 TEST(ScreenTurnResults, WithResultsTheTurnAsksAndYesDiscardsThem) {
@@ -83,7 +83,7 @@ TEST(ScreenTurnResults, WithResultsTheTurnAsksAndYesDiscardsThem) {
                   platform::Buttons::YesNo);
     const bool yes = answer == platform::Answer::Yes;
     EXPECT_EQ(may_turn_screen(doc, prompt), yes);
-    EXPECT_EQ(HasResults(doc), !yes);
+    EXPECT_EQ(has_result_values(doc), !yes);
     EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
   }
 }

@@ -16,9 +16,9 @@ class ToolMarks : public ::testing::Test {
   ToolMarks() {
     doc_.OnNewDocument();
     // Scale 1 about the world origin: world (x, y) is screen (15000 + x, 15000 - y).
-    a_ = AddPoint(doc_, 10, 20);
-    b_ = AddPoint(doc_, 110, 20);
-    line_ = AddLine(doc_, a_, b_);
+    a_ = add_plan_point(doc_, 10, 20);
+    b_ = add_plan_point(doc_, 110, 20);
+    line_ = add_plan_line(doc_, a_, b_);
   }
   CVORN_WINDoc doc_;
   CGamen gamen_;

@@ -19,9 +19,9 @@ struct CorpusFile {
   fs::path path;
 };
 
-std::vector<CorpusFile> CorpusFiles() {
+std::vector<CorpusFile> corpus_files() {
   std::vector<CorpusFile> files;
-  for (const fuzz::Target& target : fuzz::Targets()) {
+  for (const fuzz::Target& target : fuzz::fuzz_target_table()) {
     const fs::path folder = fs::path(FUZZ_CORPUS_DIR) / target.name;
     if (!fs::is_directory(folder)) continue;
     std::vector<fs::path> paths;
@@ -39,7 +39,7 @@ TEST_P(CorpusReplay, RunsWithoutAFinding) {
   EXPECT_EQ(GetParam().target->entry(bytes), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, CorpusReplay, ::testing::ValuesIn(CorpusFiles()),
+INSTANTIATE_TEST_SUITE_P(Corpus, CorpusReplay, ::testing::ValuesIn(corpus_files()),
                          [](const ::testing::TestParamInfo<CorpusFile>& info) {
                            std::string name = std::string(info.param.target->name) + "_" +
                                               info.param.path.filename().string();
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CorpusReplay, ::testing::ValuesIn(CorpusFiles()
                          });
 
 TEST(CorpusReplay, EveryTargetHasACorpus) {
-  for (const fuzz::Target& target : fuzz::Targets()) {
+  for (const fuzz::Target& target : fuzz::fuzz_target_table()) {
     EXPECT_TRUE(fs::is_directory(fs::path(FUZZ_CORPUS_DIR) / target.name)) << target.name;
   }
 }

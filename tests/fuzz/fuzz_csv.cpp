@@ -8,7 +8,7 @@ namespace fuzz {
 
 int fuzz_csv(std::string_view bytes) {
   for (int axes : {zahyou_jiku::kMathematical, zahyou_jiku::kSurvey}) {
-    FuzzImport(bytes, [axes](CVORN_WINDoc& doc, std::string_view text, platform::Prompt& prompt) {
+    fuzz_import(bytes, [axes](CVORN_WINDoc& doc, std::string_view text, platform::Prompt& prompt) {
       return import_csv_text(doc, text, axes, prompt);
     });
   }

@@ -8,7 +8,7 @@ namespace fuzz {
 
 int fuzz_dxf(std::string_view bytes) {
   for (int unit : {CData_tani::kMillimetres, CData_tani::kMetres}) {
-    FuzzImport(bytes, [unit](CVORN_WINDoc& doc, std::string_view text, platform::Prompt& prompt) {
+    fuzz_import(bytes, [unit](CVORN_WINDoc& doc, std::string_view text, platform::Prompt& prompt) {
       return import_dxf_text(doc, text, unit, prompt);
     });
   }

@@ -29,7 +29,7 @@ platform::Size CountingContext::text_size(const std::string& utf8) const {
 }
 void CountingContext::draw_image(int, int, const platform::PixelImage&) { ++calls; }
 
-void Expect(bool holds, const char* what) {
+void expect_holds(bool holds, const char* what) {
   if (holds) return;
   std::fprintf(stderr, "fuzz finding: %s\n", what);
   std::abort();

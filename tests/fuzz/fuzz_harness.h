@@ -43,7 +43,7 @@ class CountingContext final : public platform::DrawState {
 };
 
 // Stops the run (as a finding) when `holds` is false.
-void Expect(bool holds, const char* what);
+void expect_holds(bool holds, const char* what);
 
 // A folder of this process for files a reader takes by path; the input's
 // bytes written to `name` in it.

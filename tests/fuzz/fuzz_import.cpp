@@ -26,7 +26,7 @@ void fixed_plan(CVORN_WINDoc& doc) {
 
 }  // namespace
 
-int FuzzImport(std::string_view bytes, const Import& import) {
+int fuzz_import(std::string_view bytes, const Import& import) {
   AnsweringPrompt prompt;
   CVORN_WINDoc doc(&prompt);
   fixed_plan(doc);
@@ -34,12 +34,12 @@ int FuzzImport(std::string_view bytes, const Import& import) {
   const ImportResult result = import(doc, bytes, prompt);
   const std::string after = doc.StoreKvxBytes();
   if (!result.applied()) {
-    Expect(after == before, "a refused import changed the plan");
+    expect_holds(after == before, "a refused import changed the plan");
     return 0;
   }
   CVORN_WINDoc reopened(nullptr);
-  Expect(reopened.LoadKvxBytes(after) == KvxRead::Loaded, "an imported plan saves a file that does not open");
-  Expect(reopened.StoreKvxBytes() == after, "an imported plan reopens to other bytes");
+  expect_holds(reopened.LoadKvxBytes(after) == KvxRead::Loaded, "an imported plan saves a file that does not open");
+  expect_holds(reopened.StoreKvxBytes() == after, "an imported plan reopens to other bytes");
   return 0;
 }
 

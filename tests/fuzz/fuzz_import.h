@@ -17,6 +17,6 @@ namespace fuzz {
 
 using Import = std::function<ImportResult(CVORN_WINDoc&, std::string_view, platform::Prompt&)>;
 
-int FuzzImport(std::string_view bytes, const Import& import);
+int fuzz_import(std::string_view bytes, const Import& import);
 
 }  // namespace fuzz

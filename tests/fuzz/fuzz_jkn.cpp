@@ -5,6 +5,6 @@
 
 namespace fuzz {
 
-int fuzz_jkn(std::string_view bytes) { return FuzzImport(bytes, import_jkn_text); }
+int fuzz_jkn(std::string_view bytes) { return fuzz_import(bytes, import_jkn_text); }
 
 }  // namespace fuzz

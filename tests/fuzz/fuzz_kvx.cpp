@@ -16,22 +16,22 @@ namespace fuzz {
 namespace {
 
 template <class Dialog>
-bool Cancel(Dialog& dialog) {
+bool cancel_dialog(Dialog& dialog) {
   platform::DialogDriver(dialog).cancel();
   return false;
 }
 
 // Saves the document and opens what was saved: the same bytes come back.
-void ExpectSavedFileReopens(const CVORN_WINDoc& doc) {
+void expect_saved_file_reopens(const CVORN_WINDoc& doc) {
   const std::string saved = doc.StoreKvxBytes();
   CVORN_WINDoc reopened(nullptr);
-  Expect(reopened.LoadKvxBytes(saved) == KvxRead::Loaded, "a saved document does not open");
-  Expect(reopened.StoreKvxBytes() == saved, "a reopened document saves other bytes");
+  expect_holds(reopened.LoadKvxBytes(saved) == KvxRead::Loaded, "a saved document does not open");
+  expect_holds(reopened.StoreKvxBytes() == saved, "a reopened document saves other bytes");
 }
 
 }  // namespace
 
-int FuzzKvx(std::string_view bytes) {
+int fuzz_kvx(std::string_view bytes) {
   AnsweringPrompt prompt;
   CVORN_WINDoc doc(&prompt);
   if (doc.LoadKvxBytes(bytes) != KvxRead::Loaded) return 0;
@@ -44,13 +44,13 @@ int FuzzKvx(std::string_view bytes) {
   view.OnDraw(dc);
   CVorn_Inf defaults;
   bind_view_condition_commands(view, prompt,
-                               ConditionCommandHost{.runKeisan = Cancel<CSys_Keisan>, .runZumen = Cancel<CSys_Zumen>,
+                               ConditionCommandHost{.runKeisan = cancel_dialog<CSys_Keisan>, .runZumen = cancel_dialog<CSys_Zumen>,
                                                 .defaults = &defaults,
-                                                .runSen = Cancel<CSen_settei>});
+                                                .runSen = cancel_dialog<CSen_settei>});
   view.commands().dispatch(ID_KEISAN_SET);
   view.commands().dispatch(ID_SYS_ZUMEN);
   view.commands().dispatch(ID_SYS_SEN);
-  ExpectSavedFileReopens(doc);
+  expect_saved_file_reopens(doc);
   return 0;
 }
 

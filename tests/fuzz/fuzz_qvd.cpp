@@ -27,10 +27,10 @@ int fuzz_qvd(std::string_view bytes) {
   try {
     load_companion(saved, reopened);
   } catch (const platform::ArchiveError&) {
-    Expect(false, "a saved companion file does not open");
+    expect_holds(false, "a saved companion file does not open");
   }
   rebuild_results(reopened.Parts(), kPlanAverages);
-  Expect(store_companion(reopened.Parts()) == saved, "a reopened companion file saves other bytes");
+  expect_holds(store_companion(reopened.Parts()) == saved, "a reopened companion file saves other bytes");
   return 0;
 }
 

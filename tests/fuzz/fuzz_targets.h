@@ -10,7 +10,7 @@
 
 namespace fuzz {
 
-int FuzzKvx(std::string_view bytes);       // document: open, fit, paint, dialogs, save, reopen
+int fuzz_kvx(std::string_view bytes);       // document: open, fit, paint, dialogs, save, reopen
 int fuzz_kvx_print(std::string_view bytes);  // document: open, plot file, replay
 int fuzz_qvd(std::string_view bytes);       // companion of a fixed plan: open, rebuild, save, reopen
 int fuzz_cal(std::string_view bytes);       // computation data, read by the solvers
@@ -27,6 +27,6 @@ struct Target {
   int (*entry)(std::string_view bytes);
 };
 
-const std::vector<Target>& Targets();
+const std::vector<Target>& fuzz_target_table();
 
 }  // namespace fuzz

@@ -15,7 +15,7 @@ int fuzz_zumenini(std::string_view bytes) {
   copy_drawing_defaults(defaults, doc.m_Inf);
   doc.m_Inf.CalFrameSize();
   CVORN_WINDoc reopened(nullptr);
-  Expect(reopened.LoadKvxBytes(doc.StoreKvxBytes()) == KvxRead::Loaded,
+  expect_holds(reopened.LoadKvxBytes(doc.StoreKvxBytes()) == KvxRead::Loaded,
          "a new document of these defaults saves a file that does not open");
   return 0;
 }

@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const auto entry = [] {
-    for (const fuzz::Target& t : fuzz::Targets()) {
+    for (const fuzz::Target& t : fuzz::fuzz_target_table()) {
       if (std::strcmp(t.name, FUZZ_TARGET) == 0) return t.entry;
     }
     return static_cast<int (*)(std::string_view)>(nullptr);

@@ -56,7 +56,7 @@ class DxfHarbour : public ::testing::Test {
   }
   void right() { view->OnRButtonDown(5, 5); }
 
-  PlanFixture f{CurrentTestName()};
+  PlanFixture f{current_test_name()};
   platform::RecordingViewWindow window;
   std::unique_ptr<CVORN_WINView> view;
 };

@@ -55,7 +55,7 @@ class Handover : public ::testing::TestWithParam<WaveCase> {
   }
 
   const bool irregular = GetParam().irregular;
-  PlanFixture f{CurrentTestName()};
+  PlanFixture f{current_test_name()};
   std::shared_ptr<RecordingPort> solvers = real_solvers();
   std::unique_ptr<ComputationPipeline> pipeline = f.MakePipeline(solvers);
 };

@@ -19,22 +19,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Lower(std::string text) {
+std::string lower_case(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
 }
 
 // The entries of `folder` named `fileName` in any letter case.
-std::vector<std::string> Spellings(const fs::path& folder, const std::string& fileName) {
+std::vector<std::string> spellings_of(const fs::path& folder, const std::string& fileName) {
   std::vector<std::string> found;
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (Lower(name) == Lower(fileName)) found.push_back(name);
+    if (lower_case(name) == lower_case(fileName)) found.push_back(name);
   }
   return found;
 }
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
+void write_test_file(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
 }
@@ -49,22 +49,22 @@ class LetterCase : public ::testing::TestWithParam<StaleFiles> {};
 // Earlier files of the document in other spellings are reused, not doubled;
 // a stale "RT" in another spelling does not hide the new results.
 TEST_P(LetterCase, EarlierFilesInAnotherCaseAreReplacedAndFound) {
-  PlanFixture f(CurrentTestName());
+  PlanFixture f(current_test_name());
   f.BuildGoldenPlan();
   f.SaveAs();
   for (const std::string& name : GetParam().names) {
-    const std::string extension = Lower(fs::path(name).extension().string());
-    WriteFile(f.Path(name), extension == ".yno" ? "RT\r\n" : "stale\r\n");
+    const std::string extension = lower_case(fs::path(name).extension().string());
+    write_test_file(f.Path(name), extension == ".yno" ? "RT\r\n" : "stale\r\n");
   }
   auto solvers = real_solvers();
   auto pipeline = f.MakePipeline(solvers);
   ASSERT_EQ(compute_with_pipeline(f, *pipeline), 0);
   for (const char* name : {"plan.cal", "plan.ctd", "plan.yno", "plan.ytm", "plan.lst"})
-    EXPECT_EQ(Spellings(f.folder, name).size(), 1u) << name;
-  const std::string caseName = Spellings(f.folder, "plan.ctd").front();
+    EXPECT_EQ(spellings_of(f.folder, name).size(), 1u) << name;
+  const std::string caseName = spellings_of(f.folder, "plan.ctd").front();
   EXPECT_EQ(run_with_cadrune(f.Path(caseName).string(), f.startFolder.string(), *solvers).shown, CaseState::Done);
   ASSERT_EQ(import_with_pipeline(f, *pipeline), kImported);
-  const std::vector<std::string> status = Spellings(f.folder, "plan.yno");
+  const std::vector<std::string> status = spellings_of(f.folder, "plan.yno");
   ASSERT_EQ(status.size(), 1u);
   EXPECT_EQ(f.Read(status.front()), "RT\r\n");
   EXPECT_GT(f.doc.m_DigitalMap.GetmsCount(), 0);
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Cadrune given the case file under another spelling of its extension, and
 // the import finding a result file renamed to lower case.
 TEST(LetterCase, CadruneAndTheImportFindTheFilesWhateverTheCase) {
-  PlanFixture f(CurrentTestName());
+  PlanFixture f(current_test_name());
   f.BuildGoldenPlan();
   f.SaveAs();
   auto solvers = real_solvers();
@@ -89,8 +89,8 @@ TEST(LetterCase, CadruneAndTheImportFindTheFilesWhateverTheCase) {
   EXPECT_EQ(run_with_cadrune(f.Path("plan.CTD").string(), f.startFolder.string(), *solvers).shown, CaseState::Done);
   ASSERT_EQ(solvers->Calls().size(), 1u);
   EXPECT_EQ(solvers->Calls()[0].name, "plan");
-  ASSERT_EQ(Spellings(f.folder, "plan.ytm").size(), 1u);
-  fs::rename(f.Path(Spellings(f.folder, "plan.ytm").front()), f.Path("plan.ytm"));
+  ASSERT_EQ(spellings_of(f.folder, "plan.ytm").size(), 1u);
+  fs::rename(f.Path(spellings_of(f.folder, "plan.ytm").front()), f.Path("plan.ytm"));
   ASSERT_EQ(import_with_pipeline(f, *pipeline), kImported);
   EXPECT_GT(f.doc.m_DigitalMap.GetmsCount(), 0);
 }
@@ -108,7 +108,7 @@ class DocumentNames : public ::testing::TestWithParam<DocumentName> {};
 // last '/' and the last '.'.
 TEST_P(DocumentNames, EverySideNamesTheSameFiles) {
   const DocumentName& n = GetParam();
-  PlanFixture f(CurrentTestName());
+  PlanFixture f(current_test_name());
   f.BuildGoldenPlan();
   const fs::path folder = f.folder / n.folder;
   fs::create_directories(folder);
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Names, DocumentNames,
 // both in CP932, the solver names its files and "CALC.DAT" from them, and the
 // import finds the result.
 TEST(JapaneseName, DocumentNameGoesThroughPipelineSolverAndImport) {
-  PlanFixture f(CurrentTestName());
+  PlanFixture f(current_test_name());
   f.BuildGoldenPlan();
   const fs::path folder = f.folder / "港湾データ";
   fs::create_directories(folder);
@@ -182,7 +182,7 @@ namespace {
 // A name that CP932 cannot hold cannot reach the solver: the computation is
 // refused before anything is written or started.
 TEST(JapaneseName, NameOutsideCp932IsRefusedBeforeTheComputation) {
-  PlanFixture f(CurrentTestName());
+  PlanFixture f(current_test_name());
   f.BuildGoldenPlan();
   ASSERT_TRUE(f.doc.OnSaveDocument((f.folder / "café.kvx").string()));
   auto solvers = real_solvers();
@@ -204,14 +204,14 @@ namespace {
 // While a case named in Japanese runs, "CALC.DAT" holds its CP932 name:
 // the main program and a second batch both refuse to start and name it.
 TEST(JapaneseName, ARunningComputationIsNamedByBothPrograms) {
-  PlanFixture f(CurrentTestName());
+  PlanFixture f(current_test_name());
   f.BuildGoldenPlan();
   ASSERT_TRUE(f.doc.OnSaveDocument((f.folder / "港湾計画.kvx").string()));
   auto solvers = real_solvers();
   auto pipeline = f.MakePipeline(solvers);
   write_batch_data_with_pipeline(f, *pipeline);
 
-  PlanFixture other(CurrentTestName() + "_other");
+  PlanFixture other(current_test_name() + "_other");
   other.BuildGoldenPlan();
   other.SaveAs();
   other.startFolder = f.startFolder;

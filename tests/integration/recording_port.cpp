@@ -10,11 +10,11 @@
 
 namespace {
 
-std::string Text(const char* bytes, int length) { return length > 0 ? std::string(bytes, length) : std::string(); }
+std::string bytes_text(const char* bytes, int length) { return length > 0 ? std::string(bytes, length) : std::string(); }
 
 // The file-system name of a CP932 text of the block; the bytes as they are
 // when they are not CP932.
-std::string FileName(const std::string& cp932) {
+std::string file_name_of(const std::string& cp932) {
   try {
     return platform::cp932_to_utf8(cp932);
   } catch (const platform::TextConversionError&) {
@@ -47,7 +47,7 @@ SolverProgressHost RecordingPort::MakeHost(RecordingPort* self) {
     RecordedCall* call = static_cast<RecordingPort*>(user)->current_;
     call->boxTitle = title;
     call->boxBatch = batch;
-    call->calcDuring = read_whole(FileName(call->sysPath) + "/CALC.DAT");
+    call->calcDuring = read_whole(file_name_of(call->sysPath) + "/CALC.DAT");
     RecordingPort* self = static_cast<RecordingPort*>(user);
     if (self->whileRunning) self->whileRunning();
     return 1;
@@ -70,9 +70,9 @@ SolverProgressHost RecordingPort::MakeHost(RecordingPort* self) {
 int RecordingPort::run(bool irregular, D_CalData& block) {
   RecordedCall call;
   call.irregular = irregular;
-  call.folder = Text(block.pFolder, block.nFolderLen);
-  call.name = Text(block.pName, block.nNameLen);
-  call.sysPath = Text(block.pSysPath, block.nSysPathLen);
+  call.folder = bytes_text(block.pFolder, block.nFolderLen);
+  call.name = bytes_text(block.pName, block.nNameLen);
+  call.sysPath = bytes_text(block.pSysPath, block.nSysPathLen);
   call.folderLen = block.nFolderLen;
   call.nameLen = block.nNameLen;
   call.sysPathLen = block.nSysPathLen;
@@ -82,11 +82,11 @@ int RecordingPort::run(bool irregular, D_CalData& block) {
   call.sizes[3] = block.nMaxZoneEval;
   call.sizes[4] = block.nMaxZoneIsland;
   call.batch = block.nBatch;
-  const std::string folder = FileName(call.folder);
-  const std::string name = FileName(call.name);
+  const std::string folder = file_name_of(call.folder);
+  const std::string name = file_name_of(call.name);
   call.statusBefore = read_whole(platform::path_in_folder(folder, name + ".YNO").string());
   call.resultBefore = exists_no_case(folder, name + ".YTM") || exists_no_case(folder, name + ".YTB");
-  const std::string calc = FileName(call.sysPath) + "/CALC.DAT";
+  const std::string calc = file_name_of(call.sysPath) + "/CALC.DAT";
   call.calcBefore = read_whole(calc);
   current_ = &call;
   call.result = inner_->run(irregular, block);

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 const fs::path kSamples = fs::path(TEST_DATA_DIR) / ".." / ".." / "samples";
 
 TEST(BundledSample, ComputesWithItsOwnConditions) {
-  PlanFixture f(CurrentTestName());
+  PlanFixture f(current_test_name());
   for (const char* name : {"harbour.kvx", "harbour.qvd"})
     fs::copy_file(kSamples / name, f.Path(name), fs::copy_options::overwrite_existing);
   ASSERT_TRUE(f.doc.OnOpenDocument(f.Path("harbour.kvx").string())) << f.prompt.report();

@@ -50,7 +50,7 @@ class SampleHarbour : public ::testing::TestWithParam<SampleCase> {};
 
 TEST_P(SampleHarbour, ComputesImportsSavesAndReopensWithItsResults) {
   const bool irregular = GetParam().irregular;
-  PlanFixture f(CurrentTestName());
+  PlanFixture f(current_test_name());
   open_sample(f);
   set_conditions(f, irregular);
   auto solvers = real_solvers();
@@ -140,7 +140,7 @@ class BandedHarbour : public ::testing::TestWithParam<BandedCase> {};
 
 TEST_P(BandedHarbour, EveryZoneIsComputedImportedAndSaved) {
   const BandedCase& param = GetParam();
-  PlanFixture f(CurrentTestName());
+  PlanFixture f(current_test_name());
   build_banded_harbour(f, param.bands);
   if (param.irregular) {
     set_irregular_waves(f, 1.5, 7.0, 2, 3);

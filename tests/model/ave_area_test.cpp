@@ -6,7 +6,7 @@
 
 namespace {
 
-std::unique_ptr<CPolyLine> Ring(std::initializer_list<CPointD> points) {
+std::unique_ptr<CPolyLine> ring_of(std::initializer_list<CPointD> points) {
   auto p = std::make_unique<CPolyLine>();
   for (CPointD q : points) p->AddPolyLine(q);
   return p;
@@ -14,9 +14,9 @@ std::unique_ptr<CPolyLine> Ring(std::initializer_list<CPointD> points) {
 
 TEST(AveArea, SelAveAreaSkipsSmallPolygonsButCountsThem) {
   CAveArea areas;
-  areas.AddAveArea(Ring({CPointD(0, 0), CPointD(1, 0), CPointD(0, 0)}));
-  areas.AddAveArea(Ring({CPointD(0, 0), CPointD(10, 0), CPointD(10, 10), CPointD(0, 0)}));
-  areas.AddAveArea(Ring({CPointD(20, 0), CPointD(30, 0), CPointD(30, 10), CPointD(20, 10), CPointD(20, 0)}));
+  areas.AddAveArea(ring_of({CPointD(0, 0), CPointD(1, 0), CPointD(0, 0)}));
+  areas.AddAveArea(ring_of({CPointD(0, 0), CPointD(10, 0), CPointD(10, 10), CPointD(0, 0)}));
+  areas.AddAveArea(ring_of({CPointD(20, 0), CPointD(30, 0), CPointD(30, 10), CPointD(20, 10), CPointD(20, 0)}));
   int index = -5;
   EXPECT_EQ(areas.SelAveArea(0.5, 0.1, 1.0, index), areas.PolygonAt(1));
   EXPECT_EQ(index, 1);
@@ -29,7 +29,7 @@ TEST(AveArea, SelAveAreaSkipsSmallPolygonsButCountsThem) {
 TEST(AveArea, LabelAtTheBoundingBoxCentre) {
   CAveArea areas;
   areas.SetmyCount(2);
-  auto p = Ring({CPointD(0, 0), CPointD(4, 0), CPointD(4, 2), CPointD(0, 0)});
+  auto p = ring_of({CPointD(0, 0), CPointD(4, 0), CPointD(4, 2), CPointD(0, 0)});
   areas.CalAvePos(1, p.get());
   EXPECT_EQ(areas.GetAvePos(1).x, 2.0);
   EXPECT_EQ(areas.GetAvePos(1).y, 1.0);
@@ -65,8 +65,8 @@ TEST(AveArea, CapacityGrowsByItsStep) {
 
 TEST(AveArea, DeletingAPolygonOwnedByTheList) {
   CAveArea areas;
-  areas.AddAveArea(Ring({CPointD(0, 0)}));
-  areas.AddAveArea(Ring({CPointD(1, 1)}));
+  areas.AddAveArea(ring_of({CPointD(0, 0)}));
+  areas.AddAveArea(ring_of({CPointD(1, 1)}));
   const CPolyLine* first = areas.PolygonAt(0);
   areas.DelAveArea(nullptr);
   areas.DelAveArea(first);

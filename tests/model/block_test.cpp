@@ -8,7 +8,7 @@
 
 namespace {
 
-int AddBlock(CBlock& list, double x, int flag, const std::vector<int>& points,
+int add_test_block(CBlock& list, double x, int flag, const std::vector<int>& points,
              const std::vector<int>& lines, CPointD first = {}, CPointD last = {}) {
   return list.Add_Block(x, 0, "B", flag, flag == 3 ? 1 : -1, 1.0, points.data(), lines.data(),
                         static_cast<int>(points.size()), static_cast<int>(lines.size()), first, last);
@@ -18,7 +18,7 @@ TEST(Block, AddKeepsCopiesOfTheNumbers) {
   CBlock list;
   std::vector<int> points = {1, 2, 3};
   std::vector<int> lines = {7, 8};
-  EXPECT_EQ(AddBlock(list, 5, 1, points, lines, {1, 1}, {3, 3}), 0);
+  EXPECT_EQ(add_test_block(list, 5, 1, points, lines, {1, 1}, {3, 3}), 0);
   points[0] = 99;
   const CBlockZokusei b = list.GetZokusei(0);
   EXPECT_EQ(b.PointNumbers(), (std::vector<int>{1, 2, 3}));
@@ -33,9 +33,9 @@ TEST(Block, AddKeepsCopiesOfTheNumbers) {
 
 TEST(Block, DeleteMovesTheLaterBlocksDownWithTheirArrays) {
   CBlock list;
-  AddBlock(list, 0, 1, {0}, {10});
-  AddBlock(list, 1, 2, {1, 2}, {11, 12});
-  AddBlock(list, 2, 3, {3, 4, 5}, {13, 14, 15});
+  add_test_block(list, 0, 1, {0}, {10});
+  add_test_block(list, 1, 2, {1, 2}, {11, 12});
+  add_test_block(list, 2, 3, {3, 4, 5}, {13, 14, 15});
   EXPECT_TRUE(list.Del_Block(0));
   ASSERT_EQ(list.GetCount(), 2);
   EXPECT_EQ(list.GetZokusei(0).GetFlag(), 2);
@@ -46,7 +46,7 @@ TEST(Block, DeleteMovesTheLaterBlocksDownWithTheirArrays) {
 
 TEST(Block, ChangedCopyReplacesTheEntryOnlyWhenSetBack) {
   CBlock list;
-  AddBlock(list, 0, 1, {0, 1}, {10});
+  add_test_block(list, 0, 1, {0, 1}, {10});
   CBlockZokusei copy = list.GetZokusei(0);
   const int lines[] = {20, 21, 22};
   copy.SetLineNo(3, lines);
@@ -61,9 +61,9 @@ TEST(Block, ChangedCopyReplacesTheEntryOnlyWhenSetBack) {
 TEST(Block, SelBlockPicksTheNearestReferenceLowerOnTies) {
   CBlock list;
   EXPECT_EQ(list.Sel_Block(0, 0), -1);
-  AddBlock(list, -2, 1, {}, {});
-  AddBlock(list, 2, 1, {}, {});
-  AddBlock(list, 5, 1, {}, {});
+  add_test_block(list, -2, 1, {}, {});
+  add_test_block(list, 2, 1, {}, {});
+  add_test_block(list, 5, 1, {}, {});
   EXPECT_EQ(list.Sel_Block(0, 0), 0);
   EXPECT_EQ(list.Sel_Block(4, 0), 2);
   EXPECT_EQ(list.Sel_Block(1e12, 0), 2);
@@ -71,8 +71,8 @@ TEST(Block, SelBlockPicksTheNearestReferenceLowerOnTies) {
 
 TEST(Block, SelTanSkipsIslandsAndPrefersTheFirstEndOnTies) {
   CBlock list;
-  AddBlock(list, 0, 2, {1, 2}, {}, {0, 0}, {0, 0});    // island: never an end
-  AddBlock(list, 0, 1, {3, 4, 5}, {}, {-1, 0}, {1, 0});
+  add_test_block(list, 0, 2, {1, 2}, {}, {0, 0}, {0, 0});    // island: never an end
+  add_test_block(list, 0, 1, {3, 4, 5}, {}, {-1, 0}, {1, 0});
   CPointD end;
   int which = 0;
   int point = 0;
@@ -84,19 +84,19 @@ TEST(Block, SelTanSkipsIslandsAndPrefersTheFirstEndOnTies) {
   EXPECT_EQ(which, 2);
   EXPECT_EQ(point, 5);
   CBlock islands;
-  AddBlock(islands, 0, 2, {1}, {});
+  add_test_block(islands, 0, 2, {1}, {});
   EXPECT_EQ(islands.Sel_Tan(0, 0, end, which, point), -1);
 }
 
 TEST(Block, SelBlockLineFindsTheLastTerrainOrIslandBlock) {
   CBlock list;
-  AddBlock(list, 0, 1, {}, {4, 5});
-  AddBlock(list, 0, 3, {}, {5, 6});  // water area: not a candidate
-  AddBlock(list, 0, 0, {}, {5});     // working chain: not a candidate
+  add_test_block(list, 0, 1, {}, {4, 5});
+  add_test_block(list, 0, 3, {}, {5, 6});  // water area: not a candidate
+  add_test_block(list, 0, 0, {}, {5});     // working chain: not a candidate
   EXPECT_EQ(list.Sel_Block_Line(5), 0);
   EXPECT_EQ(list.Sel_Block_Line(6), -1);
   EXPECT_EQ(list.Sel_Block_Line(9), -1);
-  AddBlock(list, 0, 2, {}, {4});
+  add_test_block(list, 0, 2, {}, {4});
   EXPECT_EQ(list.Sel_Block_Line(4), 3);
 }
 
@@ -105,8 +105,8 @@ TEST(Block, FullListRefusesWithItsMessage) {
   prompt.expect(kModelCaption, "ブロックが登録上限数に達しました", platform::Answer::Ok);
   CBlock list;
   list.SetPrompt(&prompt);
-  for (int i = 0; i < 500; ++i) ASSERT_EQ(AddBlock(list, i, 1, {i}, {i}), i);
-  EXPECT_EQ(AddBlock(list, 0, 1, {1}, {1}), -1);
+  for (int i = 0; i < 500; ++i) ASSERT_EQ(add_test_block(list, i, 1, {i}, {i}), i);
+  EXPECT_EQ(add_test_block(list, 0, 1, {1}, {1}), -1);
   EXPECT_EQ(list.GetCount(), 500);
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
 }

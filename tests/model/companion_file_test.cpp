@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Stored(ResultSet& set) { return store_companion(set.Parts()); }
+std::string stored_text(ResultSet& set) { return store_companion(set.Parts()); }
 
 // Loads the bytes into a fresh set and rebuilds it.
 void load_and_rebuild(const std::string& bytes, ResultSet& set) {
@@ -27,7 +27,7 @@ ResultSet reloaded_fixture() {
   ResultSet original;
   fill_results(original);
   ResultSet loaded;
-  load_and_rebuild(Stored(original), loaded);
+  load_and_rebuild(stored_text(original), loaded);
   return loaded;
 }
 
@@ -39,18 +39,18 @@ TEST(CompanionFile, NameReplacesTheExtensionOfTheFileNameOnly) {
 TEST(CompanionFile, RoundTripIsByteIdentical) {
   ResultSet original;
   fill_results(original);
-  const std::string first = Stored(original);
+  const std::string first = stored_text(original);
   ResultSet loaded;
   load_and_rebuild(first, loaded);
-  EXPECT_EQ(Stored(loaded), first);
+  EXPECT_EQ(stored_text(loaded), first);
 }
 
 TEST(CompanionFile, EmptyResultsRoundTrip) {
   ResultSet empty;
-  const std::string first = Stored(empty);
+  const std::string first = stored_text(empty);
   ResultSet loaded;
   load_and_rebuild(first, loaded);
-  EXPECT_EQ(Stored(loaded), first);
+  EXPECT_EQ(stored_text(loaded), first);
   EXPECT_EQ(loaded.digitalMap.GetalCount(), 0);
   EXPECT_EQ(loaded.aveArea.GetmyMaxCount(), 10);
 }
@@ -121,7 +121,7 @@ TEST(CompanionFile, OnlyAreasOfAtLeastFourPointsAreStoredAndCounted) {
   original.aveArea.AddAveArea(nullptr);
   original.aveArea.SetmyCount(4);
   ResultSet loaded;
-  load_and_rebuild(Stored(original), loaded);
+  load_and_rebuild(stored_text(original), loaded);
   EXPECT_EQ(loaded.aveArea.GetCount(), 2);
   EXPECT_EQ(loaded.aveArea.GetmyCount(), 2);
 }
@@ -139,7 +139,7 @@ TEST(CompanionFile, StoredPolygonsOfFewerThanFourPointsAreSkipped) {
     }
   }
   ResultSet empty;
-  ar.put_bytes(std::string_view(Stored(empty)).substr(8));
+  ar.put_bytes(std::string_view(stored_text(empty)).substr(8));
   ResultSet loaded;
   load_companion(ar.bytes(), loaded);
   ASSERT_EQ(loaded.aveArea.GetCount(), 1);
@@ -150,7 +150,7 @@ TEST(CompanionFile, StoredPolygonsOfFewerThanFourPointsAreSkipped) {
 TEST(CompanionFile, EveryTruncationIsRefused) {
   ResultSet original;
   fill_results(original);
-  const std::string bytes = Stored(original);
+  const std::string bytes = stored_text(original);
   for (std::size_t n = 0; n < bytes.size(); ++n) {
     ResultSet loaded;
     EXPECT_THROW(load_companion(std::string_view(bytes).substr(0, n), loaded), platform::ArchiveError) << n;
@@ -175,7 +175,7 @@ TEST(CompanionFile, IndicesThatReferToNothingAreRefused) {
     ResultSet original;
     fill_results(original);
     damage(original);
-    const std::string bytes = Stored(original);
+    const std::string bytes = stored_text(original);
     ResultSet loaded;
     EXPECT_THROW(load_companion(bytes, loaded), platform::ArchiveError) << what;
   }
@@ -216,7 +216,7 @@ TEST(ResultDiscard, EmptiesTheResultsAndKeepsTheAreas) {
   ResultSet set;
   fill_results(set);
   rebuild_results(set.Parts(), fixture_averages());
-  DiscardResults(set.Parts());
+  discard_result_parts(set.Parts());
   EXPECT_EQ(set.digitalMap.GetalCount(), 0);
   EXPECT_EQ(set.digitalMap.GetmsCount(), 0);
   EXPECT_EQ(set.digitalMap.GetmxCount(), 0);
@@ -242,7 +242,7 @@ TEST(CompanionFile, ALargestLengthOfZeroRebuildsWithoutOverflow) {
   fill_results(original);
   original.contPara.m_dMaxLength = 0.0;
   ResultSet loaded;
-  load_and_rebuild(Stored(original), loaded);
+  load_and_rebuild(stored_text(original), loaded);
   // Values away from the least corner lie in the cell of the greatest index,
   // not in a wrapped-around negative one.
   for (int i = 0; i < loaded.triLine.Held(); ++i) {

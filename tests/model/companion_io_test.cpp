@@ -19,7 +19,7 @@ fs::path clean_folder(const char* name) {
   return folder;
 }
 
-std::string Content(const fs::path& p) { return platform::read_file_bytes(p); }
+std::string file_content(const fs::path& p) { return platform::read_file_bytes(p); }
 
 TEST(CompanionIo, SavesBothFilesAndReadsTheCompanionBack) {
   const fs::path folder = clean_folder("pair.v1");
@@ -28,8 +28,8 @@ TEST(CompanionIo, SavesBothFilesAndReadsTheCompanionBack) {
   const std::string companion = store_companion(set.Parts());
   const std::string doc = (folder / "plan.kvx").string();
   ASSERT_EQ(save_document_pair(doc, "kvx bytes", companion), PairSave::Saved);
-  EXPECT_EQ(Content(folder / "plan.kvx"), "kvx bytes");
-  EXPECT_EQ(Content(folder / "plan.qvd"), companion);
+  EXPECT_EQ(file_content(folder / "plan.kvx"), "kvx bytes");
+  EXPECT_EQ(file_content(folder / "plan.qvd"), companion);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
   ResultSet loaded;
   EXPECT_EQ(read_companion_file(doc, loaded), CompanionRead::Loaded);
@@ -63,7 +63,7 @@ TEST(CompanionIo, AFailedSaveLeavesTheOldFilesWhole) {
   fs::create_directory(folder / "plan.qvd");
   std::ofstream(folder / "plan.qvd" / "inside") << "x";
   EXPECT_EQ(save_document_pair(doc, "new kvx", "new qvd"), PairSave::CompanionFailed);
-  EXPECT_EQ(Content(folder / "plan.kvx"), "old kvx");
+  EXPECT_EQ(file_content(folder / "plan.kvx"), "old kvx");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
   // A folder that does not exist: nothing can be created.
   EXPECT_EQ(save_document_pair((folder / "gone" / "plan.kvx").string(), "k", "q"), PairSave::CompanionFailed);

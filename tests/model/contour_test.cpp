@@ -26,13 +26,13 @@ CContGroup line_group(const std::vector<double>& xs, const std::vector<int>& vis
   return g;
 }
 
-std::vector<int> Marks(const CContGroup& g) {
+std::vector<int> label_marks(const CContGroup& g) {
   std::vector<int> m;
   for (int j = 0; j < g.PGetCount(0); ++j) m.push_back(g.PGetContPoint(0, j).m_nDelMark);
   return m;
 }
 
-std::vector<int> Visible(const CContGroup& g) {
+std::vector<int> visible_flags(const CContGroup& g) {
   std::vector<int> v;
   for (int j = 0; j < g.PGetCount(0); ++j) v.push_back(g.PGetContPoint(0, j).m_nVisible);
   return v;
@@ -105,14 +105,14 @@ TEST(ContGroup, PolyDelSetSwTogglesOneVisibleRun) {
   // Segments 0..5; segment 1 and segment 4 are hidden.
   CContGroup g = line_group({0, 1, 2, 3, 4, 5, 6}, {1, 0, 1, 1, 0, 1, 1});
   g.PolyDelSetSw(0, 3);
-  EXPECT_EQ(Marks(g), (std::vector<int>{0, 0, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(label_marks(g), (std::vector<int>{0, 0, 1, 1, 0, 0, 0}));
   g.PolyDelSetSw(0, 3);
-  EXPECT_EQ(Marks(g), (std::vector<int>(7, 0)));
+  EXPECT_EQ(label_marks(g), (std::vector<int>(7, 0)));
   g.PolyDelSetSw(0, 5);  // the run ends at the second-last vertex
-  EXPECT_EQ(Marks(g), (std::vector<int>{0, 0, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(label_marks(g), (std::vector<int>{0, 0, 0, 0, 0, 1, 0}));
   g.PolyDelData();
-  EXPECT_EQ(Visible(g), (std::vector<int>{1, 0, 1, 1, 0, 0, 1}));
-  EXPECT_EQ(Marks(g), (std::vector<int>(7, 0)));
+  EXPECT_EQ(visible_flags(g), (std::vector<int>{1, 0, 1, 1, 0, 0, 1}));
+  EXPECT_EQ(label_marks(g), (std::vector<int>(7, 0)));
 }
 
 TEST(ContGroup, AreaDelDataHidesOnlySegmentsWithBothEndsInside) {
@@ -123,10 +123,10 @@ TEST(ContGroup, AreaDelDataHidesOnlySegmentsWithBothEndsInside) {
   area.AddPolyLine(CPointD(0.5, 1));
   area.AddPolyLine(CPointD(0.5, -1));
   EXPECT_EQ(g.AreaDelSetSw(CPointD(0, 0), 0.0, &area), 1);
-  EXPECT_EQ(Marks(g), (std::vector<int>{0, 1, 1, 1, 0}));
+  EXPECT_EQ(label_marks(g), (std::vector<int>{0, 1, 1, 1, 0}));
   g.AreaDelData();
-  EXPECT_EQ(Visible(g), (std::vector<int>{1, 0, 0, 1, 1}));
-  EXPECT_EQ(Marks(g), (std::vector<int>(5, 0)));
+  EXPECT_EQ(visible_flags(g), (std::vector<int>{1, 0, 0, 1, 1}));
+  EXPECT_EQ(label_marks(g), (std::vector<int>(5, 0)));
   CPolyLine nowhere(CPointD(50, 50));
   for (CPointD p : {CPointD(51, 50), CPointD(51, 51), CPointD(50, 51), CPointD(50, 50)}) nowhere.AddPolyLine(p);
   EXPECT_EQ(g.AreaDelSetSw(CPointD(0, 0), 0.0, &nowhere), 0);

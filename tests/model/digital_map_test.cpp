@@ -5,7 +5,7 @@
 
 namespace {
 
-CPolyLine Square(double x0, double y0, double x1, double y1) {
+CPolyLine square_outline(double x0, double y0, double x1, double y1) {
   CPolyLine p(CPointD(x0, y0));
   p.AddPolyLine(CPointD(x1, y0));
   p.AddPolyLine(CPointD(x1, y1));
@@ -15,7 +15,7 @@ CPolyLine Square(double x0, double y0, double x1, double y1) {
 }
 
 // A grid of mesh values at the given points with the given Kd.
-CDigitalMap MeshValues(const std::vector<std::pair<CPointD, double>>& values, int element_values = 0) {
+CDigitalMap map_with_values(const std::vector<std::pair<CPointD, double>>& values, int element_values = 0) {
   CDigitalMap map;
   map.SetalCount(static_cast<int>(values.size()) + element_values);
   map.SetmsCount(static_cast<int>(values.size()));
@@ -63,7 +63,7 @@ TEST(CalValue, HeightIsKdTimesIncidentHeightAndKindSelects) {
 }
 
 TEST(DigitalMap, ValueAccessOutsideTheCountIsHarmless) {
-  CDigitalMap map = MeshValues({{CPointD(1, 2), 0.7}});
+  CDigitalMap map = map_with_values({{CPointD(1, 2), 0.7}});
   CCalValue far;
   far.SetPoint(9, 9);
   far.SetKD(9);
@@ -94,7 +94,7 @@ TEST(DigitalMap, MinMaxOfAnEmptyGridIsZero) {
 }
 
 TEST(DigitalMap, MinMaxCoversEveryValue) {
-  CDigitalMap map = MeshValues({{CPointD(1, -2), 0.7}, {CPointD(-3, 4), 0.2}});
+  CDigitalMap map = map_with_values({{CPointD(1, -2), 0.7}, {CPointD(-3, 4), 0.2}});
   map.CalMinMax();
   EXPECT_EQ(map.GetMinX(), -3.0);
   EXPECT_EQ(map.GetMaxX(), 1.0);
@@ -105,7 +105,7 @@ TEST(DigitalMap, MinMaxCoversEveryValue) {
 }
 
 TEST(DigitalMap, CheckCalMeshPlacesMeshValuesOnNodes) {
-  CDigitalMap map = MeshValues({{CPointD(0, 0), 0.1}, {CPointD(10, 0), 0.2}, {CPointD(10, 10), 0.3},
+  CDigitalMap map = map_with_values({{CPointD(0, 0), 0.1}, {CPointD(10, 0), 0.2}, {CPointD(10, 10), 0.3},
                                 {CPointD(30, 10), 0.4}, {CPointD(10.2, 9.9), 0.5}},
                                1);
   map.SetmxCount(3);
@@ -127,7 +127,7 @@ TEST(DigitalMap, SortAndSearchByCell) {
   const double xs[] = {5.0, 0.1, 3.0, 0.0, 5.0, 3.0, 0.1, 9.0, 1.0, 2.0, 7.0, 3.0, 0.0};
   std::vector<std::pair<CPointD, double>> values;
   for (double x : xs) values.push_back({CPointD(x, x == 3.0 ? 1.0 : 0.0), 0.0});
-  CDigitalMap map = MeshValues(values);
+  CDigitalMap map = map_with_values(values);
   for (int i = 0; i < map.GetalCount(); ++i) {
     map.ValueAt(i).SetIndexX(0.0, 10.0);
     map.ValueAt(i).SetIndexY(0.0, 10.0);
@@ -150,7 +150,7 @@ TEST(DigitalMap, SortAndSearchByCell) {
 }
 
 TEST(DigitalMap, SelDigitalMapTakesTheNearestWithinTolerance) {
-  CDigitalMap map = MeshValues({{CPointD(0, 0), 0}, {CPointD(2, 0), 0}, {CPointD(1, 3), 0}}, 1);
+  CDigitalMap map = map_with_values({{CPointD(0, 0), 0}, {CPointD(2, 0), 0}, {CPointD(1, 3), 0}}, 1);
   EXPECT_EQ(map.SelDigitalMap(1.0, 0.0, 1.5), 1);  // equal distances: the higher index
   EXPECT_EQ(map.SelDigitalMap(0.2, 0.1, 1.0), 0);
   EXPECT_EQ(map.SelDigitalMap(1.0, 1.5, 1.0), -1);
@@ -158,29 +158,29 @@ TEST(DigitalMap, SelDigitalMapTakesTheNearestWithinTolerance) {
 }
 
 TEST(DigitalMap, CalAverageRoundsEachValueThenTheMean) {
-  CDigitalMap map = MeshValues({{CPointD(1, 1), 0.123}, {CPointD(2, 2), 0.456}, {CPointD(50, 50), 0.9}});
-  const CPolyLine area = Square(0, 0, 3, 3);
+  CDigitalMap map = map_with_values({{CPointD(1, 1), 0.123}, {CPointD(2, 2), 0.456}, {CPointD(50, 50), 0.9}});
+  const CPolyLine area = square_outline(0, 0, 3, 3);
   EXPECT_DOUBLE_EQ(map.CalAverage(0, 1, CPointD(0, 0), 0.0, &area), 0.29);
   EXPECT_DOUBLE_EQ(map.CalAverage(0, 2, CPointD(0, 0), 0.0, &area), 0.336);
   EXPECT_EQ(map.CalAverage(0, 0, CPointD(0, 0), 0.0, &area), 0.0);
-  const CPolyLine empty_area = Square(10, 10, 20, 20);
+  const CPolyLine empty_area = square_outline(10, 10, 20, 20);
   EXPECT_EQ(map.CalAverage(0, 1, CPointD(0, 0), 0.0, &empty_area), 0.0);
 }
 
 TEST(DigitalMap, CalAverageTurnsFramePointsIntoTheWorld) {
   // Frame point (1, 0) turned by 90 degrees lies at (0, 1) from the origin.
-  CDigitalMap map = MeshValues({{CPointD(1, 0), 0.5}});
-  const CPolyLine area = Square(99.5, 200.5, 100.5, 201.5);
+  CDigitalMap map = map_with_values({{CPointD(1, 0), 0.5}});
+  const CPolyLine area = square_outline(99.5, 200.5, 100.5, 201.5);
   EXPECT_DOUBLE_EQ(map.CalAverage(0, 1, CPointD(100, 200), 90.0, &area), 0.5);
   EXPECT_EQ(map.CalAverage(0, 1, CPointD(100, 200), 0.0, &area), 0.0);
 }
 
 TEST(DigitalMap, AreaDeletionMarksOnlyShownValues) {
-  CDigitalMap map = MeshValues({{CPointD(1, 1), 0}, {CPointD(2, 2), 0}, {CPointD(9, 9), 0}});
+  CDigitalMap map = map_with_values({{CPointD(1, 1), 0}, {CPointD(2, 2), 0}, {CPointD(9, 9), 0}});
   map.SetDrawFlag(1, 1);
   map.SetDrawFlag(2, 1);
-  const CPolyLine area = Square(0, 0, 3, 3);
-  const CPolyLine hidden_only = Square(0.5, 0.5, 1.5, 1.5);
+  const CPolyLine area = square_outline(0, 0, 3, 3);
+  const CPolyLine hidden_only = square_outline(0.5, 0.5, 1.5, 1.5);
   EXPECT_EQ(map.AreaDelSetSw(CPointD(0, 0), 0.0, &hidden_only), 0);
   EXPECT_EQ(map.GetDrawFlag(0), 0);
   EXPECT_EQ(map.AreaDelSetSw(CPointD(0, 0), 0.0, &area), 1);

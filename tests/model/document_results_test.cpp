@@ -17,7 +17,7 @@ using platform::Answer;
 constexpr char kOpenFailed[] = "作図データファイルをオープンできません";
 constexpr char kDamaged[] = "作図データファイルが壊れているため、計算結果を読み込めません。計算結果なしで開きます。";
 
-fs::path Folder(const char* name) {
+fs::path test_folder(const char* name) {
   const fs::path folder = fs::path(TEST_OUTPUT_DIR) / "model_results" / "documents" / name;
   fs::remove_all(folder);
   fs::create_directories(folder);
@@ -42,7 +42,7 @@ bool has_no_results(CVORN_WINDoc& doc) {
 }
 
 TEST(DocumentResults, SaveOpenSaveIsByteIdentical) {
-  const fs::path folder = Folder("v1.2");
+  const fs::path folder = test_folder("v1.2");
   const std::string path = saved_document(folder);
   const std::string kvx = platform::read_file_bytes(path);
   const std::string qvd = platform::read_file_bytes(folder / "plan.qvd");
@@ -57,7 +57,7 @@ TEST(DocumentResults, SaveOpenSaveIsByteIdentical) {
 }
 
 TEST(DocumentResults, OpenRebuildsHeightsAndAverages) {
-  const fs::path folder = Folder("rebuild");
+  const fs::path folder = test_folder("rebuild");
   const std::string path = saved_document(folder);
   CVORN_WINDoc doc;
   ASSERT_TRUE(doc.OnOpenDocument(path));
@@ -79,7 +79,7 @@ TEST(DocumentResults, OpenRebuildsHeightsAndAverages) {
 }
 
 TEST(DocumentResults, MissingCompanionOpensWithoutResults) {
-  const fs::path folder = Folder("missing");
+  const fs::path folder = test_folder("missing");
   const std::string path = saved_document(folder);
   fs::remove(folder / "plan.qvd");
   platform::ScriptedPrompt prompt;
@@ -94,7 +94,7 @@ TEST(DocumentResults, MissingCompanionOpensWithoutResults) {
 }
 
 TEST(DocumentResults, DamagedCompanionOpensWithoutResults) {
-  const fs::path folder = Folder("damaged");
+  const fs::path folder = test_folder("damaged");
   const std::string path = saved_document(folder);
   const std::string qvd = platform::read_file_bytes(folder / "plan.qvd");
   for (std::size_t cut : {std::size_t{2}, qvd.size() / 2, qvd.size() - 1}) {
@@ -110,7 +110,7 @@ TEST(DocumentResults, DamagedCompanionOpensWithoutResults) {
 }
 
 TEST(DocumentResults, FileOfAnotherEditionOpensWithoutResults) {
-  const fs::path folder = Folder("edition");
+  const fs::path folder = test_folder("edition");
   const std::string path = saved_document(folder);
   std::string kvx = platform::read_file_bytes(path);
   kvx[4] = 0;  // edition mark 0
@@ -125,7 +125,7 @@ TEST(DocumentResults, FileOfAnotherEditionOpensWithoutResults) {
 }
 
 TEST(DocumentResults, CompanionThatCannotBeCreatedFailsTheSave) {
-  const fs::path folder = Folder("blocked");
+  const fs::path folder = test_folder("blocked");
   const std::string path = saved_document(folder);
   const std::string kvx = platform::read_file_bytes(path);
   fs::remove(folder / "plan.qvd");
@@ -143,7 +143,7 @@ TEST(DocumentResults, CompanionThatCannotBeCreatedFailsTheSave) {
 }
 
 TEST(DocumentResults, PltDatClrDiscardsResultsAndTheStatusFile) {
-  const fs::path folder = Folder("v2.0");
+  const fs::path folder = test_folder("v2.0");
   const std::string path = saved_document(folder);
   std::ofstream(folder / "plan.Yno") << "YT";
   std::ofstream(folder / "v2.yno") << "YT";
@@ -159,7 +159,7 @@ TEST(DocumentResults, PltDatClrDiscardsResultsAndTheStatusFile) {
 }
 
 TEST(DocumentResults, PltDatClrOfAnUntitledDocumentDeletesNothing) {
-  const fs::path folder = Folder("untitled");
+  const fs::path folder = test_folder("untitled");
   std::ofstream(folder / "無題.yno") << "YT";
   const fs::path here = fs::current_path();
   fs::current_path(folder);

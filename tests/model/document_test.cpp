@@ -13,7 +13,7 @@ namespace {
 
 using platform::Answer;
 
-std::string OutputPath(const std::string& name) {
+std::string output_file(const std::string& name) {
   const std::filesystem::path folder = std::filesystem::path(TEST_OUTPUT_DIR) / "model_plan";
   std::filesystem::create_directories(folder);
   return (folder / name).string();
@@ -58,7 +58,7 @@ TEST(Document, SaveAndOpenKeepThePlanAndThePath) {
   doc.m_Sokuten.AddSokuten(6, 8, 0, 0, "");
   doc.m_Line.Add_Line(3, 4, 6, 8, 0, 0, 2, 0.2, 0, 1, 0, 1);
   doc.SetModifiedFlag();
-  const std::string path = OutputPath("plan.kvx");
+  const std::string path = output_file("plan.kvx");
   ASSERT_TRUE(doc.OnSaveDocument(path));
   EXPECT_EQ(doc.GetPathName(), path);
   EXPECT_FALSE(doc.IsModified());
@@ -84,10 +84,10 @@ TEST(Document, SaveAndOpenKeepThePlanAndThePath) {
 TEST(Document, OpenFindsTheFileWhateverTheCaseOfItsName) {
   CVORN_WINDoc doc;
   doc.m_Inf.m_nScale = 250;
-  const std::string path = OutputPath("Harbour.KVX");
+  const std::string path = output_file("Harbour.KVX");
   ASSERT_TRUE(doc.OnSaveDocument(path));
   CVORN_WINDoc opened;
-  ASSERT_TRUE(opened.OnOpenDocument(OutputPath("harbour.kvx")));
+  ASSERT_TRUE(opened.OnOpenDocument(output_file("harbour.kvx")));
   EXPECT_EQ(opened.GetPathName(), path);
   EXPECT_EQ(opened.m_Inf.m_nScale, 250);
 }
@@ -96,7 +96,7 @@ TEST(Document, RefusedEditionFailsTheOpen) {
   HandFile file;
   file.version = 5;
   file.edition = 0;
-  const std::string path = OutputPath("later-edition.kvx");
+  const std::string path = output_file("later-edition.kvx");
   platform::write_file_atomically(path, file.Bytes());
   platform::ScriptedPrompt prompt;
   prompt.expect("データ読込み", "Ver2以降のデータは読み込めません。Ver1のデータのみ対象です。", Answer::Ok);
@@ -108,7 +108,7 @@ TEST(Document, RefusedEditionFailsTheOpen) {
 
 TEST(Document, FailedSaveKeepsPathAndModifiedFlag) {
   platform::ScriptedPrompt prompt;
-  const std::string path = OutputPath("no-such-folder/plan.kvx");
+  const std::string path = output_file("no-such-folder/plan.kvx");
   // The companion file is created first; it cannot be, so nothing is written.
   prompt.expect("QVD", "作図データファイルを作成できません", Answer::Ok);
   CVORN_WINDoc doc(&prompt);
@@ -121,7 +121,7 @@ TEST(Document, FailedSaveKeepsPathAndModifiedFlag) {
 
 TEST(Document, MissingFileFailsToOpen) {
   platform::ScriptedPrompt prompt;
-  const std::string path = OutputPath("missing.kvx");
+  const std::string path = output_file("missing.kvx");
   std::filesystem::remove(path);
   prompt.expect("データ読込み", std::string("データファイルを開けません。\n") + path, Answer::Ok);
   CVORN_WINDoc doc(&prompt);
@@ -131,7 +131,7 @@ TEST(Document, MissingFileFailsToOpen) {
 }
 
 TEST(Document, DamagedFileLeavesTheOpenDocumentAsItWas) {
-  const std::string path = OutputPath("damaged.kvx");
+  const std::string path = output_file("damaged.kvx");
   CVORN_WINDoc writer;
   writer.m_Sokuten.AddSokuten(1, 2, 0, 0, "");
   const std::string bytes = writer.StoreKvxBytes();

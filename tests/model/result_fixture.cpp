@@ -47,7 +47,7 @@ void fill_triangles(CTriLine& edges, CTriangleTable& table) {
   table.m_pEdgeTri = {0, -1, 0, 1, 0, -2, 1, -1, 1, -1};
 }
 
-void AddLine(CContGroup& g, int i, double z, std::initializer_list<CContPoint> points) {
+void add_contour_line(CContGroup& g, int i, double z, std::initializer_list<CContPoint> points) {
   g.PSetCount(i, static_cast<int>(points.size()));
   g.PSetZ(i, z);
   g.PNewMemPoint(i);
@@ -55,7 +55,7 @@ void AddLine(CContGroup& g, int i, double z, std::initializer_list<CContPoint> p
   for (const CContPoint& p : points) g.PSetContPoint(i, j++, p);
 }
 
-CContPoint Vertex(double x, double y, int label = 0, int visible = 1) {
+CContPoint contour_vertex(double x, double y, int label = 0, int visible = 1) {
   CContPoint p;
   p.m_pt = CPointD(x, y);
   p.m_nLabel = label;
@@ -67,13 +67,13 @@ void fill_contours(CContGroup (&groups)[2]) {
   groups[0].SetmyMaxCount(5);
   groups[0].SetmyIncCnt(5);
   groups[0].NewMemPolyLine();
-  AddLine(groups[0], 0, 0.3, {Vertex(0, 1), Vertex(2, 2, 1), Vertex(4, 3, 0, 0), Vertex(6, 3)});
-  AddLine(groups[0], 1, 0.6, {Vertex(1, 5), Vertex(3, 6)});
+  add_contour_line(groups[0], 0, 0.3, {contour_vertex(0, 1), contour_vertex(2, 2, 1), contour_vertex(4, 3, 0, 0), contour_vertex(6, 3)});
+  add_contour_line(groups[0], 1, 0.6, {contour_vertex(1, 5), contour_vertex(3, 6)});
   groups[0].SetmyCount(2);
   groups[1].SetmyMaxCount(1);
   groups[1].SetmyIncCnt(3);
   groups[1].NewMemPolyLine();
-  AddLine(groups[1], 0, 1.5, {Vertex(8, 1, 0, 0), Vertex(9, 2), Vertex(9, 4)});
+  add_contour_line(groups[1], 0, 1.5, {contour_vertex(8, 1, 0, 0), contour_vertex(9, 2), contour_vertex(9, 4)});
   groups[1].SetmyCount(1);
 }
 

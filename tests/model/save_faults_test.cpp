@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Answer;
 
-fs::path Folder(const char* name) {
+fs::path test_folder(const char* name) {
   const fs::path folder = fs::path(TEST_OUTPUT_DIR) / "model_results" / "faults" / name;
   fs::remove_all(folder);
   fs::create_directories(folder);
@@ -32,18 +32,18 @@ fs::path Folder(const char* name) {
 }
 
 // A document of `points` points along a line, with the fixture's results.
-void Plan(CVORN_WINDoc& doc, int points, double step) {
+void build_plan(CVORN_WINDoc& doc, int points, double step) {
   doc.OnNewDocument();
   for (int i = 0; i < points; ++i) doc.m_Sokuten.AddSokuten(i * step, -i * step, 0, 0, "");
   fill_results(doc.Results());
 }
 
 TEST(SaveUnderKills, FinalNamesAlwaysOpenWholeAndNoTemporaryRemains) {
-  const fs::path folder = Folder("kills");
+  const fs::path folder = test_folder("kills");
   const std::string path = (folder / "plan.kvx").string();
   CVORN_WINDoc first(nullptr), second(nullptr);
-  Plan(first, 3000, 1.0);
-  Plan(second, 6000, 2.0);
+  build_plan(first, 3000, 1.0);
+  build_plan(second, 6000, 2.0);
   const std::vector<std::string> documents = {first.StoreKvxBytes(), second.StoreKvxBytes()};
   ASSERT_TRUE(first.OnSaveDocument(path));
   std::mt19937 random(25);
@@ -69,12 +69,12 @@ TEST(SaveUnderKills, FinalNamesAlwaysOpenWholeAndNoTemporaryRemains) {
 }
 
 TEST(SaveOnAFullDisk, LeavesTheEarlierPairAsItWasAndSaysSo) {
-  FullFileSystem disk(Folder("full_disk") / "mount");
+  FullFileSystem disk(test_folder("full_disk") / "mount");
   if (!disk.mounted()) GTEST_SKIP() << "a small file system of its own needs root";
   const std::string path = (disk.path() / "plan.kvx").string();
   platform::ScriptedPrompt prompt;
   CVORN_WINDoc doc(&prompt);
-  Plan(doc, 10, 1.0);
+  build_plan(doc, 10, 1.0);
   ASSERT_TRUE(doc.OnSaveDocument(path));
   const std::string kvx = platform::read_file_bytes(path);
   const std::string qvd = platform::read_file_bytes(companion_path(path));

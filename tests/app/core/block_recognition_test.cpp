@@ -130,7 +130,7 @@ class SampleRecognition : public ::testing::Test {
     right();
   }
 
-  PlanFixture f{CurrentTestName()};
+  PlanFixture f{current_test_name()};
   platform::RecordingViewWindow window;
   std::unique_ptr<CVORN_WINView> view;
   std::shared_ptr<ViewComputation> computation;

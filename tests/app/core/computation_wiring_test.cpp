@@ -27,7 +27,7 @@ class CountedNotice final : public BusyNotice {
 // The golden plan of the pipeline's tests, saved, in a view whose
 // computation commands are bound.
 struct WiredView {
-  PlanFixture f{CurrentTestName()};
+  PlanFixture f{current_test_name()};
   std::shared_ptr<FakeSolverPort> solver = std::make_shared<FakeSolverPort>();
   std::unique_ptr<CVORN_WINView> view;
   platform::RecordingViewWindow window;
@@ -137,7 +137,7 @@ TEST(ComputationWiring, BatchDataWritesTheCaseFilesWithoutStartingTheSolver) {
 }
 
 TEST(ComputationWiring, AnUnsavedPlanIsRefusedByThePipeline) {
-  PlanFixture f{CurrentTestName()};
+  PlanFixture f{current_test_name()};
   f.BuildGoldenPlan();
   CVORN_WINView view(f.doc, f.prompt);
   bind_view_computation_commands(view, f.prompt, {});

@@ -63,7 +63,7 @@ class LineTypeSettings : public ::testing::Test {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   }
 
-  PlanFixture f_{CurrentTestName()};
+  PlanFixture f_{current_test_name()};
   std::shared_ptr<FakeSolverPort> solver_ = std::make_shared<FakeSolverPort>();
   CVORN_WINView view_{f_.doc, f_.prompt};
   platform::RecordingViewWindow window_;

@@ -167,12 +167,12 @@ TEST_F(PointTools, CoordinateEditMovesThePointAndBothLineEndsOrNothing) {
   const int c = point(10, 10);
   const int l2 = line(b_, c);
   command(ID_TEN_SETTEI);
-  point_steps_.push_back(Typed<CTen_Tuika>(CTen_Tuika::kIdX, "10.05"));
+  point_steps_.push_back(typed_step<CTen_Tuika>(CTen_Tuika::kIdX, "10.05"));
   click(client_of(10, 0));
   EXPECT_DOUBLE_EQ(at(b_).x, 10.0);
   EXPECT_FALSE(doc_.IsModified());
 
-  point_steps_.push_back(Typed<CTen_Tuika>(CTen_Tuika::kIdX, "10.2"));
+  point_steps_.push_back(typed_step<CTen_Tuika>(CTen_Tuika::kIdX, "10.2"));
   click(client_of(10, 0));
   EXPECT_DOUBLE_EQ(at(b_).x, 10.2);
   EXPECT_DOUBLE_EQ(doc_.m_Line.GetZokusei(l_).GetPointEd().x, 10.2);
@@ -207,8 +207,8 @@ TEST_F(PointTools, MoveAsksAgainAfterNoMovesOnYesAndCancelPutsAllBack) {
   ASSERT_EQ(tools().m_nPickPt[0], e);
   for (int p : {f2_, f3_, f4_}) click(client_of(at(p).x, at(p).y));
 
-  distance_steps_.push_back(Typed<CTen_idou>(CTen_idou::kIdDistance, "10"));
-  distance_steps_.push_back(Typed<CTen_idou>(CTen_idou::kIdDistance, "10"));
+  distance_steps_.push_back(typed_step<CTen_idou>(CTen_idou::kIdDistance, "10"));
+  distance_steps_.push_back(typed_step<CTen_idou>(CTen_idou::kIdDistance, "10"));
   prompt_.expect("測点移動", "選択した測点要素を移動します。", Answer::No, platform::Buttons::YesNo);
   prompt_.expect("測点移動", "選択した測点要素を移動します。", Answer::Yes, platform::Buttons::YesNo);
   right();
@@ -225,8 +225,8 @@ TEST_F(PointTools, MoveAsksAgainAfterNoMovesOnYesAndCancelPutsAllBack) {
   doc_.SetModifiedFlag(false);
   click(client_of(29, -20));
   click(client_of(at(f2_).x, at(f2_).y));
-  distance_steps_.push_back(Typed<CTen_idou>(CTen_idou::kIdDistance, "5"));
-  distance_steps_.push_back(Cancelled<CTen_idou>());
+  distance_steps_.push_back(typed_step<CTen_idou>(CTen_idou::kIdDistance, "5"));
+  distance_steps_.push_back(cancelled_step<CTen_idou>());
   prompt_.expect("測点移動", "選択した測点要素を移動します。", Answer::No, platform::Buttons::YesNo);
   right();
   EXPECT_DOUBLE_EQ(at(f2_).x, 30.0);
@@ -244,7 +244,7 @@ TEST_F(PointTools, ExtensionInsideTheLineAndZeroShowsTheDialogAgain) {
     driver.type(CTen_idou::kIdDistance, "0");
     return driver.ok();
   });
-  distance_steps_.push_back(Typed<CTen_idou>(CTen_idou::kIdDistance, "-2"));
+  distance_steps_.push_back(typed_step<CTen_idou>(CTen_idou::kIdDistance, "-2"));
   prompt_.expect("伸縮点", "伸縮点を追加します。", Answer::Ok, platform::Buttons::OkCancel);
   click(client_of(54.5, 0.5));
   const int added = doc_.m_Sokuten.ChkSokuten(53, 0);
@@ -265,7 +265,7 @@ TEST_F(PointTools, AngleAndDistanceNinetyDegreesFromAStartEastOfItsEnd) {
     return d.ok();
   });
   prompt_.expect("角度・距離指定", "新しい測点要素を追加します。", Answer::Cancel, platform::Buttons::OkCancel);
-  angle_steps_.push_back(Cancelled<CKaku_Idou>());
+  angle_steps_.push_back(cancelled_step<CKaku_Idou>());
   click(client_of(64.5, 30.4));
   EXPECT_LT(doc_.m_Sokuten.ChkSokuten(65, 29), 0);  // cancelled: taken back
   EXPECT_FALSE(doc_.IsModified());

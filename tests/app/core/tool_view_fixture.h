@@ -93,14 +93,14 @@ class ToolView : public ::testing::Test {
 
 // A dialog step that types `text` into field `id` and presses OK.
 template <class Dialog>
-DialogStep<Dialog> Typed(int id, std::string text) {
+DialogStep<Dialog> typed_step(int id, std::string text) {
   return [id, text](Dialog&, platform::DialogDriver& d) {
     d.type(id, text);
     return d.ok();
   };
 }
 template <class Dialog>
-DialogStep<Dialog> Cancelled() {
+DialogStep<Dialog> cancelled_step() {
   return [](Dialog&, platform::DialogDriver& d) {
     d.cancel();
     return false;

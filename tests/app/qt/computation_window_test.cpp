@@ -31,7 +31,7 @@ using namespace pipeline_text;
 TEST(ComputationWindow, ComputesTheOpenedPlanWithTheSolverLibraryAndImportsItsResults) {
   qt_test_app();
   TemporaryStartFolder current("ComputationWindow");
-  PlanFixture plan(CurrentTestName());
+  PlanFixture plan(current_test_name());
   plan.BuildGoldenPlan();
   plan.SaveAs();
 

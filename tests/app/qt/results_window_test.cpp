@@ -58,7 +58,7 @@ PixelCounts count_pixels(const QImage& image, QRect area = {}) {
   return n;
 }
 
-std::string ReadAll(const fs::path& path) {
+std::string read_all_text(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
@@ -66,7 +66,7 @@ std::string ReadAll(const fs::path& path) {
 TEST(ResultsWindow, TheComputedSampleShowsItsColourMapAndContoursOnScreenAndOnPaper) {
   qt_test_app();
   TemporaryStartFolder current("ResultsWindow");
-  PlanFixture plan(CurrentTestName());
+  PlanFixture plan(current_test_name());
   for (const char* name : {"harbour.kvx", "harbour.qvd"})
     fs::copy_file(kSamples / name, plan.Path(name), fs::copy_options::overwrite_existing);
 
@@ -148,7 +148,7 @@ TEST(ResultsWindow, TheComputedSampleShowsItsColourMapAndContoursOnScreenAndOnPa
   EXPECT_GT(printed.black, 1000) << "the contours, the plan and the frame";
   char legend[64];
   std::snprintf(legend, sizeof legend, "%3.2f", doc.m_DigitalMap.GetMaxKDH(0));
-  const std::string words = ReadAll(text);
+  const std::string words = read_all_text(text);
   EXPECT_NE(words.find(legend), std::string::npos) << "the legend's upper label " << legend << " in\n" << words;
   gSysPath.clear();
 }

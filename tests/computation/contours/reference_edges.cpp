@@ -180,7 +180,7 @@ struct Reference {
 
 }  // namespace
 
-std::vector<CTriLineZokusei> ReferenceEdges(const CDigitalMap& map, double max_length, double clearance) {
+std::vector<CTriLineZokusei> reference_edges(const CDigitalMap& map, double max_length, double clearance) {
   Reference r(map, max_length, clearance);
   r.mesh();
   r.sweep();

@@ -10,4 +10,4 @@
 
 class CDigitalMap;
 
-std::vector<CTriLineZokusei> ReferenceEdges(const CDigitalMap& map, double max_length, double clearance);
+std::vector<CTriLineZokusei> reference_edges(const CDigitalMap& map, double max_length, double clearance);

@@ -139,7 +139,7 @@ TEST(Triangulation, IndexedSweepGivesTheEdgesOfThePlainScanInTheSameOrder) {
     NoProgress progress;
     ASSERT_EQ(Cal_Triangle(*h.doc, h.screen, progress), 0);
     const std::vector<CTriLineZokusei> want =
-        ReferenceEdges(h.doc->m_DigitalMap, h.doc->m_ContPara.GetMaxLength(), h.doc->m_ContPara.GetHanare());
+        reference_edges(h.doc->m_DigitalMap, h.doc->m_ContPara.GetMaxLength(), h.doc->m_ContPara.GetHanare());
     const std::vector<CTriLineZokusei>& got = h.doc->m_TriLine.m_pTriLine;
     ASSERT_EQ(got.size(), want.size()) << spec.nodes;
     for (std::size_t i = 0; i < want.size(); ++i) {

@@ -26,7 +26,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 namespace {
 
-std::string OutputPath(const char* name) { return std::string(TEST_OUTPUT_DIR) + "/" + name; }
+std::string output_file(const char* name) { return std::string(TEST_OUTPUT_DIR) + "/" + name; }
 
 class OmbryWindowTest : public testing::Test {
  protected:
@@ -110,8 +110,8 @@ TEST_F(OmbryWindowTest, LeavingAFieldComputesAndDrawsTheChart) {
   EXPECT_EQ(chart.pixelColor(765, 200), QColor(255, 255, 255));
   EXPECT_EQ(chart.pixelColor(400, 234), QColor(255, 0, 0));
   EXPECT_EQ(chart.pixelColor(600, 234), QColor(255, 255, 255));
-  ASSERT_TRUE(chart.save(QString::fromStdString(OutputPath("ombry_chart.png"))));
-  ASSERT_TRUE(frame->grab().save(QString::fromStdString(OutputPath("ombry_window.png"))));
+  ASSERT_TRUE(chart.save(QString::fromStdString(output_file("ombry_chart.png"))));
+  ASSERT_TRUE(frame->grab().save(QString::fromStdString(output_file("ombry_window.png"))));
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
 }
 
@@ -154,7 +154,7 @@ TEST_F(OmbryWindowTest, PrintsTheChart) {
   EnterAndLeave(kFieldPeriod, "10");
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
-  const std::string pdf = OutputPath("ombry_print.pdf");
+  const std::string pdf = output_file("ombry_print.pdf");
   printer.setOutputFileName(QString::fromStdString(pdf));
   view().Print(printer);
   EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
