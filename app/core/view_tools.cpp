@@ -6,6 +6,7 @@
 #include "computation/results/contour_edit.h"
 #include "computation/results/digital_map_commands.h"
 #include "editing/area_deletion_tool.h"
+#include "editing/average_area_tool.h"
 #include "editing/contour_edit_tool.h"
 #include "editing/result_tools.h"
 #include "editing/rotation_tool.h"
@@ -26,6 +27,8 @@ void bind_result_pick_commands(CVORN_WINView& view) {
   bind(ID_KONTA_SAKUJYO, OnKontaSakujyo);
   bind(ID_KONTA_SAKUJYO2, OnKontaSakujyo2);
   bind(ID_DGMAP_SAKUJYO2, OnDgmapSakujyo2);
+  bind(ID_HEIKIN_SETTEI, OnHeikinSettei);
+  bind(ID_HEIKIN_KAIJYO, OnHeikinKaijyo);
 }
 
 }  // namespace
@@ -36,10 +39,11 @@ void equip_view_tools(CVORN_WINView& view, PointToolHost dialogs) {
   view.machine().add(std::move(points), &view.commands());
   view.machine().add(std::make_unique<RotationTool>(view), &view.commands());
   // The result modes with tools of their own (the area deletions, the
-  // contour edits) answer them before the family's marks and picks, which
-  // answer the rest of the family's modes.
+  // contour edits, the averaging areas) answer them before the family's
+  // marks and picks, which answer the rest of the family's modes.
   view.machine().add(std::make_unique<AreaDeletionTool>(view.machine()), &view.commands());
   view.machine().add(std::make_unique<ContourEditTool>(view), &view.commands());
+  view.machine().add(std::make_unique<AverageAreaTool>(view.machine()), &view.commands());
   auto results = std::make_unique<ResultTools>(view);
   ResultMarkTool& north = results->marks();
   view.machine().add(std::move(results), &view.commands());

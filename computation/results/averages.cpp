@@ -1,15 +1,41 @@
 #include "computation/results/averages.h"
 
+#include <utility>
+
 #include "model/vorn_windoc.h"
+
+namespace {
+
+double average_in(const CVORN_WINDoc& doc, const CPolyLine* polygon) {
+  const int kind = doc.m_Inf.m_nKind != 0 ? 1 : 0;
+  return doc.m_DigitalMap.CalAverage(kind, doc.m_Inf.m_nAveMethod, doc.m_CalArea.GetPoint(), doc.m_Inf.m_dScreenAngle,
+                                     polygon);
+}
+
+}  // namespace
 
 void cal_ave(CVORN_WINDoc& doc) {
   const int method = doc.m_Inf.m_nAveMethod;
   if (doc.m_DigitalMap.GetmsCount() <= 0 || doc.m_AveArea.GetCount() == 0 || method == 0) return;
-  const int kind = doc.m_Inf.m_nKind != 0 ? 1 : 0;
   for (int i = 0; i < doc.m_AveArea.GetCount(); ++i) {
     const CPolyLine* polygon = doc.m_AveArea.PolygonAt(i);
     if (!CAveArea::IsArea(polygon)) continue;
-    doc.m_AveArea.SetAverage(i, doc.m_DigitalMap.CalAverage(kind, method, doc.m_CalArea.GetPoint(),
-                                                             doc.m_Inf.m_dScreenAngle, polygon));
+    doc.m_AveArea.SetAverage(i, average_in(doc, polygon));
   }
+}
+
+int add_average_area(CVORN_WINDoc& doc, std::unique_ptr<CPolyLine> polygon) {
+  CAveArea& areas = doc.m_AveArea;
+  const CPolyLine* added = polygon.get();
+  areas.AddAveArea(std::move(polygon));
+  if (areas.GetmyCount() >= areas.GetmyMaxCount()) {
+    areas.ExtmyMaxCount();
+    areas.ExtMemAverage();
+    areas.ExtMemAvePos();
+  }
+  const int slot = areas.GetmyCount();
+  areas.CalAvePos(slot, added);
+  areas.SetAverage(slot, doc.m_DigitalMap.GetmsCount() > 0 ? average_in(doc, added) : 0.0);
+  areas.SetmyCount(slot + 1);
+  return slot;
 }

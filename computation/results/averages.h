@@ -2,6 +2,9 @@
 
 // The values of the averaging areas.
 
+#include <memory>
+
+class CPolyLine;
 class CVORN_WINDoc;
 
 // Recomputes the mean or root-mean-square value of every averaging area of
@@ -9,3 +12,11 @@ class CVORN_WINDoc;
 // of fewer points keep their value. Nothing happens without mesh values,
 // without areas or with the method 0.
 void cal_ave(CVORN_WINDoc& doc);
+
+// Hands a closed polygon (world metres) to the averaging areas, which own
+// it from then on, in the next slot: the slots grow by their step when
+// they are full, the label goes to the centre of the polygon's extent, and
+// with results (mesh values) the area's value is computed at once. Without
+// results the area has no value until the next recomputation gives it one.
+// Returns the slot.
+int add_average_area(CVORN_WINDoc& doc, std::unique_ptr<CPolyLine> polygon);

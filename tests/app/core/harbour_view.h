@@ -24,14 +24,17 @@
 #include "platform/headless/scripted_prompt.h"
 #include "tests/computation/contours/harbour_fixture.h"
 
-// One mouse event of a scripted case, at a world point.
+// One step of a scripted case: a mouse event at a world point, or a
+// command of the view.
 struct ToolEvent {
-  enum class Kind { Click, Right, Move } kind = Kind::Click;
+  enum class Kind { Click, Right, Move, Command } kind = Kind::Click;
   double x = 0.0, y = 0.0;
+  int command = 0;
 };
 inline ToolEvent Click(double x, double y) { return {ToolEvent::Kind::Click, x, y}; }
 inline ToolEvent Right(double x = 0.0, double y = 0.0) { return {ToolEvent::Kind::Right, x, y}; }
 inline ToolEvent Move(double x, double y) { return {ToolEvent::Kind::Move, x, y}; }
+inline ToolEvent Dispatch(int id) { return {ToolEvent::Kind::Command, 0.0, 0.0, id}; }
 
 class HarbourView : public ::testing::Test {
  protected:
@@ -72,6 +75,9 @@ class HarbourView : public ::testing::Test {
         break;
       case ToolEvent::Kind::Move:
         view_.OnMouseMove(p.x, p.y);
+        break;
+      case ToolEvent::Kind::Command:
+        command(e.command);
         break;
     }
   }

@@ -15,9 +15,9 @@
 
 namespace {
 
-// The commands whose parts are still to come: the serial-port lines, the
-// DXF and old plot outputs, and the averaging areas not built yet.
-const std::set<int> kStillToCome = {ID_SYS_SEN, ID_FILE_DXFOUT, ID_FILE_ZARNOUT, ID_HEIKIN_SETTEI, ID_HEIKIN_KAIJYO};
+// The commands whose parts are still to come: the serial-port lines and
+// the DXF and old plot outputs.
+const std::set<int> kStillToCome = {ID_SYS_SEN, ID_FILE_DXFOUT, ID_FILE_ZARNOUT};
 
 TEST(MenuWalk, OnlyThePartsStillToComeAnswerNotAvailable) {
   qt_test_app();

@@ -1,7 +1,9 @@
 // The result tools on the real view widget with real mouse events, on the
-// harbour of the contour tests (Kd = 0.2 x over 10 m, contours every 0.5):
+// harbour of the contour tests (Kd = 0.2 x over 10 m, contours every 0.5,
+// no averaging area):
 // scale 3 pixels per metre, client point (300, 200) showing world (0, 0).
 #include <QApplication>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include "app/core/view.h"
@@ -57,6 +59,24 @@ TEST_F(ResultToolsWindow, AClickInsertsTheContourThroughItsPoint) {
   mouse_.click(ToolWidgetMouse::client_of(6.0, 5.0));
   EXPECT_EQ(h_.doc->m_ContGroup[0].GetmyCount(), before + 1);
   EXPECT_DOUBLE_EQ(h_.doc->m_ContGroup[0].PGetZ(before), 1.2);
+}
+
+TEST_F(ResultToolsWindow, AnAveragingAreaIsDrawnByClicksAndReleasedByAClickNearItsOutline) {
+  view_.commands().dispatch(ID_HEIKIN_SETTEI);
+  for (const auto& [x, y] : {std::pair{0.5, 0.5}, {3.5, 0.5}, {3.5, 3.5}, {0.5, 3.5}}) {
+    mouse_.move(ToolWidgetMouse::client_of(x - 0.2, y + 0.2), Qt::NoButton);
+    mouse_.click(ToolWidgetMouse::client_of(x, y));
+  }
+  mouse_.click({10, 10}, Qt::RightButton);
+  ASSERT_EQ(h_.doc->m_AveArea.GetmyCount(), 1);
+  EXPECT_DOUBLE_EQ(h_.doc->m_AveArea.GetAverage(0), 0.4);
+  EXPECT_EQ(view_.tool_state.m_nToolMode, kModeAverageAdd);
+
+  view_.commands().dispatch(ID_HEIKIN_KAIJYO);
+  mouse_.click(ToolWidgetMouse::client_of(3.8, 2.0));
+  EXPECT_EQ(h_.doc->m_AveArea.GetmyCount(), 0);
+  EXPECT_EQ(h_.doc->m_AveArea.GetCount(), 0);
+  EXPECT_TRUE(h_.doc->IsModified());
 }
 
 }  // namespace
