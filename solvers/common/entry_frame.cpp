@@ -6,6 +6,7 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <new>
 #include <optional>
 
@@ -193,10 +194,10 @@ class Run {
 
  private:
   bool allocate() {
-    const double estimate = computation_.memory_estimate(bounds_);
-    memory_ = static_cast<float>(estimate);
-    const double available = machine_memory_bytes();
-    bool ok = !(available > 0.0 && estimate > available);
+    memory_ = static_cast<float>(computation_.memory_estimate(bounds_));
+    const double need = computation_.peak_memory_need(bounds_);
+    const double available = state_.available_memory ? state_.available_memory() : 0.0;
+    bool ok = !(available > 0.0 && need > available);
     if (ok) {
       try {
         ok = computation_.allocate(bounds_);
@@ -292,6 +293,41 @@ void fit_bounds_to_data(ArrayBounds& bounds, std::string_view cal_text) {
   bounds.elements = std::min(bounds.elements, 2 * pairs + 10);
   bounds.evaluation = std::min(bounds.evaluation, pairs + 10);
   bounds.islands = std::min(bounds.islands, pairs + 10);
+}
+
+namespace {
+
+// A "Name: value kB" line of /proc/meminfo, in bytes; 0 when absent.
+double meminfo_bytes(std::string_view name) {
+  std::ifstream in("/proc/meminfo");
+  std::string key;
+  double kb = 0.0;
+  std::string unit;
+  while (in >> key >> kb) {
+    std::getline(in, unit);
+    if (key.size() == name.size() + 1 && key.compare(0, name.size(), name) == 0 && key.back() == ':')
+      return kb * 1024.0;
+  }
+  return 0.0;
+}
+
+// What the control group of the process still allows (cgroup v2); 0 when
+// it sets no limit.
+double cgroup_room_bytes() {
+  std::ifstream limit_file("/sys/fs/cgroup/memory.max"), current_file("/sys/fs/cgroup/memory.current");
+  double limit = 0.0, current = 0.0;
+  if (!(limit_file >> limit) || !(current_file >> current)) return 0.0;  // "max" or no such files
+  return limit > current ? limit - current : 1.0;
+}
+
+}  // namespace
+
+double available_memory_bytes() {
+  double available = meminfo_bytes("MemAvailable");
+  if (available <= 0.0) available = machine_memory_bytes();
+  const double room = cgroup_room_bytes();
+  if (room > 0.0 && (available <= 0.0 || room < available)) available = room;
+  return available;
 }
 
 double machine_memory_bytes() {

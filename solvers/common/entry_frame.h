@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,11 +32,18 @@ struct ArrayBounds {
   CalDataLimits limits() const;
 };
 
+// The memory a run may still take, in bytes (0 when unknown: no check):
+// the memory the system reports available, within the process's control
+// group limit, else the machine's memory.
+double available_memory_bytes();
+
 // What one library keeps for the life of the process.
 struct LibraryState {
   ArrayBounds bounds;
   std::atomic<bool> running{false};
   PROGRESSCONTEXT progress{};
+  // Asked once per run, before anything is allocated.
+  std::function<double()> available_memory = available_memory_bytes;
 };
 
 // How a run ended.
@@ -65,8 +73,12 @@ class LibraryComputation {
   virtual ~LibraryComputation() = default;
   // Title of the progress box before the data name (UTF-8).
   virtual std::string_view title() const = 0;
-  // Bytes of all arrays for these bounds.
+  // Bytes of all arrays for these bounds, as the progress box shows them.
   virtual double memory_estimate(const ArrayBounds& bounds) const = 0;
+  // Bytes the run holds at its peak for these bounds, as it allocates them
+  // (the system, its factorisation, the evaluation and the threads' work
+  // space): a run is refused when this is beyond the available memory.
+  virtual double peak_memory_need(const ArrayBounds& bounds) const { return memory_estimate(bounds); }
   // Allocates the arrays; false (or std::bad_alloc) when memory is short.
   virtual bool allocate(const ArrayBounds& bounds) = 0;
   // Lowers the bounds of one run to what data of this text can need, before

@@ -7,6 +7,7 @@
 #include "solvers/common/numerics/numeric_functions.h"
 #include "solvers/common/numerics/parallel_evaluation.h"
 #include "solvers/common/numerics/solver_options.h"
+#include "solvers/common/numerics/system_memory.h"
 #include "solvers/irregular/component_division.h"
 #include "solvers/irregular/sulvane_listing.h"
 
@@ -76,6 +77,22 @@ double sulvane_memory_estimate(const ArrayBounds& b) {
   const double mis = static_cast<double>(b.islands);
   return 8 * nbs * nbs + 12 * nbs + 8 * mbs * mbs + 32 * ngs * mbs + 40 * mbs + 16 * ngs * mfs +
          60 * ngs + 8 * mis;
+}
+
+double sulvane_peak_need(const ArrayBounds& b) {
+  const SolverOptions options = solver_options();
+  const double order = static_cast<double>(size_of(b.system));
+  const double zone_points = static_cast<double>(size_of(b.evaluation));
+  const double all_points = static_cast<double>(size_of(b.zones)) * zone_points;
+  const double row = sizeof(cfloat) * static_cast<double>(size_of(b.elements));
+  double bytes = system_peak_bytes(size_of(b.system), size_of(b.elements), options) +
+                 caldata_model_bytes(b.limits()) + 2 * sizeof(float) * all_points + row;
+  if (options.algorithm == SolverAlgorithm::fast) {
+    // A division of NDIR makes at most NDIR + 1 bins.
+    const double directions = kMaxDirections + 1;
+    bytes += directions * sizeof(cfloat) * (order + zone_points);
+  }
+  return bytes;
 }
 
 bool SulvaneComputation::allocate(const ArrayBounds& bounds) {

@@ -18,11 +18,21 @@ namespace solver {
 // Bytes of Sulvane's arrays: Pellorn's and the pivot vector of 4 NBs.
 double sulvane_memory_estimate(const ArrayBounds& bounds);
 
+// Bytes a Sulvane run holds at its peak for these bounds, in the solver
+// form of the options in force: its system (system_peak_bytes), the
+// elements and evaluation points of the data, the two accumulators of every
+// point, and in the multi-core form the strengths of every direction of a
+// frequency and the potentials of one zone's points in all of them.
+double sulvane_peak_need(const ArrayBounds& bounds);
+
 class SulvaneComputation final : public LibraryComputation {
  public:
   std::string_view title() const override { return "不規則波計算中 - "; }
   double memory_estimate(const ArrayBounds& bounds) const override {
     return sulvane_memory_estimate(bounds);
+  }
+  double peak_memory_need(const ArrayBounds& bounds) const override {
+    return sulvane_peak_need(bounds);
   }
   bool allocate(const ArrayBounds& bounds) override;
   void fit_bounds_to_data(ArrayBounds& bounds, std::string_view cal_text) const override {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "solvers/common/numerics/numeric_functions.h"
+#include "solvers/common/numerics/solver_options.h"
+#include "solvers/common/numerics/system_memory.h"
 #include "solvers/regular/pellorn_listing.h"
 
 namespace solver {
@@ -33,6 +35,13 @@ double pellorn_memory_estimate(const ArrayBounds& b) {
   const double mis = static_cast<double>(b.islands);
   return 8 * nbs * nbs + 8 * nbs + 8 * mbs * mbs + 32 * ngs * mbs + 40 * mbs + 16 * ngs * mfs +
          60 * ngs + 8 * mis;
+}
+
+double pellorn_peak_need(const ArrayBounds& b) {
+  const double zone_points = static_cast<double>(size_of(b.evaluation));
+  const double potentials_and_results = (sizeof(cfloat) + 2 * sizeof(float)) * zone_points;
+  return system_peak_bytes(size_of(b.system), size_of(b.elements), solver_options()) +
+         caldata_model_bytes(b.limits()) + potentials_and_results;
 }
 
 bool PellornComputation::allocate(const ArrayBounds& bounds) {

@@ -14,11 +14,20 @@ namespace solver {
 // + 16 NGs MFs + 60 NGs + 8 MIs.
 double pellorn_memory_estimate(const ArrayBounds& bounds);
 
+// Bytes a Pellorn run holds at its peak for these bounds, in the solver
+// form of the options in force: its system (system_peak_bytes), the
+// elements and evaluation points of the data, and the potentials and
+// results of one zone's points.
+double pellorn_peak_need(const ArrayBounds& bounds);
+
 class PellornComputation final : public LibraryComputation {
  public:
   std::string_view title() const override { return "規則波計算中 - "; }
   double memory_estimate(const ArrayBounds& bounds) const override {
     return pellorn_memory_estimate(bounds);
+  }
+  double peak_memory_need(const ArrayBounds& bounds) const override {
+    return pellorn_peak_need(bounds);
   }
   bool allocate(const ArrayBounds& bounds) override;
   void fit_bounds_to_data(ArrayBounds& bounds, std::string_view cal_text) const override {

@@ -336,4 +336,11 @@ CalData read_caldata(std::string_view text, const CalDataLimits& limits, WaveRec
   return data;
 }
 
+double caldata_model_bytes(const CalDataLimits& limits) {
+  const double elements = static_cast<double>(limits.system_bound) + static_cast<double>(limits.element_bound);
+  const double points =
+      static_cast<double>(limits.zone_bound) * static_cast<double>(limits.evaluation_bound);
+  return static_cast<double>(sizeof(Element)) * elements + 2.0 * sizeof(float) * points;
+}
+
 }  // namespace solver

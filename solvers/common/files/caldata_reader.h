@@ -34,6 +34,11 @@ struct CalDataLimits {
   std::size_t island_bound = 0;      // MIs: nodes of one island
 };
 
+// Bytes the zone model of a data file within these limits holds at most:
+// its elements (at most the system order and the last zone's depth-line
+// elements) and every zone's evaluation points.
+double caldata_model_bytes(const CalDataLimits& limits);
+
 // Most boundary runs of one zone (with the previous zone's depth lines) and
 // most reflection runs of one island or land run.
 inline constexpr std::size_t kMaxBoundaryRuns = 99;

@@ -100,6 +100,11 @@ class TileAssembler {
 
 }  // namespace
 
+double assembly_tile_bytes() {
+  // Two tiles (rows I x columns J and J x I) of h and g each.
+  return 4.0 * kTile * kTile * sizeof(cfloat);
+}
+
 void write_element_rows(const Zone& z, float f, std::size_t i, std::size_t potential_index,
                         const cfloat* h, const cfloat* g, const ZoneRows& at,
                         ZoneColumns columns) {

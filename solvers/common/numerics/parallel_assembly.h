@@ -41,6 +41,9 @@ void write_element_rows(const Zone& z, float f, std::size_t i, std::size_t poten
                         const std::complex<float>* h, const std::complex<float>* g,
                         const ZoneRows& at, ZoneColumns columns);
 
+// Bytes of one thread's tiles in assemble_zone_parallel.
+double assembly_tile_bytes();
+
 // The rows of every element of zone z one after the other, each
 // normal-derivative row formed just before its element's rows are written,
 // in the caller's buffers (NA entries each): the assembly stage 100 i / NA

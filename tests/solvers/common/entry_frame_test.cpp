@@ -36,6 +36,10 @@ class FakeComputation final : public LibraryComputation {
   double memory_estimate(const ArrayBounds& b) const override {
     return 8.0 * static_cast<double>(b.system) * static_cast<double>(b.system);
   }
+  double need = -1.0;  // the estimate when negative
+  double peak_memory_need(const ArrayBounds& b) const override {
+    return need < 0.0 ? memory_estimate(b) : need;
+  }
   bool allocate(const ArrayBounds& b) override {
     allocated = b;
     ++allocations;
@@ -250,6 +254,52 @@ TEST_F(EntryFrameTest, MemoryBeyondTheMachineIsRefusedWithTheMemoryMessage) {
   EXPECT_EQ(host_.errors, std::vector<std::string>{"計算に必要な仮想ﾒﾓﾘｰが確保できません."});
   EXPECT_FALSE(folder_.has("CALC.DAT"));
   EXPECT_EQ(computation_.allocations, 0);
+}
+
+// The check takes the run's peak need, the progress box shows the estimate
+// (8 x 110^2 bytes here: 94.5 KB).
+struct MemoryCheckCase {
+  const char* name;
+  double available;
+  double need;
+  bool runs;
+};
+
+class EntryFrameMemoryCheck : public EntryFrameTest,
+                              public ::testing::WithParamInterface<MemoryCheckCase> {};
+
+TEST_P(EntryFrameMemoryCheck, PeakNeedAgainstTheAvailableMemory) {
+  const MemoryCheckCase& c = GetParam();
+  folder_.write_cal("x\r\n");
+  state_.available_memory = [&c] { return c.available; };
+  computation_.need = c.need;
+  EXPECT_EQ(run(), c.runs ? 0 : 1);
+  if (c.runs) {
+    EXPECT_TRUE(host_.errors.empty());
+    EXPECT_EQ(computation_.runs, 1);
+    EXPECT_DOUBLE_EQ(std::stod(host_.memory_kb), 94.5);
+    EXPECT_EQ(folder_.calc_dat(), "0\r\n");
+  } else {
+    EXPECT_EQ(host_.errors, std::vector<std::string>{"計算に必要な仮想ﾒﾓﾘｰが確保できません."});
+    EXPECT_EQ(computation_.allocations, 0);
+    EXPECT_FALSE(folder_.has("CALC.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(folder_.file(".LST")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NeedAndAvailable, EntryFrameMemoryCheck,
+    ::testing::Values(MemoryCheckCase{"NeedJustUnderRuns", 1e6, 1e6 - 1, true},
+                      MemoryCheckCase{"NeedEqualRuns", 1e6, 1e6, true},
+                      MemoryCheckCase{"NeedJustOverIsRefused", 1e6, 1e6 + 1, false},
+                      MemoryCheckCase{"EstimateOverButNeedUnderRuns", 50000, 49999, true},
+                      MemoryCheckCase{"NeedOverAnEstimateThatFitsIsRefused", 1e6, 3e6, false},
+                      MemoryCheckCase{"UnknownAvailableMemoryRuns", 0, 1e18, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AvailableMemory, IsKnownAndWithinTheMachine) {
+  EXPECT_GT(available_memory_bytes(), 0.0);
+  EXPECT_LE(available_memory_bytes(), machine_memory_bytes());
 }
 
 TEST_F(EntryFrameTest, FailedAllocationGivesTheMemoryMessage) {

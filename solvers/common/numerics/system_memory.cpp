@@ -1,0 +1,26 @@
+#include "solvers/common/numerics/system_memory.h"
+
+#include <complex>
+
+#include "solvers/common/numerics/parallel_assembly.h"
+
+namespace solver {
+
+double system_peak_bytes(std::size_t order, std::size_t elements, const SolverOptions& options) {
+  const double n = static_cast<double>(order);
+  const double mb = static_cast<double>(elements);
+  constexpr double entry = sizeof(std::complex<float>);
+  constexpr double index = sizeof(std::size_t);
+  const double matrix = entry * n * n;
+  const double vectors = entry * n + index * n;       // right-hand side, pivots
+  const double rows = 2 * entry * mb + 5 * 4.0 * mb;  // normal and single-layer rows, element work
+  double bytes = matrix + vectors + rows;
+  if (options.algorithm == SolverAlgorithm::reference) return bytes + 4.0 * n;  // row scales
+  const double panel = entry * n * static_cast<double>(block_columns(options));
+  const double scales_and_steps = 4.0 * n + index * n;
+  const double threads = thread_count(options, order, 1);
+  const double per_thread = assembly_tile_bytes() + entry * mb + kThreadWorkBytes;
+  return bytes + panel + scales_and_steps + threads * per_thread;
+}
+
+}  // namespace solver
