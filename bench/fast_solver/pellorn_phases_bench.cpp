@@ -27,6 +27,7 @@
 #include "bench/fast_solver/child_run.h"
 #include "bench/fast_solver/lapack_solve.h"
 #include "bench/fast_solver/phase_clock.h"
+#include "bench/fast_solver/timed_run.h"
 #include "platform/files.h"
 #include "solvers/regular/pellorn_computation.h"
 #include "tests/solvers/common/cal_text.h"
@@ -56,21 +57,8 @@ int run_child(std::size_t n, const std::filesystem::path& folder) {
 
   bench::PhaseClock clock(Clock::now());
   PellornComputation computation;
-  if (!computation.allocate(bounds)) return 1;
   const std::string cal_text = platform::read_file_bytes(cal_path);
-  ListingFile listing(folder / "cylinder.LST");
-  ResultFile result(folder / "cylinder.YTM");
-  RunFiles files{cal_text, listing, result, clock, bounds.limits()};
-  const RunOutcome outcome = computation.run(files);
-  if (outcome.end != RunEnd::normal) {
-    std::fprintf(stderr, "the run ended without results: %s\n", outcome.message.c_str());
-    return 1;
-  }
-  clock.enter(bench::kFiles);
-  computation.release();
-  listing.close();
-  result.commit();
-  clock.enter(bench::kFiles);
+  if (!bench::timed_run(computation, bounds, cal_text, folder, "cylinder", clock)) return 1;
 
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
