@@ -28,6 +28,24 @@ class ResultToolRequests : public ToolModeRequests {
   virtual void drop_deletion_polygon() = 0;
 };
 
+// The result commands' requests answered on a view's tool state, as the
+// view answers them (it is one); tests of the commands use one over a tool
+// state of their own.
+class ToolStateRequests : public ResultToolRequests {
+ public:
+  explicit ToolStateRequests(ToolState& state) : state_(state) {}
+
+  void enter_tool_mode(int mode) override { state_.m_nToolMode = mode; }
+  std::vector<double>& contour_extra_levels() override { return state_.m_ContExtra; }
+  DigitalMapHandOver& digital_map_hand_over() override { return state_.m_Dgmap; }
+  void drop_picked_mesh() override { state_.m_nPickMesh = -1; }
+  void drop_averaging_polygon() override { state_.m_pAvePoly.reset(); }
+  void drop_deletion_polygon() override { state_.m_pDelPoly.reset(); }
+
+ private:
+  ToolState& state_;
+};
+
 // What a command asks of the view once it has run.
 struct CommandOutcome {
   bool redraw = false;

@@ -27,7 +27,7 @@ std::string menu_text_without_marks(const char* text) {
 }  // namespace
 
 CVORN_WINView::CVORN_WINView(CVORN_WINDoc& document, platform::Prompt& prompt)
-    : document_(document), prompt_(prompt) {
+    : ToolStateRequests(tool_state), document_(document), prompt_(prompt) {
   bind_commands();
   set_layer(Layer::WaterAreas, [this](platform::DrawContext& dc, int) { draw_mz_block(dc); });
   set_layer(Layer::Plan, [this](platform::DrawContext& dc, int) {

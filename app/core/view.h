@@ -20,12 +20,14 @@
 #include "platform/view_window.h"
 
 // The view of a document window (plain C++): the tool state, the paint
-// order of the layers, the status texts and the view's commands. The Qt
+// order of the layers, the status texts and the view's commands. What
+// computation code asks of the view (its tool requests) is answered on its
+// tool state. The Qt
 // widget around it owns the back buffer, scrolls and forwards events.
 class CVORN_WINDoc;
 struct SolverProgressHost;
 
-class CVORN_WINView : public ResultToolRequests, public ToolHost, public ZoomViewport {
+class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomViewport {
  public:
   static constexpr int kScrollSize = 30000;
   static constexpr int kPageStep = 200;
@@ -178,14 +180,6 @@ class CVORN_WINView : public ResultToolRequests, public ToolHost, public ZoomVie
   // The cursor of the current tool mode.
   ToolCursor cursor() const { return tool_cursor(tool_state.m_nToolMode); }
   bool magnifier_cursor() const { return cursor() == ToolCursor::Magnifier; }
-
-  // --- what computation code asks of the view (its tool requests) ---
-  void enter_tool_mode(int mode) override { tool_state.m_nToolMode = mode; }
-  std::vector<double>& contour_extra_levels() override { return tool_state.m_ContExtra; }
-  DigitalMapHandOver& digital_map_hand_over() override { return tool_state.m_Dgmap; }
-  void drop_picked_mesh() override { tool_state.m_nPickMesh = -1; }
-  void drop_averaging_polygon() override { tool_state.m_pAvePoly.reset(); }
-  void drop_deletion_polygon() override { tool_state.m_pDelPoly.reset(); }
 
   // --- the computation started from this view (bound by its launcher) ---
   struct ComputationHooks {

@@ -19,19 +19,6 @@
 
 namespace {
 
-// The view's side of the result commands: the tool mode they ask for and
-// the hand-overs, kept in a tool state.
-struct ResultViewState final : ResultToolRequests {
-  int m_nToolMode = 0;
-  ToolState state;
-  void enter_tool_mode(int mode) override { m_nToolMode = mode; }
-  std::vector<double>& contour_extra_levels() override { return state.m_ContExtra; }
-  DigitalMapHandOver& digital_map_hand_over() override { return state.m_Dgmap; }
-  void drop_picked_mesh() override { state.m_nPickMesh = -1; }
-  void drop_averaging_polygon() override { state.m_pAvePoly.reset(); }
-  void drop_deletion_polygon() override { state.m_pDelPoly.reset(); }
-};
-
 // The nodes (column, row) whose digital-map flag is set.
 std::set<std::pair<int, int>> shown_nodes(const Harbour& h) {
   std::set<std::pair<int, int>> nodes;
@@ -105,9 +92,10 @@ TEST(Averages, AveragingCommandSwitchesMethodZeroToMeanAndTheNextRecomputationFi
   doc.m_Inf.m_nAveMethod = 0;
   cal_ave(doc);
   EXPECT_DOUBLE_EQ(doc.m_AveArea.GetAverage(0), 0.0);
-  ResultViewState view;
+  ToolState tools;
+  ToolStateRequests view(tools);
   EXPECT_TRUE(OnHeikinSettei(doc, view).redraw);
-  EXPECT_EQ(view.m_nToolMode, kModeAverageAdd);
+  EXPECT_EQ(tools.m_nToolMode, kModeAverageAdd);
   EXPECT_EQ(doc.m_Inf.m_nAveMethod, 1);
   cal_ave(doc);
   EXPECT_DOUBLE_EQ(doc.m_AveArea.GetAverage(0), 0.2);
@@ -137,7 +125,10 @@ class ResultCommandTest : public ::testing::Test {
   void TearDown() override { EXPECT_TRUE(prompt.expect_all_used()) << prompt.report(); }
 
   Harbour h = make_harbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.0});
-  ResultViewState view;
+  // The view's side of the commands: its tool state and the requests
+  // answered on it.
+  ToolState tools;
+  ToolStateRequests view{tools};
   platform::ScriptedPrompt prompt;
   NoProgress progress;
 };
@@ -181,7 +172,7 @@ TEST_F(ResultCommandTest, PickingModesNeedContoursOnShow) {
   CVORN_WINDoc& doc = *h.doc;
   doc.m_Inf.m_nDispFlag = 1;
   OnKontaMausu(doc, view);
-  EXPECT_EQ(view.m_nToolMode, 0);
+  EXPECT_EQ(tools.m_nToolMode, 0);
   ASSERT_EQ(Cal_Triangle(doc, h.screen, progress), 0);
   doc.m_ContPara.SetZ1(0, 0.5);
   doc.m_ContPara.SetZ2(0, 0.5);
@@ -190,14 +181,14 @@ TEST_F(ResultCommandTest, PickingModesNeedContoursOnShow) {
       {OnKontaMausu, kModeContourAdd}, {OnKontaKinyu, kModeContourLabel},
       {OnKontaSakujyo, kModeContourRunDelete}, {OnKontaSakujyo2, kModeContourAreaDelete}};
   for (const auto& [command, mode] : modes) {
-    view.m_nToolMode = 0;
+    tools.m_nToolMode = 0;
     command(doc, view);
-    EXPECT_EQ(view.m_nToolMode, mode);
+    EXPECT_EQ(tools.m_nToolMode, mode);
   }
   int shown = 0;
-  OnKontaKakunin(doc, view, [&](CContrCfm&) { shown = view.m_nToolMode; }, prompt, [] {});
+  OnKontaKakunin(doc, view, [&](CContrCfm&) { shown = tools.m_nToolMode; }, prompt, [] {});
   EXPECT_EQ(shown, kModeContourCheck);
-  EXPECT_EQ(view.m_nToolMode, 0);
+  EXPECT_EQ(tools.m_nToolMode, 0);
 }
 
 TEST_F(ResultCommandTest, BaseByCoordinatesSetsTheMapAtOnce) {
@@ -215,9 +206,11 @@ TEST_F(ResultCommandTest, BaseByCoordinatesSetsTheMapAtOnce) {
   EXPECT_TRUE(OnDgmapZenkinyuz(doc, view, -3, prompt, run).redraw);
   EXPECT_EQ(shown_nodes(h), (std::set<std::pair<int, int>>{{0, 0}, {0, 5}, {0, 10}, {5, 0}, {5, 5}, {5, 10}, {10, 0}, {10, 5}, {10, 10}}));
   EXPECT_EQ(doc.m_Inf.m_nDispFlag, 3);
-  EXPECT_EQ(view.m_nToolMode, 0);
+  EXPECT_EQ(tools.m_nToolMode, 0);
+  EXPECT_EQ(tools.m_Dgmap.m_nDgmapInput, 1) << "the base by coordinates, handed over in the tool state";
+  EXPECT_DOUBLE_EQ(tools.m_Dgmap.m_DgmapAreaUpper.x, 10.0);
   EXPECT_TRUE(OnDgmapKinyu(doc, view).drawMeshPoints);
-  EXPECT_EQ(view.m_nToolMode, kModeDigitalMapToggle);
+  EXPECT_EQ(tools.m_nToolMode, kModeDigitalMapToggle);
 }
 
 TEST_F(ResultCommandTest, NearestEdgeSearch) {
