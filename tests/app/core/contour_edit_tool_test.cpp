@@ -134,9 +134,18 @@ TEST_F(HarbourView, AMarkedRunIsRedrawnAtOnceInTheMarkColour) {
 
 // --- 32853: the height check ----------------------------------------------
 
-TEST_F(HarbourView, TheHeightCheckColoursTheContoursOfTheChosenValueWhileItsDialogIsUp) {
-  bind_view_result_layers(view_, prompt_);
-  const auto yellow_segments = [this] {
+struct CheckCase {
+  std::string name;
+  int dispFlag = 3;
+  std::vector<int> choices;  // the values chosen in the dialog, by place
+  bool opened = true;
+  double markedX = 0.0;  // where the contours in the mark colour lie (m)
+};
+
+class HeightCheck : public HarbourView, public ::testing::WithParamInterface<CheckCase> {
+ protected:
+  // The x pixels of the contour segments that a repaint draws yellow.
+  std::vector<int> yellow_segments() {
     platform::RecordingContext dc;
     dc.set_viewport_origin({-(15000 - 400), -(15000 - 300)});
     view_.OnDraw(dc);
@@ -144,25 +153,39 @@ TEST_F(HarbourView, TheHeightCheckColoursTheContoursOfTheChosenValueWhileItsDial
     for (const platform::DrawCall& line : dc.calls_of(platform::DrawCall::Kind::Line))
       if (line.pen.colour == platform::Rgb{255, 255, 0}) xs.push_back(line.points.front().x);
     return xs;
-  };
+  }
+};
+
+TEST_P(HeightCheck, Case) {
+  const CheckCase& c = GetParam();
+  doc().m_Inf.m_nDispFlag = c.dispFlag;
+  bind_view_result_layers(view_, prompt_);
   int mode_while_up = -1;
   std::vector<int> shown;
   contour_check = [&](CContrCfm& dialog) {
     mode_while_up = tools().m_nToolMode;
-    platform::DialogDriver(dialog).select(CContrCfm::kValues, 1);
-    EXPECT_EQ(dialog.field(CContrCfm::kValues).items[1], "0.50");
+    for (const int choice : c.choices) platform::DialogDriver(dialog).select(CContrCfm::kValues, choice);
     shown = yellow_segments();
     platform::DialogDriver(dialog).cancel();
   };
   command(ID_KONTA_KAKUNIN);
-  EXPECT_EQ(mode_while_up, kModeContourCheck);
-  ASSERT_FALSE(shown.empty()) << "the contours of 0.50 in the mark colour";
-  for (const int x : shown) EXPECT_NEAR(x, 15000 + 2.5 * kScale, 1) << "x = 2.5 m carries Kd 0.50";
+  EXPECT_EQ(mode_while_up, c.opened ? kModeContourCheck : -1);
+  EXPECT_EQ(shown.empty(), !c.opened);
+  for (const int x : shown) EXPECT_NEAR(x, 15000 + c.markedX * kScale, 1);
   EXPECT_EQ(tools().m_nToolMode, 0);
   EXPECT_EQ(marked(), 0) << "closing clears the marks";
   EXPECT_TRUE(yellow_segments().empty());
   EXPECT_FALSE(doc().IsModified());
 }
+
+// The dialog lists 0.00, 0.50, 1.00, 1.50, 2.00; Kd = 0.2 x.
+INSTANTIATE_TEST_SUITE_P(
+    Contour, HeightCheck,
+    ::testing::Values(CheckCase{"TheFirstValueIsMarkedAsTheDialogOpens", 3, {}, true, 0.0},
+                      CheckCase{"TheContoursOfTheChosenValueAreMarked", 3, {1}, true, 2.5},
+                      CheckCase{"AnotherChoiceMovesTheMarks", 3, {1, 0}, true, 0.0},
+                      CheckCase{"WithTheContoursOffNoDialogOpens", 1, {}, false, 0.0}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 TEST_F(HarbourView, TheMouseDoesNothingInTheHeightCheckMode) {
   view_.enter_tool_mode(kModeContourCheck);
