@@ -2,11 +2,13 @@
 #include "model/command_ids.h"
 
 #include <memory>
+#include <optional>
 
 #include "editing/csv_import.h"
 #include "editing/dxf_import.h"
 #include "editing/jkn_import.h"
 #include "platform/commands.h"
+#include "platform/file_dialogs.h"
 
 namespace {
 
@@ -14,9 +16,9 @@ namespace {
 // took something, an import that took nothing says so.
 void run_import(const ImportCommandHost& host, const ImportFileDialog& dialog, platform::Prompt& prompt,
          const char* caption, const std::function<ImportResult(const std::string&)>& import) {
-  const std::string path = host.chooseFile(dialog);
-  if (path.empty()) return;
-  const ImportResult result = import(path);
+  const std::optional<std::string> path = host.files ? host.files->choose(file_request(dialog)) : std::nullopt;
+  if (!path) return;
+  const ImportResult result = import(*path);
   if (!result.applied()) return;
   if (result.pointsAdded == 0 && result.linesAdded == 0) {
     prompt.tell(kNothingImportedText, caption, platform::Icon::Information);

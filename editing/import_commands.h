@@ -9,14 +9,15 @@ class CVORN_WINDoc;
 
 namespace platform {
 class CommandTable;
+class FileDialogs;
 class Prompt;
 }  // namespace platform
 
 // What the import commands need from the window system.
 struct ImportCommandHost {
-  // The file dialog in open mode with the read-only box hidden; the chosen
-  // path, empty for Cancel.
-  std::function<std::string(const ImportFileDialog&)> chooseFile;
+  // The file dialog, asked in open mode with the read-only box hidden; none:
+  // every import is cancelled.
+  platform::FileDialogs* files = nullptr;
   UnitDialogRunner runUnitDialog;
   AxisDialogRunner runAxisDialog;
   // Fits the view to the whole plan (and redraws) after an import.

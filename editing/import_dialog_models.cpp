@@ -62,3 +62,13 @@ bool zahyou_jiku::on_ok() {
   m_nAxes = CheckedChoice();
   return true;
 }
+
+platform::FileDialogRequest file_request(const ImportFileDialog& dialog) {
+  platform::FileDialogRequest request;
+  request.mode = platform::FileDialogRequest::Mode::Open;
+  request.title = dialog.title;
+  request.filters = {{dialog.filterText, dialog.filterPattern}};
+  request.default_extension = dialog.defaultExtension;
+  request.hide_read_only = true;
+  return request;
+}

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/dialog_model.h"
+#include "platform/file_dialogs.h"
 
 // The file dialog of one import (open mode, read-only box hidden).
 struct ImportFileDialog {
@@ -20,6 +21,9 @@ struct ImportFileDialog {
 inline constexpr ImportFileDialog kDxfFileDialog{"DXFファイル読み込み", "DXF ﾌｧｲﾙ (*.dxf)", "*.dxf", "Dxf"};
 inline constexpr ImportFileDialog kCsvFileDialog{"CSVファイル読み込み", "CSV ﾌｧｲﾙ (*.csv)", "*.csv", "Csv"};
 inline constexpr ImportFileDialog kJknFileDialog{"旧ﾃﾞｰﾀﾌｧｲﾙｺﾝﾊﾞｰﾄ", "旧ﾃﾞｰﾀﾌｧｲﾙ (*.jkn)", "*.jkn", "Jkn"};
+
+// What the platform's file dialog is asked for one import.
+platform::FileDialogRequest file_request(const ImportFileDialog& dialog);
 
 // The texts of a dialog of two radio buttons in one group.
 struct ChoiceDialogTexts {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
@@ -18,6 +17,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <filesystem>
+#include <optional>
 #include <set>
 
 #include "app/core/app_globals.h"
@@ -30,13 +31,22 @@
 #include "app/qt/document_paper.h"
 #include "platform/qt/lock_keys.h"
 #include "platform/qt/painter_context.h"
+#include "platform/qt/qt_file_dialogs.h"
 
 namespace {
 
 const char kReadyPane[] =
     "準備できてます・・・・・　　　　　　　　　　　　　　　　　　　　　　　　　　　　　";
 const char kIdleText[] = "準備できてます・・・・";
-const char kDocumentFilter[] = "Kestrow ﾌｧｲﾙ (*.kvx)";
+
+// The open or save-as dialog of documents.
+platform::FileDialogRequest document_file_request(const char* title) {
+  platform::FileDialogRequest request;
+  request.title = title;
+  request.filters = {{"Kestrow ﾌｧｲﾙ (*.kvx)", "*.kvx"}};
+  request.default_extension = "kvx";
+  return request;
+}
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -115,9 +125,9 @@ void CMainFrame::bind_commands() {
   auto needs_window = [this] { return CommandState{active_child() != nullptr, false}; };
   t.bind(ID_FILE_NEW, [this] { OnFileNew(); });
   t.bind(ID_FILE_OPEN, [this] {
-    const QString path = QFileDialog::getOpenFileName(this, QString::fromUtf8("開く"), QString(),
-                                                      QString::fromUtf8(kDocumentFilter));
-    if (!path.isEmpty()) OpenDocumentFile(path.toStdString());
+    const platform::FileDialogRequest request = document_file_request("開く");
+    if (const std::optional<std::string> path = platform::QtFileDialogs(this).choose(request))
+      OpenDocumentFile(*path);
   });
   t.bind(ID_FILE_CLOSE, [this] {
     if (CChildFrame* child = active_child()) {
@@ -296,12 +306,17 @@ bool CMainFrame::save_prompt(DocumentSession& document) {
 bool CMainFrame::save_document(DocumentSession& document, bool ask_name) {
   std::string path = document.path();
   if (ask_name || path.empty()) {
-    const QString suggested = q(document.path().empty() ? "無題.kvx" : document.path());
-    QString chosen = QFileDialog::getSaveFileName(this, QString::fromUtf8("名前を付けて保存"),
-                                                  suggested, QString::fromUtf8(kDocumentFilter));
-    if (chosen.isEmpty()) return false;
-    if (QFileInfo(chosen).suffix().isEmpty()) chosen += ".kvx";
-    path = chosen.toStdString();
+    platform::FileDialogRequest request = document_file_request("名前を付けて保存");
+    request.mode = platform::FileDialogRequest::Mode::Save;
+    if (document.path().empty()) {
+      request.suggested_name = "無題.kvx";
+    } else {
+      request.initial_folder = std::filesystem::path(document.path()).parent_path().string();
+      request.suggested_name = std::filesystem::path(document.path()).filename().string();
+    }
+    const std::optional<std::string> chosen = platform::QtFileDialogs(this).choose(request);
+    if (!chosen) return false;
+    path = *chosen;
   }
   if (!document.OnSaveDocument(path)) return false;
   document.SetModifiedFlag(false);

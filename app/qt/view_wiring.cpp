@@ -1,7 +1,6 @@
 #include "app/qt/view_wiring.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <vector>
 
 #include "app/core/app_globals.h"
@@ -26,6 +25,7 @@
 #include "computation/results/contour_dialog_model.h"
 #include "computation/results/digital_map_dialog_model.h"
 #include "platform/qt/dialog_renderer.h"
+#include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_poster.h"
 #include "platform/qt/settings_profile.h"
 #include "platform/termios_serial_port.h"
@@ -49,14 +49,10 @@ std::shared_ptr<SolverPort> program_solvers(const SolverProgressHost* host) {
   return made->back().libraries;
 }
 
-std::string choose_import_file(const ImportFileDialog& d) {
-  QFileDialog box(QApplication::activeWindow(), QString::fromUtf8(d.title), {}, QString::fromUtf8(d.filterText));
-  box.setFileMode(QFileDialog::ExistingFile);
-  box.setAcceptMode(QFileDialog::AcceptOpen);
-  box.setOption(QFileDialog::ReadOnly, true);
-  box.setDefaultSuffix(QString::fromUtf8(d.defaultExtension));
-  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return {};
-  return box.selectedFiles().front().toStdString();
+// The file dialogs of the program, modal to its active window.
+platform::FileDialogs& program_file_dialogs() {
+  static platform::QtFileDialogs dialogs;
+  return dialogs;
 }
 
 template <class Model>
@@ -92,7 +88,7 @@ void equip_view_digitiser(CVORN_WINView& view) {
 
 void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
   bind_view_import_commands(view, prompt,
-                            ImportCommandHost{.chooseFile = choose_import_file,
+                            ImportCommandHost{.files = &program_file_dialogs(),
                                               .runUnitDialog = [](CData_tani& m) { return run_dialog(m); },
                                               .runAxisDialog = [](zahyou_jiku& m) { return run_dialog(m); },
                                               .fitWholePlan = {}});

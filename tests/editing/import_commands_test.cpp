@@ -9,6 +9,7 @@
 #include "model/vorn_windoc.h"
 #include "platform/commands.h"
 #include "platform/dialog_model.h"
+#include "platform/headless/scripted_file_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
 
 namespace {
@@ -19,10 +20,7 @@ class ImportCommands : public testing::Test {
  protected:
   void SetUp() override {
     ImportCommandHost host;
-    host.chooseFile = [this](const ImportFileDialog& dialog) {
-      titles.push_back(dialog.title);
-      return chosen;
-    };
+    host.files = &files;
     host.runUnitDialog = [](CData_tani& d) { return platform::DialogDriver(d).ok(); };
     host.runAxisDialog = [](zahyou_jiku& d) { return platform::DialogDriver(d).ok(); };
     host.fitWholePlan = [this] { ++fits; };
@@ -32,27 +30,41 @@ class ImportCommands : public testing::Test {
   platform::ScriptedPrompt prompt;
   CVORN_WINDoc doc{&prompt};
   platform::CommandTable commands;
-  std::string chosen;
-  std::vector<std::string> titles;
+  void TearDown() override { EXPECT_TRUE(files.all_used()) << files.report(); }
+  std::vector<std::string> titles() const {
+    std::vector<std::string> shown;
+    for (const platform::FileDialogRequest& r : files.requests()) shown.push_back(r.title);
+    return shown;
+  }
+
+  platform::ScriptedFileDialogs files;
   int fits = 0;
 };
 
 TEST_F(ImportCommands, EachCommandOpensItsFileDialogAndFitsAfterAnImport) {
-  chosen = data_file("two_lines.dxf");
+  files.choose_path(data_file("two_lines.dxf"));
   EXPECT_TRUE(commands.dispatch(ID_DXF_OPEN));
-  chosen = data_file("points.csv");
+  files.choose_path(data_file("points.csv"));
   EXPECT_TRUE(commands.dispatch(ID_CSV_OPEN));
-  chosen = data_file("breakwater.jkn");
+  files.choose_path(data_file("breakwater.jkn"));
   EXPECT_TRUE(commands.dispatch(ID_OLDFILE_OPEN));
-  EXPECT_EQ(titles, (std::vector<std::string>{"DXFファイル読み込み", "CSVファイル読み込み", "旧ﾃﾞｰﾀﾌｧｲﾙｺﾝﾊﾞｰﾄ"}));
+  EXPECT_EQ(titles(), (std::vector<std::string>{"DXFファイル読み込み", "CSVファイル読み込み", "旧ﾃﾞｰﾀﾌｧｲﾙｺﾝﾊﾞｰﾄ"}));
+  for (const platform::FileDialogRequest& r : files.requests()) {
+    EXPECT_EQ(r.mode, platform::FileDialogRequest::Mode::Open) << r.title;
+    EXPECT_TRUE(r.hide_read_only) << r.title;
+    ASSERT_EQ(r.filters.size(), 1u) << r.title;
+  }
+  EXPECT_EQ(files.requests()[0].filters[0].description, "DXF ﾌｧｲﾙ (*.dxf)");
+  EXPECT_EQ(files.requests()[0].filters[0].pattern, "*.dxf");
   EXPECT_EQ(fits, 3);
   EXPECT_GT(doc.m_Sokuten.GetCount(), 3);
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
 }
 
 TEST_F(ImportCommands, CancelledFileDialogOrRefusedFileDoesNotFit) {
+  files.cancel();
   EXPECT_TRUE(commands.dispatch(ID_DXF_OPEN));
-  chosen = data_file("damaged.jkn");
+  files.choose_path(data_file("damaged.jkn"));
   prompt.expect("JKN", "FILE READ ERROR", platform::Answer::Ok);
   EXPECT_TRUE(commands.dispatch(ID_OLDFILE_OPEN));
   EXPECT_EQ(fits, 0);
@@ -69,7 +81,7 @@ struct NothingCase {
 TEST_F(ImportCommands, AnImportThatTakesNothingSaysSoAndDoesNotFit) {
   const NothingCase cases[] = {{ID_DXF_OPEN, "no_figure.dxf", "DXF"}, {ID_CSV_OPEN, "empty.csv", "CSV"}};
   for (const NothingCase& c : cases) {
-    chosen = data_file(c.file);
+    files.choose_path(data_file(c.file));
     prompt.expect(c.caption, "読み込めるデータがありませんでした。", platform::Answer::Ok);
     EXPECT_TRUE(commands.dispatch(c.command));
     EXPECT_TRUE(prompt.expect_all_used()) << c.file << ": " << prompt.report();

@@ -11,6 +11,7 @@
 #include "app/core/view_commands_import.h"
 #include "model/vorn_windoc.h"
 #include "platform/dialog_model.h"
+#include "platform/headless/scripted_file_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/headless/recording_view_window.h"
 
@@ -33,10 +34,7 @@ class ImportWiring : public ::testing::TestWithParam<ImportCase> {
     view.OnSize(800, 600);
     view.set_window(&window);
     ImportCommandHost host;
-    host.chooseFile = [this](const ImportFileDialog& dialog) {
-      titles.push_back(dialog.title);
-      return chosen;
-    };
+    host.files = &files;
     host.runUnitDialog = [this](CData_tani& d) {
       ++unitDialogs;
       return platform::DialogDriver(d).ok();
@@ -52,18 +50,19 @@ class ImportWiring : public ::testing::TestWithParam<ImportCase> {
   CVORN_WINDoc doc{&prompt};
   CVORN_WINView view{doc, prompt};
   platform::RecordingViewWindow window;
-  std::string chosen;
-  std::vector<std::string> titles;
+  platform::ScriptedFileDialogs files;
   int unitDialogs = 0;
   int axisDialogs = 0;
 };
 
 TEST_P(ImportWiring, ImportsTheChosenFileAndFitsTheViewToThePlan) {
   const ImportCase c = GetParam();
-  chosen = data_file(c.file);
+  files.choose_path(data_file(c.file));
   ASSERT_TRUE(view.commands().dispatch(c.id));
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
-  EXPECT_EQ(titles, std::vector<std::string>{c.dialogTitle});
+  ASSERT_EQ(files.requests().size(), 1u);
+  EXPECT_EQ(files.requests()[0].title, c.dialogTitle);
+  EXPECT_TRUE(files.all_used()) << files.report();
   EXPECT_EQ(unitDialogs, c.unitDialogs);
   EXPECT_EQ(axisDialogs, c.axisDialogs);
   EXPECT_GE(doc.m_Sokuten.GetCount(), 2);
@@ -74,7 +73,9 @@ TEST_P(ImportWiring, ImportsTheChosenFileAndFitsTheViewToThePlan) {
 }
 
 TEST_P(ImportWiring, ACancelledFileDialogChangesNothing) {
+  files.cancel();
   ASSERT_TRUE(view.commands().dispatch(GetParam().id));
+  EXPECT_TRUE(files.all_used()) << files.report();
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
   EXPECT_EQ(doc.m_Sokuten.GetCount(), 0);
   EXPECT_FALSE(doc.IsModified());
