@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "computation/tool_requests.h"
@@ -84,6 +85,9 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
     std::function<int()> make_plot;
     // Frees the display list.
     std::function<void()> free_plot;
+    // The margins in mm (left, bottom) that the page adds to every plot
+    // coordinate, as the last plot stored them.
+    std::function<std::pair<double, double>()> plot_offsets;
   };
   PrintingHooks printing;
   bool printing_available() const { return static_cast<bool>(printing.make_plot); }

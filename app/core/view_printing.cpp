@@ -31,6 +31,7 @@ void bind_view_printing(CVORN_WINView& view, platform::Prompt& prompt,
     return PltMakeFile(*view.GetDocument(), target, plot->list, plot->replay);
   };
   view.printing.free_plot = [plot] { plot->list.DeleteMyDocument(); };
+  view.printing.plot_offsets = [plot] { return std::pair{plot->replay.m_dOffsetX, plot->replay.m_dOffsetY}; };
   // The page: the device measures the view took from the printer's context.
   auto page = [&view, plot]() -> PlotReplay& {
     PlotReplay& replay = plot->replay;

@@ -10,6 +10,7 @@
 #include "app/core/sys_zumen_dialog.h"
 #include "app/core/view_commands_computation.h"
 #include "app/core/view_commands_conditions.h"
+#include "app/core/view_commands_export.h"
 #include "app/core/view_commands_import.h"
 #include "app/core/view_commands_results.h"
 #include "app/core/view_printing.h"
@@ -24,6 +25,7 @@
 #include "computation/results/contour_check_dialog_model.h"
 #include "computation/results/contour_dialog_model.h"
 #include "computation/results/digital_map_dialog_model.h"
+#include "platform/qt/desktop_processes.h"
 #include "platform/qt/dialog_renderer.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_poster.h"
@@ -53,6 +55,12 @@ std::shared_ptr<SolverPort> program_solvers(const SolverProgressHost* host) {
 platform::FileDialogs& program_file_dialogs() {
   static platform::QtFileDialogs dialogs;
   return dialogs;
+}
+
+// The programs the view starts (the plot converters), waited for.
+platform::Processes& program_processes() {
+  static platform::DesktopProcesses processes;
+  return processes;
 }
 
 template <class Model>
@@ -116,4 +124,8 @@ void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
   bind_view_result_layers(view, prompt);
   bind_view_printing(
       view, prompt, [] { return std::filesystem::path(gSysPath); }, [] { return AppVer; });
+  bind_view_export_commands(view, prompt,
+                            ExportHost{.files = &program_file_dialogs(),
+                                       .processes = &program_processes(),
+                                       .startFolder = [] { return std::filesystem::path(gSysPath); }});
 }

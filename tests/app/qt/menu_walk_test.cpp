@@ -15,9 +15,8 @@
 
 namespace {
 
-// The commands whose parts are still to come: the serial-port lines and
-// the DXF and old plot outputs.
-const std::set<int> kStillToCome = {ID_SYS_SEN, ID_FILE_DXFOUT, ID_FILE_ZARNOUT};
+// The commands whose parts are still to come: the serial-port lines.
+const std::set<int> kStillToCome = {ID_SYS_SEN};
 
 TEST(MenuWalk, OnlyThePartsStillToComeAnswerNotAvailable) {
   qt_test_app();
