@@ -15,6 +15,7 @@
 #include "app/qt/child_frame.h"
 #include "app/qt/main_frame.h"
 #include "app/qt/qt_shell.h"
+#include "model/vorn_windoc.h"
 #include "platform/headless/memory_profile.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/qt/painter_context.h"
@@ -73,7 +74,9 @@ TEST_F(MainWindow, EveryMenuCommandIdExistsWithItsText) {
 
 TEST_F(MainWindow, CommandsAreRoutedToTheViewOrReportedAsNotAvailable) {
   ASSERT_TRUE(frame_->OnFileNew());
-  prompt_.expect("Kestrow", "「DXFﾌｧｲﾙ出力」はまだ使用できません。", platform::Answer::Ok);
+  // The view's DXF export answers: its plot refuses a frame without width.
+  frame_->active_child()->view().GetDocument()->m_Inf.m_nFrameWidth = 0;
+  prompt_.expect("PDATA", "図枠の幅または高さが1mm未満のため、作図データを作成できません。", platform::Answer::Ok);
   frame_->actions().action(32854)->trigger();
   EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
   frame_->actions().action(59393)->trigger();
