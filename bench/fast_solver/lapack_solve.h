@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "solvers/common/numerics/solver_options.h"
+
 extern "C" void cgesv_(const int* n, const int* nrhs, std::complex<float>* a, const int* lda,
                        int* ipiv, std::complex<float>* b, const int* ldb, int* info);
 
@@ -45,7 +47,14 @@ inline void warm_up_blas_threads() {
   benchmark::DoNotOptimize(z.data());
 }
 
-// cgesv on the (row-major) matrix, transposed into column order, on all cores.
+// The threads both solvers get: KESTROW_SOLVER_THREADS, else every core.
+inline int bench_threads() {
+  const unsigned limit = solver_options().threads;
+  return static_cast<int>(limit > 0 ? limit : std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// cgesv on the (row-major) matrix, transposed into column order, on
+// bench_threads() threads.
 inline double cgesv_seconds(const std::vector<cfloat>& matrix, std::size_t n) {
   std::vector<cfloat> a(n * n), b(n, cfloat{1.0f, 0.0f});
   for (std::size_t i = 0; i < n; ++i)
@@ -53,7 +62,7 @@ inline double cgesv_seconds(const std::vector<cfloat>& matrix, std::size_t n) {
   std::vector<int> ipiv(n);
   const int order = static_cast<int>(n), one = 1;
   int info = 0;
-  openblas_set_num_threads(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+  openblas_set_num_threads(bench_threads());
   warm_up_blas_threads();
   const auto start = std::chrono::steady_clock::now();
   cgesv_(&order, &one, a.data(), &order, ipiv.data(), b.data(), &order, &info);

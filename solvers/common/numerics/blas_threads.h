@@ -2,10 +2,10 @@
 
 // The worker threads of OpenBLAS. Idle, they keep polling for work for a
 // long while; the solver's own threads would have to share the cores with
-// them. So the factorisation asks for the threads it wants and sends them to
-// rest when it ends, and the assembly and the evaluation do the same before
-// they start threads of their own (OpenBLAS starts its threads again on its
-// next threaded call).
+// them. So the factorisation sends them to rest and calls BLAS
+// single-threaded from threads of its own, and the assembly and the
+// evaluation send them to rest before they start threads of their own
+// (OpenBLAS starts its threads again on its next threaded call).
 
 namespace solver {
 

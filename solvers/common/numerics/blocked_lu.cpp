@@ -1,18 +1,16 @@
 #include "solvers/common/numerics/blocked_lu.h"
 
 #include <cblas.h>
-#if defined(__SSE2__)
-#include <immintrin.h>
-#endif
 
 #include <algorithm>
-#include <cstdint>
+#include <array>
 #include <vector>
 
 #include "solvers/common/numerics/blas_threads.h"
 #include "solvers/common/numerics/parallel_loop.h"
 #include "solvers/common/numerics/pivot_rule.h"
 #include "solvers/common/numerics/reference_lu.h"
+#include "solvers/common/numerics/thread_team.h"
 
 namespace solver {
 
@@ -21,280 +19,236 @@ using namespace pivot_rule;
 namespace {
 
 // Columns per base case of the recursive block factorisation, eliminated
-// column by column.
+// column by column (one cache line of a row).
 constexpr std::size_t kLeafColumns = 8;
-// Rows of work each BLAS thread should have at least.
+// Rows of work each thread should have at least.
 constexpr std::size_t kRowsPerThread = 96;
-// Products inside a block over fewer columns than this run on one thread.
-constexpr std::size_t kThreadedPanelColumns = 32;
-// Rows each thread copies at least between the matrix and a block's panel.
-constexpr std::size_t kCopyRows = 256;
-// Columns each thread exchanges at a time in the rows after a block.
-constexpr std::size_t kSwapColumns = 256;
+// Columns between the bounds of the members' shares of columns: whole cache
+// lines, so that no two members write into one.
+constexpr std::size_t kColumnGranule = 8;
+// The narrowest share of columns of a triangular solve inside a block.
+constexpr std::size_t kPanelColumnShare = 16;
 
 const cfloat kOne{1.0f, 0.0f};
 const cfloat kMinusOne{-1.0f, 0.0f};
 
 blasint blas(std::size_t v) { return static_cast<blasint>(v); }
 
-// Columns [k0, k1) of rows [k0, n) of the matrix, copied column by column
-// so that the column operations of the block run on contiguous memory.
-// Indices are those of the matrix.
-class Panel {
- public:
-  Panel(std::size_t k0, std::size_t k1, std::size_t n)
-      : k0_(k0), k1_(k1), rows_(n - k0), data_(rows_ * (k1 - k0)) {}
-
-  cfloat& operator()(std::size_t i, std::size_t j) { return data_[(j - k0_) * rows_ + (i - k0_)]; }
-  // Column j from row k0 on: element (i, j) at column(j)[i - k0].
-  cfloat* column(std::size_t j) { return &data_[(j - k0_) * rows_]; }
-  std::size_t first_row() const { return k0_; }
-  blasint ld() const { return blas(rows_); }
-
-  // Copies in tiles of rows on several threads, so that the rows' pieces
-  // stay in cache while each column of the tile is written.
-  void load(const MatrixView& a, unsigned threads) {
-    for_each_tile(a.n, threads, [&](std::size_t i, std::size_t j) { (*this)(i, j) = a(i, j); });
-  }
-  void store(const MatrixView& a, unsigned threads) {
-    for_each_tile(a.n, threads, [&](std::size_t i, std::size_t j) { a(i, j) = (*this)(i, j); });
-  }
-
- private:
-  template <typename Copy>
-  void for_each_tile(std::size_t n, unsigned threads, Copy copy) {
-    constexpr std::size_t kTileRows = 32;
-    parallel_chunks(
-        n - k0_, 4 * kTileRows, threads,
-        [&](std::size_t begin, std::size_t end) {
-          for (std::size_t i0 = k0_ + begin; i0 < k0_ + end; i0 += kTileRows) {
-            const std::size_t i1 = std::min(k0_ + end, i0 + kTileRows);
-            for (std::size_t j = k0_; j < k1_; ++j)
-              for (std::size_t i = i0; i < i1; ++i) copy(i, j);
-          }
-        },
-        [](std::size_t) { return true; });
-  }
-
-  std::size_t k0_, k1_, rows_;
-  std::vector<cfloat> data_;
-};
-
-// The column operations of the elimination, two elements at a time where
-// SSE2 is there, with the same products, sums and order as mul, sub and
-// divide, so that every value is the scalar one.
-#if defined(__SSE2__)
-const __m128 kNegateEven = _mm_castsi128_ps(_mm_set_epi32(0, INT32_MIN, 0, INT32_MIN));
-const __m128 kNegateOdd = _mm_castsi128_ps(_mm_set_epi32(INT32_MIN, 0, INT32_MIN, 0));
-
-struct PartProducts {
-  __m128 real_times, imag_times;
-};
-
-// For two complex values a at `parts`: each real part times `with_real`,
-// each imaginary part times `with_imag`, element by element.
-PartProducts part_products(const float* parts, __m128 with_real, __m128 with_imag) {
-  const __m128 a = _mm_loadu_ps(parts);
-  const __m128 ar = _mm_shuffle_ps(a, a, _MM_SHUFFLE(2, 2, 0, 0));
-  const __m128 ai = _mm_shuffle_ps(a, a, _MM_SHUFFLE(3, 3, 1, 1));
-  return {_mm_mul_ps(ar, with_real), _mm_mul_ps(ai, with_imag)};
-}
-#endif
-
-// x[i] = x[i] / d for i < count.
-void divide_all(cfloat* x, std::size_t count, cfloat d) {
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  const float inv = 1.0f / (d.real() * d.real() + d.imag() * d.imag());
-  const __m128 dd = _mm_set_ps(d.imag(), d.real(), d.imag(), d.real());  // re, im, re, im
-  const __m128 ds = _mm_set_ps(d.real(), d.imag(), d.real(), d.imag());  // im, re, im, re
-  const __m128 scale = _mm_set1_ps(inv);
-  float* parts = reinterpret_cast<float*>(x);
-  for (; i + 2 <= count; i += 2) {
-    const auto [p, q] = part_products(parts + 2 * i, dd, ds);  // (ar br, ar bi), (ai bi, ai br)
-    // (ar br + ai bi, br ai - bi ar), each times 1 / |d|^2
-    const __m128 v = _mm_add_ps(q, _mm_xor_ps(p, kNegateOdd));
-    _mm_storeu_ps(parts + 2 * i, _mm_mul_ps(v, scale));
-  }
-#endif
-  for (; i < count; ++i) x[i] = divide(x[i], d);
-}
-
-// y[i] = y[i] - x[i] u for i < count.
+// y[i] = y[i] - x[i] u for i < count, with the products and sums of mul
+// and sub.
 void subtract_multiple(cfloat* y, const cfloat* x, std::size_t count, cfloat u) {
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  const __m128 uu = _mm_set_ps(u.imag(), u.real(), u.imag(), u.real());
-  const __m128 us = _mm_set_ps(u.real(), u.imag(), u.real(), u.imag());
-  const float* xs = reinterpret_cast<const float*>(x);
-  float* ys = reinterpret_cast<float*>(y);
-  for (; i + 2 <= count; i += 2) {
-    const auto [p, q] = part_products(xs + 2 * i, uu, us);  // (ar ur, ar ui), (ai ui, ai ur)
-    const __m128 m = _mm_add_ps(p, _mm_xor_ps(q, kNegateEven));  // ar ur - ai ui, ar ui + ai ur
-    _mm_storeu_ps(ys + 2 * i, _mm_sub_ps(_mm_loadu_ps(ys + 2 * i), m));
-  }
-#endif
-  for (; i < count; ++i) y[i] = sub(y[i], mul(x[i], u));
+  for (std::size_t i = 0; i < count; ++i) y[i] = sub(y[i], mul(x[i], u));
 }
 
-class BlockedLu {
+// One member's best pivot row of a step among its rows, with that row's
+// values in the base case's columns, so that the others need not read the
+// row while it is being exchanged.
+struct alignas(64) Candidate {
+  Pivot pivot{kNoFailure, -1.0f};
+  std::array<cfloat, kLeafColumns> values{};
+};
+
+// The factorisation by a team of threads, every member running the same
+// steps on its share: in a block of columns each member owns a range of
+// rows (the base cases' eliminations and the products below), in the rest
+// of the matrix a range of columns (exchanges, triangular solve and product
+// of the update). Every value is formed as by the sequential elimination or
+// by a single-threaded BLAS call on fixed pieces, so the result does not
+// depend on timing. The matrix is worked on in place.
+class TeamLu {
  public:
-  BlockedLu(const MatrixView& a, std::span<std::size_t> pivot, std::span<const float> scale,
-            const SolverOptions& options, SolveResult& result)
-      : a_(a), n_(a.n), pivot_(pivot), scale_(scale), options_(options), result_(result) {}
+  // What the members share beside the matrix: the pivots' candidates of
+  // each step and the row of the step.
+  struct Meeting {
+    explicit Meeting(unsigned members) : candidates(2 * static_cast<std::size_t>(members)) {}
+    std::vector<Candidate> candidates;  // two sets used in turn, see candidates()
+    std::array<std::array<cfloat, kLeafColumns>, 2> row_k{};  // row k's values, by the step's parity
+  };
+
+  // One member's part, working on the matrix with the others through `meeting`.
+  TeamLu(const MatrixView& a, std::span<std::size_t> pivot, std::span<const float> scale, Meeting& meeting,
+         SolveResult& result)
+      : a_(a), n_(a.n), ld_(blas(a.ld)), pivot_(pivot), scale_(scale), meeting_(meeting), result_(result) {}
 
   // Factorises the block of columns [k0, k1) and brings the columns after it
-  // up to date. False on a matrix error.
-  bool block(std::size_t k0, std::size_t k1) {
-    Panel panel(k0, k1, n_);
-    const unsigned copiers = thread_count(options_, n_ - k0, kCopyRows);
-    panel.load(a_, copiers);
-    if (!factorise_columns(panel, k0, k1 - k0)) return false;
-    use_blas_threads(all_threads(k0));
-    if (k1 < n_) update_trailing(panel, k0, k1);
-    restore_multipliers(panel, k0, k1);
-    panel.store(a_, copiers);
+  // up to date. False on a matrix error, the same for every member.
+  bool block(const TeamMember& m, std::size_t k0, std::size_t k1) {
+    rows_ = share_of(k0, n_, m.rank, m.size);
+    if (!factorise_columns(m, k0, k1 - k0)) return false;
+    m.sync();
+    if (k1 < n_) update_trailing(m, k0, k1);
+    m.sync();
+    restore_multipliers(m, k0, k1);
     return true;
   }
 
  private:
-  // Factorises panel columns [c0, c0 + w) (rows c0 .. n - 1), all earlier
-  // steps already applied to them, with whole-row exchanges inside these
-  // columns.
-  bool factorise_columns(Panel& p, std::size_t c0, std::size_t w) {
-    if (w <= kLeafColumns) return factorise_leaf(p, c0, w);
+  // Factorises columns [c0, c0 + w) (rows c0 .. n - 1), all earlier steps
+  // already applied to them, with whole-row exchanges inside these columns.
+  // Called and left with the members apart: the caller meets them.
+  bool factorise_columns(const TeamMember& m, std::size_t c0, std::size_t w) {
+    if (w <= kLeafColumns) return factorise_leaf(m, c0, c0 + w);
     const std::size_t w1 = w / 2;
-    const std::size_t w2 = w - w1;
-    if (!factorise_columns(p, c0, w1)) return false;
-    exchange_panel_rows(p, c0, c0 + w1, c0 + w1, c0 + w);
-    update_panel(p, c0, w1, c0 + w1, w2);
-    if (!factorise_columns(p, c0 + w1, w2)) return false;
-    exchange_panel_rows(p, c0 + w1, c0 + w, c0, c0 + w1);
+    const std::size_t middle = c0 + w1, end = c0 + w;
+    if (!factorise_columns(m, c0, w1)) return false;
+    m.sync();
+    const Share right = share_of(middle, end, m.rank, m.size, kPanelColumnShare);
+    if (!right.empty()) {
+      exchange_rows(c0, middle, right);
+      cblas_ctrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, blas(w1),
+                  blas(right.end - right.begin), &kOne, &a_(c0, c0), ld_, &a_(c0, right.begin), ld_);
+    }
+    m.sync();
+    const Share below = rows_from(middle);
+    if (!below.empty())
+      cblas_cgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, blas(below.end - below.begin), blas(end - middle),
+                  blas(w1), &kMinusOne, &a_(below.begin, c0), ld_, &a_(c0, middle), ld_, &kOne,
+                  &a_(below.begin, middle), ld_);
+    m.sync();
+    if (!factorise_columns(m, middle, end - middle)) return false;
+    m.sync();
+    const Share left = share_of(c0, middle, m.rank, m.size, kColumnGranule);
+    if (!left.empty()) exchange_rows(middle, end, left);
     return true;
   }
 
-  // Panel columns [c0, c0 + w) step by step, rows exchanged across all of them.
-  bool factorise_leaf(Panel& p, std::size_t c0, std::size_t w) {
-    const std::size_t c1 = c0 + w;
-    const std::size_t top = p.first_row();
+  // Columns [c0, c1) step by step, rows exchanged across all of them; each
+  // member eliminates in its own rows, and they meet once a step to choose
+  // the pivot.
+  bool factorise_leaf(const TeamMember& m, std::size_t c0, std::size_t c1) {
+    if (c0 + 1 >= n_) return true;
+    Pivot mine = best_of_mine(c0);
     for (std::size_t k = c0; k < c1 && k + 1 < n_; ++k) {
-      cfloat* column_k = p.column(k);
-      const auto [pv, best] = contiguous_pivot(column_k + (k - top), k);
-      pivot_[k] = pv;
-      if (best < kThreshold) {
-        result_.failed_step = k;
+      std::span<Candidate> round = candidates(k, m.size);
+      offer(round[m.rank], mine, c0, c1);
+      if (owns(k)) meeting_.row_k[k % 2] = values_of(k, c0, c1);
+      m.sync();
+      const Candidate& chosen = choose(round, k);
+      const std::size_t p = chosen.pivot.row;
+      if (m.rank == 0) pivot_[k] = p;
+      if (chosen.pivot.value < kThreshold) {
+        if (m.rank == 0) result_.failed_step = k;
         return false;
       }
-      if (pv != k)
-        for (std::size_t j = c0; j < c1; ++j) std::swap(p(k, j), p(pv, j));
-      const std::size_t below = k + 1 - top;
-      const std::size_t end = n_ - top;
-      divide_all(column_k + below, end - below, column_k[k - top]);
-      for (std::size_t j = k + 1; j < c1; ++j) {
-        cfloat* column_j = p.column(j);
-        subtract_multiple(column_j + below, column_k + below, end - below, column_j[k - top]);
+      const std::array<cfloat, kLeafColumns> u = chosen.values;
+      if (p != k) {
+        if (owns(p)) store_values(p, meeting_.row_k[k % 2], c0, c1);
+        if (owns(k)) store_values(k, u, c0, c1);
       }
+      mine = eliminate_mine(k, c0, c1, u);
     }
     return true;
   }
 
-  // find_pivot over column k held contiguously from row k on: the scaled
-  // values four at a time (the same correctly rounded operations), then the
-  // choice in row order.
-  Pivot contiguous_pivot(const cfloat* column, std::size_t k) {
-    const std::size_t m = n_ - k;
-    values_.resize(m);
-    const float* scale = scale_.data() + k;
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    const float* parts = reinterpret_cast<const float*>(column);
-    for (; i + 4 <= m; i += 4) {
-      const __m128 s = _mm_loadu_ps(scale + i);
-      const __m128 lo = _mm_div_ps(_mm_loadu_ps(parts + 2 * i), _mm_unpacklo_ps(s, s));
-      const __m128 hi = _mm_div_ps(_mm_loadu_ps(parts + 2 * i + 4), _mm_unpackhi_ps(s, s));
-      const __m128 lo2 = _mm_mul_ps(lo, lo);
-      const __m128 hi2 = _mm_mul_ps(hi, hi);
-      const __m128 re2 = _mm_shuffle_ps(lo2, hi2, _MM_SHUFFLE(2, 0, 2, 0));
-      const __m128 im2 = _mm_shuffle_ps(lo2, hi2, _MM_SHUFFLE(3, 1, 3, 1));
-      _mm_storeu_ps(values_.data() + i, _mm_sqrt_ps(_mm_add_ps(re2, im2)));
+  // The member's best row for step k (the later on equal values) among
+  // its rows from k on.
+  Pivot best_of_mine(std::size_t k) const {
+    Pivot best{kNoFailure, -1.0f};
+    const Share rows = rows_from(k);
+    for (std::size_t i = rows.begin; i < rows.end; ++i) {
+      const float value = scaled_modulus(a_(i, k), scale_[i]);
+      if (value >= best.value) best = {i, value};
     }
-#endif
-    for (; i < m; ++i) values_[i] = scaled_modulus(column[i], scale[i]);
-    Pivot best{k, -1.0f};
-    for (std::size_t r = 0; r < m; ++r)
-      if (values_[r] >= best.value) best = {k + r, values_[r]};
     return best;
   }
 
-  // Applies the exchanges of steps [s0, s1) to panel columns [c0, c1).
-  void exchange_panel_rows(Panel& p, std::size_t s0, std::size_t s1, std::size_t c0,
-                           std::size_t c1) {
+  // Step k in the member's rows below k, u being the pivot row's values in
+  // columns [c0, c1); the member's best row for step k + 1 on the way.
+  Pivot eliminate_mine(std::size_t k, std::size_t c0, std::size_t c1, const std::array<cfloat, kLeafColumns>& u) {
+    const cfloat diagonal = u[k - c0];
+    const bool next_in_leaf = k + 1 < c1;
+    Pivot best{kNoFailure, -1.0f};
+    const Share rows = rows_from(k + 1);
+    for (std::size_t i = rows.begin; i < rows.end; ++i) {
+      cfloat* row = &a_(i, 0);
+      const cfloat multiplier = divide(row[k], diagonal);
+      row[k] = multiplier;
+      subtract_multiple(row + k + 1, u.data() + (k + 1 - c0), c1 - k - 1, multiplier);
+      if (next_in_leaf) {
+        const float value = scaled_modulus(row[k + 1], scale_[i]);
+        if (value >= best.value) best = {i, value};
+      }
+    }
+    return best;
+  }
+
+  void offer(Candidate& slot, const Pivot& mine, std::size_t c0, std::size_t c1) const {
+    slot.pivot = mine;
+    if (mine.row != kNoFailure) slot.values = values_of(mine.row, c0, c1);
+  }
+
+  // The pivot of step k from the members' candidates in the order of their
+  // rows: the sequential search's choice.
+  static const Candidate& choose(std::span<const Candidate> round, std::size_t k) {
+    static const Candidate none{{k, -1.0f}, {}};
+    const Candidate* best = &none;
+    for (const Candidate& c : round)
+      if (c.pivot.row != kNoFailure && c.pivot.value >= best->pivot.value) best = &c;
+    return *best;
+  }
+
+  // The candidates of step k: two sets used in turn, so that a member
+  // offering for the next step never overwrites what a slower one still
+  // reads for this step.
+  std::span<Candidate> candidates(std::size_t k, unsigned members) {
+    return std::span<Candidate>(meeting_.candidates).subspan((k % 2) * members, members);
+  }
+
+  std::array<cfloat, kLeafColumns> values_of(std::size_t i, std::size_t c0, std::size_t c1) const {
+    std::array<cfloat, kLeafColumns> v{};
+    std::copy(&a_(i, c0), &a_(i, c0) + (c1 - c0), v.begin());
+    return v;
+  }
+
+  void store_values(std::size_t i, const std::array<cfloat, kLeafColumns>& v, std::size_t c0, std::size_t c1) {
+    std::copy(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(c1 - c0), &a_(i, c0));
+  }
+
+  bool owns(std::size_t i) const { return i >= rows_.begin && i < rows_.end; }
+
+  Share rows_from(std::size_t first) const { return {std::max(first, rows_.begin), rows_.end}; }
+
+  // Applies the exchanges of steps [s0, s1) to the columns of `columns`.
+  void exchange_rows(std::size_t s0, std::size_t s1, const Share& columns) {
     for (std::size_t k = s0; k < s1 && k + 1 < n_; ++k) {
       const std::size_t r = pivot_[k];
-      if (r != k)
-        for (std::size_t j = c0; j < c1; ++j) std::swap(p(k, j), p(r, j));
+      if (r != k) std::swap_ranges(&a_(k, columns.begin), &a_(k, columns.end), &a_(r, columns.begin));
     }
   }
 
-  // Within the panel, with its factorised columns [k0, k0 + w): U12 =
-  // L11^-1 A12 in rows [k0, k0 + w) and A22 -= L21 U12 below, in panel
-  // columns [c, c + cw).
-  void update_panel(Panel& p, std::size_t k0, std::size_t w, std::size_t c, std::size_t cw) {
-    // Thin products: one thread does them better than many that must meet
-    // after each.
-    use_blas_threads(w >= kThreadedPanelColumns ? all_threads(k0) : 1);
-    cblas_ctrsm(CblasColMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, blas(w), blas(cw),
-                &kOne, &p(k0, k0), p.ld(), &p(k0, c), p.ld());
-    const std::size_t below = n_ - (k0 + w);
-    if (below == 0) return;
-    cblas_cgemm(CblasColMajor, CblasNoTrans, CblasNoTrans, blas(below), blas(cw), blas(w),
-                &kMinusOne, &p(k0 + w, k0), p.ld(), &p(k0, c), p.ld(), &kOne,
-                &p(k0 + w, c), p.ld());
-  }
-
-  unsigned all_threads(std::size_t k0) const {
-    return thread_count(options_, n_ - k0, kRowsPerThread);
-  }
-
-  // Columns [k1, n) of the matrix with the factorised block [k0, k1):
+  // The member's columns of [k1, n) with the factorised block [k0, k1):
   // exchanges, triangular solve in the block's rows, product below.
-  void update_trailing(Panel& p, std::size_t k0, std::size_t k1) {
-    const std::size_t columns = n_ - k1;
-    parallel_chunks(
-        columns, kSwapColumns, thread_count(options_, columns, kSwapColumns),
-        [&](std::size_t begin, std::size_t end) {
-          for (std::size_t k = k0; k < k1; ++k) {
-            const std::size_t r = pivot_[k];
-            if (r != k) std::swap_ranges(&a_(k, k1 + begin), &a_(k, k1 + end), &a_(r, k1 + begin));
-          }
-        },
-        [](std::size_t) { return true; });
-    const auto ld = blas(a_.ld);
-    // The panel read by rows is the transpose of the block's columns.
-    cblas_ctrsm(CblasRowMajor, CblasLeft, CblasUpper, CblasTrans, CblasUnit, blas(k1 - k0),
-                blas(n_ - k1), &kOne, &p(k0, k0), p.ld(), &a_(k0, k1), ld);
-    cblas_cgemm(CblasRowMajor, CblasTrans, CblasNoTrans, blas(n_ - k1), blas(n_ - k1),
-                blas(k1 - k0), &kMinusOne, &p(k1, k0), p.ld(), &a_(k0, k1), ld, &kOne,
-                &a_(k1, k1), ld);
+  void update_trailing(const TeamMember& m, std::size_t k0, std::size_t k1) {
+    const Share columns = share_of(k1, n_, m.rank, m.size, kColumnGranule);
+    if (columns.empty()) return;
+    exchange_rows(k0, k1, columns);
+    const auto width = blas(columns.end - columns.begin);
+    cblas_ctrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, blas(k1 - k0), width, &kOne,
+                &a_(k0, k0), ld_, &a_(k0, columns.begin), ld_);
+    cblas_cgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, blas(n_ - k1), width, blas(k1 - k0), &kMinusOne,
+                &a_(k1, k0), ld_, &a_(k0, columns.begin), ld_, &kOne, &a_(k1, columns.begin), ld_);
   }
 
-  // Undoes, in the multipliers of block [k0, k1), the exchanges of the
-  // block's later steps: a multiplier stays in the row where it was formed.
-  void restore_multipliers(Panel& p, std::size_t k0, std::size_t k1) {
+  // Undoes, in the member's columns of the multipliers of block [k0, k1),
+  // the exchanges of the block's later steps: a multiplier stays in the row
+  // where it was formed.
+  void restore_multipliers(const TeamMember& m, std::size_t k0, std::size_t k1) {
+    const Share columns = share_of(k0, k1, m.rank, m.size, kColumnGranule);
     for (std::size_t k = k1; k-- > k0 + 1;) {
       const std::size_t r = pivot_[k];
-      if (r != k)
-        for (std::size_t j = k0; j < k; ++j) std::swap(p(k, j), p(r, j));
+      const std::size_t end = std::min(columns.end, k);
+      if (r != k && columns.begin < end) std::swap_ranges(&a_(k, columns.begin), &a_(k, end), &a_(r, columns.begin));
     }
   }
 
   const MatrixView& a_;
   const std::size_t n_;
+  const blasint ld_;
   std::span<std::size_t> pivot_;
   std::span<const float> scale_;
-  const SolverOptions& options_;
+  Meeting& meeting_;
   SolveResult& result_;
-  std::vector<float> values_;  // scaled values of one pivot search
+  Share rows_;  // the member's rows of the current block
 };
 
 enum class Scan { ok, matrix_error, cancelled };
@@ -321,24 +275,51 @@ Scan scan_rows(const MatrixView& a, std::span<std::size_t> pivot, std::vector<fl
   return Scan::ok;
 }
 
+// The blocks of columns one after the other by a team on all cores, each
+// block's elimination bar before it; OpenBLAS single-threaded inside each
+// member, so that no worker of its own waits idle for work meanwhile.
+Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::span<const float> scale,
+                      ProgressSink& progress, const SolverOptions& options, SolveResult& result) {
+  const std::size_t n = a.n;
+  const std::size_t block = block_columns(options);
+  const unsigned threads = thread_count(options, n, kRowsPerThread);
+  TeamLu::Meeting meeting(threads);
+  Scan outcome = Scan::ok;
+  bool going_on = true;
+  // OpenBLAS's own workers, still polling after an earlier call, would take
+  // the cores from the members.
+  release_blas_threads();
+  use_blas_threads(1);
+  run_team(threads, [&](const TeamMember& m) {
+    TeamLu lu(a, pivot, scale, meeting, result);
+    for (std::size_t k0 = 0; k0 + 1 < n; k0 += block) {
+      if (m.rank == 0) going_on = progress.report(Stage::elimination, percent(k0 + 1, n - 1));
+      m.sync();
+      const bool go = going_on;
+      m.sync();  // read by all before member 0 writes it again
+      if (!go) {
+        if (m.rank == 0) outcome = Scan::cancelled;
+        return;
+      }
+      if (!lu.block(m, k0, std::min(n, k0 + block))) {
+        if (m.rank == 0) outcome = Scan::matrix_error;
+        return;
+      }
+    }
+  });
+  return outcome;
+}
+
 Scan factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress,
                const SolverOptions& options, SolveResult& result) {
   const std::size_t n = a.n;
-  const std::size_t block = block_columns(options);
   std::vector<float> scale(n);
   const Scan scanned = scan_rows(a, pivot, scale, options, progress, result);
   if (scanned != Scan::ok) return scanned;
-  BlockedLu lu(a, pivot, scale, options, result);
-  Scan outcome = Scan::ok;
-  for (std::size_t k0 = 0; k0 + 1 < n && outcome == Scan::ok; k0 += block) {
-    if (!progress.report(Stage::elimination, percent(k0 + 1, n - 1)))
-      outcome = Scan::cancelled;
-    else if (!lu.block(k0, std::min(n, k0 + block)))
-      outcome = Scan::matrix_error;
-  }
+  Scan outcome = eliminate_blocks(a, pivot, scale, progress, options, result);
   // The bar shows each block as it starts; the end of the last block ends it.
   if (outcome == Scan::ok && n > 1 && !progress.report(Stage::elimination, 100)) outcome = Scan::cancelled;
-  // Stopped, OpenBLAS's workers leave the cores to what follows.
+  // OpenBLAS's workers, if anything started them, leave the cores to what follows.
   release_blas_threads();
   if (outcome != Scan::ok) return outcome;
   if (n > 1 && scaled_modulus(a(n - 1, n - 1), scale[n - 1]) < kThreshold) {

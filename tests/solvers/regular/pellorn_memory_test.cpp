@@ -1,7 +1,7 @@
 // The memory of a Pellorn run: the system matrix is the only large array, so
 // the run's peak resident size exceeds that of a tiny run by little more than
-// one matrix. The blocked factorisation adds its block panel and the BLAS
-// library's work buffers (those grow with the threads, so its run is held to
+// one matrix. The blocked factorisation works in place and adds the BLAS
+// library's work buffers of each of its threads (so its run is held to
 // four). Each run is a process of its own (the solver_run tool), so the
 // memory of other tests does not count.
 

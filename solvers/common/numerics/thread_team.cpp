@@ -1,0 +1,86 @@
+#include "solvers/common/numerics/thread_team.h"
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
+#include <algorithm>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace solver {
+
+namespace {
+
+// Polls before sleeping: a step of the factorisation usually ends within
+// microseconds, a sleep and its wake-up cost more than that.
+constexpr int kPolls = 4000;
+
+void pause() {
+#if defined(__SSE2__)
+  _mm_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+
+}  // namespace
+
+void TeamBarrier::arrive_and_wait() {
+  const unsigned generation = generation_.load(std::memory_order_acquire);
+  if (arrived_.fetch_add(1, std::memory_order_acq_rel) + 1 == members_) {
+    arrived_.store(0, std::memory_order_relaxed);
+    generation_.fetch_add(1, std::memory_order_release);
+    generation_.notify_all();
+    return;
+  }
+  for (int poll = 0; poll < kPolls; ++poll) {
+    if (generation_.load(std::memory_order_acquire) != generation) return;
+    pause();
+  }
+  while (generation_.load(std::memory_order_acquire) == generation)
+    generation_.wait(generation, std::memory_order_acquire);
+}
+
+Share share_of(std::size_t first, std::size_t last, unsigned rank, unsigned size,
+               std::size_t granule) {
+  if (last <= first || size == 0) return {};
+  granule = std::max<std::size_t>(1, granule);
+  const std::size_t granules = (last - first + granule - 1) / granule;
+  const std::size_t pieces = std::min<std::size_t>(size, granules);
+  if (rank >= pieces) return {};
+  const auto bound = [&](std::size_t piece) {
+    return std::min(last, first + granule * (granules * piece / pieces));
+  };
+  return {bound(rank), bound(rank + 1)};
+}
+
+void run_team(unsigned threads, const std::function<void(const TeamMember&)>& body) {
+  threads = std::max(1u, threads);
+  // The members wait for the team's size, known once every thread is started.
+  std::atomic<unsigned> size{0};
+  std::vector<TeamMember> members(threads);
+  std::optional<TeamBarrier> barrier;
+  // Declared last, so joined before what they use goes.
+  std::vector<std::jthread> helpers;
+  helpers.reserve(threads - 1);
+  try {
+    for (unsigned rank = 1; rank < threads; ++rank)
+      helpers.emplace_back([&, rank] {
+        size.wait(0, std::memory_order_acquire);
+        if (rank < size.load(std::memory_order_acquire)) body(members[rank]);
+      });
+  } catch (const std::system_error&) {
+    // No more threads to be had: the team is those started and this one.
+  }
+  const unsigned started = static_cast<unsigned>(helpers.size()) + 1;
+  barrier.emplace(started);
+  for (unsigned rank = 0; rank < started; ++rank) members[rank] = {rank, started, &*barrier};
+  size.store(started, std::memory_order_release);
+  size.notify_all();
+  body(members[0]);
+}
+
+}  // namespace solver

@@ -1,0 +1,56 @@
+#pragma once
+
+// A team of threads that run one body together, each knowing its place, and
+// meet at barriers inside it: the form of the factorisation, where every
+// thread takes its share of each step and all wait for the step to end
+// before the next begins. The calling thread is member 0.
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+
+namespace solver {
+
+// The barrier of a team: waits a short while by polling, then sleeps until
+// the last member arrives.
+class TeamBarrier {
+ public:
+  explicit TeamBarrier(unsigned members) : members_(members) {}
+  void arrive_and_wait();
+
+ private:
+  const unsigned members_;
+  alignas(64) std::atomic<unsigned> arrived_{0};
+  alignas(64) std::atomic<unsigned> generation_{0};
+};
+
+struct TeamMember {
+  unsigned rank = 0;  // 0 .. size - 1; 0 is the calling thread
+  unsigned size = 1;
+  TeamBarrier* barrier = nullptr;
+
+  // Waits until every member has come here; what each wrote before is then
+  // seen by all.
+  void sync() const {
+    if (size > 1) barrier->arrive_and_wait();
+  }
+};
+
+// Consecutive items [begin, end) of one member's share.
+struct Share {
+  std::size_t begin = 0, end = 0;
+  bool empty() const { return begin >= end; }
+};
+
+// Member `rank` of `size`'s share of [first, last), in pieces whose bounds
+// lie `granule` apart from first (the last piece takes the rest); members
+// beyond the pieces get an empty share.
+Share share_of(std::size_t first, std::size_t last, unsigned rank, unsigned size,
+               std::size_t granule = 1);
+
+// Runs body on up to `threads` threads, the calling one included, and returns
+// when all have ended. Fewer run when the system gives no more threads; the
+// body learns the team's size from its member. The body must not throw.
+void run_team(unsigned threads, const std::function<void(const TeamMember&)>& body);
+
+}  // namespace solver

@@ -1,0 +1,63 @@
+#include "solvers/common/numerics/thread_team.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <vector>
+
+namespace solver::testing {
+namespace {
+
+struct ShareCase {
+  const char* name;
+  std::size_t first, last, granule;
+  unsigned size;
+  std::vector<Share> expected;  // one per member
+};
+
+TEST(ThreadTeam, SharesCoverTheRangeInOrderOnGranuleBounds) {
+  const ShareCase cases[] = {
+      {"even", 0, 12, 1, 3, {{0, 4}, {4, 8}, {8, 12}}},
+      {"uneven", 10, 17, 1, 3, {{10, 12}, {12, 14}, {14, 17}}},
+      {"granules", 8, 40, 8, 3, {{8, 16}, {16, 24}, {24, 40}}},
+      {"last granule partial", 0, 20, 8, 2, {{0, 8}, {8, 20}}},
+      {"fewer granules than members", 0, 10, 8, 4, {{0, 8}, {8, 10}, {}, {}}},
+      {"empty", 5, 5, 1, 2, {{}, {}}},
+  };
+  for (const ShareCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (unsigned rank = 0; rank < c.size; ++rank) {
+      const Share s = share_of(c.first, c.last, rank, c.size, c.granule);
+      EXPECT_EQ(s.empty(), c.expected[rank].empty()) << rank;
+      if (!s.empty()) {
+        EXPECT_EQ(s.begin, c.expected[rank].begin) << rank;
+        EXPECT_EQ(s.end, c.expected[rank].end) << rank;
+      }
+    }
+  }
+}
+
+// Each round every member writes its own cell, meets the others, and reads
+// all the cells of that round: nobody runs ahead or reads a stale value.
+TEST(ThreadTeam, MembersSeeEachOthersWorkAfterEveryMeeting) {
+  constexpr unsigned kThreads = 4;
+  constexpr int kRounds = 2000;
+  std::vector<int> cells(kThreads, -1);
+  std::atomic<int> wrong{0};
+  std::atomic<unsigned> members{0};
+  run_team(kThreads, [&](const TeamMember& m) {
+    if (m.rank == 0) members = m.size;
+    for (int round = 0; round < kRounds; ++round) {
+      cells[m.rank] = round;
+      m.sync();
+      for (unsigned r = 0; r < m.size; ++r)
+        if (cells[r] != round) ++wrong;
+      m.sync();
+    }
+  });
+  EXPECT_EQ(members.load(), kThreads);
+  EXPECT_EQ(wrong.load(), 0);
+}
+
+}  // namespace
+}  // namespace solver::testing
