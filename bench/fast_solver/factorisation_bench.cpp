@@ -1,10 +1,11 @@
 // Factorisation and solve of random diagonally dominant single-precision
 // complex systems of order N: the blocked factorisation (Blocked/N/block
-// columns, 0 for the default) against OpenBLAS's cgesv on the same matrix
-// in the same run (counter `ratio`), and the sequential reference. Both take
-// KESTROW_SOLVER_THREADS threads (default: every core).
-//   fast_solver_bench --benchmark_filter='Blocked/.*/0'
-//   fast_solver_bench --benchmark_filter='Blocked/4000'      (block widths side by side)
+// columns, 0 for the default/look-ahead 1 or blocks in turn 0) against
+// OpenBLAS's cgesv on the same matrix in the same run (counter `ratio`), and
+// the sequential reference. Both take KESTROW_SOLVER_THREADS threads
+// (default: every core).
+//   fast_solver_bench --benchmark_filter='Blocked/.*/0/1'    (the default form)
+//   fast_solver_bench --benchmark_filter='Blocked/4000'      (the variants side by side)
 //   fast_solver_bench --benchmark_filter=Reference/2000
 
 #include <benchmark/benchmark.h>
@@ -27,13 +28,13 @@ using bench::cfloat;
 using bench::dominant_matrix;
 using bench::seconds_since;
 
-double blocked_seconds(const std::vector<cfloat>& matrix, std::size_t n, std::size_t block) {
+double blocked_seconds(const std::vector<cfloat>& matrix, std::size_t n, std::size_t block, bool look_ahead) {
   std::vector<cfloat> a = matrix, b(n, cfloat{1.0f, 0.0f});
   std::vector<std::size_t> pivot(n);
   NullProgress quiet;
   const auto start = std::chrono::steady_clock::now();
   const SolveResult r = blocked_complex_solve({a.data(), n, n}, b, pivot, 1, quiet,
-                                        {SolverAlgorithm::fast, solver_options().threads, block});
+                                        {SolverAlgorithm::fast, solver_options().threads, block, look_ahead});
   const double s = seconds_since(start);
   benchmark::DoNotOptimize(r);
   return s;
@@ -43,11 +44,12 @@ double blocked_seconds(const std::vector<cfloat>& matrix, std::size_t n, std::si
 void Blocked(benchmark::State& state) {
   const std::size_t n = static_cast<std::size_t>(state.range(0));
   const std::size_t block = static_cast<std::size_t>(state.range(1));
+  const bool look_ahead = state.range(2) != 0;
   const std::vector<cfloat> matrix = dominant_matrix(n);
   double blocked = 1e30, lapack = 1e30;
   for (auto _ : state) {
     for (int round = 0; round < 3; ++round) {
-      blocked = std::min(blocked, blocked_seconds(matrix, n, block));
+      blocked = std::min(blocked, blocked_seconds(matrix, n, block, look_ahead));
       lapack = std::min(lapack, cgesv_seconds(matrix, n));
     }
     state.SetIterationTime(blocked);
@@ -72,7 +74,7 @@ void Reference(benchmark::State& state) {
 }
 
 BENCHMARK(Blocked)
-    ->ArgsProduct({{1000, 2000, 4000, 8000}, {0, 128, 384}})
+    ->ArgsProduct({{1000, 2000, 4000, 8000}, {0, 128, 384}, {1, 0}})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cmath>
+#include <deque>
 #include <vector>
 
 #include "solvers/common/numerics/blas_threads.h"
@@ -70,16 +73,38 @@ class TeamLu {
          SolveResult& result)
       : a_(a), n_(a.n), ld_(blas(a.ld)), pivot_(pivot), scale_(scale), meeting_(meeting), result_(result) {}
 
-  // Factorises the block of columns [k0, k1) and brings the columns after it
-  // up to date. False on a matrix error, the same for every member.
-  bool block(const TeamMember& m, std::size_t k0, std::size_t k1) {
-    rows_ = share_of(k0, n_, m.rank, m.size);
-    if (!factorise_columns(m, k0, k1 - k0)) return false;
-    m.sync();
-    if (k1 < n_) update_trailing(m, k0, k1);
-    m.sync();
-    restore_multipliers(m, k0, k1);
-    return true;
+  // Factorises the block of columns [k0, k1), all earlier blocks applied
+  // to it, by the members of `g`. False on a matrix error, the same for
+  // every member. Left with the members apart.
+  bool factorise_block(const TeamMember& g, std::size_t k0, std::size_t k1) {
+    rows_ = share_of(k0, n_, g.rank, g.size);
+    return factorise_columns(g, k0, k1 - k0);
+  }
+
+  // Brings columns [c0, c1) up to date with the factorised block [k0, k1),
+  // each member of `g` its own columns: exchanges, triangular solve in the
+  // block's rows, product below. No meeting.
+  void update_columns(const TeamMember& g, std::size_t k0, std::size_t k1, std::size_t c0, std::size_t c1) {
+    const Share columns = share_of(c0, c1, g.rank, g.size, kColumnGranule);
+    if (columns.empty()) return;
+    exchange_rows(k0, k1, columns);
+    const auto width = blas(columns.end - columns.begin);
+    cblas_ctrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, blas(k1 - k0), width, &kOne,
+                &a_(k0, k0), ld_, &a_(k0, columns.begin), ld_);
+    cblas_cgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, blas(n_ - k1), width, blas(k1 - k0), &kMinusOne,
+                &a_(k1, k0), ld_, &a_(k0, columns.begin), ld_, &kOne, &a_(k1, columns.begin), ld_);
+  }
+
+  // Undoes, in the member's columns of the multipliers of block [k0, k1),
+  // the exchanges of the block's later steps: a multiplier stays in the row
+  // where it was formed. Only once nobody reads the block's multipliers.
+  void restore_multipliers(const TeamMember& g, std::size_t k0, std::size_t k1) {
+    const Share columns = share_of(k0, k1, g.rank, g.size, kColumnGranule);
+    for (std::size_t k = k1; k-- > k0 + 1;) {
+      const std::size_t r = pivot_[k];
+      const std::size_t end = std::min(columns.end, k);
+      if (r != k && columns.begin < end) std::swap_ranges(&a_(k, columns.begin), &a_(k, end), &a_(r, columns.begin));
+    }
   }
 
  private:
@@ -216,31 +241,6 @@ class TeamLu {
     }
   }
 
-  // The member's columns of [k1, n) with the factorised block [k0, k1):
-  // exchanges, triangular solve in the block's rows, product below.
-  void update_trailing(const TeamMember& m, std::size_t k0, std::size_t k1) {
-    const Share columns = share_of(k1, n_, m.rank, m.size, kColumnGranule);
-    if (columns.empty()) return;
-    exchange_rows(k0, k1, columns);
-    const auto width = blas(columns.end - columns.begin);
-    cblas_ctrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, blas(k1 - k0), width, &kOne,
-                &a_(k0, k0), ld_, &a_(k0, columns.begin), ld_);
-    cblas_cgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, blas(n_ - k1), width, blas(k1 - k0), &kMinusOne,
-                &a_(k1, k0), ld_, &a_(k0, columns.begin), ld_, &kOne, &a_(k1, columns.begin), ld_);
-  }
-
-  // Undoes, in the member's columns of the multipliers of block [k0, k1),
-  // the exchanges of the block's later steps: a multiplier stays in the row
-  // where it was formed.
-  void restore_multipliers(const TeamMember& m, std::size_t k0, std::size_t k1) {
-    const Share columns = share_of(k0, k1, m.rank, m.size, kColumnGranule);
-    for (std::size_t k = k1; k-- > k0 + 1;) {
-      const std::size_t r = pivot_[k];
-      const std::size_t end = std::min(columns.end, k);
-      if (r != k && columns.begin < end) std::swap_ranges(&a_(k, columns.begin), &a_(k, end), &a_(r, columns.begin));
-    }
-  }
-
   const MatrixView& a_;
   const std::size_t n_;
   const blasint ld_;
@@ -275,39 +275,126 @@ Scan scan_rows(const MatrixView& a, std::span<std::size_t> pivot, std::vector<fl
   return Scan::ok;
 }
 
-// The blocks of columns one after the other by a team on all cores, each
-// block's elimination bar before it; OpenBLAS single-threaded inside each
-// member, so that no worker of its own waits idle for work meanwhile.
+// What stops every member at its next meeting: a cancel or a matrix error,
+// found by member 0 (the calling thread, which reports progress). Set once,
+// never cleared.
+struct Stop {
+  std::atomic<bool> now{false};
+  Scan outcome = Scan::ok;
+
+  void set(Scan why) {
+    outcome = why;
+    now.store(true, std::memory_order_relaxed);
+  }
+  bool operator()() const { return now.load(std::memory_order_relaxed); }
+};
+
+// Everything the schedules of the blocks share.
+struct Elimination {
+  const MatrixView& a;
+  std::span<std::size_t> pivot;
+  std::span<const float> scale;
+  ProgressSink& progress;
+  std::size_t block;
+  TeamLu::Meeting& meeting;
+  SolveResult& result;
+  Stop& stop;
+  std::deque<TeamBarrier>& panel_barriers;  // [p - 1]: the barrier of a panel group of p members
+
+  // The elimination bar before the block from k0; member 0 only.
+  void report(const TeamMember& g, std::size_t k0) {
+    if (g.rank == 0 && !progress.report(Stage::elimination, percent(k0 + 1, a.n - 1))) stop.set(Scan::cancelled);
+  }
+  bool factorise(TeamLu& lu, const TeamMember& g, std::size_t k0, std::size_t k1) {
+    if (lu.factorise_block(g, k0, k1)) return true;
+    if (g.rank == 0) stop.set(Scan::matrix_error);
+    return false;
+  }
+};
+
+// One block after the other, each factorised by all members and then
+// brought to the columns after it by all.
+void eliminate_in_turn(Elimination& e, const TeamMember& m) {
+  TeamLu lu(e.a, e.pivot, e.scale, e.meeting, e.result);
+  const std::size_t n = e.a.n;
+  for (std::size_t k0 = 0; k0 + 1 < n; k0 += e.block) {
+    e.report(m, k0);
+    m.sync();
+    if (e.stop()) return;
+    const std::size_t k1 = std::min(n, k0 + e.block);
+    if (!e.factorise(lu, m, k0, k1)) return;
+    m.sync();
+    lu.update_columns(m, k0, k1, k1, n);
+    m.sync();
+    lu.restore_multipliers(m, k0, k1);
+  }
+}
+
+// Members of the group that factorises the next block while the others
+// bring the rest of the matrix up to date, for `rows` rows below the block:
+// the two take about equally long, the block's work counted three times for
+// its thin products and meetings.
+unsigned panel_members(std::size_t rows, std::size_t block, unsigned members) {
+  if (members <= 1) return 1;
+  const double weighted = 1.5 * static_cast<double>(block);
+  const double share = weighted * members / (static_cast<double>(rows) + weighted);
+  return static_cast<unsigned>(std::clamp<double>(std::ceil(share), 1.0, members - 1.0));
+}
+
+// With look-ahead: while a few members bring the next block up to date and
+// factorise it, the others bring the columns after it up to date with the
+// block before; all meet once a block. The first block is factorised by all.
+void eliminate_ahead(Elimination& e, const TeamMember& m) {
+  TeamLu lu(e.a, e.pivot, e.scale, e.meeting, e.result);
+  const std::size_t n = e.a.n;
+  std::size_t k0 = 0, k1 = std::min(n, e.block);
+  e.report(m, k0);
+  m.sync();
+  if (e.stop() || !e.factorise(lu, m, k0, k1)) return;
+  m.sync();
+  while (k1 < n) {
+    const std::size_t k2 = std::min(n, k1 + e.block);
+    const unsigned panel = panel_members(n - k1, e.block, m.size);
+    if (m.rank < panel) {
+      const TeamMember g{m.rank, panel, &e.panel_barriers[panel - 1]};
+      lu.update_columns(g, k0, k1, k1, k2);
+      e.report(g, k1);
+      g.sync();
+      if (!e.stop() && e.factorise(lu, g, k1, k2) && m.size == 1) lu.update_columns(g, k0, k1, k2, n);
+    } else {
+      lu.update_columns({m.rank - panel, m.size - panel, nullptr}, k0, k1, k2, n);
+    }
+    m.sync();
+    lu.restore_multipliers(m, k0, k1);
+    if (e.stop()) return;
+    k0 = k1;
+    k1 = k2;
+  }
+  lu.restore_multipliers(m, k0, k1);
+}
+
+// The blocks of columns by a team on all cores; OpenBLAS single-threaded
+// inside each member, so that no worker of its own waits idle for work
+// meanwhile.
 Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::span<const float> scale,
                       ProgressSink& progress, const SolverOptions& options, SolveResult& result) {
-  const std::size_t n = a.n;
-  const std::size_t block = block_columns(options);
-  const unsigned threads = thread_count(options, n, kRowsPerThread);
+  const unsigned threads = thread_count(options, a.n, kRowsPerThread);
   TeamLu::Meeting meeting(threads);
-  Scan outcome = Scan::ok;
-  bool going_on = true;
+  Stop stop;
+  std::deque<TeamBarrier> panel_barriers;
+  for (unsigned p = 1; p <= threads; ++p) panel_barriers.emplace_back(p);
+  Elimination e{a, pivot, scale, progress, block_columns(options), meeting, result, stop, panel_barriers};
   // OpenBLAS's own workers, still polling after an earlier call, would take
   // the cores from the members.
   release_blas_threads();
   use_blas_threads(1);
   run_team(threads, [&](const TeamMember& m) {
-    TeamLu lu(a, pivot, scale, meeting, result);
-    for (std::size_t k0 = 0; k0 + 1 < n; k0 += block) {
-      if (m.rank == 0) going_on = progress.report(Stage::elimination, percent(k0 + 1, n - 1));
-      m.sync();
-      const bool go = going_on;
-      m.sync();  // read by all before member 0 writes it again
-      if (!go) {
-        if (m.rank == 0) outcome = Scan::cancelled;
-        return;
-      }
-      if (!lu.block(m, k0, std::min(n, k0 + block))) {
-        if (m.rank == 0) outcome = Scan::matrix_error;
-        return;
-      }
-    }
+    if (options.look_ahead)
+      eliminate_ahead(e, m);
+    else
+      eliminate_in_turn(e, m);
   });
-  return outcome;
+  return stop.outcome;
 }
 
 Scan factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress,

@@ -30,6 +30,8 @@ SolverOptions environment_options() {
     o.algorithm = SolverAlgorithm::reference;
   o.threads = static_cast<unsigned>(environment_count("KESTROW_SOLVER_THREADS"));
   o.block = environment_count("KESTROW_SOLVER_BLOCK");
+  const char* look_ahead = std::getenv("KESTROW_SOLVER_LOOK_AHEAD");
+  if (look_ahead != nullptr && std::string_view(look_ahead) == "0") o.look_ahead = false;
   return o;
 }
 

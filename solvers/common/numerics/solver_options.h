@@ -9,6 +9,8 @@
 //   KESTROW_SOLVER=fast        blocked factorisation on all cores (default)
 //   KESTROW_SOLVER_THREADS=N   at most N threads (default: every core)
 //   KESTROW_SOLVER_BLOCK=B     columns per factorisation block (default 256)
+//   KESTROW_SOLVER_LOOK_AHEAD=0  the factorisation's blocks strictly in turn
+//                              (default: the next block while the rest is updated)
 
 #include <cstddef>
 
@@ -20,6 +22,7 @@ struct SolverOptions {
   SolverAlgorithm algorithm = SolverAlgorithm::fast;
   unsigned threads = 0;   // 0: every core of the machine
   std::size_t block = 0;  // 0: kDefaultBlock
+  bool look_ahead = true;  // the next block factorised while the rest is brought up to date
 };
 
 inline constexpr std::size_t kDefaultBlock = 256;

@@ -83,6 +83,29 @@ INSTANTIATE_TEST_SUITE_P(
       return "N" + std::to_string(info.param.n) + "Block" + std::to_string(info.param.block);
     });
 
+// The next block factorised while the rest is brought up to date, or the
+// blocks strictly in turn, on teams of several sizes: the same pivots as the
+// reference, a solution as close.
+TEST(BlockedLu, LookAheadAndBlocksInTurnAgreeWithTheReference) {
+  const std::size_t n = 300;
+  const Dense a = shuffled_system(n, 21);
+  const std::vector<cfloat> b = random_vector(n, 22);
+  const BothSolves reference = solve_both(a, b, 32);
+  for (const unsigned threads : {1u, 3u, 6u})
+    for (const bool look_ahead : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << threads << " threads, look-ahead " << look_ahead);
+      Dense factors = a;
+      std::vector<cfloat> x = b;
+      std::vector<std::size_t> pivot(n);
+      NullProgress quiet;
+      const SolverOptions options{SolverAlgorithm::fast, threads, 32, look_ahead};
+      ASSERT_EQ(blocked_complex_solve(factors.view(), x, pivot, 1, quiet, options).status, kSolveOk);
+      EXPECT_EQ(pivot, reference.reference_pivot);
+      EXPECT_LT(relative_residual(a, x, b), 1e-6);
+      EXPECT_LT(relative_difference(x, reference.reference_x), 1e-4);
+    }
+}
+
 // Sylvester's Hadamard matrix with unit phases on rows and columns: every
 // pivot search meets exact ties, and all arithmetic stays exact.
 Dense tied_system(std::size_t n) {
