@@ -1,5 +1,6 @@
 #include "solvers/common/numerics/green_rows.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "solvers/common/numerics/numeric_functions.h"
@@ -12,6 +13,13 @@ constexpr float kSelfDistance = 0.001f;
 constexpr float kNearField = 3.0f;
 constexpr float kSelfConstant = 0.11594719f;
 
+// Elements taken at once: their distances and Hankel functions first, for
+// the vector forms of the special functions, then their integrals.
+constexpr std::size_t kPiece = 64;
+// The argument given for an element whose integral takes the self term:
+// its value is not used.
+constexpr float kAnyArgument = 8.0f;
+
 struct Ends {
   float x2, y2, x1, y1;
 };
@@ -21,21 +29,26 @@ Ends element_ends(float xm, float ym, float tx, float ty, float ds) {
   return {xm + h * tx, ym + h * ty, xm - h * tx, ym - h * ty};
 }
 
-// The single-layer integral over element e from p at distance r >= the self
-// distance, from H0(k r).
-cfloat single_layer_far(float px, float py, const Element& e, float k, float r, cfloat h) {
+// The near-field correction of the real part of the single layer.
+float single_layer_near_field(float px, float py, const Element& e, float k, float r) {
   const float two_pi = 2.0f * kPi;
+  const Ends n = element_ends(e.xm, e.ym, e.tx, e.ty, e.ds);
+  const float a2 = ELEMENTANGLETERM(px, py, e.xm, e.ym, e.tx, e.ty, n.x2, n.y2);
+  const float a1 = ELEMENTANGLETERM(px, py, e.xm, e.ym, e.tx, e.ty, n.x1, n.y1);
+  const float l2 = ELEMENTLOGTERM(px, py, e.tx, e.ty, n.x2, n.y2);
+  const float l1 = ELEMENTLOGTERM(px, py, e.tx, e.ty, n.x1, n.y1);
+  return std::log(k * r) * e.ds / two_pi + (1.0f - std::log(k)) * e.ds / two_pi -
+         ((a2 - a1) + (l2 - l1)) / (4.0f * kPi);
+}
+
+// The single-layer integral over element e from p at distance r >= the self
+// distance, from H0(k r). Inlined where it is used: a complex value handed
+// back through memory costs more than the rest of it.
+[[gnu::always_inline]] inline cfloat single_layer_far(float px, float py, const Element& e, float k,
+                                                      float r, cfloat h) {
   float re = -h.imag() * e.ds / 4.0f;
   const float im = h.real() * e.ds / 4.0f;
-  if (r < kNearField * e.ds) {
-    const Ends n = element_ends(e.xm, e.ym, e.tx, e.ty, e.ds);
-    const float a2 = ELEMENTANGLETERM(px, py, e.xm, e.ym, e.tx, e.ty, n.x2, n.y2);
-    const float a1 = ELEMENTANGLETERM(px, py, e.xm, e.ym, e.tx, e.ty, n.x1, n.y1);
-    const float l2 = ELEMENTLOGTERM(px, py, e.tx, e.ty, n.x2, n.y2);
-    const float l1 = ELEMENTLOGTERM(px, py, e.tx, e.ty, n.x1, n.y1);
-    re += std::log(k * r) * e.ds / two_pi + (1.0f - std::log(k)) * e.ds / two_pi -
-          ((a2 - a1) + (l2 - l1)) / (4.0f * kPi);
-  }
+  if (r < kNearField * e.ds) re += single_layer_near_field(px, py, e, k, r);
   return {re, im};
 }
 
@@ -47,30 +60,31 @@ cfloat single_layer_self(const Element& e, float k) {
 
 float distance(float dx, float dy) { return std::sqrt(dx * dx + dy * dy); }
 
-cfloat single_layer(float px, float py, const Element& e, bool self, float k) {
-  const float r = distance(px - e.xm, py - e.ym);
-  if (self || r < kSelfDistance) return single_layer_self(e, k);
-  return single_layer_far(px, py, e, k, r, hankel_order_0(k * r));
-}
-
 constexpr cfloat kNormalSelf{0.0f, -0.5f};
 
+// The near-field terms of the normal derivative, added to (re, im).
+void add_normal_near_field(const ElementWork& w, std::size_t i, std::size_t j, float r, float c,
+                           float& re, float& im) {
+  im = im + c * w.ds[j] / (2.0f * kPi * r * r);
+  const Ends n = element_ends(w.xm[j], w.ym[j], w.tx[j], w.ty[j], w.ds[j]);
+  const cfloat near = ELEMENTLOGINTEGRAL(n.x2, n.y2, n.x1, n.y1, w, i, j, kPi);
+  re = re + near.real();
+  im = im + near.imag();
+}
+
 // The normal-derivative integral over work element j from the mid-point of
-// work element i at distance r >= the self distance, from H1(k r).
-cfloat normal_derivative_far(const ElementWork& w, std::size_t i, std::size_t j, float k, float r,
-                             cfloat h) {
+// work element i at distance r >= the self distance, from H1(k r); inlined
+// as single_layer_far.
+[[gnu::always_inline]] inline cfloat normal_derivative_far(const ElementWork& w, std::size_t i,
+                                                           std::size_t j, float k, float r, cfloat h) {
   const float dx = w.xm[i] - w.xm[j];
   const float dy = w.ym[i] - w.ym[j];
   const float c = dx * w.ty[i] - dy * w.tx[i];
   const float wt = k * w.ds[j] * c / (4.0f * r);
-  cfloat v{h.real() * wt, h.imag() * wt};
-  if (r < kNearField * w.ds[j]) {
-    v.imag(v.imag() + c * w.ds[j] / (2.0f * kPi * r * r));
-    const Ends n = element_ends(w.xm[j], w.ym[j], w.tx[j], w.ty[j], w.ds[j]);
-    const cfloat near = ELEMENTLOGINTEGRAL(n.x2, n.y2, n.x1, n.y1, w, i, j, kPi);
-    v = {v.real() + near.real(), v.imag() + near.imag()};
-  }
-  return v;
+  float re = h.real() * wt;
+  float im = h.imag() * wt;
+  if (r < kNearField * w.ds[j]) add_normal_near_field(w, i, j, r, c, re, im);
+  return {re, im};
 }
 
 cfloat normal_derivative(const ElementWork& w, std::size_t i, std::size_t j, float k) {
@@ -116,8 +130,24 @@ cfloat ELEMENTLOGINTEGRAL(float x2, float y2, float x1, float y1, const ElementW
 
 void GREENROW(float px, float py, const Zone& zone, std::size_t self, std::span<cfloat> row) {
   const float k = zone.wave_number;
-  for (std::size_t j = 0; j < zone.elements.size(); ++j) {
-    row[j] = green_entry(single_layer(px, py, zone.elements[j], j + 1 == self, k));
+  const std::size_t na = zone.elements.size();
+  float r[kPiece], x[kPiece];
+  bool own[kPiece];
+  cfloat h[kPiece];
+  for (std::size_t first = 0; first < na; first += kPiece) {
+    const std::size_t count = std::min(kPiece, na - first);
+    for (std::size_t j = 0; j < count; ++j) {
+      const Element& e = zone.elements[first + j];
+      r[j] = distance(px - e.xm, py - e.ym);
+      own[j] = first + j + 1 == self || r[j] < kSelfDistance;
+      x[j] = own[j] ? kAnyArgument : k * r[j];
+    }
+    hankel_order_0_many(x, count, h);
+    for (std::size_t j = 0; j < count; ++j) {
+      const Element& e = zone.elements[first + j];
+      row[first + j] = green_entry(own[j] ? single_layer_self(e, k)
+                                          : single_layer_far(px, py, e, k, r[j], h[j]));
+    }
   }
 }
 
@@ -151,21 +181,40 @@ PairEntries element_self_entries(const Zone& zone, std::size_t i) {
 
 void element_pair_entries(const Zone& zone, const ElementWork& w, std::size_t i, std::size_t j,
                           PairEntries& ij, PairEntries& ji) {
+  element_pair_row(zone, w, i, j, 1, &ij, &ji);
+}
+
+void element_pair_row(const Zone& zone, const ElementWork& w, std::size_t i, std::size_t first,
+                      std::size_t count, PairEntries* ij, PairEntries* ji) {
   const float k = zone.wave_number;
   const Element& ei = zone.elements[i];
-  const Element& ej = zone.elements[j];
-  // Both directions see the same distance bit for bit: (-d)^2 = d^2.
-  const float r = distance(ei.xm - ej.xm, ei.ym - ej.ym);
-  if (r < kSelfDistance) {
-    ij = {green_entry(single_layer_self(ej, k)), normal_entry(kNormalSelf)};
-    ji = {green_entry(single_layer_self(ei, k)), normal_entry(kNormalSelf)};
-    return;
+  float r[kPiece], x[kPiece];
+  HankelOrders01 h[kPiece];
+  for (std::size_t done = 0; done < count; done += kPiece) {
+    const std::size_t piece = std::min(kPiece, count - done);
+    for (std::size_t b = 0; b < piece; ++b) {
+      const Element& ej = zone.elements[first + done + b];
+      // Both directions see the same distance bit for bit: (-d)^2 = d^2.
+      r[b] = distance(ei.xm - ej.xm, ei.ym - ej.ym);
+      x[b] = r[b] < kSelfDistance ? kAnyArgument : k * r[b];
+    }
+    hankel_orders_0_1_many(x, piece, h);
+    for (std::size_t b = 0; b < piece; ++b) {
+      const std::size_t j = first + done + b;
+      const Element& ej = zone.elements[j];
+      PairEntries& to = ij[done + b];
+      PairEntries& from = ji[done + b];
+      if (r[b] < kSelfDistance) {
+        to = {green_entry(single_layer_self(ej, k)), normal_entry(kNormalSelf)};
+        from = {green_entry(single_layer_self(ei, k)), normal_entry(kNormalSelf)};
+        continue;
+      }
+      to = {green_entry(single_layer_far(ei.xm, ei.ym, ej, k, r[b], h[b].h0)),
+            normal_entry(normal_derivative_far(w, i, j, k, r[b], h[b].h1))};
+      from = {green_entry(single_layer_far(ej.xm, ej.ym, ei, k, r[b], h[b].h0)),
+              normal_entry(normal_derivative_far(w, j, i, k, r[b], h[b].h1))};
+    }
   }
-  const HankelOrders01 h = hankel_orders_0_1(k * r);
-  ij = {green_entry(single_layer_far(ei.xm, ei.ym, ej, k, r, h.h0)),
-        normal_entry(normal_derivative_far(w, i, j, k, r, h.h1))};
-  ji = {green_entry(single_layer_far(ej.xm, ej.ym, ei, k, r, h.h0)),
-        normal_entry(normal_derivative_far(w, j, i, k, r, h.h1))};
 }
 
 void GREENNORMALROW(const Zone& zone, ElementWork& work, std::span<cfloat> block) {

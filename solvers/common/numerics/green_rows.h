@@ -58,6 +58,11 @@ PairEntries element_self_entries(const Zone& zone, std::size_t i);
 void element_pair_entries(const Zone& zone, const ElementWork& work, std::size_t i, std::size_t j,
                           PairEntries& ij, PairEntries& ji);
 
+// The same for i with each of `count` elements j from `first` on (none of
+// them i): ij[b] and ji[b] for j = first + b.
+void element_pair_row(const Zone& zone, const ElementWork& work, std::size_t i, std::size_t first,
+                      std::size_t count, PairEntries* ij, PairEntries* ji);
+
 // Near-field term of GREENNORMALROW: (i / 2 pi) times the exact integral of
 // the singular part over work element j (ends (x1, y1), (x2, y2)) seen from
 // the mid-point of work element i (both 0-based here).

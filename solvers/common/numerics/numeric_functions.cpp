@@ -1,50 +1,16 @@
 #include "solvers/common/numerics/numeric_functions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+
+#include "solvers/common/numerics/far_hankel.h"
 
 namespace solver {
 
 namespace {
 
 constexpr float kTwoOverPi = 0.636619772f;
-constexpr float kQuarterPi = 0.785398164f;
-constexpr float kThreeQuarterPi = 2.356194491f;
-
-// Auxiliary polynomials p(y), q(y) of the asymptotic forms, y = (8 / x)^2.
-double p0(double y) {
-  return 1.0 + y * (-0.1098628627e-2 + y * (0.2734510407e-4 +
-         y * (-0.2073370639e-5 + y * 0.2093887211e-6)));
-}
-double q0_j(double y) {
-  return -0.1562499995e-1 + y * (0.1430488765e-3 +
-         y * (-0.6911147651e-5 + y * (0.7621095161e-6 - y * 0.934935152e-7)));
-}
-double q0_y(double y) {
-  return -0.1562499995e-1 + y * (0.1430488765e-3 +
-         y * (-0.6911147651e-5 + y * (0.7621095161e-6 + y * (-0.934945152e-7))));
-}
-double p1(double y) {
-  return 1.0 + y * (0.183105e-2 + y * (-0.3516396496e-4 +
-         y * (0.2457520174e-5 + y * (-0.240337019e-6))));
-}
-double q1(double y) {
-  return 0.04687499995 + y * (-0.2002690873e-3 +
-         y * (0.8449199096e-5 + y * (-0.88228987e-6 + y * 0.105787412e-6)));
-}
-
-struct Asymptotic {
-  double z;
-  double y;
-  double phase;
-  double amplitude;
-};
-
-Asymptotic asymptotic(float ax, float shift) {
-  const float z = 8.0f / ax;
-  const float xx = ax - shift;
-  return {z, static_cast<double>(z * z), static_cast<double>(xx),
-          static_cast<double>(std::sqrt(kTwoOverPi / ax))};
-}
 
 }  // namespace
 
@@ -111,51 +77,29 @@ float y1_small(float x, float j1, double log_x) {
                             kTwoOverPi * (j1 * log_x - 1.0 / xd));
 }
 
-// The asymptotic forms of one order from the phase's cosine and sine.
-struct AsymptoticPair {
-  float j, y;
-};
-
-AsymptoticPair order_0_far(const Asymptotic& a, double c, double s) {
-  const double p = p0(a.y);
-  return {static_cast<float>(a.amplitude * (c * p - a.z * s * q0_j(a.y))),
-          static_cast<float>(a.amplitude * (s * p + a.z * c * q0_y(a.y)))};
-}
-
-AsymptoticPair order_1_far(const Asymptotic& a, double c, double s) {
-  const double p = p1(a.y);
-  const double q = q1(a.y);
-  return {static_cast<float>(a.amplitude * (c * p - a.z * s * q)),
-          static_cast<float>(a.amplitude * (s * p + a.z * c * q))};
-}
-
 }  // namespace
 
 float BESSELJ0(float x) {
   const float ax = std::fabs(x);
   if (ax < 8.0f) return static_cast<float>(j0_ratio(static_cast<double>(x * x)));
-  const Asymptotic a = asymptotic(ax, kQuarterPi);
-  return order_0_far(a, std::cos(a.phase), std::sin(a.phase)).j;
+  return far_bessel(ax, false).j0;
 }
 
 float BESSELJ1(float x) {
   const float ax = std::fabs(x);
   if (ax < 8.0f) return static_cast<float>(j1_ratio(x, static_cast<double>(x * x)));
-  const Asymptotic a = asymptotic(ax, kThreeQuarterPi);
-  const float j = order_1_far(a, std::cos(a.phase), std::sin(a.phase)).j;
+  const float j = far_bessel(ax, true).j1;
   return x < 0.0f ? -j : j;
 }
 
 float BESSELY0(float x) {
   if (x < 8.0f) return y0_small(x, BESSELJ0(x), std::log(static_cast<double>(x)));
-  const Asymptotic a = asymptotic(x, kQuarterPi);
-  return order_0_far(a, std::cos(a.phase), std::sin(a.phase)).y;
+  return far_bessel(x, false).y0;
 }
 
 float BESSELY1(float x) {
   if (x < 8.0f) return y1_small(x, BESSELJ1(x), std::log(static_cast<double>(x)));
-  const Asymptotic a = asymptotic(x, kThreeQuarterPi);
-  return order_1_far(a, std::cos(a.phase), std::sin(a.phase)).y;
+  return far_bessel(x, true).y1;
 }
 
 float BESSELJN(float x, int n) {
@@ -225,30 +169,71 @@ float BESSELY(float x, int n) {
 
 std::complex<float> HANKELH1(float x, int n) { return {BESSELJ(x, n), BESSELY(x, n)}; }
 
-std::complex<float> hankel_order_0(float x) {
-  if (x < 8.0f) {
-    const float j0 = static_cast<float>(j0_ratio(static_cast<double>(x * x)));
-    return {j0, y0_small(x, j0, std::log(static_cast<double>(x)))};
+namespace {
+
+// Below 8: the rational forms, Y from its J and one logarithm.
+std::complex<float> near_order_0(float x) {
+  const float j0 = static_cast<float>(j0_ratio(static_cast<double>(x * x)));
+  return {j0, y0_small(x, j0, std::log(static_cast<double>(x)))};
+}
+
+HankelOrders01 near_orders_0_1(float x) {
+  const double y = static_cast<double>(x * x);
+  const double log_x = std::log(static_cast<double>(x));
+  const float j0 = static_cast<float>(j0_ratio(y));
+  const float j1 = static_cast<float>(j1_ratio(x, y));
+  return {{j0, y0_small(x, j0, log_x)}, {j1, y1_small(x, j1, log_x)}};
+}
+
+// Arguments of a row taken in pieces: those of 8 and more gathered for the
+// vector forms, the others one at a time.
+constexpr std::size_t kPiece = 64;
+
+template <typename Near, typename Store>
+void hankel_many(const float* x, std::size_t count, bool order_1, Near near, Store store) {
+  float far_x[kPiece];
+  std::size_t far_at[kPiece];
+  FarBessel far[kPiece];
+  for (std::size_t first = 0; first < count; first += kPiece) {
+    const std::size_t end = std::min(count, first + kPiece);
+    std::size_t far_count = 0;
+    for (std::size_t i = first; i < end; ++i) {
+      if (x[i] < 8.0f) {
+        near(i);
+      } else {
+        far_x[far_count] = x[i];
+        far_at[far_count++] = i;
+      }
+    }
+    far_bessel(far_x, far_count, order_1, far);
+    for (std::size_t f = 0; f < far_count; ++f) store(far_at[f], far[f]);
   }
-  const Asymptotic a = asymptotic(x, kQuarterPi);
-  const AsymptoticPair h = order_0_far(a, std::cos(a.phase), std::sin(a.phase));
-  return {h.j, h.y};
+}
+
+}  // namespace
+
+std::complex<float> hankel_order_0(float x) {
+  if (x < 8.0f) return near_order_0(x);
+  const FarBessel f = far_bessel(x, false);
+  return {f.j0, f.y0};
 }
 
 HankelOrders01 hankel_orders_0_1(float x) {
-  if (x < 8.0f) {
-    const double y = static_cast<double>(x * x);
-    const double log_x = std::log(static_cast<double>(x));
-    const float j0 = static_cast<float>(j0_ratio(y));
-    const float j1 = static_cast<float>(j1_ratio(x, y));
-    return {{j0, y0_small(x, j0, log_x)}, {j1, y1_small(x, j1, log_x)}};
-  }
-  // The two phases differ only by their shift; z, y and the amplitude are one.
-  Asymptotic a = asymptotic(x, kQuarterPi);
-  const AsymptoticPair h0 = order_0_far(a, std::cos(a.phase), std::sin(a.phase));
-  a.phase = static_cast<double>(x - kThreeQuarterPi);
-  const AsymptoticPair h1 = order_1_far(a, std::cos(a.phase), std::sin(a.phase));
-  return {{h0.j, h0.y}, {h1.j, h1.y}};
+  if (x < 8.0f) return near_orders_0_1(x);
+  const FarBessel f = far_bessel(x, true);
+  return {{f.j0, f.y0}, {f.j1, f.y1}};
+}
+
+void hankel_order_0_many(const float* x, std::size_t count, std::complex<float>* h0) {
+  hankel_many(
+      x, count, false, [&](std::size_t i) { h0[i] = near_order_0(x[i]); },
+      [&](std::size_t i, const FarBessel& f) { h0[i] = {f.j0, f.y0}; });
+}
+
+void hankel_orders_0_1_many(const float* x, std::size_t count, HankelOrders01* h) {
+  hankel_many(
+      x, count, true, [&](std::size_t i) { h[i] = near_orders_0_1(x[i]); },
+      [&](std::size_t i, const FarBessel& f) { h[i] = {{f.j0, f.y0}, {f.j1, f.y1}}; });
 }
 
 float SAFEATAN(float a, float b) {

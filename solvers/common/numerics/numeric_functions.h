@@ -6,6 +6,7 @@
 // complex value in degrees.
 
 #include <complex>
+#include <cstddef>
 
 namespace solver {
 
@@ -41,6 +42,11 @@ HankelOrders01 hankel_orders_0_1(float x);
 
 // HANKELH1(x, 0) for x > 0, bit for bit, with J0 formed once.
 std::complex<float> hankel_order_0(float x);
+
+// The same for a row of arguments x[0 .. count) (all > 0) at once, each
+// value equal to the one alone: those of 8 and more by the vector forms.
+void hankel_order_0_many(const float* x, std::size_t count, std::complex<float>* h0);
+void hankel_orders_0_1_many(const float* x, std::size_t count, HankelOrders01* h);
 
 // arctan(a / b); for |b| below 1e-6, -pi/2 when a > 0 and +pi/2 otherwise.
 float SAFEATAN(float a, float b);

@@ -57,18 +57,18 @@ class TileAssembler {
     upper_.columns = columns.count;
     lower_.columns = rows.count;
     const bool diagonal = tile.row_tile == tile.column_tile;
+    PairEntries ij[kTile], ji[kTile];
     for (std::size_t a = 0; a < rows.count; ++a) {
       const std::size_t i = rows.first + a;
       if (diagonal) upper_.put(a, a, element_self_entries(z_, i));
-      for (std::size_t b = diagonal ? a + 1 : 0; b < columns.count; ++b) {
-        const std::size_t j = columns.first + b;
-        PairEntries ij, ji;
-        element_pair_entries(z_, work_, i, j, ij, ji);
-        upper_.put(a, b, ij);
+      const std::size_t b0 = diagonal ? a + 1 : 0;
+      element_pair_row(z_, work_, i, columns.first + b0, columns.count - b0, ij, ji);
+      for (std::size_t b = b0; b < columns.count; ++b) {
+        upper_.put(a, b, ij[b - b0]);
         if (diagonal) {
-          upper_.put(b, a, ji);
+          upper_.put(b, a, ji[b - b0]);
         } else {
-          lower_.put(b, a, ji);
+          lower_.put(b, a, ji[b - b0]);
         }
       }
     }

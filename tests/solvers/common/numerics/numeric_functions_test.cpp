@@ -6,6 +6,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "solvers/common/numerics/far_hankel.h"
 
 namespace solver {
 namespace {
@@ -66,17 +69,56 @@ TEST(SpecialFunctions, HankelOrdersFormedTogetherEqualTheSeparateFunctions) {
                                   {7.99f, 8.01f, 2000}, {8.01f, 200.0f, 60000},
                                   {200.0f, 20000.0f, 60000}};
   std::size_t different = 0;
-  for (const ArgumentRange& r : ranges)
-    for (int s = 0; s <= r.samples; ++s) {
-      const float x = r.from + (r.to - r.from) * static_cast<float>(s) / static_cast<float>(r.samples);
+  for (const ArgumentRange& r : ranges) {
+    // A row whose length is no multiple of the vectors' or the pieces'.
+    std::vector<float> row;
+    for (int s = 0; s <= r.samples; ++s)
+      row.push_back(r.from + (r.to - r.from) * static_cast<float>(s) / static_cast<float>(r.samples));
+    std::vector<std::complex<float>> h0(row.size());
+    std::vector<HankelOrders01> both_of_row(row.size());
+    hankel_order_0_many(row.data(), row.size(), h0.data());
+    hankel_orders_0_1_many(row.data(), row.size(), both_of_row.data());
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      const float x = row[i];
       const HankelOrders01 both = hankel_orders_0_1(x);
       different += both.h0 != HANKELH1(x, 0);
       different += both.h1 != HANKELH1(x, 1);
       different += hankel_order_0(x) != HANKELH1(x, 0);
+      different += h0[i] != HANKELH1(x, 0);
+      different += both_of_row[i].h0 != HANKELH1(x, 0) || both_of_row[i].h1 != HANKELH1(x, 1);
     }
+  }
   EXPECT_EQ(different, 0u);
   EXPECT_EQ(hankel_order_0(8.0f), HANKELH1(8.0f, 0));
   EXPECT_EQ(hankel_orders_0_1(8.0f).h1, HANKELH1(8.0f, 1));
+}
+
+// The cosine and sine of the asymptotic forms: within two units in the last
+// place of the library's, near the multiples of pi/2 within 1e-16.
+double unit_in_last_place(double v) {
+  return std::fabs(std::nextafter(v, v < 0 ? -INFINITY : INFINITY) - v);
+}
+
+TEST(SpecialFunctions, PhaseCosineAndSineAgreeWithTheLibrary) {
+  double worst = 0.0;
+  auto check = [&](double x) {
+    double c = 0.0, s = 0.0;
+    far_sin_cos(x, c, s);
+    const double ec = std::fabs(c - std::cos(x)), es = std::fabs(s - std::sin(x));
+    const double allowed_c = std::fmax(2.0 * unit_in_last_place(std::cos(x)), 1e-16);
+    const double allowed_s = std::fmax(2.0 * unit_in_last_place(std::sin(x)), 1e-16);
+    worst = std::fmax(worst, std::fmax(ec / allowed_c, es / allowed_s));
+    EXPECT_LE(ec, allowed_c) << "cos " << x;
+    EXPECT_LE(es, allowed_s) << "sin " << x;
+  };
+  for (int i = 0; i <= 200000; ++i) check(-20.0 + 1.0e-4 * i * 2.0);  // both signs
+  for (int i = 0; i <= 200000; ++i) check(8.0 + 0.5 * i);             // up to 1e5
+  for (int n = 1; n < 60000; n += 7) {
+    const double near = n * 1.57079632679489661923;  // close to multiples of pi/2
+    check(near);
+    check(static_cast<float>(near));
+  }
+  RecordProperty("worst_error_over_allowed", std::to_string(worst));
 }
 
 TEST(SpecialFunctions, HankelFunctionIsJPlusIY) {
