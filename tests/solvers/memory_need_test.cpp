@@ -1,9 +1,9 @@
 // What the two libraries count as the peak need of a run: the system with
 // its right-hand side and pivots, the points, and in the multi-core form
-// the factorisation's panel, the threads' work space and (Sulvane) every
-// direction's strengths; never less than the matrix, and far below the
-// estimate, which counts a zone-sized second matrix, where a zone is as
-// large as the system.
+// the threads' work space (the factorisation works in place) and (Sulvane)
+// every direction's strengths; never less than the matrix, and far below
+// the estimate, which counts a zone-sized second matrix, where a zone is
+// as large as the system.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ struct Library {
   const char* name;
   double (*need)(const ArrayBounds&);
   double (*estimate)(const ArrayBounds&);
-  double fast_extra;  // beyond the panel and the threads
+  double fast_extra;  // beyond the threads
 };
 
 const Library kLibraries[] = {
@@ -48,10 +48,9 @@ TEST_P(PeakNeed, CountsWhatTheRunAllocates) {
   EXPECT_LT(reference, 1.05 * matrix);
   EXPECT_LT(reference, 0.6 * GetParam().estimate(kBounds));
   const double fast = need_under(kFast);
-  const double panel_threads_and_directions =
-      8 * kOrder * 256 + 4 * kThreadWorkBytes + GetParam().fast_extra;
-  EXPECT_GE(fast - reference, panel_threads_and_directions);
-  EXPECT_LT(fast - reference, 1.25 * panel_threads_and_directions);
+  const double threads_and_directions = 4 * kThreadWorkBytes + GetParam().fast_extra;
+  EXPECT_GE(fast - reference, threads_and_directions);
+  EXPECT_LT(fast - reference, 1.25 * threads_and_directions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Libraries, PeakNeed, ::testing::ValuesIn(kLibraries),
