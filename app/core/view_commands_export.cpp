@@ -11,6 +11,7 @@
 #include "model/command_ids.h"
 #include "model/vorn_windoc.h"
 #include "platform/text.h"
+#include "platform/wait_cursor.h"
 
 namespace {
 
@@ -47,7 +48,10 @@ void run_export(CVORN_WINView& view, platform::Prompt& prompt, const ExportHost&
     view.not_available(format.command);
     return;
   }
-  if (view.printing.make_plot() < 0) return;
+  {
+    const platform::WaitCursorScope busy(host.waitCursor);
+    if (view.printing.make_plot() < 0) return;
+  }
   const PlotRelease release{view};
   const std::filesystem::path start = host.startFolder ? host.startFolder() : std::filesystem::path();
   const std::optional<std::string> chosen =

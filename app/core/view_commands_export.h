@@ -16,6 +16,7 @@ struct ConverterKind;
 namespace platform {
 class Processes;
 class Prompt;
+class WaitCursor;
 }  // namespace platform
 
 // What tells the two exports apart.
@@ -44,10 +45,13 @@ struct ExportHost {
   platform::Processes* processes = nullptr;
   // Asked at each export: start-up learns it after the first windows open.
   std::function<std::filesystem::path()> startFolder;
+  // Shown while the plot file is written and read back; may be null.
+  platform::WaitCursor* waitCursor = nullptr;
 };
 
 // Binds the two export commands over their placeholders (always enabled).
-// Each writes the plot through the view's printing hooks (a refusal has
+// Each writes the plot through the view's printing hooks under the wait
+// cursor (a refusal has
 // told why and ends the command), asks for the output file, hands it to
 // the converter and, whatever came of it, frees the plot's display list.
 void bind_view_export_commands(CVORN_WINView& view, platform::Prompt& prompt, ExportHost host);

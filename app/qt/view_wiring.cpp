@@ -28,6 +28,7 @@
 #include "platform/qt/desktop_processes.h"
 #include "platform/qt/dialog_renderer.h"
 #include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/override_wait_cursor.h"
 #include "platform/qt/qt_poster.h"
 #include "platform/qt/settings_profile.h"
 #include "platform/termios_serial_port.h"
@@ -61,6 +62,11 @@ platform::FileDialogs& program_file_dialogs() {
 platform::Processes& program_processes() {
   static platform::DesktopProcesses processes;
   return processes;
+}
+
+platform::WaitCursor& program_wait_cursor() {
+  static platform::OverrideWaitCursor cursor;
+  return cursor;
 }
 
 template <class Model>
@@ -127,5 +133,6 @@ void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
   bind_view_export_commands(view, prompt,
                             ExportHost{.files = &program_file_dialogs(),
                                        .processes = &program_processes(),
-                                       .startFolder = [] { return std::filesystem::path(gSysPath); }});
+                                       .startFolder = [] { return std::filesystem::path(gSysPath); },
+                                       .waitCursor = &program_wait_cursor()});
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "app/core/view.h"
@@ -13,6 +14,7 @@
 #include "app/core/view_printing.h"
 #include "model/command_ids.h"
 #include "model/vorn_windoc.h"
+#include "platform/headless/counting_wait_cursor.h"
 #include "platform/headless/fake_processes.h"
 #include "platform/headless/recording_context.h"
 #include "platform/headless/scripted_file_dialogs.h"
@@ -36,6 +38,20 @@ using Format = ExpectedExport;
 // An A3 printer page at 300 dpi: what the display list would print.
 constexpr platform::DeviceCaps kPrinter{4960, 3508, 420, 297, 300, 300, 256, false};
 
+// The file dialogs of the test, noting whether the wait cursor shows
+// while a dialog is up.
+struct CursorAtDialog final : platform::FileDialogs {
+  CursorAtDialog(platform::FileDialogs& inner, const platform::CountingWaitCursor& cursor)
+      : inner(inner), cursor(cursor) {}
+  std::optional<std::string> choose(const platform::FileDialogRequest& request) override {
+    shown_with_wait_cursor = shown_with_wait_cursor || cursor.showing();
+    return inner.choose(request);
+  }
+  platform::FileDialogs& inner;
+  const platform::CountingWaitCursor& cursor;
+  bool shown_with_wait_cursor = false;
+};
+
 class ExportWiring : public ::testing::TestWithParam<Format> {
  protected:
   ExportWiring() {
@@ -46,7 +62,13 @@ class ExportWiring : public ::testing::TestWithParam<Format> {
     doc_.SetPathName((plans_ / "bay plan.kvx").string());
     doc_.SetModifiedFlag(false);
     bind_view_printing(view_, prompt_, [this] { return start_; }, [] { return std::string("1.0"); });
-    bind_view_export_commands(view_, prompt_, ExportHost{&files_, &processes_, [this] { return start_; }});
+    const auto make_plot = view_.printing.make_plot;
+    view_.printing.make_plot = [this, make_plot] {
+      plot_under_wait_cursor_ = cursor_.showing();
+      return make_plot();
+    };
+    bind_view_export_commands(view_, prompt_,
+                              ExportHost{&dialogs_, &processes_, [this] { return start_; }, &cursor_});
   }
   void TearDown() override {
     EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
@@ -55,6 +77,10 @@ class ExportWiring : public ::testing::TestWithParam<Format> {
     platform::RecordingContext page(kPrinter);
     view_.OnPrint(page);
     EXPECT_TRUE(page.calls().empty()) << "the display list is freed whatever came of the export";
+    EXPECT_TRUE(plot_under_wait_cursor_);
+    EXPECT_EQ(cursor_.times_shown(), 1);
+    EXPECT_FALSE(cursor_.showing());
+    EXPECT_FALSE(dialogs_.shown_with_wait_cursor);
   }
   void run() { ASSERT_TRUE(view_.commands().dispatch(GetParam().command)); }
 
@@ -63,6 +89,9 @@ class ExportWiring : public ::testing::TestWithParam<Format> {
   platform::ScriptedPrompt prompt_;
   platform::ScriptedFileDialogs files_;
   platform::FakeProcesses processes_;
+  platform::CountingWaitCursor cursor_;
+  CursorAtDialog dialogs_{files_, cursor_};
+  bool plot_under_wait_cursor_ = false;
   CVORN_WINDoc doc_{&prompt_};
   CVORN_WINView view_{doc_, prompt_};
 };

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <filesystem>
@@ -6,6 +7,7 @@
 
 #include "platform/qt/action_set.h"
 #include "platform/qt/desktop_processes.h"
+#include "platform/qt/override_wait_cursor.h"
 #include "platform/qt/settings_profile.h"
 #include "tests/platform/qt/qt_test_app.h"
 
@@ -24,6 +26,18 @@ TEST(DesktopProcesses, WaitsForTheExitCodeInTheGivenFolder) {
   EXPECT_EQ(ran.exit_code, 3);
   EXPECT_TRUE(std::filesystem::exists(folder / "ran"));
   EXPECT_FALSE(processes.run_and_wait((folder / "missing").string(), {}, folder.string()).started);
+}
+
+TEST(OverrideWaitCursor, ShowsTheWaitCursorUntilEachShowIsRestored) {
+  qt_test_app();
+  OverrideWaitCursor cursor;
+  {
+    const WaitCursorScope outer(&cursor);
+    const WaitCursorScope inner(&cursor);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  }
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(SettingsProfile, KeepsValuesInItsIniFile) {
