@@ -29,6 +29,8 @@ constexpr std::size_t kRowsPerThread = 96;
 // Columns between the bounds of the members' shares of columns: whole cache
 // lines, so that no two members write into one.
 constexpr std::size_t kColumnGranule = 8;
+// Rows of a matrix product per BLAS call (see subtract_product).
+constexpr std::size_t kProductRows = 1024;
 // The narrowest share of columns of a triangular solve inside a block.
 constexpr std::size_t kPanelColumnShare = 16;
 
@@ -91,8 +93,7 @@ class TeamLu {
     const auto width = blas(columns.end - columns.begin);
     cblas_ctrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, blas(k1 - k0), width, &kOne,
                 &a_(k0, k0), ld_, &a_(k0, columns.begin), ld_);
-    cblas_cgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, blas(n_ - k1), width, blas(k1 - k0), &kMinusOne,
-                &a_(k1, k0), ld_, &a_(k0, columns.begin), ld_, &kOne, &a_(k1, columns.begin), ld_);
+    subtract_product({k1, n_}, columns, {k0, k1});
   }
 
   // Undoes, in the member's columns of the multipliers of block [k0, k1),
@@ -124,11 +125,7 @@ class TeamLu {
                   blas(right.end - right.begin), &kOne, &a_(c0, c0), ld_, &a_(c0, right.begin), ld_);
     }
     m.sync();
-    const Share below = rows_from(middle);
-    if (!below.empty())
-      cblas_cgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, blas(below.end - below.begin), blas(end - middle),
-                  blas(w1), &kMinusOne, &a_(below.begin, c0), ld_, &a_(c0, middle), ld_, &kOne,
-                  &a_(below.begin, middle), ld_);
+    subtract_product(rows_from(middle), {middle, end}, {c0, middle});
     m.sync();
     if (!factorise_columns(m, middle, end - middle)) return false;
     m.sync();
@@ -232,6 +229,18 @@ class TeamLu {
   bool owns(std::size_t i) const { return i >= rows_.begin && i < rows_.end; }
 
   Share rows_from(std::size_t first) const { return {std::max(first, rows_.begin), rows_.end}; }
+
+  // A(rows, columns) -= A(rows, inner) A(inner, columns), in pieces of
+  // rows: OpenBLAS packs the rows of a product into its work buffer, and
+  // each member's buffer stays as large as the most rows it packed.
+  void subtract_product(const Share& rows, const Share& columns, const Share& inner) {
+    for (std::size_t r = rows.begin; r < rows.end; r += kProductRows) {
+      const std::size_t count = std::min(kProductRows, rows.end - r);
+      cblas_cgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, blas(count), blas(columns.end - columns.begin),
+                  blas(inner.end - inner.begin), &kMinusOne, &a_(r, inner.begin), ld_, &a_(inner.begin, columns.begin),
+                  ld_, &kOne, &a_(r, columns.begin), ld_);
+    }
+  }
 
   // Applies the exchanges of steps [s0, s1) to the columns of `columns`.
   void exchange_rows(std::size_t s0, std::size_t s1, const Share& columns) {
