@@ -1,11 +1,15 @@
 #include "solvers/common/numerics/blocked_lu.h"
 
 #include <cblas.h>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -29,6 +33,8 @@ constexpr std::size_t kRowsPerThread = 96;
 // Columns between the bounds of the members' shares of columns: whole cache
 // lines, so that no two members write into one.
 constexpr std::size_t kColumnGranule = 8;
+// Positions of the forward substitution per member at least.
+constexpr std::size_t kPositionsPerShare = 256;
 // Rows of a matrix product per BLAS call (see subtract_product).
 constexpr std::size_t kProductRows = 1024;
 // The narrowest share of columns of a triangular solve inside a block.
@@ -39,10 +45,26 @@ const cfloat kMinusOne{-1.0f, 0.0f};
 
 blasint blas(std::size_t v) { return static_cast<blasint>(v); }
 
-// y[i] = y[i] - x[i] u for i < count, with the products and sums of mul
-// and sub.
+// y[i] = y[i] - x[i] u for i < count, two elements at a time where SSE2
+// is there, with the same products, sums and order as mul and sub, so that
+// every value is the scalar one.
 void subtract_multiple(cfloat* y, const cfloat* x, std::size_t count, cfloat u) {
-  for (std::size_t i = 0; i < count; ++i) y[i] = sub(y[i], mul(x[i], u));
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128 uu = _mm_set_ps(u.imag(), u.real(), u.imag(), u.real());
+  const __m128 us = _mm_set_ps(u.real(), u.imag(), u.real(), u.imag());
+  const __m128 negate_even = _mm_castsi128_ps(_mm_set_epi32(0, INT32_MIN, 0, INT32_MIN));
+  const float* xs = reinterpret_cast<const float*>(x);
+  float* ys = reinterpret_cast<float*>(y);
+  for (; i + 2 <= count; i += 2) {
+    const __m128 a = _mm_loadu_ps(xs + 2 * i);
+    const __m128 p = _mm_mul_ps(_mm_shuffle_ps(a, a, _MM_SHUFFLE(2, 2, 0, 0)), uu);  // ar ur, ar ui
+    const __m128 q = _mm_mul_ps(_mm_shuffle_ps(a, a, _MM_SHUFFLE(3, 3, 1, 1)), us);  // ai ui, ai ur
+    const __m128 m = _mm_add_ps(p, _mm_xor_ps(q, negate_even));  // ar ur - ai ui, ar ui + ai ur
+    _mm_storeu_ps(ys + 2 * i, _mm_sub_ps(_mm_loadu_ps(ys + 2 * i), m));
+  }
+#endif
+  for (; i < count; ++i) y[i] = sub(y[i], mul(x[i], u));
 }
 
 // One member's best pivot row of a step among its rows, with that row's
@@ -428,22 +450,37 @@ Scan factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& 
 // Forward pass by blocks of steps, with the sums of the reference in the
 // same order: a position below the block takes the block's steps in one
 // pass along its row, except that a position exchanged into the block first
-// catches up with the steps before the exchange. solve_rows after each block.
+// catches up with the steps before the exchange. The positions below a
+// block are independent of each other and shared out to a team.
+// solve_rows after each block.
 class BlockedSubstitution {
  public:
   BlockedSubstitution(const MatrixView& a, std::span<cfloat> b, std::span<const std::size_t> pivot)
       : a_(a), n_(a.n), b_(b), pivot_(pivot), from_(a.n, 0) {}
 
-  bool forward(std::size_t block, ProgressSink& progress) {
+  // The steps of each block by member 0, then the positions below it by
+  // all members, each its own positions: every position's sum is formed by
+  // one thread in the reference's order.
+  bool forward(std::size_t block, ProgressSink& progress, unsigned threads) {
     const std::size_t steps = n_ - 1;
-    for (std::size_t k0 = 0; k0 < steps; k0 += block) {
-      const std::size_t k1 = std::min(steps, k0 + block);
-      for (std::size_t i = k1; i < n_; ++i) from_[i] = k0;
-      for (std::size_t k = k0; k < k1; ++k) step(k, k1);
-      for (std::size_t i = k1; i < n_; ++i) catch_up(i, k1);
-      if (!progress.report(Stage::solve_rows, percent(k1, steps))) return false;
-    }
-    return true;
+    std::atomic<bool> stopped{false};
+    run_team(threads, [&](const TeamMember& m) {
+      for (std::size_t k0 = 0; k0 < steps; k0 += block) {
+        const std::size_t k1 = std::min(steps, k0 + block);
+        if (m.rank == 0 && !stopped.load(std::memory_order_relaxed)) {
+          for (std::size_t i = k1; i < n_; ++i) from_[i] = k0;
+          for (std::size_t k = k0; k < k1; ++k) step(k, k1);
+        }
+        m.sync();
+        if (stopped.load(std::memory_order_relaxed)) return;
+        const Share mine = share_of(k1, n_, m.rank, m.size, kPositionsPerShare);
+        for (std::size_t i = mine.begin; i < mine.end; ++i) catch_up(i, k1);
+        m.sync();
+        if (m.rank == 0 && !progress.report(Stage::solve_rows, percent(k1, steps)))
+          stopped.store(true, std::memory_order_relaxed);
+      }
+    });
+    return !stopped.load(std::memory_order_relaxed);
   }
 
  private:
@@ -487,7 +524,8 @@ SolveResult factorise_blocks(const MatrixView& a, std::span<std::size_t> pivot, 
 bool substitute_blocks(const MatrixView& a, std::span<cfloat> b, std::span<const std::size_t> pivot,
                        ProgressSink& progress, const SolverOptions& options) {
   BlockedSubstitution substitution(a, b, pivot);
-  if (!substitution.forward(block_columns(options), progress)) return false;
+  const unsigned threads = thread_count(options, a.n, kPositionsPerShare);
+  if (!substitution.forward(block_columns(options), progress, threads)) return false;
   back_substitution(a, b);
   return true;
 }
