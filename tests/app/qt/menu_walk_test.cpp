@@ -1,9 +1,6 @@
-// Every command of the document window's menus that the view binds
-// reaches a part that is built: only the commands of the parts still to
-// come answer that they are not available yet.
+// Every command of the document window's menus reaches a part that is
+// built: none answers that it is not available yet.
 #include <gtest/gtest.h>
-
-#include <set>
 
 #include "app/core/document_session.h"
 #include "app/core/menus.h"
@@ -15,10 +12,7 @@
 
 namespace {
 
-// The commands whose parts are still to come: the serial-port lines.
-const std::set<int> kStillToCome = {ID_SYS_SEN};
-
-TEST(MenuWalk, OnlyThePartsStillToComeAnswerNotAvailable) {
+TEST(MenuWalk, NoCommandAnswersNotAvailable) {
   qt_test_app();
   platform::ScriptedPrompt prompt;
   const auto document = make_document(prompt);
@@ -28,7 +22,7 @@ TEST(MenuWalk, OnlyThePartsStillToComeAnswerNotAvailable) {
   const std::vector<platform::MenuItem> menu = document_menu();
   for (const platform::MenuItem* item : platform::command_items(menu)) {
     ++walked;
-    if (view->commands().is_placeholder(item->id) && !kStillToCome.contains(item->id))
+    if (view->commands().is_placeholder(item->id))
       unexpected += std::to_string(item->id) + " " + item->text + "\n";
   }
   EXPECT_GT(walked, 80);
