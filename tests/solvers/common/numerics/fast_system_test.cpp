@@ -171,6 +171,25 @@ TEST_P(FastPlans, AssemblyIsTheReferenceBitForBit) {
   EXPECT_EQ(different, 0u);
 }
 
+// A system assembled again over the values of a larger one: every entry
+// the assembly does not write is cleared, so the matrix is the reference's.
+TEST_P(FastPlans, AssemblyOverAnEarlierSystemIsTheReferenceBitForBit) {
+  ZoneModel earlier = large_two_zone_plan(), a = GetParam().build(), b = GetParam().build();
+  BemSystem reference, fast;
+  NullProgress quiet;
+  const WaveComponent wave{kPeriod, GetParam().direction};
+  set_solver_options(kFast);
+  ASSERT_EQ(fast.assemble_first_direction(earlier, {kPeriod, 0.7f}, quiet), SolveOutcome::solved);
+  ASSERT_EQ(fast.assemble_first_direction(b, wave, quiet), SolveOutcome::solved);
+  set_solver_options(kReference);
+  ASSERT_EQ(reference.assemble_first_direction(a, wave, quiet), SolveOutcome::solved);
+  clear_solver_options();
+  std::size_t different = 0;
+  for (std::size_t i = 0; i < fast.order(); ++i)
+    for (std::size_t j = 0; j < fast.order(); ++j) different += fast.matrix(i, j) != reference.matrix(i, j);
+  EXPECT_EQ(different, 0u);
+}
+
 TEST_P(FastPlans, StrengthsAndKdAgreeWithTheReference) {
   Solved reference, fast;
   solve(GetParam(), kReference, reference);
