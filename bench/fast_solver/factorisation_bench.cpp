@@ -1,12 +1,18 @@
 // Factorisation and solve of random diagonally dominant single-precision
-// complex systems of order N: the blocked factorisation (Blocked/N/block
-// columns, 0 for the default/look-ahead 1 or blocks in turn 0) against
-// OpenBLAS's cgesv on the same matrix in the same run (counter `ratio`), and
-// the sequential reference. Both take KESTROW_SOLVER_THREADS threads
-// (default: every core).
-//   fast_solver_bench --benchmark_filter='Blocked/.*/0/1'    (the default form)
-//   fast_solver_bench --benchmark_filter='Blocked/4000'      (the variants side by side)
+// complex systems of order N: the blocked factorisation against OpenBLAS's
+// cgesv on the same matrix in the same run, best of three of each taken in
+// turn (counters blocked_s, cgesv_s, ratio), and the sequential reference.
+// Blocked/N/B/L: B columns per block (0: the default, 256), L = 1 with
+// look-ahead (the default form), 0 with the blocks strictly in turn. Both
+// solvers take KESTROW_SOLVER_THREADS threads (default: every core).
+//   fast_solver_bench --benchmark_filter='Blocked/.*/0/1'    the default form, N = 1,000 .. 8,000
+//   fast_solver_bench --benchmark_filter='Blocked/4000/'     the variants side by side
 //   fast_solver_bench --benchmark_filter=Reference/2000
+// On a quiet machine, for the table of factorisation and whole runs
+// (phases, peak resident memory, cgesv in the same run):
+//   cmake --build build --target fast_solver_bench pellorn_phases_bench
+//   build/bin/fast_solver_bench --benchmark_filter='Blocked/(1000|2000|4000|8000)/'
+//   build/bin/pellorn_phases_bench --large
 
 #include <benchmark/benchmark.h>
 
@@ -74,7 +80,7 @@ void Reference(benchmark::State& state) {
 }
 
 BENCHMARK(Blocked)
-    ->ArgsProduct({{1000, 2000, 4000, 8000}, {0, 128, 384}, {1, 0}})
+    ->ArgsProduct({{1000, 2000, 4000, 8000}, {0, 192, 384, 512}, {1, 0}})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
