@@ -361,14 +361,16 @@ void eliminate_in_turn(Elimination& e, const TeamMember& m) {
   }
 }
 
-// Members of the group that factorises the next block while the others
-// bring the rest of the matrix up to date, for `rows` rows below the block:
-// the two take about equally long, the block's work counted three times for
-// its thin products and meetings.
+// Members of the group that brings the next block up to date and
+// factorises it while the others bring the rest of the matrix up to date,
+// for `rows` rows from the next block down: the two take about equally
+// long. Per member, the group does 8 r b^2 real operations of products and
+// 4 r b^2 of factorisation, which runs at about a third of the products'
+// speed (measured on one thread); the others share 8 r (r - b) b.
 unsigned panel_members(std::size_t rows, std::size_t block, unsigned members) {
   if (members <= 1) return 1;
-  const double weighted = 1.5 * static_cast<double>(block);
-  const double share = weighted * members / (static_cast<double>(rows) + weighted);
+  const double b = static_cast<double>(block);
+  const double share = 2.5 * b * members / (static_cast<double>(rows) + 1.5 * b);
   return static_cast<unsigned>(std::clamp<double>(std::ceil(share), 1.0, members - 1.0));
 }
 
