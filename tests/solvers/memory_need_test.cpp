@@ -1,9 +1,9 @@
 // What the two libraries count as the peak need of a run: the system with
 // its right-hand side and pivots, the points, and in the multi-core form
-// the threads' work space (the factorisation works in place) and (Sulvane)
-// every direction's strengths; never less than the matrix, and far below
-// the estimate, which counts a zone-sized second matrix, where a zone is
-// as large as the system.
+// the packing space of the BLAS calls (the factorisation works in place),
+// the threads' work space and (Sulvane) every direction's strengths; never
+// less than the matrix, and far below the estimate, which counts a
+// zone-sized second matrix, where a zone is as large as the system.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ struct Library {
   const char* name;
   double (*need)(const ArrayBounds&);
   double (*estimate)(const ArrayBounds&);
-  double fast_extra;  // beyond the threads
+  double fast_extra;  // beyond the packing space and the threads
 };
 
 const Library kLibraries[] = {
@@ -48,9 +48,10 @@ TEST_P(PeakNeed, CountsWhatTheRunAllocates) {
   EXPECT_LT(reference, 1.05 * matrix);
   EXPECT_LT(reference, 0.6 * GetParam().estimate(kBounds));
   const double fast = need_under(kFast);
-  const double threads_and_directions = 4 * kThreadWorkBytes + GetParam().fast_extra;
-  EXPECT_GE(fast - reference, threads_and_directions);
-  EXPECT_LT(fast - reference, 1.25 * threads_and_directions);
+  const double packing_threads_and_directions =
+      8 * kOrder * 256 + 4 * kThreadWorkBytes + GetParam().fast_extra;
+  EXPECT_GE(fast - reference, packing_threads_and_directions);
+  EXPECT_LT(fast - reference, 1.25 * packing_threads_and_directions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Libraries, PeakNeed, ::testing::ValuesIn(kLibraries),

@@ -16,11 +16,15 @@ double system_peak_bytes(std::size_t order, std::size_t elements, const SolverOp
   const double rows = 2 * entry * mb + 5 * 4.0 * mb;  // normal and single-layer rows, element work
   double bytes = matrix + vectors + rows;
   if (options.algorithm == SolverAlgorithm::reference) return bytes + 4.0 * n;  // row scales
-  // The factorisation works in place: row scales and substitution steps.
+  // The factorisation works in place: row scales and substitution steps,
+  // and the BLAS calls of its update pack their operands, about a block of
+  // columns of the matrix between them (measured: a run of order 8,000
+  // holds some 9 MB beyond the rest of this count).
   const double scales_and_steps = 4.0 * n + index * n;
+  const double packing = entry * n * static_cast<double>(block_columns(options));
   const double threads = thread_count(options, order, 1);
   const double per_thread = assembly_tile_bytes() + entry * mb + kThreadWorkBytes;
-  return bytes + scales_and_steps + threads * per_thread;
+  return bytes + scales_and_steps + packing + threads * per_thread;
 }
 
 }  // namespace solver

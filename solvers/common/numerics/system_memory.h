@@ -19,8 +19,9 @@ inline constexpr double kThreadWorkBytes = 1 << 20;
 // `elements` elements, under `options`: the matrix, the right-hand side,
 // the pivot vector, the row buffers and element work; in the multi-core
 // form also the factorisation's row scales and substitution steps (it
-// works in place), and each thread's tiles of the assembly, single-layer
-// row of the evaluation and work space.
+// works in place), the packing space of the BLAS calls of its update,
+// and each thread's tiles of the assembly, single-layer row of the
+// evaluation and work space.
 double system_peak_bytes(std::size_t order, std::size_t elements, const SolverOptions& options);
 
 }  // namespace solver
