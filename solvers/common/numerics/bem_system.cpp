@@ -28,7 +28,7 @@ float flux_factor(const Zone& z, float depth_1) {
 
 bool BemSystem::allocate(std::size_t max_order, std::size_t max_zone_elements) {
   try {
-    if (!matrix_.allocate(max_order * max_order)) throw std::bad_alloc();
+    if (!matrix_.allocate(max_order * max_order, solver_options().huge_pages)) throw std::bad_alloc();
     rhs_.assign(max_order, cfloat{});
     pivot_.assign(max_order, 0);
     normal_row_.assign(max_zone_elements, cfloat{});

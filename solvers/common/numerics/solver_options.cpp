@@ -32,6 +32,8 @@ SolverOptions environment_options() {
   o.block = environment_count("KESTROW_SOLVER_BLOCK");
   const char* look_ahead = std::getenv("KESTROW_SOLVER_LOOK_AHEAD");
   if (look_ahead != nullptr && std::string_view(look_ahead) == "0") o.look_ahead = false;
+  const char* huge_pages = std::getenv("KESTROW_SOLVER_HUGE_PAGES");
+  if (huge_pages != nullptr && std::string_view(huge_pages) == "0") o.huge_pages = false;
   return o;
 }
 

@@ -11,6 +11,9 @@
 //   KESTROW_SOLVER_BLOCK=B     columns per factorisation block (default 256)
 //   KESTROW_SOLVER_LOOK_AHEAD=0  the factorisation's blocks strictly in turn
 //                              (default: the next block while the rest is updated)
+//   KESTROW_SOLVER_HUGE_PAGES=0  the system matrix in the ordinary pages of
+//                              the memory (default: huge pages where the
+//                              system gives them on request)
 
 #include <cstddef>
 
@@ -23,6 +26,7 @@ struct SolverOptions {
   unsigned threads = 0;   // 0: every core of the machine
   std::size_t block = 0;  // 0: kDefaultBlock
   bool look_ahead = true;  // the next block factorised while the rest is brought up to date
+  bool huge_pages = true;  // the system matrix asks for huge pages
 };
 
 inline constexpr std::size_t kDefaultBlock = 256;

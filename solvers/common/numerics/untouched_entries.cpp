@@ -1,7 +1,10 @@
 #include "solvers/common/numerics/untouched_entries.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
+
+#include <sys/mman.h>
 
 #include "solvers/common/numerics/parallel_loop.h"
 
@@ -9,17 +12,32 @@ namespace solver {
 
 namespace {
 
+// The size of a huge page of the processor's memory management.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
 // Entries each thread clears at least, and per chunk: 4 MB.
 constexpr std::size_t kClearChunk = std::size_t{1} << 19;
 
 }  // namespace
 
-bool UntouchedEntries::allocate(std::size_t count) {
+bool UntouchedEntries::allocate(std::size_t count, bool huge_pages) {
   entries_.reset();
   size_ = 0;
-  if (count > std::numeric_limits<std::size_t>::max() / sizeof(std::complex<float>)) return false;
+  if (count > (std::numeric_limits<std::size_t>::max() - kHugePage) / sizeof(std::complex<float>))
+    return false;
   // The entries are implicitly created in the allocated storage.
-  void* p = std::malloc(std::max<std::size_t>(1, count) * sizeof(std::complex<float>));
+  const std::size_t bytes = std::max<std::size_t>(1, count) * sizeof(std::complex<float>);
+  void* p = nullptr;
+  if (huge_pages && bytes >= kHugePage) {
+    const std::size_t whole = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    p = std::aligned_alloc(kHugePage, whole);
+#if defined(MADV_HUGEPAGE)
+    // A request only: without huge pages the ordinary ones serve.
+    if (p != nullptr) madvise(p, whole, MADV_HUGEPAGE);
+#endif
+  } else {
+    p = std::malloc(bytes);
+  }
   if (p == nullptr) return false;
   entries_.reset(static_cast<std::complex<float>*>(p));
   size_ = count;

@@ -3,7 +3,9 @@
 // Storage for the entries of a large system matrix that allocation leaves
 // untouched: its pages are first written when the matrix is cleared, on
 // several threads at once, instead of once by the allocating thread and
-// again by the clearing one.
+// again by the clearing one. Storage of a huge page or more may ask for
+// huge pages: a large matrix then takes few page faults when it is first
+// written and few address-translation misses when it is factorised.
 
 #include <complex>
 #include <cstddef>
@@ -16,9 +18,9 @@ namespace solver {
 
 class UntouchedEntries {
  public:
-  // `count` entries of undefined value; false (and nothing held) when the
-  // memory is not there.
-  bool allocate(std::size_t count);
+  // `count` entries of undefined value, in huge pages when asked and the
+  // system gives them; false (and nothing held) when the memory is not there.
+  bool allocate(std::size_t count, bool huge_pages);
 
   std::complex<float>* data() { return entries_.get(); }
   const std::complex<float>* data() const { return entries_.get(); }
