@@ -167,14 +167,14 @@ class TeamLu {
       offer(round[m.rank], mine, c0, c1);
       if (owns(k)) meeting_.row_k[k % 2] = values_of(k, c0, c1);
       m.sync();
-      const Candidate& chosen = choose(round, k);
-      const std::size_t p = chosen.pivot.row;
+      const Candidate* chosen = choose(round);
+      const std::size_t p = chosen != nullptr ? chosen->pivot.row : k;
       if (m.rank == 0) pivot_[k] = p;
-      if (chosen.pivot.value < kThreshold) {
+      if (chosen == nullptr || chosen->pivot.value < kThreshold) {
         if (m.rank == 0) result_.failed_step = k;
         return false;
       }
-      const std::array<cfloat, kLeafColumns> u = chosen.values;
+      const std::array<cfloat, kLeafColumns> u = chosen->values;
       if (p != k) {
         if (owns(p)) store_values(p, meeting_.row_k[k % 2], c0, c1);
         if (owns(k)) store_values(k, u, c0, c1);
@@ -223,12 +223,17 @@ class TeamLu {
 
   // The pivot of step k from the members' candidates in the order of their
   // rows: the sequential search's choice.
-  static const Candidate& choose(std::span<const Candidate> round, std::size_t k) {
-    static const Candidate none{{k, -1.0f}, {}};
-    const Candidate* best = &none;
+  // None (the search's start, row k at -1, a matrix error) when no value
+  // compares, as when all are NaN.
+  static const Candidate* choose(std::span<const Candidate> round) {
+    const Candidate* best = nullptr;
+    float best_value = -1.0f;
     for (const Candidate& c : round)
-      if (c.pivot.row != kNoFailure && c.pivot.value >= best->pivot.value) best = &c;
-    return *best;
+      if (c.pivot.row != kNoFailure && c.pivot.value >= best_value) {
+        best = &c;
+        best_value = c.pivot.value;
+      }
+    return best;
   }
 
   // The candidates of step k: two sets used in turn, so that a member

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -178,6 +179,23 @@ TEST(BlockedLu, MatrixErrorsAreFoundAtTheSameRowOrStep) {
     EXPECT_EQ(s.fast.failed_step, c.failed_step);
     EXPECT_EQ(s.fast_pivot, s.reference_pivot);
     EXPECT_EQ(s.fast_x, b);  // untouched
+  }
+}
+
+// A column of nothing but NaN leaves no value that compares: the step keeps
+// its own row and fails, as in the reference, in whichever block it lies.
+TEST(BlockedLu, AColumnWithoutComparableValuesFailsAtItsStep) {
+  const std::size_t n = 40;
+  for (const std::size_t column : {std::size_t{3}, std::size_t{21}}) {
+    SCOPED_TRACE(column);
+    Dense a = shuffled_system(n, 13);
+    for (std::size_t i = 0; i < n; ++i) a(i, column) = {std::nanf(""), std::nanf("")};
+    const BothSolves s = solve_both(a, random_vector(n, 6), 8);
+    EXPECT_EQ(s.reference.status, kMatrixError);
+    EXPECT_EQ(s.fast.status, kMatrixError);
+    EXPECT_EQ(s.reference.failed_step, column);
+    EXPECT_EQ(s.fast.failed_step, column);
+    EXPECT_EQ(s.fast_pivot, s.reference_pivot);
   }
 }
 
