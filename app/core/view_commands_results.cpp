@@ -61,6 +61,10 @@ void bind_view_result_commands(CVORN_WINView& view, platform::Prompt& prompt,
     };
     finish(view, OnKontaKakunin(*view.GetDocument(), view, run, prompt, [&view] { view.OnHjSaihyouji(); }));
   });
+  view.commands().bind(ID_DGMAP_ZENKINYUM, [&view, &prompt, computation, shared] {
+    const int imported = computation->import_results();
+    finish(view, OnDgmapZenkinyum(*view.GetDocument(), view, imported, prompt, shared->runDigitalMapDialog));
+  });
   view.commands().bind(ID_DGMAP_ZENKINYUZ, [&view, &prompt, computation, shared] {
     const int imported = computation->import_results();
     finish(view, OnDgmapZenkinyuz(*view.GetDocument(), view, imported, prompt, shared->runDigitalMapDialog));

@@ -35,8 +35,9 @@ struct ViewResultHost {
 };
 
 // Binds, over the import-only forms, contour generation (32810) and the
-// full digital map with its base point by coordinates (32844): the result
-// import of the view's `computation` first, then the command. The notice is made when the
+// full digital map with its base point by the mouse (32843) or by
+// coordinates (32844): the result import of the view's `computation` first,
+// then the command. The notice is made when the
 // triangulation or tracing starts, not while the dialog is up. Binds the
 // height check (32853), whose dialog repaints the view as its choice changes.
 void bind_view_result_commands(CVORN_WINView& view, platform::Prompt& prompt,

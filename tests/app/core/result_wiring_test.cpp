@@ -62,6 +62,7 @@ class ResultWiring : public ::testing::Test {
     host.runDigitalMapDialog = [this](CDGmapDlg& dialog) {
       events_.push_back("digital map dialog");
       platform::DialogDriver drive(dialog);
+      baseFieldsEnabled_ = drive.enabled(CDGmapDlg::kBaseX) && drive.enabled(CDGmapDlg::kBaseY);
       for (const int id : {CDGmapDlg::kIntervalX, CDGmapDlg::kIntervalY, CDGmapDlg::kBaseX, CDGmapDlg::kBaseY})
         drive.type(id, "5");
       return answer_ && drive.ok();
@@ -82,6 +83,7 @@ class ResultWiring : public ::testing::Test {
   std::vector<std::string> events_;
   int presses_ = 0;
   bool answer_ = true;
+  bool baseFieldsEnabled_ = false;
 };
 
 TEST_F(ResultWiring, ContourGenerationTracesUnderTheNoticeAndSwitchesTheContoursOn) {
@@ -114,9 +116,9 @@ TEST_F(ResultWiring, ACancelledContourDialogShowsNoNoticeAndRedraws) {
   EXPECT_EQ(window_.redraws, 1);
 }
 
-TEST_F(ResultWiring, WithoutResultsNeitherCommandOpensItsDialog) {
+TEST_F(ResultWiring, WithoutResultsNoneOfTheCommandsOpensItsDialog) {
   std::filesystem::remove(folder_ / "harbour.YNO");
-  for (const int id : {ID_KONTA_HASSEI, ID_DGMAP_ZENKINYUZ}) {
+  for (const int id : {ID_KONTA_HASSEI, ID_DGMAP_ZENKINYUM, ID_DGMAP_ZENKINYUZ}) {
     prompt_.expect("YNO", "計算結果ファイルがありません", platform::Answer::Ok);
     Dispatch(id);
   }
@@ -138,6 +140,28 @@ TEST_F(ResultWiring, DigitalMapByCoordinatesSetsTheMapAndKeepsTheToolMode) {
   int shown = 0;
   for (int v = 0; v < doc().m_DigitalMap.GetmsCount(); ++v) shown += doc().m_DigitalMap.GetDrawFlag(v) == 1;
   EXPECT_EQ(shown, 9) << "every fifth node from (5, 5) in both directions";
+}
+
+TEST_F(ResultWiring, DigitalMapByMouseAsksTheIntervalsThenWaitsForTheBasePointClick) {
+  doc().m_Inf.m_nDispFlag = 2;
+  view_.tool_state.m_nPickMesh = 7;
+  Dispatch(ID_DGMAP_ZENKINYUM);
+  EXPECT_EQ(events_, std::vector<std::string>{"digital map dialog"});
+  EXPECT_FALSE(baseFieldsEnabled_) << "the base point comes from the click";
+  EXPECT_EQ(view_.tool_state.m_nToolMode, 103);
+  EXPECT_EQ(view_.tool_state.m_nPickMesh, -1);
+  EXPECT_EQ(doc().m_Inf.m_nDispFlag, 3);
+  EXPECT_DOUBLE_EQ(doc().m_DigitalMap.GetPitch_Y(), 5.0);
+  EXPECT_EQ(window_.redraws, 1);
+}
+
+TEST_F(ResultWiring, ACancelledDigitalMapDialogLeavesTheToolMode) {
+  answer_ = false;
+  view_.tool_state.m_nToolMode = 82;
+  Dispatch(ID_DGMAP_ZENKINYUM);
+  EXPECT_EQ(events_, std::vector<std::string>{"digital map dialog"});
+  EXPECT_EQ(view_.tool_state.m_nToolMode, 82);
+  EXPECT_EQ(window_.redraws, 0);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Under the offscreen platform, the whole road of the program: a saved plan
 // opened in the main window, "計算" with the regular-wave library of the
 // program's folder on its worker thread and the GUI progress host, then the
-// result import of a command that needs the results.
+// result import of a command that needs the results, whose dialog is then
+// cancelled.
 #include <QApplication>
 #include <QAction>
+#include <QDialog>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -53,9 +56,18 @@ TEST(ComputationWindow, ComputesTheOpenedPlanWithTheSolverLibraryAndImportsItsRe
   EXPECT_EQ(plan.Read("plan.YNO"), "YT\r\n");
 
   prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
-  prompt.expect("Kestrow", "「マウス指定」はまだ使用できません。", platform::Answer::Ok);
+  // After the import the command asks its intervals; cancelled here.
+  QString asked;
+  QTimer::singleShot(0, [&asked] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      asked = dialog->windowTitle();
+      dialog->reject();
+    }
+  });
   frame->actions().action(ID_DGMAP_ZENKINYUM)->trigger();
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+  EXPECT_EQ(asked.toStdString(), "デジタルマップの表示間隔");
+  EXPECT_EQ(view.tool_state.m_nToolMode, 0) << "cancelled: no base-point click awaited";
   EXPECT_EQ(doc.m_DigitalMap.GetmsCount(), 14) << "the nodes of the 5 x 3 mesh but the one on the island";
   EXPECT_GT(doc.m_DigitalMap.GetalCount(), 14) << "and the element centres";
   EXPECT_EQ(plan.Read("plan.YNO"), "RT\r\n");
