@@ -105,6 +105,7 @@ void ToolMachine::enter(int mode) {
   }
   clear_on_entering(*row);
   t.m_nToolMode = mode;
+  repaint_on_entering(*row);
   if (ToolFamilyHandler* family = family_of(mode)) family->entered(mode);
 }
 
@@ -128,6 +129,10 @@ void ToolMachine::clear_on_entering(const ToolModeRow& row) {
     doc.m_BlockWork.Clear();
     host_.redraw();
   }
+}
+
+void ToolMachine::repaint_on_entering(const ToolModeRow& row) {
+  if (row.clears & kRepaintOwnMark) host_.redraw();
 }
 
 void ToolMachine::handle(const platform::ViewEvent& e) {

@@ -84,6 +84,8 @@ class ToolMachine {
   void move(ToolFamilyHandler* family, const platform::ViewEvent& e);
   void left_up(ToolFamilyHandler* family, const platform::ViewEvent& e);
   void clear_on_entering(const ToolModeRow& row);
+  // After the mode is set: the repaint that the entered mode asks for.
+  void repaint_on_entering(const ToolModeRow& row);
   void bind_family_commands(const ToolFamilyHandler& family, platform::CommandTable& commands);
   void toggle_display(int command);
 

@@ -38,6 +38,9 @@ enum ToolClear : unsigned {
   kClearCandidateBlocks = 1u << 6,  // the working block list (a repaint when it held any)
   kClearPickedIncidence = 1u << 7,
   kClearDigitiserLine = 1u << 8,  // rubber end -99999999.999, previous digitised point -1
+  // A repaint, so that the mode's own mark is on the screen in the mode's
+  // colour before its first click erases it in that colour.
+  kRepaintOwnMark = 1u << 9,
 };
 
 // Which lines the point adjacency is rebuilt from on entering a mode.

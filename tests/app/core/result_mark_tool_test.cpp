@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/core/view_result_layers.h"
 #include "tests/app/core/tool_view_fixture.h"
 
 namespace {
@@ -16,6 +19,50 @@ class ResultMarkTool : public ToolView {
     for (int k = 0; k < n; ++k) click(client_of(10.0 * k, 0.0));
   }
 };
+
+// The marks layer of the repaint bound as in the program.
+class PaintedMarks : public ResultMarkTool {
+ protected:
+  PaintedMarks() { bind_view_result_layers(view_, prompt_); }
+  // The view painted anew into a fresh screen, as a redraw does.
+  void repaint() {
+    window_.screen.clear();
+    const platform::Point scroll = window_.scroll_position();
+    window_.screen.set_viewport_origin({-scroll.x, -scroll.y});
+    view_.OnDraw(window_.screen);
+  }
+  // Whether the XOR strokes on the screen now are those that a repaint
+  // draws (the same strokes, as many of each): nothing left over, nothing
+  // missing. Repaints to find out.
+  bool screen_as_repainted() {
+    const std::vector<platform::DrawCall> live = window_.screen.shown_xor();
+    repaint();
+    std::vector<platform::DrawCall> fresh = window_.screen.shown_xor();
+    for (const platform::DrawCall& call : live) {
+      const auto same = std::ranges::find_if(fresh, [&call](const platform::DrawCall& f) { return f.same_stroke(call); });
+      if (same == fresh.end()) return false;
+      fresh.erase(same);
+    }
+    return fresh.empty();
+  }
+};
+
+// The frame (32784) and the north mark (32805) are magenta outside their
+// modes and yellow in them: a click that moves one leaves on the screen
+// what a repaint would draw, no stroke of either colour at the old place.
+TEST_F(PaintedMarks, MovingTheFrameOrTheNorthMarkLeavesNothingAtTheOldPlace) {
+  doc_.m_Inf.m_ptNorth = CPointD(0.0, 0.0);
+  for (const int id : {ID_WAKU_HAITI, ID_JIHOKU_SETTEI}) {
+    repaint();
+    const int redraws = window_.redraws;
+    command(id);
+    if (window_.redraws > redraws) repaint();
+    ASSERT_GT(xor_strokes(), 0u) << id << ": the marks are on the screen";
+    click(client_of(10.0, -10.0));
+    EXPECT_TRUE(screen_as_repainted()) << id;
+    right();
+  }
+}
 
 TEST_F(ResultMarkTool, TenClicksAddTenMarksAndTheEleventhIsRefused) {
   add_marks(10);
