@@ -1,25 +1,30 @@
 // A whole Pellorn run of order N, phase by phase, against OpenBLAS's cgesv
 // of the same order in the same run: a cylinder of N elements with 2,000
-// evaluation points around it, for N = 1,000, 2,000 and 4,000, and 8,000
-// when asked for (--large, or a filter that names 8000). Each run is a child
+// evaluation points around it, for N = 1,000, 2,000 and 4,000; 8,000 when
+// asked for (--large, or a filter that names 8000); 16,000 (2 GB a matrix,
+// for a machine of 24 GB) only when a filter names it. Each run is a child
 // process of its own (this program again, with --run), so its peak resident
 // size is its own.
 // Counters: seconds of reading, assembly, factorisation, solve, evaluation
 // and files, and each one's share of the whole run; the whole run; cgesv;
 // run / cgesv; the peak resident memory, the peak need the entry frame
-// checks, and the extra resident memory of the run in matrices (N^2
-// complex floats).
+// checks, the extra resident memory of the run in matrices (N^2
+// complex floats), and the largest |Kd - series| over the points.
 //   pellorn_phases_bench                                  1,000 to 4,000
 //   pellorn_phases_bench --benchmark_filter=Pellorn/8000  8,000 alone
-//   pellorn_phases_bench --large                          all four
+//   pellorn_phases_bench --large                          1,000 to 8,000
+//   pellorn_phases_bench --benchmark_filter=Pellorn/16000 16,000 alone
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -29,8 +34,10 @@
 #include "bench/fast_solver/phase_clock.h"
 #include "bench/fast_solver/timed_run.h"
 #include "platform/files.h"
+#include "solvers/common/numerics/numeric_functions.h"
 #include "solvers/regular/pellorn_computation.h"
 #include "tests/solvers/common/cal_text.h"
+#include "tests/solvers/common/cylinder_series.h"
 
 namespace solver {
 namespace {
@@ -48,6 +55,26 @@ ArrayBounds cylinder_bounds(std::size_t n) {
   return bounds;
 }
 
+// The largest |Kd - series| over the points of the result file `path`
+// (columns: number, x, y, Kd, ...), for the cylinder of order n.
+double kd_error_against_series(const std::filesystem::path& path, std::size_t n) {
+  const double radius = static_cast<double>(n) / (2.0 * std::numbers::pi);
+  const double k = 2.0 * std::numbers::pi /
+                   WAVELENGTH(static_cast<float>(testing::kCylinderPeriod),
+                              static_cast<float>(testing::kCylinderDepth), kPi, 9.8f);
+  const testing::CylinderSeries series(k, radius);
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  std::getline(in, line);  // the point count
+  double worst = 0.0;
+  while (std::getline(in, line)) {
+    if (line.size() < 40) continue;
+    const double x = std::stod(line.substr(6, 8)), y = std::stod(line.substr(15, 8));
+    worst = std::max(worst, std::fabs(std::stod(line.substr(24, 16)) - series.kd(x, y)));
+  }
+  return worst;
+}
+
 // The child: one run in `folder`, one line of figures on stdout.
 int run_child(std::size_t n, const std::filesystem::path& folder) {
   const std::filesystem::path cal_path = folder / "cylinder.cal";
@@ -63,13 +90,15 @@ int run_child(std::size_t n, const std::filesystem::path& folder) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   for (double s : clock.seconds()) std::printf("%.4f ", s);
-  std::printf("%ld %ld\n", usage.ru_maxrss, baseline_kb);
+  std::printf("%ld %ld %.6f\n", usage.ru_maxrss, baseline_kb,
+              kd_error_against_series(folder / "cylinder.YTM", n));
   return 0;
 }
 
 struct ChildFigures {
   bench::PhaseSeconds seconds{};
   long peak_kb = 0, baseline_kb = 0;
+  double kd_error = 0.0;
   bool ok = false;
 };
 
@@ -81,7 +110,7 @@ ChildFigures spawn_child(std::size_t n) {
   if (!text) return child;
   std::istringstream in(*text);
   for (double& s : child.seconds) in >> s;
-  in >> child.peak_kb >> child.baseline_kb;
+  in >> child.peak_kb >> child.baseline_kb >> child.kd_error;
   child.ok = static_cast<bool>(in);
   return child;
 }
@@ -111,24 +140,27 @@ void Pellorn(benchmark::State& state) {
   state.counters["run_per_cgesv"] = whole / lapack;
   state.counters["peak_MB"] = static_cast<double>(child.peak_kb) / 1024.0;
   state.counters["need_MB"] = pellorn_peak_need(cylinder_bounds(n)) / (1024.0 * 1024.0);
+  state.counters["kd_error"] = child.kd_error;
   state.counters["extra_matrices"] =
       static_cast<double>(child.peak_kb - child.baseline_kb) / matrix_kb;
 }
 
-// 8,000 only when the command line asks for it.
-bool large_order_asked(int argc, char** argv) {
+// Whether the command line asks for the order `order` by --large (8,000)
+// or by a filter that names it.
+bool order_asked(int argc, char** argv, std::string_view order, bool by_large) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
-    if (a == "--large") return true;
-    if (a.rfind("--benchmark_filter=", 0) == 0 && a.find("8000") != std::string_view::npos) return true;
+    if (by_large && a == "--large") return true;
+    if (a.rfind("--benchmark_filter=", 0) == 0 && a.find(order) != std::string_view::npos) return true;
   }
   return false;
 }
 
-void register_orders(bool large) {
+void register_orders(int argc, char** argv) {
   auto* b = benchmark::RegisterBenchmark("Pellorn", Pellorn);
   b->Arg(1000)->Arg(2000)->Arg(4000);
-  if (large) b->Arg(8000);
+  if (order_asked(argc, argv, "8000", true)) b->Arg(8000);
+  if (order_asked(argc, argv, "16000", false)) b->Arg(16000);
   b->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 }
 
@@ -138,7 +170,7 @@ void register_orders(bool large) {
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--run") == 0)
     return solver::run_child(std::stoul(argv[2]), argv[3]);
-  solver::register_orders(solver::large_order_asked(argc, argv));
+  solver::register_orders(argc, argv);
   int kept = 1;
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--large") != 0) argv[kept++] = argv[i];

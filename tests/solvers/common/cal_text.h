@@ -65,8 +65,10 @@ class CalText {
   std::string text_;
 };
 
-// The evaluation points of cylinder_cal.
+// The evaluation points, the wave period (s) and the depth (m) of cylinder_cal.
 inline constexpr std::size_t kCylinderPoints = 2000;
+inline constexpr double kCylinderPeriod = 8.0;
+inline constexpr double kCylinderDepth = 12.0;
 
 // A regular-wave data file of one cylinder of n elements of 1 m in 12 m of
 // water (T = 8 s, H = 1 m, from the west), fully reflecting: a system of
@@ -87,10 +89,10 @@ inline std::string cylinder_cal(std::size_t n) {
       points.emplace_back(at * std::cos(t), at * std::sin(t));
     }
   CalText cal;
-  cal.header(9.8, 1).zone(12.0, 1, 0, 0);
+  cal.header(9.8, 1).zone(kCylinderDepth, 1, 0, 0);
   cal.nodes(ring).reflection({{1, static_cast<int>(n), 1.0}});
   cal.evaluation(points, 5.0);
-  cal.regular(1.0, 8.0, 0.0);
+  cal.regular(1.0, kCylinderPeriod, 0.0);
   return cal.text();
 }
 

@@ -15,6 +15,7 @@
 #include "solvers/common/numerics/numeric_functions.h"
 #include "tests/solvers/common/cal_text.h"
 #include "tests/solvers/common/caldata_counts.h"
+#include "tests/solvers/common/cylinder_series.h"
 #include "tests/solvers/common/frame_fixture.h"
 #include "tests/solvers/common/loaded_library.h"
 #include "tests/solvers/common/recording_host.h"
@@ -108,29 +109,6 @@ class PellornTest : public ::testing::Test {
   RunFolder folder_;
 };
 
-// Kd of a plane wave along +x scattered by a fully reflecting vertical
-// cylinder of radius a, from the series in Bessel and Hankel functions.
-double cylinder_series_kd(double k, double a, double x, double y) {
-  const double r = std::hypot(x, y), theta = std::atan2(y, x);
-  std::complex<double> phi = 0.0;
-  const std::complex<double> i(0.0, 1.0);
-  for (int n = 0; n < static_cast<int>(k * r) + 30; ++n) {
-    auto jp = [&](int m, double z) {
-      return 0.5 * (std::cyl_bessel_j(m - 1, z) - std::cyl_bessel_j(m + 1, z));
-    };
-    auto yp = [&](int m, double z) {
-      return 0.5 * (std::cyl_neumann(m - 1, z) - std::cyl_neumann(m + 1, z));
-    };
-    const double jn_ka = n == 0 ? -std::cyl_bessel_j(1, k * a) : jp(n, k * a);
-    const double yn_ka = n == 0 ? -std::cyl_neumann(1, k * a) : yp(n, k * a);
-    const std::complex<double> h(std::cyl_bessel_j(n, k * r), std::cyl_neumann(n, k * r));
-    const std::complex<double> term =
-        std::cyl_bessel_j(n, k * r) - jn_ka / std::complex<double>(jn_ka, yn_ka) * h;
-    phi += (n == 0 ? 1.0 : 2.0) * std::pow(i, n) * term * std::cos(n * theta);
-  }
-  return std::abs(phi);
-}
-
 TEST_F(PellornTest, CylinderInTheOpenSeaFollowsTheSeries) {
   const double a = 10.0, period = 8.0, depth = 10.0;
   CalText cal;
@@ -146,11 +124,12 @@ TEST_F(PellornTest, CylinderInTheOpenSeaFollowsTheSeries) {
   ASSERT_EQ(count, 24);
   ASSERT_EQ(lines.size(), 24u);
   const double k = wavenumber(period, depth);
+  const CylinderSeries series(k, a);
   double worst = 0.0;
   for (std::size_t p = 0; p < lines.size(); ++p) {
     EXPECT_EQ(lines[p].number, static_cast<int>(p + 1));
     EXPECT_NEAR(lines[p].height, 2.0 * lines[p].kd, 1e-6);
-    worst = std::max(worst, std::fabs(lines[p].kd - cylinder_series_kd(k, a, lines[p].x, lines[p].y)));
+    worst = std::max(worst, std::fabs(lines[p].kd - series.kd(lines[p].x, lines[p].y)));
   }
   RecordProperty("cylinder_max_kd_error", std::to_string(worst));
   std::printf("cylinder, 128 elements of %.3f m (L/%.0f): max |Kd - series| %.4f\n",
