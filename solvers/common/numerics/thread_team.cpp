@@ -1,10 +1,7 @@
 #include "solvers/common/numerics/thread_team.h"
 
-#if defined(__SSE2__)
-#include <immintrin.h>
-#endif
-
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -14,17 +11,13 @@ namespace solver {
 
 namespace {
 
-// Polls before sleeping: a step of the factorisation usually ends within
-// microseconds, a sleep and its wake-up cost more than that.
-constexpr int kPolls = 4000;
-
-void pause() {
-#if defined(__SSE2__)
-  _mm_pause();
-#else
-  std::this_thread::yield();
-#endif
-}
+// Polls, without pausing, for this long before sleeping: a step of the
+// factorisation usually ends within microseconds, and a sleeping member's
+// wake-up costs tens to hundreds of them, which every other member then
+// waits for. (PAUSE is left out: in a virtual machine a loop of it makes
+// the host take the processor away.)
+constexpr auto kPollTime = std::chrono::milliseconds(2);
+constexpr int kPollsPerClock = 256;
 
 }  // namespace
 
@@ -36,10 +29,11 @@ void TeamBarrier::arrive_and_wait() {
     generation_.notify_all();
     return;
   }
-  for (int poll = 0; poll < kPolls; ++poll) {
-    if (generation_.load(std::memory_order_acquire) != generation) return;
-    pause();
-  }
+  const auto give_up = std::chrono::steady_clock::now() + kPollTime;
+  do {
+    for (int poll = 0; poll < kPollsPerClock; ++poll)
+      if (generation_.load(std::memory_order_acquire) != generation) return;
+  } while (std::chrono::steady_clock::now() < give_up);
   while (generation_.load(std::memory_order_acquire) == generation)
     generation_.wait(generation, std::memory_order_acquire);
 }
