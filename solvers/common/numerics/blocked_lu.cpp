@@ -35,6 +35,8 @@ constexpr std::size_t kRowsPerThread = 96;
 constexpr std::size_t kColumnGranule = 8;
 // Positions of the forward substitution per member at least.
 constexpr std::size_t kPositionsPerShare = 256;
+// Members of the group that factorises a block ahead (see panel_members).
+constexpr unsigned kMostPanelMembers = 4;
 // Rows of a matrix product per BLAS call (see subtract_product).
 constexpr std::size_t kProductRows = 1024;
 // The narrowest share of columns of a triangular solve inside a block.
@@ -67,12 +69,15 @@ void subtract_multiple(cfloat* y, const cfloat* x, std::size_t count, cfloat u) 
   for (; i < count; ++i) y[i] = sub(y[i], mul(x[i], u));
 }
 
+// A row's values in the columns of a base case.
+using LeafRow = std::array<cfloat, kLeafColumns>;
+
 // One member's best pivot row of a step among its rows, with that row's
 // values in the base case's columns, so that the others need not read the
 // row while it is being exchanged.
 struct alignas(64) Candidate {
   Pivot pivot{kNoFailure, -1.0f};
-  std::array<cfloat, kLeafColumns> values{};
+  LeafRow values{};
 };
 
 // The factorisation by a team of threads, every member running the same
@@ -89,7 +94,7 @@ class TeamLu {
   struct Meeting {
     explicit Meeting(unsigned members) : candidates(2 * static_cast<std::size_t>(members)) {}
     std::vector<Candidate> candidates;  // two sets used in turn, see candidates()
-    std::array<std::array<cfloat, kLeafColumns>, 2> row_k{};  // row k's values, by the step's parity
+    std::array<LeafRow, 2> row_k{};  // row k's values, by the step's parity
   };
 
   // One member's part, working on the matrix with the others through `meeting`.
@@ -110,7 +115,11 @@ class TeamLu {
   // block's rows, product below. No meeting.
   void update_columns(const TeamMember& g, std::size_t k0, std::size_t k1, std::size_t c0, std::size_t c1) {
     const Share columns = share_of(c0, c1, g.rank, g.size, kColumnGranule);
-    if (columns.empty()) return;
+    if (!columns.empty()) update_piece(k0, k1, columns);
+  }
+
+  // The same for the columns of `columns` on this member alone.
+  void update_piece(std::size_t k0, std::size_t k1, const Share& columns) {
     exchange_rows(k0, k1, columns);
     const auto width = blas(columns.end - columns.begin);
     cblas_ctrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, blas(k1 - k0), width, &kOne,
@@ -157,40 +166,63 @@ class TeamLu {
   }
 
   // Columns [c0, c1) step by step, rows exchanged across all of them; each
-  // member eliminates in its own rows, and they meet once a step to choose
-  // the pivot.
+  // member eliminates in its own rows, held meanwhile in a contiguous copy
+  // (in the matrix each row's piece lies a whole matrix row from the next,
+  // and every step would walk that far per row), and they meet once a step
+  // to choose the pivot.
   bool factorise_leaf(const TeamMember& m, std::size_t c0, std::size_t c1) {
     if (c0 + 1 >= n_) return true;
-    Pivot mine = best_of_mine(c0);
+    load_leaf(c0, c1);
+    Pivot mine = best_of_mine(c0, c0);
+    bool factorised = true;
     for (std::size_t k = c0; k < c1 && k + 1 < n_; ++k) {
       std::span<Candidate> round = candidates(k, m.size);
-      offer(round[m.rank], mine, c0, c1);
-      if (owns(k)) meeting_.row_k[k % 2] = values_of(k, c0, c1);
+      offer(round[m.rank], mine);
+      if (owns(k)) meeting_.row_k[k % 2] = leaf_row(k);
       m.sync();
       const Candidate* chosen = choose(round);
       const std::size_t p = chosen != nullptr ? chosen->pivot.row : k;
       if (m.rank == 0) pivot_[k] = p;
       if (chosen == nullptr || chosen->pivot.value < kThreshold) {
         if (m.rank == 0) result_.failed_step = k;
-        return false;
+        factorised = false;
+        break;
       }
-      const std::array<cfloat, kLeafColumns> u = chosen->values;
+      const LeafRow u = chosen->values;
       if (p != k) {
-        if (owns(p)) store_values(p, meeting_.row_k[k % 2], c0, c1);
-        if (owns(k)) store_values(k, u, c0, c1);
+        if (owns(p)) leaf_row(p) = meeting_.row_k[k % 2];
+        if (owns(k)) leaf_row(k) = u;
       }
       mine = eliminate_mine(k, c0, c1, u);
     }
-    return true;
+    store_leaf(c0, c1);
+    return factorised;
   }
 
+  // The member's rows from c0 on of columns [c0, c1), into its copy.
+  void load_leaf(std::size_t c0, std::size_t c1) {
+    const Share rows = rows_from(c0);
+    leaf_first_ = rows.begin;
+    leaf_.resize(rows.empty() ? 0 : rows.end - rows.begin);
+    for (std::size_t i = rows.begin; i < rows.end; ++i) std::copy(&a_(i, c0), &a_(i, c1), leaf_row(i).begin());
+  }
+
+  void store_leaf(std::size_t c0, std::size_t c1) {
+    const Share rows = rows_from(c0);
+    for (std::size_t i = rows.begin; i < rows.end; ++i)
+      std::copy(leaf_row(i).begin(), leaf_row(i).begin() + static_cast<std::ptrdiff_t>(c1 - c0), &a_(i, c0));
+  }
+
+  // Row i's values in the columns of the current base case.
+  LeafRow& leaf_row(std::size_t i) { return leaf_[i - leaf_first_]; }
+
   // The member's best row for step k (the later on equal values) among
-  // its rows from k on.
-  Pivot best_of_mine(std::size_t k) const {
+  // its rows from k on, the base case starting at column c0.
+  Pivot best_of_mine(std::size_t k, std::size_t c0) {
     Pivot best{kNoFailure, -1.0f};
     const Share rows = rows_from(k);
     for (std::size_t i = rows.begin; i < rows.end; ++i) {
-      const float value = scaled_modulus(a_(i, k), scale_[i]);
+      const float value = scaled_modulus(leaf_row(i)[k - c0], scale_[i]);
       if (value >= best.value) best = {i, value};
     }
     return best;
@@ -198,27 +230,28 @@ class TeamLu {
 
   // Step k in the member's rows below k, u being the pivot row's values in
   // columns [c0, c1); the member's best row for step k + 1 on the way.
-  Pivot eliminate_mine(std::size_t k, std::size_t c0, std::size_t c1, const std::array<cfloat, kLeafColumns>& u) {
-    const cfloat diagonal = u[k - c0];
+  Pivot eliminate_mine(std::size_t k, std::size_t c0, std::size_t c1, const LeafRow& u) {
+    const std::size_t at = k - c0;
+    const cfloat diagonal = u[at];
     const bool next_in_leaf = k + 1 < c1;
     Pivot best{kNoFailure, -1.0f};
     const Share rows = rows_from(k + 1);
     for (std::size_t i = rows.begin; i < rows.end; ++i) {
-      cfloat* row = &a_(i, 0);
-      const cfloat multiplier = divide(row[k], diagonal);
-      row[k] = multiplier;
-      subtract_multiple(row + k + 1, u.data() + (k + 1 - c0), c1 - k - 1, multiplier);
+      cfloat* row = leaf_row(i).data();
+      const cfloat multiplier = divide(row[at], diagonal);
+      row[at] = multiplier;
+      subtract_multiple(row + at + 1, u.data() + at + 1, c1 - k - 1, multiplier);
       if (next_in_leaf) {
-        const float value = scaled_modulus(row[k + 1], scale_[i]);
+        const float value = scaled_modulus(row[at + 1], scale_[i]);
         if (value >= best.value) best = {i, value};
       }
     }
     return best;
   }
 
-  void offer(Candidate& slot, const Pivot& mine, std::size_t c0, std::size_t c1) const {
+  void offer(Candidate& slot, const Pivot& mine) {
     slot.pivot = mine;
-    if (mine.row != kNoFailure) slot.values = values_of(mine.row, c0, c1);
+    if (mine.row != kNoFailure) slot.values = leaf_row(mine.row);
   }
 
   // The pivot of step k from the members' candidates in the order of their
@@ -241,16 +274,6 @@ class TeamLu {
   // reads for this step.
   std::span<Candidate> candidates(std::size_t k, unsigned members) {
     return std::span<Candidate>(meeting_.candidates).subspan((k % 2) * members, members);
-  }
-
-  std::array<cfloat, kLeafColumns> values_of(std::size_t i, std::size_t c0, std::size_t c1) const {
-    std::array<cfloat, kLeafColumns> v{};
-    std::copy(&a_(i, c0), &a_(i, c0) + (c1 - c0), v.begin());
-    return v;
-  }
-
-  void store_values(std::size_t i, const std::array<cfloat, kLeafColumns>& v, std::size_t c0, std::size_t c1) {
-    std::copy(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(c1 - c0), &a_(i, c0));
   }
 
   bool owns(std::size_t i) const { return i >= rows_.begin && i < rows_.end; }
@@ -284,7 +307,9 @@ class TeamLu {
   std::span<const float> scale_;
   Meeting& meeting_;
   SolveResult& result_;
-  Share rows_;  // the member's rows of the current block
+  Share rows_;                 // the member's rows of the current block
+  std::vector<LeafRow> leaf_;  // the member's rows of the current base case, from leaf_first_ on
+  std::size_t leaf_first_ = 0;
 };
 
 enum class Scan { ok, matrix_error, cancelled };
@@ -325,6 +350,41 @@ struct Stop {
   bool operator()() const { return now.load(std::memory_order_relaxed); }
 };
 
+// Columns of the rest of the matrix handed out in pieces to whichever
+// member asks first, so that members done with other work join in: pieces
+// of decreasing width (a share of what is left), the same pieces in every
+// run whoever takes them, so that no value depends on timing.
+class ColumnQueue {
+ public:
+  // Only while no member takes from it.
+  void reset(std::size_t first, std::size_t last, unsigned members) {
+    last_ = last;
+    members_ = members;
+    next_.store(first, std::memory_order_relaxed);
+  }
+
+  // The next piece, empty when none is left.
+  Share take() {
+    std::size_t first = next_.load(std::memory_order_relaxed);
+    while (first < last_) {
+      const std::size_t end = first + piece(last_ - first);
+      if (next_.compare_exchange_weak(first, end, std::memory_order_relaxed)) return {first, end};
+    }
+    return {};
+  }
+
+ private:
+  std::size_t piece(std::size_t left) const {
+    const std::size_t share = std::max(kLeastPiece, left / (2 * std::max(1u, members_)));
+    return std::min(left, (share + kColumnGranule - 1) / kColumnGranule * kColumnGranule);
+  }
+
+  static constexpr std::size_t kLeastPiece = 64;
+  std::atomic<std::size_t> next_{0};
+  std::size_t last_ = 0;
+  unsigned members_ = 1;
+};
+
 // Everything the schedules of the blocks share.
 struct Elimination {
   const MatrixView& a;
@@ -336,6 +396,15 @@ struct Elimination {
   SolveResult& result;
   Stop& stop;
   std::deque<TeamBarrier>& panel_barriers;  // [p - 1]: the barrier of a panel group of p members
+  // The columns to bring up to date after the j-th block in queue j % 2,
+  // the next one made ready while the members take from this one.
+  std::array<ColumnQueue, 2> queues;
+
+  // Brings up to date with block [k0, k1) the pieces of `queue` this
+  // member takes.
+  static void update_pieces(TeamLu& lu, ColumnQueue& queue, std::size_t k0, std::size_t k1) {
+    for (Share piece = queue.take(); !piece.empty(); piece = queue.take()) lu.update_piece(k0, k1, piece);
+  }
 
   // The elimination bar before the block from k0; member 0 only.
   void report(const TeamMember& g, std::size_t k0) {
@@ -349,7 +418,7 @@ struct Elimination {
 };
 
 // One block after the other, each factorised by all members and then
-// brought to the columns after it by all.
+// brought to the columns after it by all, in pieces.
 void eliminate_in_turn(Elimination& e, const TeamMember& m) {
   TeamLu lu(e.a, e.pivot, e.scale, e.meeting, e.result);
   const std::size_t n = e.a.n;
@@ -359,8 +428,9 @@ void eliminate_in_turn(Elimination& e, const TeamMember& m) {
     if (e.stop()) return;
     const std::size_t k1 = std::min(n, k0 + e.block);
     if (!e.factorise(lu, m, k0, k1)) return;
+    if (m.rank == 0) e.queues[0].reset(k1, n, m.size);
     m.sync();
-    lu.update_columns(m, k0, k1, k1, n);
+    Elimination::update_pieces(lu, e.queues[0], k0, k1);
     m.sync();
     lu.restore_multipliers(m, k0, k1);
   }
@@ -371,17 +441,23 @@ void eliminate_in_turn(Elimination& e, const TeamMember& m) {
 // for `rows` rows from the next block down: the two take about equally
 // long. Per member, the group does 8 r b^2 real operations of products and
 // 4 r b^2 of factorisation, which runs at about a third of the products'
-// speed (measured on one thread); the others share 8 r (r - b) b.
+// speed (measured on one thread); the others share 8 r (r - b) b. At most
+// kMostPanelMembers: the group meets at every column, and the more members
+// it has, the likelier one of them is kept waiting for a core while the
+// others wait for it (on a machine shared with other work, a group of all
+// cores took twice as long as one of four).
 unsigned panel_members(std::size_t rows, std::size_t block, unsigned members) {
   if (members <= 1) return 1;
   const double b = static_cast<double>(block);
   const double share = 2.5 * b * members / (static_cast<double>(rows) + 1.5 * b);
-  return static_cast<unsigned>(std::clamp<double>(std::ceil(share), 1.0, members - 1.0));
+  const double most = std::min<double>(kMostPanelMembers, members - 1.0);
+  return static_cast<unsigned>(std::clamp<double>(std::ceil(share), 1.0, most));
 }
 
 // With look-ahead: while a few members bring the next block up to date and
 // factorise it, the others bring the columns after it up to date with the
-// block before; all meet once a block. The first block is factorised by all.
+// block before, and the few join them when done; all meet once a block.
+// The first block is factorised by all.
 void eliminate_ahead(Elimination& e, const TeamMember& m) {
   TeamLu lu(e.a, e.pivot, e.scale, e.meeting, e.result);
   const std::size_t n = e.a.n;
@@ -389,19 +465,21 @@ void eliminate_ahead(Elimination& e, const TeamMember& m) {
   e.report(m, k0);
   m.sync();
   if (e.stop() || !e.factorise(lu, m, k0, k1)) return;
+  if (m.rank == 0) e.queues[0].reset(std::min(n, k1 + e.block), n, m.size);
   m.sync();
-  while (k1 < n) {
+  for (std::size_t j = 0; k1 < n; ++j) {
     const std::size_t k2 = std::min(n, k1 + e.block);
     const unsigned panel = panel_members(n - k1, e.block, m.size);
+    ColumnQueue& rest = e.queues[j % 2];
     if (m.rank < panel) {
       const TeamMember g{m.rank, panel, &e.panel_barriers[panel - 1]};
       lu.update_columns(g, k0, k1, k1, k2);
       e.report(g, k1);
       g.sync();
-      if (!e.stop() && e.factorise(lu, g, k1, k2) && m.size == 1) lu.update_columns(g, k0, k1, k2, n);
-    } else {
-      lu.update_columns({m.rank - panel, m.size - panel, nullptr}, k0, k1, k2, n);
+      if (!e.stop()) e.factorise(lu, g, k1, k2);
     }
+    Elimination::update_pieces(lu, rest, k0, k1);
+    if (m.rank == 0) e.queues[(j + 1) % 2].reset(std::min(n, k2 + e.block), n, m.size);
     m.sync();
     lu.restore_multipliers(m, k0, k1);
     if (e.stop()) return;
@@ -421,7 +499,7 @@ Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::sp
   Stop stop;
   std::deque<TeamBarrier> panel_barriers;
   for (unsigned p = 1; p <= threads; ++p) panel_barriers.emplace_back(p);
-  Elimination e{a, pivot, scale, progress, block_columns(options), meeting, result, stop, panel_barriers};
+  Elimination e{a, pivot, scale, progress, block_columns(options), meeting, result, stop, panel_barriers, {}};
   // OpenBLAS's own workers, still polling after an earlier call, would take
   // the cores from the members.
   release_blas_threads();
