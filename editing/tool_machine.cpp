@@ -103,9 +103,10 @@ void ToolMachine::enter(int mode) {
     t.m_nToolMode = mode;
     return;
   }
+  const bool band_left = band_shown();
   clear_on_entering(*row);
   t.m_nToolMode = mode;
-  repaint_on_entering(*row);
+  if (band_left || (row->clears & kRepaintOwnMark)) host_.redraw();
   if (ToolFamilyHandler* family = family_of(mode)) family->entered(mode);
 }
 
@@ -131,8 +132,14 @@ void ToolMachine::clear_on_entering(const ToolModeRow& row) {
   }
 }
 
-void ToolMachine::repaint_on_entering(const ToolModeRow& row) {
-  if (row.clears & kRepaintOwnMark) host_.redraw();
+bool ToolMachine::band_shown() const {
+  const ToolState& t = host_.tools();
+  const ToolModeRow* row = find_tool_mode(t.m_nToolMode);
+  if (!row) return false;
+  if (row->rubber == RubberKind::Line) return t.rubber_set();
+  if (row->rubber != RubberKind::PolygonBand) return false;
+  const std::unique_ptr<CPolyLine>& polygon = t.m_nToolMode == kModeAverageAdd ? t.m_pAvePoly : t.m_pDelPoly;
+  return polygon && polygon->GetCount() > 0;
 }
 
 void ToolMachine::handle(const platform::ViewEvent& e) {

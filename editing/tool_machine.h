@@ -84,8 +84,11 @@ class ToolMachine {
   void move(ToolFamilyHandler* family, const platform::ViewEvent& e);
   void left_up(ToolFamilyHandler* family, const platform::ViewEvent& e);
   void clear_on_entering(const ToolModeRow& row);
-  // After the mode is set: the repaint that the entered mode asks for.
-  void repaint_on_entering(const ToolModeRow& row);
+  // Whether the mode in force shows a rubber band in XOR (the rubber line
+  // of a two-click line or rotation, the band of a polygon being entered)
+  // that the repaint of another mode leaves out: a command that enters
+  // another mode repaints, so that the band does not stay on the screen.
+  bool band_shown() const;
   void bind_family_commands(const ToolFamilyHandler& family, platform::CommandTable& commands);
   void toggle_display(int command);
 

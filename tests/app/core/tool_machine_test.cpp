@@ -289,6 +289,7 @@ TEST_F(ToolMachineView, ARepaintDuringADragKeepsTheDragRectangleOnScreen) {
 
 }  // namespace
 
+#include "app/core/view_line_tools.h"
 #include "tests/app/core/tool_view_fixture.h"
 
 namespace {
@@ -317,6 +318,41 @@ TEST_F(InterruptedTool, AZoomDuringThePointMoveReturnsToItWithTheSelection) {
   EXPECT_EQ(tools().m_nPickSen, reference);
   EXPECT_EQ(tools().m_nPickPt[0], e);
   EXPECT_FALSE(doc_.IsModified());
+}
+
+// A tool chosen while a rubber band of another is on the screen (the rubber
+// line of a line being added or of a rotation, the band of a polygon being
+// entered, of an area deletion or an averaging area) repaints: the band
+// does not stay behind in the mode entered.
+class BandTool : public ToolView {
+ protected:
+  BandTool() { equip_line_tools(view_, {}); }
+};
+
+TEST_F(BandTool, AToolChosenDuringARubberBandTakesTheBandOffTheScreen) {
+  point(0, 0);
+  struct Band {
+    int command;
+    std::vector<platform::Point> clicks;
+  };
+  const std::vector<Band> bands = {{ID_SEN_TUIKA, {client_of(0, 0)}},
+                                   {ID_HJ_KAITEN, {client_of(0, 0)}},
+                                   {ID_TEN_TK_SAKUJYO, {client_of(-20, -20), client_of(20, -20)}},
+                                   {ID_HEIKIN_SETTEI, {client_of(-20, -20), client_of(20, -20)}}};
+  for (const Band& band : bands) {
+    command(band.command);
+    for (const platform::Point p : band.clicks) click(p);
+    view_.OnMouseMove(500, 100);
+    ASSERT_GT(xor_strokes(), 0u) << band.command << ": a band on the screen";
+    const int redraws = window_.redraws;
+    command(ID_TEN_TUIKA);
+    // A repaint starts from a clean screen; the point tool draws no band.
+    if (window_.redraws > redraws) window_.screen.clear();
+    EXPECT_EQ(xor_strokes(), 0u) << band.command;
+    EXPECT_EQ(tools().m_nToolMode, kModePointAdd);
+    right();
+    window_.screen.clear();
+  }
 }
 
 }  // namespace
