@@ -11,12 +11,15 @@ namespace solver {
 
 namespace {
 
-// Polls, without pausing, for this long before sleeping: a step of the
-// factorisation usually ends within microseconds, and a sleeping member's
-// wake-up costs tens to hundreds of them, which every other member then
-// waits for. (PAUSE is left out: in a virtual machine a loop of it makes
-// the host take the processor away.)
-constexpr auto kPollTime = std::chrono::milliseconds(2);
+// A member that waits polls, without pausing, for a short while, then
+// polls and yields its processor between polls (to a member that was kept
+// waiting for one), then sleeps: a step of the factorisation usually ends
+// within microseconds, and a sleeping member's wake-up costs tens to
+// hundreds of them, which every other member then waits for. (PAUSE is left
+// out: in a virtual machine a loop of it makes the host take the processor
+// away.)
+constexpr auto kPollTime = std::chrono::microseconds(50);
+constexpr auto kYieldTime = std::chrono::milliseconds(2);
 constexpr int kPollsPerClock = 256;
 
 }  // namespace
@@ -29,11 +32,15 @@ void TeamBarrier::arrive_and_wait() {
     generation_.notify_all();
     return;
   }
-  const auto give_up = std::chrono::steady_clock::now() + kPollTime;
+  const auto start = std::chrono::steady_clock::now();
   do {
     for (int poll = 0; poll < kPollsPerClock; ++poll)
       if (generation_.load(std::memory_order_acquire) != generation) return;
-  } while (std::chrono::steady_clock::now() < give_up);
+  } while (std::chrono::steady_clock::now() - start < kPollTime);
+  do {
+    std::this_thread::yield();
+    if (generation_.load(std::memory_order_acquire) != generation) return;
+  } while (std::chrono::steady_clock::now() - start < kYieldTime);
   while (generation_.load(std::memory_order_acquire) == generation)
     generation_.wait(generation, std::memory_order_acquire);
 }
