@@ -35,6 +35,8 @@ constexpr std::size_t kRowsPerThread = 96;
 constexpr std::size_t kColumnGranule = 8;
 // Positions of the forward substitution per member at least.
 constexpr std::size_t kPositionsPerShare = 256;
+// Widest part of a block whose products are formed without BLAS.
+constexpr std::size_t kSmallNode = 32;
 // Members of the group that factorises a block ahead (see panel_members).
 constexpr unsigned kMostPanelMembers = 4;
 // Rows of a matrix product per BLAS call (see subtract_product).
@@ -149,14 +151,21 @@ class TeamLu {
     const std::size_t middle = c0 + w1, end = c0 + w;
     if (!factorise_columns(m, c0, w1)) return false;
     m.sync();
+    const bool small = w <= kSmallNode;
     const Share right = share_of(middle, end, m.rank, m.size, kPanelColumnShare);
     if (!right.empty()) {
       exchange_rows(c0, middle, right);
-      cblas_ctrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, blas(w1),
-                  blas(right.end - right.begin), &kOne, &a_(c0, c0), ld_, &a_(c0, right.begin), ld_);
+      if (small)
+        solve_unit_lower({c0, middle}, right);
+      else
+        cblas_ctrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, blas(w1),
+                    blas(right.end - right.begin), &kOne, &a_(c0, c0), ld_, &a_(c0, right.begin), ld_);
     }
     m.sync();
-    subtract_product(rows_from(middle), {middle, end}, {c0, middle});
+    if (small)
+      subtract_small_product(rows_from(middle), {middle, end}, {c0, middle});
+    else
+      subtract_product(rows_from(middle), {middle, end}, {c0, middle});
     m.sync();
     if (!factorise_columns(m, middle, end - middle)) return false;
     m.sync();
@@ -290,6 +299,25 @@ class TeamLu {
                   blas(inner.end - inner.begin), &kMinusOne, &a_(r, inner.begin), ld_, &a_(inner.begin, columns.begin),
                   ld_, &kOne, &a_(r, columns.begin), ld_);
     }
+  }
+
+  // The narrow forms of the two, by row operations: a BLAS call costs
+  // more than their few products, and its work buffer is shared by all
+  // threads under a lock.
+  // A(steps, columns) = L^-1 A(steps, columns), L the unit lower triangle
+  // of A(steps, steps).
+  void solve_unit_lower(const Share& steps, const Share& columns) {
+    const std::size_t width = columns.end - columns.begin;
+    for (std::size_t r = steps.begin + 1; r < steps.end; ++r)
+      for (std::size_t k = steps.begin; k < r; ++k)
+        subtract_multiple(&a_(r, columns.begin), &a_(k, columns.begin), width, a_(r, k));
+  }
+
+  void subtract_small_product(const Share& rows, const Share& columns, const Share& inner) {
+    const std::size_t width = columns.end - columns.begin;
+    for (std::size_t i = rows.begin; i < rows.end; ++i)
+      for (std::size_t k = inner.begin; k < inner.end; ++k)
+        subtract_multiple(&a_(i, columns.begin), &a_(k, columns.begin), width, a_(i, k));
   }
 
   // Applies the exchanges of steps [s0, s1) to the columns of `columns`.
