@@ -67,4 +67,5 @@ void AverageAreaTool::release_area(CPointD world) {
   draw_result_layers_now(
       host_, [slot](ResultLayers& layers, platform::DrawContext& dc) { layers.DrawAverage(dc, slot, 1, kBlack); });
   doc.m_AveArea.DelAveragePos(slot);
+  repaint_over_erased_text(host_);
 }

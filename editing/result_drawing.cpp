@@ -9,3 +9,5 @@ void draw_result_layers_now(ToolHost& host, const std::function<void(ResultLayer
     what(layers, dc);
   });
 }
+
+void repaint_over_erased_text(ToolHost& host) { host.redraw(); }

@@ -10,3 +10,9 @@
 class ResultLayers;
 
 void draw_result_layers_now(ToolHost& host, const std::function<void(ResultLayers&, platform::DrawContext&)>& what);
+
+// After a text was erased by drawing it in black, which is right on a black
+// ground only: over the colour map it would stay as a black stroke, across
+// a contour it would cut a gap. The view repaints from the model (drawing
+// every mark and value as it now stands).
+void repaint_over_erased_text(ToolHost& host);

@@ -47,6 +47,7 @@ ToolAnswer ResultMarkTool::right_down(const platform::ViewEvent&) {
   draw_incident(mark, true);
   t.m_nPickNyusya = -1;
   draw_incident(mark);
+  repaint_over_erased_text(host_);
   return ToolAnswer::Handled;
 }
 
@@ -74,6 +75,7 @@ void ResultMarkTool::place_north(CPointD at) {
   doc.m_Inf.m_ptNorth = at;
   draw([](ResultLayers& layers, platform::DrawContext& dc) { layers.JihokuDisp(dc, 1, 1); });
   doc.SetModifiedFlag();
+  repaint_over_erased_text(host_);
 }
 
 void ResultMarkTool::OnJihokuSyoukyo() {
@@ -82,6 +84,7 @@ void ResultMarkTool::OnJihokuSyoukyo() {
   doc.m_Inf.m_ptNorth = CPointD(kNorthNotPlaced, kNorthNotPlaced);
   // Unsetting is a change of the drawing: closing must not lose it.
   doc.SetModifiedFlag();
+  repaint_over_erased_text(host_);
 }
 
 void ResultMarkTool::add_incident(CPointD at) {
@@ -103,6 +106,7 @@ void ResultMarkTool::move_incident(CPointD at) {
     draw_incident(nearest, true);
     t.m_nPickNyusya = nearest;
     draw_incident(nearest);
+    repaint_over_erased_text(host_);
     return;
   }
   const int mark = t.m_nPickNyusya;
@@ -110,6 +114,7 @@ void ResultMarkTool::move_incident(CPointD at) {
   doc.m_Inf.m_ptIncident[mark] = at;
   draw_incident(mark);
   doc.SetModifiedFlag();
+  repaint_over_erased_text(host_);
 }
 
 void ResultMarkTool::delete_incident(CPointD at) {
@@ -119,4 +124,5 @@ void ResultMarkTool::delete_incident(CPointD at) {
   draw_incident(nearest, true);
   delete_incident_mark(doc.m_Inf, nearest);
   doc.SetModifiedFlag();
+  repaint_over_erased_text(host_);
 }

@@ -3,8 +3,9 @@
 // The marks of the drawing placed with the mouse, a family of result tools:
 // mode 100 moves the frame centre, 109 places the magnetic-north mark, 110
 // adds an incident-direction mark, 111 picks one and moves it, 112 deletes
-// one. Each mark is erased and drawn again in XOR where it changes; every
-// change marks the document modified.
+// one. Each mark is erased and drawn again in XOR where it changes; where
+// that erased a label in black the view repaints. Every change marks the
+// document modified.
 
 #include <functional>
 

@@ -62,6 +62,7 @@ void ResultPickTool::toggle_value(CPointD at) {
     if (!hidden) layers.DrawMesh(dc, value, 1, 1);
   });
   doc.SetModifiedFlag();
+  if (!hidden) repaint_over_erased_text(host_);
 }
 
 void ResultPickTool::toggle_label(CPointD at) {
@@ -78,4 +79,5 @@ void ResultPickTool::toggle_label(CPointD at) {
   const int colour = start.m_nLabel == 1 ? kWhite : kBlack;
   draw([&](ResultLayers& layers, platform::DrawContext& dc) { layers.HeightDisp(dc, start.m_pt, end, z, 1, colour, 0); });
   doc.SetModifiedFlag();
+  if (colour == kBlack) repaint_over_erased_text(host_);
 }

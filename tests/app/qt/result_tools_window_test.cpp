@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "app/core/view.h"
+#include "app/core/view_result_layers.h"
 #include "app/core/view_tools.h"
 #include "app/qt/view_widget.h"
+#include "model/incidence_marks.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/qt/tool_widget_mouse.h"
 #include "tests/computation/contours/harbour_fixture.h"
@@ -77,6 +79,39 @@ TEST_F(ResultToolsWindow, AnAveragingAreaIsDrawnByClicksAndReleasedByAClickNearI
   EXPECT_EQ(h_.doc->m_AveArea.GetmyCount(), 0);
   EXPECT_EQ(h_.doc->m_AveArea.GetCount(), 0);
   EXPECT_TRUE(h_.doc->IsModified());
+}
+
+// Over the colour map, texts that the tools erase by drawing them in black
+// (an incident mark's label, a released area's value) leave nothing: after
+// each click the screen image is the one a full repaint draws.
+TEST_F(ResultToolsWindow, OverTheColourMapErasedTextsLeaveTheScreenAsARepaintDrawsIt) {
+  bind_view_result_layers(view_, prompt_);
+  h_.doc->m_Inf.m_nColorMap = 1;
+  add_incident_mark(h_.doc->m_Inf, CPointD(5.0, 5.0));
+  widget_.redraw();
+  auto as_repainted = [this] {
+    const QImage shown = widget_.back_buffer().copy();
+    widget_.redraw();
+    return shown == widget_.back_buffer();
+  };
+  view_.commands().dispatch(ID_NYUSYA_IDOU);
+  mouse_.click(ToolWidgetMouse::client_of(5.0, 5.0));
+  ASSERT_EQ(view_.tool_state.m_nPickNyusya, 0);
+  EXPECT_TRUE(as_repainted()) << "picked";
+  mouse_.click(ToolWidgetMouse::client_of(2.0, 8.0));
+  EXPECT_DOUBLE_EQ(h_.doc->m_Inf.m_ptIncident[0].x, 2.0);
+  EXPECT_TRUE(as_repainted()) << "moved";
+  mouse_.click({10, 10}, Qt::RightButton);
+
+  view_.commands().dispatch(ID_HEIKIN_SETTEI);
+  for (const auto& [x, y] : {std::pair{0.5, 0.5}, {3.5, 0.5}, {3.5, 3.5}, {0.5, 3.5}})
+    mouse_.click(ToolWidgetMouse::client_of(x, y));
+  mouse_.click({10, 10}, Qt::RightButton);
+  ASSERT_EQ(h_.doc->m_AveArea.GetmyCount(), 1);
+  view_.commands().dispatch(ID_HEIKIN_KAIJYO);
+  mouse_.click(ToolWidgetMouse::client_of(3.8, 2.0));
+  ASSERT_EQ(h_.doc->m_AveArea.GetmyCount(), 0);
+  EXPECT_TRUE(as_repainted()) << "released";
 }
 
 }  // namespace
