@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "solvers/common/numerics/blas_threads.h"
+#include "solvers/common/numerics/blocked_substitution.h"
 #include "solvers/common/numerics/parallel_loop.h"
 #include "solvers/common/numerics/pivot_rule.h"
 #include "solvers/common/numerics/reference_lu.h"
@@ -33,8 +34,6 @@ constexpr std::size_t kRowsPerThread = 96;
 // Columns between the bounds of the members' shares of columns: whole cache
 // lines, so that no two members write into one.
 constexpr std::size_t kColumnGranule = 8;
-// Positions of the forward substitution per member at least.
-constexpr std::size_t kPositionsPerShare = 256;
 // Widest part of a block whose products are formed without BLAS.
 constexpr std::size_t kSmallNode = 32;
 // Members of the group that factorises a block ahead (see panel_members).
@@ -560,70 +559,6 @@ Scan factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& 
   return Scan::ok;
 }
 
-// Forward pass by blocks of steps, with the sums of the reference in the
-// same order: a position below the block takes the block's steps in one
-// pass along its row, except that a position exchanged into the block first
-// catches up with the steps before the exchange. The positions below a
-// block are independent of each other and shared out to a team.
-// solve_rows after each block.
-class BlockedSubstitution {
- public:
-  BlockedSubstitution(const MatrixView& a, std::span<cfloat> b, std::span<const std::size_t> pivot)
-      : a_(a), n_(a.n), b_(b), pivot_(pivot), from_(a.n, 0) {}
-
-  // The steps of each block by member 0, then the positions below it by
-  // all members, each its own positions: every position's sum is formed by
-  // one thread in the reference's order.
-  bool forward(std::size_t block, ProgressSink& progress, unsigned threads) {
-    const std::size_t steps = n_ - 1;
-    std::atomic<bool> stopped{false};
-    run_team(threads, [&](const TeamMember& m) {
-      for (std::size_t k0 = 0; k0 < steps; k0 += block) {
-        const std::size_t k1 = std::min(steps, k0 + block);
-        if (m.rank == 0 && !stopped.load(std::memory_order_relaxed)) {
-          for (std::size_t i = k1; i < n_; ++i) from_[i] = k0;
-          for (std::size_t k = k0; k < k1; ++k) step(k, k1);
-        }
-        m.sync();
-        if (stopped.load(std::memory_order_relaxed)) return;
-        const Share mine = share_of(k1, n_, m.rank, m.size, kPositionsPerShare);
-        for (std::size_t i = mine.begin; i < mine.end; ++i) catch_up(i, k1);
-        m.sync();
-        if (m.rank == 0 && !progress.report(Stage::solve_rows, percent(k1, steps)))
-          stopped.store(true, std::memory_order_relaxed);
-      }
-    });
-    return !stopped.load(std::memory_order_relaxed);
-  }
-
- private:
-  void step(std::size_t k, std::size_t k1) {
-    const std::size_t p = pivot_[k];
-    if (p >= k1) {
-      catch_up(p, k);
-      from_[p] = k;  // it receives b[k], which has every step before k
-    }
-    if (p != k) std::swap(b_[k], b_[p]);
-    const cfloat y = b_[k];
-    for (std::size_t i = k + 1; i < k1; ++i) b_[i] = sub(b_[i], mul(a_(i, k), y));
-  }
-
-  // Applies to position i the steps from from_[i] up to `to`.
-  void catch_up(std::size_t i, std::size_t to) {
-    const cfloat* row = &a_(i, 0);
-    cfloat v = b_[i];
-    for (std::size_t k = from_[i]; k < to; ++k) v = sub(v, mul(row[k], b_[k]));
-    b_[i] = v;
-    from_[i] = to;
-  }
-
-  const MatrixView& a_;
-  const std::size_t n_;
-  std::span<cfloat> b_;
-  std::span<const std::size_t> pivot_;
-  std::vector<std::size_t> from_;  // first step not yet applied to each position below the block
-};
-
 // The factorisation by blocks, inside a BlasSession of the caller.
 SolveResult factorise_blocks(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress,
                              const SolverOptions& options) {
@@ -632,15 +567,6 @@ SolveResult factorise_blocks(const MatrixView& a, std::span<std::size_t> pivot, 
   if (f == Scan::cancelled) result.cancelled = true;
   if (f == Scan::matrix_error) result.status = kMatrixError;
   return result;
-}
-
-bool substitute_blocks(const MatrixView& a, std::span<cfloat> b, std::span<const std::size_t> pivot,
-                       ProgressSink& progress, const SolverOptions& options) {
-  BlockedSubstitution substitution(a, b, pivot);
-  const unsigned threads = thread_count(options, a.n, kPositionsPerShare);
-  if (!substitution.forward(block_columns(options), progress, threads)) return false;
-  back_substitution(a, b);
-  return true;
 }
 
 // A system of one block gains nothing from blocks and BLAS.
@@ -658,7 +584,7 @@ SolveResult blocked_factorise(const MatrixView& a, std::span<std::size_t> pivot,
 bool blocked_substitute(const MatrixView& a, std::span<cfloat> b, std::span<const std::size_t> pivot,
                         ProgressSink& progress, const SolverOptions& options) {
   if (one_block(a, options)) return substitute_factors(a, b, pivot, progress);
-  return substitute_blocks(a, b, pivot, progress, options);
+  return substitute_by_blocks(a, b, pivot, progress, options);
 }
 
 SolveResult blocked_complex_solve(const MatrixView& a, std::span<cfloat> b,
@@ -671,7 +597,7 @@ SolveResult blocked_complex_solve(const MatrixView& a, std::span<cfloat> b,
     result = factorise_blocks(a, pivot, progress, options);
     if (result.cancelled || result.status != kSolveOk) return result;
   }
-  result.cancelled = !substitute_blocks(a, b, pivot, progress, options);
+  result.cancelled = !substitute_by_blocks(a, b, pivot, progress, options);
   return result;
 }
 

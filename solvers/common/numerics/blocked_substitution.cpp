@@ -1,0 +1,95 @@
+#include "solvers/common/numerics/blocked_substitution.h"
+
+#include <algorithm>
+#include <atomic>
+#include <vector>
+
+#include "solvers/common/numerics/pivot_rule.h"
+#include "solvers/common/numerics/reference_lu.h"
+#include "solvers/common/numerics/thread_team.h"
+
+namespace solver {
+
+using namespace pivot_rule;
+
+namespace {
+
+// Positions of the forward substitution per member at least.
+constexpr std::size_t kPositionsPerShare = 256;
+
+// Forward pass by blocks of steps, with the sums of the reference in the
+// same order: a position below the block takes the block's steps in one
+// pass along its row, except that a position exchanged into the block first
+// catches up with the steps before the exchange. The positions below a
+// block are independent of each other and shared out to a team.
+// solve_rows after each block.
+class BlockedSubstitution {
+ public:
+  BlockedSubstitution(const MatrixView& a, std::span<cfloat> b, std::span<const std::size_t> pivot)
+      : a_(a), n_(a.n), b_(b), pivot_(pivot), from_(a.n, 0) {}
+
+  // The steps of each block by member 0, then the positions below it by
+  // all members, each its own positions: every position's sum is formed by
+  // one thread in the reference's order.
+  bool forward(std::size_t block, ProgressSink& progress, unsigned threads) {
+    const std::size_t steps = n_ - 1;
+    std::atomic<bool> stopped{false};
+    run_team(threads, [&](const TeamMember& m) {
+      for (std::size_t k0 = 0; k0 < steps; k0 += block) {
+        const std::size_t k1 = std::min(steps, k0 + block);
+        if (m.rank == 0 && !stopped.load(std::memory_order_relaxed)) {
+          for (std::size_t i = k1; i < n_; ++i) from_[i] = k0;
+          for (std::size_t k = k0; k < k1; ++k) step(k, k1);
+        }
+        m.sync();
+        if (stopped.load(std::memory_order_relaxed)) return;
+        const Share mine = share_of(k1, n_, m.rank, m.size, kPositionsPerShare);
+        for (std::size_t i = mine.begin; i < mine.end; ++i) catch_up(i, k1);
+        m.sync();
+        if (m.rank == 0 && !progress.report(Stage::solve_rows, percent(k1, steps)))
+          stopped.store(true, std::memory_order_relaxed);
+      }
+    });
+    return !stopped.load(std::memory_order_relaxed);
+  }
+
+ private:
+  void step(std::size_t k, std::size_t k1) {
+    const std::size_t p = pivot_[k];
+    if (p >= k1) {
+      catch_up(p, k);
+      from_[p] = k;  // it receives b[k], which has every step before k
+    }
+    if (p != k) std::swap(b_[k], b_[p]);
+    const cfloat y = b_[k];
+    for (std::size_t i = k + 1; i < k1; ++i) b_[i] = sub(b_[i], mul(a_(i, k), y));
+  }
+
+  // Applies to position i the steps from from_[i] up to `to`.
+  void catch_up(std::size_t i, std::size_t to) {
+    const cfloat* row = &a_(i, 0);
+    cfloat v = b_[i];
+    for (std::size_t k = from_[i]; k < to; ++k) v = sub(v, mul(row[k], b_[k]));
+    b_[i] = v;
+    from_[i] = to;
+  }
+
+  const MatrixView& a_;
+  const std::size_t n_;
+  std::span<cfloat> b_;
+  std::span<const std::size_t> pivot_;
+  std::vector<std::size_t> from_;  // first step not yet applied to each position below the block
+};
+
+}  // namespace
+
+bool substitute_by_blocks(const MatrixView& a, std::span<cfloat> b, std::span<const std::size_t> pivot,
+                          ProgressSink& progress, const SolverOptions& options) {
+  BlockedSubstitution substitution(a, b, pivot);
+  const unsigned threads = thread_count(options, a.n, kPositionsPerShare);
+  if (!substitution.forward(block_columns(options), progress, threads)) return false;
+  back_substitution(a, b);
+  return true;
+}
+
+}  // namespace solver

@@ -1,0 +1,22 @@
+#pragma once
+
+// The substitution with the factors of the blocked factorisation: the
+// reference's sums in the reference's order, the forward pass by blocks of
+// steps on a team of threads.
+
+#include <complex>
+#include <cstddef>
+#include <span>
+
+#include "solvers/common/numerics/dense_matrix.h"
+#include "solvers/common/numerics/progress_sink.h"
+#include "solvers/common/numerics/solver_options.h"
+
+namespace solver {
+
+// As substitute_factors, bit for bit; solve_rows after each block of
+// forward steps. False on a confirmed cancel.
+bool substitute_by_blocks(const MatrixView& a, std::span<std::complex<float>> b, std::span<const std::size_t> pivot,
+                          ProgressSink& progress, const SolverOptions& options);
+
+}  // namespace solver
