@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -29,6 +30,7 @@
 #include "app/core/view.h"
 #include "app/qt/child_frame.h"
 #include "app/qt/document_paper.h"
+#include "app/qt/window_menu_list.h"
 #include "platform/qt/lock_keys.h"
 #include "platform/qt/painter_context.h"
 #include "platform/qt/qt_file_dialogs.h"
@@ -87,6 +89,7 @@ void CMainFrame::OnCreate() {
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdi_);
   connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::on_window_activated);
+  window_list_ = new WindowMenuList(*mdi_);
 
   toolbar_ = addToolBar(QString());
   toolbar_->setObjectName("toolbar");
@@ -277,7 +280,15 @@ void CMainFrame::on_window_activated(QMdiSubWindow* window) {
   if (want_document_menu != document_menu_shown_) {
     actions_->build_menu_bar(*menuBar(), want_document_menu ? document_menu() : no_document_menu());
     document_menu_shown_ = want_document_menu;
+    if (want_document_menu) attach_window_list();
   }
+}
+
+void CMainFrame::attach_window_list() {
+  // The Window menu is the popup that holds the new-window command.
+  QAction* new_window = actions_->action(ID_WINDOW_NEW);
+  for (QAction* bar_entry : menuBar()->actions())
+    if (QMenu* popup = bar_entry->menu(); popup && popup->actions().contains(new_window)) window_list_->attach(*popup);
 }
 
 bool CMainFrame::may_close(CChildFrame& frame) {

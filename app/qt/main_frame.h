@@ -22,6 +22,7 @@ class QMdiSubWindow;
 class QPrinter;
 class QTimer;
 class QToolBar;
+class WindowMenuList;
 
 // The multi-document main window: menu bar (two menu sets), toolbar,
 // status bar of six panes, and the document windows. Its life frames the
@@ -69,6 +70,8 @@ class CMainFrame : public QMainWindow {
   void bind_commands();
   CChildFrame* add_window(std::shared_ptr<DocumentSession> document);
   void on_window_activated(QMdiSubWindow* window);
+  // The list of document windows at the end of the document menu's Window menu.
+  void attach_window_list();
   bool may_close(CChildFrame& frame);
   bool save_document(DocumentSession& document, bool ask_name);
   bool save_prompt(DocumentSession& document);
@@ -91,6 +94,7 @@ class CMainFrame : public QMainWindow {
   platform::CommandRouter router_;
   std::unique_ptr<platform::ActionSet> actions_;
   QMdiArea* mdi_ = nullptr;
+  WindowMenuList* window_list_ = nullptr;
   QToolBar* toolbar_ = nullptr;
   std::array<QLabel*, 6> panes_{};
   QTimer* idle_ = nullptr;

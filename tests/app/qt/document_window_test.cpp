@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPageLayout>
 #include <QPrinter>
@@ -236,6 +237,61 @@ TEST_F(DocumentWindow, ThePrintedPageIsTheDrawingsPaper) {
 }  // namespace
 
 namespace {
+
+// The Window menu of the document menu set (the popup of "ｳｨﾝﾄﾞｳ(&W)"),
+// none while it is not there.
+QMenu* window_menu(QMenuBar& bar) {
+  for (QAction* entry : bar.actions())
+    if (entry->text() == QString::fromUtf8("ｳｨﾝﾄﾞｳ(&W)")) return entry->menu();
+  return nullptr;
+}
+
+// The entries of the open windows that `menu` lists when it opens (after
+// the separator that ends its commands), "[x]" after the checked one.
+QStringList listed_windows(QMenu& menu) {
+  menu.popup(QPoint(0, 0));
+  QStringList listed;
+  bool after_commands = false;
+  for (QAction* entry : menu.actions()) {
+    if (entry->isSeparator()) after_commands = true;
+    if (after_commands && !entry->isSeparator()) listed << entry->text() + (entry->isChecked() ? " [x]" : "");
+  }
+  menu.hide();
+  return listed;
+}
+
+// The Window menu lists the open document windows, the active one checked;
+// choosing one activates it, also while the windows fill the area.
+TEST_F(DocumentWindow, TheWindowMenuListsTheOpenWindowsAndActivatesTheChosenOne) {
+  frame_->show();
+  ASSERT_TRUE(frame_->OpenDocumentFile(sample_copy())) << prompt_.report();
+  CChildFrame* first = frame_->active_child();
+  QMenu* menu = window_menu(*frame_->menuBar());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(listed_windows(*menu), QStringList({"&1 harbour.kvx [x]"}));
+
+  frame_->router().dispatch(ID_WINDOW_NEW);
+  ASSERT_TRUE(frame_->OnFileNew());
+  frame_->idle_update();
+  CChildFrame* third = frame_->active_child();
+  third->showMaximized();
+  QApplication::processEvents();
+  const QString untitled = third->windowTitle();
+  menu = window_menu(*frame_->menuBar());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(listed_windows(*menu),
+            QStringList({"&1 harbour.kvx:1", "&2 harbour.kvx:2", "&3 " + untitled + " [x]"}));
+
+  // Choosing the first entry activates its window, which fills the area.
+  menu->popup(QPoint(0, 0));
+  for (QAction* entry : menu->actions())
+    if (entry->text() == "&1 harbour.kvx:1") entry->trigger();
+  menu->hide();
+  QApplication::processEvents();
+  EXPECT_EQ(frame_->active_child(), first);
+  EXPECT_TRUE(first->isMaximized());
+  EXPECT_EQ(listed_windows(*menu).value(0), "&1 harbour.kvx:1 [x]");
+}
 
 // The names of the menu items that the accessibility tree shows under the
 // menu bar, each with its menu's name.
