@@ -1,11 +1,13 @@
 #include "app/core/sys_keisan_dialog.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "app/core/dialog_exchange.h"
 #include "computation/evaluation_limit.h"
 #include "computation/results/dialog_numbers.h"
+#include "display/compass_card.h"
 #include "model/rounding.h"
 #include "model/wave_formulas.h"
 #include "model/whole_numbers.h"
@@ -65,6 +67,9 @@ CSys_Keisan::CSys_Keisan(platform::Prompt& prompt) : DialogModel(prompt, kCaptio
   add(Field::of(label++, FieldKind::Group, "共通条件"), {0, row++, 0});
   pair("入射波高値（ｍ）", number_field_of(kWaveHeight, 2)), ++row;
   pair("入射波周期（秒）", number_field_of(kPeriod, 2)), ++row;
+  // The compass card beside the depth and angle fields (four rows).
+  add(Field::image(kCompassPicture), {0, row, 2, 4, 2}).picture =
+      std::make_shared<const platform::PixelImage>(compass_card_picture());
   add(Field::label(1100, "設計潮位（ｍ）"), {0, row, 0});
   add(number_field_of(kTideLevel, 2), {0, row++, 1});
   add(Field::label(kGroundLabel, "最浅地盤高（ｍ）"), {0, row, 0});

@@ -38,6 +38,8 @@ class CSys_Keisan : public platform::DialogModel {
     kDivRatioIrregular = 1018,
     kDivisionLength = 1025,
     kGroundLabel = 1101,
+    // The compass card (a picture drawn by code).
+    kCompassPicture = 160,
   };
 
   explicit CSys_Keisan(platform::Prompt& prompt);

@@ -65,6 +65,22 @@ TEST_F(SysKeisan, OpensWithTheCaptionTheDecimalsAndTheDerivedValuesOfRegularWave
   EXPECT_DOUBLE_EQ(dialog_.m_dLastCountY, 51.0);
 }
 
+// The compass card beside the angle fields: a picture field with its
+// picture, the X axis (red) to the right of the centre and the Y axis
+// (blue) above it.
+TEST_F(SysKeisan, TheCompassFieldHoldsItsPictureWithBothAxes) {
+  const platform::Field& compass = dialog_.field(K::kCompassPicture);
+  EXPECT_EQ(compass.kind, platform::FieldKind::Picture);
+  ASSERT_TRUE(compass.picture);
+  const platform::PixelImage& card = *compass.picture;
+  ASSERT_EQ(card.width, 72);
+  ASSERT_EQ(card.height, 72);
+  const int centre = 36;
+  EXPECT_EQ(card.at(centre + 20, centre), (platform::Rgb{200, 0, 0}));
+  EXPECT_EQ(card.at(centre, centre - 20), (platform::Rgb{0, 0, 200}));
+  EXPECT_EQ(card.at(2, 2), (platform::Rgb{255, 255, 255}));
+}
+
 TEST_F(SysKeisan, IrregularWavesUseTheShortestRepresentativePeriod) {
   dialog_.m_nWaveType = 1;
   dialog_.Open();

@@ -64,11 +64,14 @@ TEST_F(ConditionsWindow, TheCommandOpensTheDialogAndOkStoresItsValues) {
   QString title;
   QString shown;
   int edits = 0;
+  int compass_cards = 0;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
     title = dialog->windowTitle();
     dialog->grab().save(QString::fromStdString(std::string(TEST_OUTPUT_DIR) + "/kestrow_conditions_dialog.png"));
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+      compass_cards += !label->pixmap().isNull() && label->pixmap().size() == QSize(72, 72) ? 1 : 0;
     for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
       ++edits;
       // The wave height is the first field the user types into.
@@ -84,6 +87,7 @@ TEST_F(ConditionsWindow, TheCommandOpensTheDialogAndOkStoresItsValues) {
   frame->actions().action(ID_KEISAN_SET)->trigger();
   EXPECT_EQ(title, QString::fromUtf8("計算条件"));
   EXPECT_GT(edits, 10);
+  EXPECT_EQ(compass_cards, 1) << "the compass card beside the angle fields";
   EXPECT_EQ(shown, "2.35");
   const CVORN_WINDoc& doc = *frame->active_child()->view().GetDocument();
   EXPECT_DOUBLE_EQ(doc.m_Inf.m_dWaveHeight, 2.35);
