@@ -91,17 +91,24 @@ struct alignas(64) Candidate {
 class TeamLu {
  public:
   // What the members share beside the matrix: the pivots' candidates of
-  // each step and the row of the step.
+  // each step and the row of the step; and each member's copy of its rows
+  // of a base case, room for n rows made by the calling thread, so that no
+  // member allocates (a failed allocation there could not be reported).
   struct Meeting {
-    explicit Meeting(unsigned members) : candidates(2 * static_cast<std::size_t>(members)) {}
+    Meeting(unsigned members, std::size_t n) : candidates(2 * static_cast<std::size_t>(members)), leaves(members) {
+      for (std::vector<LeafRow>& leaf : leaves) leaf.reserve(n);
+    }
     std::vector<Candidate> candidates;  // two sets used in turn, see candidates()
-    std::array<LeafRow, 2> row_k{};  // row k's values, by the step's parity
+    std::array<LeafRow, 2> row_k{};     // row k's values, by the step's parity
+    std::vector<std::vector<LeafRow>> leaves;
   };
 
-  // One member's part, working on the matrix with the others through `meeting`.
+  // Member `rank`'s part, working on the matrix with the others through
+  // `meeting`.
   TeamLu(const MatrixView& a, std::span<std::size_t> pivot, std::span<const float> scale, Meeting& meeting,
-         SolveResult& result)
-      : a_(a), n_(a.n), ld_(blas(a.ld)), pivot_(pivot), scale_(scale), meeting_(meeting), result_(result) {}
+         unsigned rank, SolveResult& result)
+      : a_(a), n_(a.n), ld_(blas(a.ld)), pivot_(pivot), scale_(scale), meeting_(meeting), result_(result),
+        leaf_(meeting.leaves[rank]) {}
 
   // Factorises the block of columns [k0, k1), all earlier blocks applied
   // to it, by the members of `g`. False on a matrix error, the same for
@@ -335,7 +342,7 @@ class TeamLu {
   Meeting& meeting_;
   SolveResult& result_;
   Share rows_;                 // the member's rows of the current block
-  std::vector<LeafRow> leaf_;  // the member's rows of the current base case, from leaf_first_ on
+  std::vector<LeafRow>& leaf_;  // the member's rows of the current base case, from leaf_first_ on
   std::size_t leaf_first_ = 0;
 };
 
@@ -447,7 +454,7 @@ struct Elimination {
 // One block after the other, each factorised by all members and then
 // brought to the columns after it by all, in pieces.
 void eliminate_in_turn(Elimination& e, const TeamMember& m) {
-  TeamLu lu(e.a, e.pivot, e.scale, e.meeting, e.result);
+  TeamLu lu(e.a, e.pivot, e.scale, e.meeting, m.rank, e.result);
   const std::size_t n = e.a.n;
   for (std::size_t k0 = 0; k0 + 1 < n; k0 += e.block) {
     e.report(m, k0);
@@ -486,7 +493,7 @@ unsigned panel_members(std::size_t rows, std::size_t block, unsigned members) {
 // block before, and the few join them when done; all meet once a block.
 // The first block is factorised by all.
 void eliminate_ahead(Elimination& e, const TeamMember& m) {
-  TeamLu lu(e.a, e.pivot, e.scale, e.meeting, e.result);
+  TeamLu lu(e.a, e.pivot, e.scale, e.meeting, m.rank, e.result);
   const std::size_t n = e.a.n;
   std::size_t k0 = 0, k1 = std::min(n, e.block);
   e.report(m, k0);
@@ -522,7 +529,7 @@ void eliminate_ahead(Elimination& e, const TeamMember& m) {
 Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::span<const float> scale,
                       ProgressSink& progress, const SolverOptions& options, SolveResult& result) {
   const unsigned threads = thread_count(options, a.n, kRowsPerThread);
-  TeamLu::Meeting meeting(threads);
+  TeamLu::Meeting meeting(threads, a.n);
   Stop stop;
   std::deque<TeamBarrier> panel_barriers;
   for (unsigned p = 1; p <= threads; ++p) panel_barriers.emplace_back(p);
