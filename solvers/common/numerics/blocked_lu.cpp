@@ -37,7 +37,7 @@ constexpr std::size_t kColumnGranule = 8;
 // Widest part of a block whose products are formed without BLAS.
 constexpr std::size_t kSmallNode = 32;
 // Members of the group that factorises a block ahead (see panel_members).
-constexpr unsigned kMostPanelMembers = 4;
+constexpr unsigned kMostPanelMembers = 8;
 // Rows of a matrix product per BLAS call (see subtract_product).
 constexpr std::size_t kProductRows = 1024;
 // The narrowest share of columns of a triangular solve inside a block.
@@ -479,7 +479,7 @@ void eliminate_in_turn(Elimination& e, const TeamMember& m) {
 // kMostPanelMembers: the group meets at every column, and the more members
 // it has, the likelier one of them is kept waiting for a core while the
 // others wait for it (on a machine shared with other work, a group of all
-// cores took twice as long as one of four).
+// sixteen cores took twice as long as one of four; eight did best).
 unsigned panel_members(std::size_t rows, std::size_t block, unsigned members) {
   if (members <= 1) return 1;
   const double b = static_cast<double>(block);
