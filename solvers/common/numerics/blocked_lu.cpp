@@ -31,6 +31,11 @@ namespace {
 constexpr std::size_t kLeafColumns = 8;
 // Rows of work each thread should have at least.
 constexpr std::size_t kRowsPerThread = 96;
+// Rows of the matrix per member of the factorising team. The members meet
+// at every column of a block; on a shared or virtual machine a member that
+// loses its processor stalls every meeting, so a small system takes a
+// small team (order 1,000: four members; 4,000 and more: every core).
+constexpr std::size_t kRowsPerTeamMember = 250;
 // Columns between the bounds of the members' shares of columns: whole cache
 // lines, so that no two members write into one.
 constexpr std::size_t kColumnGranule = 8;
@@ -528,7 +533,7 @@ void eliminate_ahead(Elimination& e, const TeamMember& m) {
 // meanwhile.
 Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::span<const float> scale,
                       ProgressSink& progress, const SolverOptions& options, SolveResult& result) {
-  const unsigned threads = thread_count(options, a.n, kRowsPerThread);
+  const unsigned threads = thread_count(options, a.n, kRowsPerTeamMember);
   TeamLu::Meeting meeting(threads, a.n);
   Stop stop;
   std::deque<TeamBarrier> panel_barriers;
