@@ -2,7 +2,7 @@
 // complex systems of order N: the blocked factorisation against OpenBLAS's
 // cgesv on the same matrix in the same run, best of three of each taken in
 // turn (counters blocked_s, cgesv_s, ratio), and the sequential reference.
-// Blocked/N/B/L: B columns per block (0: the default, 384), L = 1 with
+// BM_Blocked/N/B/L: B columns per block (0: the default, 384), L = 1 with
 // look-ahead (the default form), 0 with the blocks strictly in turn. Both
 // solvers take KESTROW_SOLVER_THREADS threads (default: every core).
 //   fast_solver_bench --benchmark_filter='Blocked/.*/0/1'    the default form, N = 1,000 .. 8,000
@@ -47,7 +47,7 @@ double blocked_seconds(const std::vector<cfloat>& matrix, std::size_t n, std::si
 }
 
 // Best of three of each, alternating, so both see the same machine state.
-void Blocked(benchmark::State& state) {
+void BM_Blocked(benchmark::State& state) {
   const std::size_t n = static_cast<std::size_t>(state.range(0));
   const std::size_t block = static_cast<std::size_t>(state.range(1));
   const bool look_ahead = state.range(2) != 0;
@@ -65,7 +65,7 @@ void Blocked(benchmark::State& state) {
   state.counters["ratio"] = blocked / lapack;
 }
 
-void Reference(benchmark::State& state) {
+void BM_Reference(benchmark::State& state) {
   const std::size_t n = static_cast<std::size_t>(state.range(0));
   const std::vector<cfloat> matrix = dominant_matrix(n);
   for (auto _ : state) {
@@ -79,12 +79,12 @@ void Reference(benchmark::State& state) {
   }
 }
 
-BENCHMARK(Blocked)
+BENCHMARK(BM_Blocked)
     ->ArgsProduct({{1000, 2000, 4000, 8000}, {0, 192, 256, 512}, {1, 0}})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
-BENCHMARK(Reference)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Reference)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace solver

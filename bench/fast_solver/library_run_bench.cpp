@@ -178,16 +178,16 @@ void compare_runs(benchmark::State& state, const char* library, const std::strin
   state.counters["max_kd_diff"] = worst;
 }
 
-void Pellorn(benchmark::State& state) {
+void BM_Pellorn(benchmark::State& state) {
   compare_runs(state, "libpellorn.so", harbour_plan() + regular_wave());
 }
 
-void Sulvane(benchmark::State& state) {
+void BM_Sulvane(benchmark::State& state) {
   compare_runs(state, "libsulvane.so", harbour_plan() + spectrum());
 }
 
-BENCHMARK(Pellorn)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(Sulvane)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Pellorn)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Sulvane)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace solver

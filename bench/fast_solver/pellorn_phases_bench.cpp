@@ -115,7 +115,7 @@ ChildFigures spawn_child(std::size_t n) {
   return child;
 }
 
-void Pellorn(benchmark::State& state) {
+void BM_Pellorn(benchmark::State& state) {
   const std::size_t n = static_cast<std::size_t>(state.range(0));
   ChildFigures child;
   double lapack = 0.0;
@@ -157,7 +157,7 @@ bool order_asked(int argc, char** argv, std::string_view order, bool by_large) {
 }
 
 void register_orders(int argc, char** argv) {
-  auto* b = benchmark::RegisterBenchmark("Pellorn", Pellorn);
+  auto* b = benchmark::RegisterBenchmark("BM_Pellorn", BM_Pellorn);
   b->Arg(1000)->Arg(2000)->Arg(4000);
   if (order_asked(argc, argv, "8000", true)) b->Arg(8000);
   if (order_asked(argc, argv, "16000", false)) b->Arg(16000);
