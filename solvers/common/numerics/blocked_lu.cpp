@@ -43,6 +43,12 @@ constexpr std::size_t kColumnGranule = 8;
 constexpr std::size_t kSmallNode = 32;
 // Members of the group that factorises a block ahead (see panel_members).
 constexpr unsigned kMostPanelMembers = 8;
+// Fewest members of a team sized by the system (no thread count asked
+// for) that looks ahead: a smaller team splits into a group too small to
+// keep ahead and too few members to bring the rest up to date meanwhile
+// (the 848 equations of the sample harbour factorised in 0.11-0.14 s
+// looking ahead on three members, 0.02-0.03 s in turn).
+constexpr unsigned kLeastMembersAhead = 8;
 // Rows of a matrix product per BLAS call (see subtract_product).
 constexpr std::size_t kProductRows = 1024;
 // The narrowest share of columns of a triangular solve inside a block.
@@ -543,8 +549,9 @@ Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::sp
   // the cores from the members.
   release_blas_threads();
   use_blas_threads(1);
+  const bool ahead = options.look_ahead && (options.threads != 0 || threads >= kLeastMembersAhead);
   run_team(threads, [&](const TeamMember& m) {
-    if (options.look_ahead)
+    if (ahead)
       eliminate_ahead(e, m);
     else
       eliminate_in_turn(e, m);
