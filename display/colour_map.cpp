@@ -9,6 +9,7 @@
 #include "display/colour_ramp.h"
 #include "display/result_grid.h"
 #include "model/vorn_windoc.h"
+#include "model/whole_numbers.h"
 
 using platform::Point;
 using platform::Rgb;
@@ -18,7 +19,6 @@ namespace {
 constexpr Rgb kBlack{0, 0, 0};
 constexpr int kWaterArea = 3;
 
-int clamped_pixel(double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); }
 
 class ScreenColourMap {
  public:

@@ -15,6 +15,7 @@
 #include "model/cal_area.h"
 #include "model/vorn_windoc.h"
 #include "platform/draw_scope.h"
+#include "model/whole_numbers.h"
 
 using platform::Point;
 using platform::Rgb;
@@ -24,7 +25,6 @@ namespace {
 constexpr Rgb kWhite{255, 255, 255};
 constexpr int kLegendSteps[11] = {0, 25, 51, 76, 102, 127, 153, 178, 204, 230, 255};
 
-int clamped_pixel(double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); }
 
 // A start corner of a sub-cell grid and its directions in the frame.
 struct GridStart {

@@ -5,14 +5,10 @@
 
 #include "display/plot_writer.h"
 #include "model/vorn_windoc.h"
+#include "display/number_format.h"
 
 namespace {
 
-std::string format_number(const char* format, double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, v);
-  return buffer;
-}
 
 }  // namespace
 

@@ -7,16 +7,12 @@
 #include "display/plot_writer.h"
 #include "model/vorn_windoc.h"
 #include "platform/text.h"
+#include "display/number_format.h"
 
 namespace {
 
 std::string J(const char* utf8) { return platform::utf8_to_cp932(utf8); }
 
-std::string format_number(const char* format, double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, v);
-  return buffer;
-}
 
 // The drawing kind from the result kind, the display switches and the
 // colour-map switch.

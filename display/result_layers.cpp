@@ -11,6 +11,7 @@
 #include "model/text_placement.h"
 #include "model/vorn_windoc.h"
 #include "display/screen_draw.h"
+#include "display/number_format.h"
 
 using platform::DrawContext;
 using platform::Mix;
@@ -24,11 +25,6 @@ using namespace result_pens;
 
 constexpr int kAverageColour = kGreen;
 
-std::string format_number(const char* format, double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, v);
-  return buffer;
-}
 
 }  // namespace
 

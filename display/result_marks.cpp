@@ -25,7 +25,6 @@ namespace {
 constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr double kNorthUnset = 99999999.9;
 
-int clamped_pixel(double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); }
 
 // The point at whole-pixel offsets from p.
 Point offset_point(Point p, double dx, double dy) { return {p.x + clamped_pixel(dx), p.y + clamped_pixel(dy)}; }

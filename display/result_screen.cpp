@@ -11,7 +11,6 @@
 
 namespace {
 
-double radians_of(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 
 }  // namespace

@@ -15,7 +15,6 @@ constexpr double kFullTurn = 360.0;
 constexpr double kSmallest = 0.1;
 
 double degrees_of(double radians) { return radians * 180.0 / std::numbers::pi; }
-double radians_of(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "model/gamen.h"
+#include "model/geometry.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,7 +10,6 @@ namespace {
 
 constexpr double kCanvasFlip = 30000.0;
 
-double radians_of(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 // Truncates toward zero, held inside the int range.
 int truncate_to_int(double v) {

@@ -5,6 +5,8 @@
 // line, angles and element counts. Results go back through the return value
 // and through the output pointers given last; nothing keeps state.
 
+#include <numbers>
+
 #include "model/point.h"
 
 // Turns (x, y) about (x0, y0) by -theta (c = cos theta, s = sin theta),
@@ -57,3 +59,6 @@ double jcal_rad(double x0, double y0, double x1, double y1, double x2, double y2
 // floor(|pq| / e) + 1. A count that does not fit an int (e of 0 or below,
 // or far too small) gives INT_MAX.
 int bun_cal(CPointD p, CPointD q, double e);
+
+// Degrees to radians.
+inline double radians_of(double degrees) { return degrees * std::numbers::pi / 180.0; }

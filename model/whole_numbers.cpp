@@ -1,5 +1,6 @@
 #include "model/whole_numbers.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -21,4 +22,9 @@ int rounded_int(double v) { return held_to_int(std::round(v)); }
 double held_to(double v, double low, double high) {
   if (!(v >= low)) return low;
   return v > high ? high : v;
+}
+
+int clamped_pixel(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(v, -1e9, 1e9));
 }

@@ -11,3 +11,7 @@ int rounded_int(double v);
 
 // `v` held to [low, high]; NaN gives `low`.
 double held_to(double v, double low, double high);
+
+// `v` truncated toward zero and held to [-1e9, 1e9], so that a few of
+// them add up within int; NaN gives 0. For pixel positions.
+int clamped_pixel(double v);
