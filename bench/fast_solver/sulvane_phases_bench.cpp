@@ -172,7 +172,7 @@ void print_frequencies(const ChildFigures& child) {
 
 int ratio_asked = 0;
 
-void SulvaneHarbour(benchmark::State& state) {
+void BM_SulvaneHarbour(benchmark::State& state) {
   ChildFigures child;
   for (auto _ : state) {
     child = spawn_child(ratio_asked);
@@ -197,7 +197,7 @@ void SulvaneHarbour(benchmark::State& state) {
   state.counters["need_MB"] = child.need / (1024.0 * 1024.0);
 }
 
-BENCHMARK(SulvaneHarbour)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SulvaneHarbour)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace solver

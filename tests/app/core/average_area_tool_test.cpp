@@ -17,7 +17,7 @@ namespace {
 
 // The corners of the square from (lo, lo) to (hi, hi), counter-clockwise.
 std::vector<ToolEvent> square_clicks(double lo, double hi) {
-  return {Click(lo, lo), Click(hi, lo), Click(hi, hi), Click(lo, hi)};
+  return {click_at(lo, lo), click_at(hi, lo), click_at(hi, hi), click_at(lo, hi)};
 }
 
 std::vector<ToolEvent> joined(std::vector<ToolEvent> a, const std::vector<ToolEvent>& b) {
@@ -57,17 +57,17 @@ TEST_P(AverageAreaDraw, Case) {
 INSTANTIATE_TEST_SUITE_P(
     Average, AverageAreaDraw,
     ::testing::Values(
-        DrawCase{"FourCornersAndTheRightButtonMakeAClosedArea", joined(square_clicks(1, 4), {Right()}), 121, 1, 5, 0,
+        DrawCase{"FourCornersAndTheRightButtonMakeAClosedArea", joined(square_clicks(1, 4), {right_click()}), 121, 1, 5, 0,
                  true},
         DrawCase{"TheModeStaysForTheNextArea",
-                 joined(joined(square_clicks(1, 4), {Right()}), joined(square_clicks(5, 8), {Right()})), 121, 2, 5, 0,
+                 joined(joined(square_clicks(1, 4), {right_click()}), joined(square_clicks(5, 8), {right_click()})), 121, 2, 5, 0,
                  true},
         DrawCase{"AClickWhoseSideWouldCrossAnEarlierSideIsIgnored",
-                 {Click(1, 1), Click(4, 4), Click(4, 1), Click(1, 4), Right()}, 121, 1, 4, 0, true},
-        DrawCase{"TwoVerticesAreDroppedByTheRightButton", {Click(1, 1), Click(4, 1), Right()}, 121, 0, 0, 0, false},
-        DrawCase{"WithoutAPolygonTheRightButtonEndsTheMode", {Right()}, 0, 0, 0, 0, false},
+                 {click_at(1, 1), click_at(4, 4), click_at(4, 1), click_at(1, 4), right_click()}, 121, 1, 4, 0, true},
+        DrawCase{"TwoVerticesAreDroppedByTheRightButton", {click_at(1, 1), click_at(4, 1), right_click()}, 121, 0, 0, 0, false},
+        DrawCase{"WithoutAPolygonTheRightButtonEndsTheMode", {right_click()}, 0, 0, 0, 0, false},
         DrawCase{"AZoomInTheMiddleKeepsThePolygonAndReturnsToItsMode",
-                 {Click(1, 1), Click(4, 1), Dispatch(ID_HJ_KAKUDAI), Click(6, 6), Right()}, 121, 0, 0, 2, false}),
+                 {click_at(1, 1), click_at(4, 1), command_event(ID_HJ_KAKUDAI), click_at(6, 6), right_click()}, 121, 0, 0, 2, false}),
     [](const ::testing::TestParamInfo<DrawCase>& info) { return info.param.name; });
 
 class AverageAreas : public HarbourView {
@@ -84,7 +84,7 @@ TEST_F(AverageAreas, AnAreaDrawnOverResultsTakesTheValueOfItsMeshValues) {
   doc().m_Inf.m_nAveMethod = 0;
   command(ID_HEIKIN_SETTEI);
   EXPECT_EQ(doc().m_Inf.m_nAveMethod, 1) << "the mean, when no method was chosen";
-  play(joined(square_clicks(0.5, 3.5), {Right()}));
+  play(joined(square_clicks(0.5, 3.5), {right_click()}));
   ASSERT_EQ(doc().m_AveArea.GetmyCount(), 1);
   EXPECT_DOUBLE_EQ(value_of(0), cal_average(0));
   EXPECT_DOUBLE_EQ(value_of(0), 0.4) << "Kd = 0.2 x over the nodes x = 1, 2, 3";
@@ -95,7 +95,7 @@ TEST_F(AverageAreas, AnAreaDrawnBeforeAnyResultsHasNoValueUntilTheyCome) {
   CDigitalMap results = doc().m_DigitalMap;
   doc().m_DigitalMap.ClearResults();
   command(ID_HEIKIN_SETTEI);
-  play(joined(square_clicks(0.5, 3.5), {Right()}));
+  play(joined(square_clicks(0.5, 3.5), {right_click()}));
   ASSERT_EQ(doc().m_AveArea.GetmyCount(), 1);
   EXPECT_DOUBLE_EQ(value_of(0), 0.0);
   doc().m_DigitalMap = results;
@@ -106,7 +106,7 @@ TEST_F(AverageAreas, AnAreaDrawnBeforeAnyResultsHasNoValueUntilTheyCome) {
 TEST_F(AverageAreas, TheSlotsGrowByTheirStepWhenFull) {
   command(ID_HEIKIN_SETTEI);
   const int capacity = doc().m_AveArea.GetmyMaxCount();
-  for (int i = 0; i <= capacity; ++i) play(joined(square_clicks(0.5, 3.5 + 0.1 * i), {Right()}));
+  for (int i = 0; i <= capacity; ++i) play(joined(square_clicks(0.5, 3.5 + 0.1 * i), {right_click()}));
   ASSERT_EQ(doc().m_AveArea.GetmyCount(), capacity + 1);
   EXPECT_GT(doc().m_AveArea.GetmyMaxCount(), capacity + 1);
   EXPECT_DOUBLE_EQ(value_of(capacity), cal_average(capacity));
@@ -128,8 +128,8 @@ class AverageAreaRelease : public AverageAreas, public ::testing::WithParamInter
 TEST_P(AverageAreaRelease, Case) {
   const ReleaseCase& c = GetParam();
   command(ID_HEIKIN_SETTEI);
-  play(joined(square_clicks(0.5, 3.5), {Right()}));
-  play(joined(square_clicks(5.5, 8.5), {Right()}));
+  play(joined(square_clicks(0.5, 3.5), {right_click()}));
+  play(joined(square_clicks(5.5, 8.5), {right_click()}));
   doc().SetModifiedFlag(false);
   command(ID_HEIKIN_KAIJYO);
   ASSERT_EQ(tools().m_nToolMode, kModeAverageRemove);
@@ -145,13 +145,13 @@ TEST_P(AverageAreaRelease, Case) {
 INSTANTIATE_TEST_SUITE_P(
     Average, AverageAreaRelease,
     ::testing::Values(
-        ReleaseCase{"AClickNearAnOutlineReleasesItsArea", {Click(8.7, 7.0)}, 122, {0.4}, true},
-        ReleaseCase{"TheNearestOutlineWins", {Click(4.0, 2.0)}, 122, {1.4}, true},
-        ReleaseCase{"AClickWithin500MetresReachesTheNearestArea", {Click(8.5 + 499.0, 7.0)}, 122, {0.4}, true},
-        ReleaseCase{"AClick600MetresFromEveryOutlineReleasesNothing", {Click(8.5 + 600.0, 7.0)}, 122, {0.4, 1.4},
+        ReleaseCase{"AClickNearAnOutlineReleasesItsArea", {click_at(8.7, 7.0)}, 122, {0.4}, true},
+        ReleaseCase{"TheNearestOutlineWins", {click_at(4.0, 2.0)}, 122, {1.4}, true},
+        ReleaseCase{"AClickWithin500MetresReachesTheNearestArea", {click_at(8.5 + 499.0, 7.0)}, 122, {0.4}, true},
+        ReleaseCase{"AClick600MetresFromEveryOutlineReleasesNothing", {click_at(8.5 + 600.0, 7.0)}, 122, {0.4, 1.4},
                     false},
-        ReleaseCase{"BothAreasOneAfterTheOther", {Click(0.5, 2.0), Click(5.5, 2.0)}, 122, {}, true},
-        ReleaseCase{"TheRightButtonEndsTheMode", {Right()}, 0, {0.4, 1.4}, false}),
+        ReleaseCase{"BothAreasOneAfterTheOther", {click_at(0.5, 2.0), click_at(5.5, 2.0)}, 122, {}, true},
+        ReleaseCase{"TheRightButtonEndsTheMode", {right_click()}, 0, {0.4, 1.4}, false}),
     [](const ::testing::TestParamInfo<ReleaseCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -62,16 +62,16 @@ TEST_P(ContourInsert, Case) {
 INSTANTIATE_TEST_SUITE_P(
     Contour, ContourInsert,
     ::testing::Values(
-        InsertCase{"ThePlaneOfTheTriangleGivesTheLevelRoundedToTwoDecimals", false, {Click(6.17, 4.3)}, 105, 1.23, 1, 0,
+        InsertCase{"ThePlaneOfTheTriangleGivesTheLevelRoundedToTwoDecimals", false, {click_at(6.17, 4.3)}, 105, 1.23, 1, 0,
                    true},
-        InsertCase{"AClickOnTheSameLevelAgainAddsNoSecondLine", false, {Click(6.17, 4.3), Click(6.17, 7.6)}, 105, 1.23, 1,
+        InsertCase{"AClickOnTheSameLevelAgainAddsNoSecondLine", false, {click_at(6.17, 4.3), click_at(6.17, 7.6)}, 105, 1.23, 1,
                    0, true},
-        InsertCase{"AnExistingLevelIsShownAgainInsteadOfTracedTwice", true, {Click(5.0, 4.3)}, 105, 1.0, 1, 0, true},
-        InsertCase{"AClickBeyondThePickToleranceOfEveryEdgeChangesNothing", false, {Click(30.0, 30.0)}, 105, 1.23, 0, 0,
+        InsertCase{"AnExistingLevelIsShownAgainInsteadOfTracedTwice", true, {click_at(5.0, 4.3)}, 105, 1.0, 1, 0, true},
+        InsertCase{"AClickBeyondThePickToleranceOfEveryEdgeChangesNothing", false, {click_at(30.0, 30.0)}, 105, 1.23, 0, 0,
                    false},
-        InsertCase{"BesideAnOuterEdgeNoTriangleLiesOnTheClicksSide", false, {Click(6.17, -0.3)}, 105, 1.23, 0, 0,
+        InsertCase{"BesideAnOuterEdgeNoTriangleLiesOnTheClicksSide", false, {click_at(6.17, -0.3)}, 105, 1.23, 0, 0,
                    false},
-        InsertCase{"TheRightButtonEndsTheMode", false, {Right()}, 0, 1.23, 0, 0, false}),
+        InsertCase{"TheRightButtonEndsTheMode", false, {right_click()}, 0, 1.23, 0, 0, false}),
     [](const ::testing::TestParamInfo<InsertCase>& info) { return info.param.name; });
 
 // --- 32813: runs of contour segments marked and hidden --------------------
@@ -114,19 +114,19 @@ TEST_P(ContourRunDelete, Case) {
 INSTANTIATE_TEST_SUITE_P(
     Contour, ContourRunDelete,
     ::testing::Values(
-        RunCase{"AClickMarksTheRunOfTheNearestSegment", {Click(2.55, 3.5)}, {}, false, 107, true, false, false},
-        RunCase{"ASecondClickOnTheRunUnmarksIt", {Click(2.55, 3.5), Click(2.45, 8.2)}, {}, false, 107, false, false,
+        RunCase{"AClickMarksTheRunOfTheNearestSegment", {click_at(2.55, 3.5)}, {}, false, 107, true, false, false},
+        RunCase{"ASecondClickOnTheRunUnmarksIt", {click_at(2.55, 3.5), click_at(2.45, 8.2)}, {}, false, 107, false, false,
                 false},
-        RunCase{"AClickFarFromEveryContourMarksNothing", {Click(20.0, 3.5)}, {}, false, 107, false, false, false},
-        RunCase{"YesHidesTheMarkedRun", {Click(2.55, 3.5), Right()}, platform::Answer::Yes, true, 0, false, true,
+        RunCase{"AClickFarFromEveryContourMarksNothing", {click_at(20.0, 3.5)}, {}, false, 107, false, false, false},
+        RunCase{"YesHidesTheMarkedRun", {click_at(2.55, 3.5), right_click()}, platform::Answer::Yes, true, 0, false, true,
                 true},
-        RunCase{"NoClearsTheMarks", {Click(2.55, 3.5), Right()}, platform::Answer::No, true, 0, false, false, false},
-        RunCase{"WithoutMarksTheRightButtonEndsTheModeWithoutAQuestion", {Right()}, {}, false, 0, false, false, false}),
+        RunCase{"NoClearsTheMarks", {click_at(2.55, 3.5), right_click()}, platform::Answer::No, true, 0, false, false, false},
+        RunCase{"WithoutMarksTheRightButtonEndsTheModeWithoutAQuestion", {right_click()}, {}, false, 0, false, false, false}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return info.param.name; });
 
 TEST_F(HarbourView, AMarkedRunIsRedrawnAtOnceInTheMarkColour) {
   command(ID_KONTA_SAKUJYO);
-  play(Click(2.55, 3.5));
+  play(click_at(2.55, 3.5));
   const std::vector<platform::DrawCall> lines = window_.screen.calls_of(platform::DrawCall::Kind::Line);
   ASSERT_FALSE(lines.empty());
   for (const platform::DrawCall& line : lines) EXPECT_EQ(line.pen.colour, (platform::Rgb{255, 255, 0}));
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HarbourView, TheMouseDoesNothingInTheHeightCheckMode) {
   view_.enter_tool_mode(kModeContourCheck);
-  play({Click(2.55, 3.5), Right()});
+  play({click_at(2.55, 3.5), right_click()});
   EXPECT_EQ(tools().m_nToolMode, kModeContourCheck);
   EXPECT_EQ(marked(), 0);
   EXPECT_FALSE(doc().IsModified());

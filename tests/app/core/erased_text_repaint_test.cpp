@@ -68,19 +68,19 @@ TEST_P(ErasedText, TheViewRepaintsAndNoBlackTextStays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Results, ErasedText,
-    ::testing::Values(EraseCase{"AnIncidentMarkPicked", ID_NYUSYA_IDOU, {}, {Click(2.0, 3.0)}},
-                      EraseCase{"AnIncidentMarkMoved", ID_NYUSYA_IDOU, {Click(2.0, 3.0)}, {Click(4.0, 6.0)}},
-                      EraseCase{"AnIncidentMarkUnpicked", ID_NYUSYA_IDOU, {Click(2.0, 3.0)}, {Right()}},
-                      EraseCase{"AnIncidentMarkDeleted", ID_NYUSYA_SYOUKYO, {}, {Click(2.0, 3.0)}},
-                      EraseCase{"TheNorthMarkPlacedAgain", ID_JIHOKU_SETTEI, {}, {Click(3.0, 8.0)}},
-                      EraseCase{"TheNorthMarkUnset", ID_JIHOKU_SETTEI, {}, {Dispatch(ID_JIHOKU_SYOUKYO)}},
-                      EraseCase{"ADigitalMapValueHidden", ID_DGMAP_KINYU, {Click(3.0, 3.0)}, {Click(3.0, 3.0)}},
-                      EraseCase{"AContourLabelSwitchedOff", ID_KONTA_KINYU, {Click(5.0, 5.0)}, {Click(5.0, 5.0)}},
+    ::testing::Values(EraseCase{"AnIncidentMarkPicked", ID_NYUSYA_IDOU, {}, {click_at(2.0, 3.0)}},
+                      EraseCase{"AnIncidentMarkMoved", ID_NYUSYA_IDOU, {click_at(2.0, 3.0)}, {click_at(4.0, 6.0)}},
+                      EraseCase{"AnIncidentMarkUnpicked", ID_NYUSYA_IDOU, {click_at(2.0, 3.0)}, {right_click()}},
+                      EraseCase{"AnIncidentMarkDeleted", ID_NYUSYA_SYOUKYO, {}, {click_at(2.0, 3.0)}},
+                      EraseCase{"TheNorthMarkPlacedAgain", ID_JIHOKU_SETTEI, {}, {click_at(3.0, 8.0)}},
+                      EraseCase{"TheNorthMarkUnset", ID_JIHOKU_SETTEI, {}, {command_event(ID_JIHOKU_SYOUKYO)}},
+                      EraseCase{"ADigitalMapValueHidden", ID_DGMAP_KINYU, {click_at(3.0, 3.0)}, {click_at(3.0, 3.0)}},
+                      EraseCase{"AContourLabelSwitchedOff", ID_KONTA_KINYU, {click_at(5.0, 5.0)}, {click_at(5.0, 5.0)}},
                       EraseCase{"AnAveragingAreaReleased",
                                 ID_HEIKIN_SETTEI,
-                                {Click(0.5, 0.5), Click(3.5, 0.5), Click(3.5, 3.5), Click(0.5, 3.5), Right(),
-                                 Dispatch(ID_HEIKIN_KAIJYO)},
-                                {Click(0.5, 2.0)}}),
+                                {click_at(0.5, 0.5), click_at(3.5, 0.5), click_at(3.5, 3.5), click_at(0.5, 3.5), right_click(),
+                                 command_event(ID_HEIKIN_KAIJYO)},
+                                {click_at(0.5, 2.0)}}),
     [](const ::testing::TestParamInfo<EraseCase>& info) { return info.param.name; });
 
 }  // namespace

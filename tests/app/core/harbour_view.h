@@ -31,10 +31,10 @@ struct ToolEvent {
   double x = 0.0, y = 0.0;
   int command = 0;
 };
-inline ToolEvent Click(double x, double y) { return {ToolEvent::Kind::Click, x, y}; }
-inline ToolEvent Right(double x = 0.0, double y = 0.0) { return {ToolEvent::Kind::Right, x, y}; }
-inline ToolEvent Move(double x, double y) { return {ToolEvent::Kind::Move, x, y}; }
-inline ToolEvent Dispatch(int id) { return {ToolEvent::Kind::Command, 0.0, 0.0, id}; }
+inline ToolEvent click_at(double x, double y) { return {ToolEvent::Kind::Click, x, y}; }
+inline ToolEvent right_click(double x = 0.0, double y = 0.0) { return {ToolEvent::Kind::Right, x, y}; }
+inline ToolEvent move_to(double x, double y) { return {ToolEvent::Kind::Move, x, y}; }
+inline ToolEvent command_event(int id) { return {ToolEvent::Kind::Command, 0.0, 0.0, id}; }
 
 class HarbourView : public ::testing::Test {
  protected:
