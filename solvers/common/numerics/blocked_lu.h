@@ -1,16 +1,17 @@
 #pragma once
 
 // COMPLEXSOLVE's elimination by blocks of columns on all cores, in place: a
-// team of threads factorises each block of columns recursively with the
-// solver's own pivot choice (largest modulus over the row's scale on entry,
-// the later row on equal values, the 1e-7 thresholds), each member
-// eliminating in its own rows, and brings the rest of the matrix up to date
-// with single-threaded level-3 BLAS calls (triangular solve and matrix
-// product) on each member's own columns. The factors, the pivot vector and
-// the matrix errors are those of the sequential elimination, up to
-// rounding: rows are exchanged only from the current column on, multipliers
-// stay where they were computed, so the same substitution solves with
-// either. No copy of any part of the matrix is made.
+// team of threads; one member factorises each block of columns recursively
+// with the solver's own pivot choice (largest modulus over the row's scale
+// on entry, the later row on equal values, the 1e-7 thresholds) on a copy
+// of the block held column by column, while the others bring the rest of
+// the matrix up to date with the block before, with single-threaded level-3
+// BLAS calls (triangular solve and matrix product) on pieces of columns.
+// The factors, the pivot vector and the matrix errors are those of the
+// sequential elimination, up to rounding: rows are exchanged only from the
+// current column on, multipliers stay where they were computed, so the same
+// substitution solves with either. Beside the matrix, two blocks of columns
+// are held (one being factorised, the one before being applied).
 
 #include <complex>
 #include <cstddef>

@@ -8,7 +8,7 @@
 //   KESTROW_SOLVER=reference   sequential elimination, assembly and evaluation
 //   KESTROW_SOLVER=fast        blocked factorisation on all cores (default)
 //   KESTROW_SOLVER_THREADS=N   at most N threads (default: every core)
-//   KESTROW_SOLVER_BLOCK=B     columns per factorisation block (default 384)
+//   KESTROW_SOLVER_BLOCK=B     columns per factorisation block (default 192)
 //   KESTROW_SOLVER_LOOK_AHEAD=0  the factorisation's blocks strictly in turn
 //                              (default: the next block while the rest is updated)
 //   KESTROW_SOLVER_HUGE_PAGES=0  the system matrix in the ordinary pages of
@@ -29,7 +29,7 @@ struct SolverOptions {
   bool huge_pages = true;  // the system matrix asks for huge pages
 };
 
-inline constexpr std::size_t kDefaultBlock = 384;
+inline constexpr std::size_t kDefaultBlock = 192;
 
 // The options in force: those set last by set_solver_options(), else the
 // environment's.

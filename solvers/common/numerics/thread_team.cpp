@@ -15,11 +15,14 @@ namespace {
 // polls and yields its processor between polls (to a member that was kept
 // waiting for one), then sleeps: a step of the factorisation usually ends
 // within microseconds, and a sleeping member's wake-up costs tens to
-// hundreds of them, which every other member then waits for. (PAUSE is left
-// out: in a virtual machine a loop of it makes the host take the processor
-// away.)
+// hundreds of them, which every other member then waits for. A member
+// waits for a block's factorisation, milliseconds, at the end of each
+// block: it yields meanwhile rather than sleep (in a virtual machine a
+// wake-up from sleep cost about half a millisecond a meeting). (PAUSE is
+// left out: in a virtual machine a loop of it makes the host take the
+// processor away.)
 constexpr auto kPollTime = std::chrono::microseconds(50);
-constexpr auto kYieldTime = std::chrono::milliseconds(2);
+constexpr auto kYieldTime = std::chrono::milliseconds(20);
 constexpr int kPollsPerClock = 256;
 
 }  // namespace
