@@ -18,9 +18,9 @@ namespace {
 constexpr std::size_t kPositionsPerShare = 256;
 
 // Forward pass by blocks of steps, with the sums of the reference in the
-// same order: a position below the block takes the block's steps in one
-// pass along its row, except that a position exchanged into the block first
-// catches up with the steps before the exchange. The positions below a
+// same order: a position takes the block's steps in one pass along its
+// row, except that a position exchanged with step k first catches up with
+// the steps before k. The positions below a
 // block are independent of each other and shared out to a team.
 // solve_rows after each block.
 class BlockedSubstitution {
@@ -38,13 +38,18 @@ class BlockedSubstitution {
       for (std::size_t k0 = 0; k0 < steps; k0 += block) {
         const std::size_t k1 = std::min(steps, k0 + block);
         if (m.rank == 0 && !stopped.load(std::memory_order_relaxed)) {
-          for (std::size_t i = k1; i < n_; ++i) from_[i] = k0;
-          for (std::size_t k = k0; k < k1; ++k) step(k, k1);
+          for (std::size_t i = k0; i < n_; ++i) from_[i] = k0;
+          for (std::size_t k = k0; k < k1; ++k) step(k);
         }
         m.sync();
         if (stopped.load(std::memory_order_relaxed)) return;
         const Share mine = share_of(k1, n_, m.rank, m.size, kPositionsPerShare);
-        for (std::size_t i = mine.begin; i < mine.end; ++i) catch_up(i, k1);
+        for (std::size_t i = mine.begin; i < mine.end; ++i) {
+          // The next position's row, a whole matrix row further on.
+          if (i + 1 < mine.end)
+            for (std::size_t k = k0; k < k1; k += 8) __builtin_prefetch(&a_(i + 1, k));
+          catch_up(i, k1);
+        }
         m.sync();
         if (m.rank == 0 && !progress.report(Stage::solve_rows, percent(k1, steps)))
           stopped.store(true, std::memory_order_relaxed);
@@ -54,15 +59,18 @@ class BlockedSubstitution {
   }
 
  private:
-  void step(std::size_t k, std::size_t k1) {
+  // Step k: position k catches up with the block's steps before it, and
+  // so does the position it is exchanged with, which receives b[k] with
+  // every step before k; the later positions take step k when they catch
+  // up next (along their rows, which lie contiguous, where the steps'
+  // columns do not).
+  void step(std::size_t k) {
+    catch_up(k, k);
     const std::size_t p = pivot_[k];
-    if (p >= k1) {
+    if (p != k) {
       catch_up(p, k);
-      from_[p] = k;  // it receives b[k], which has every step before k
+      std::swap(b_[k], b_[p]);
     }
-    if (p != k) std::swap(b_[k], b_[p]);
-    const cfloat y = b_[k];
-    for (std::size_t i = k + 1; i < k1; ++i) b_[i] = sub(b_[i], mul(a_(i, k), y));
   }
 
   // Applies to position i the steps from from_[i] up to `to`.
