@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <thread>
 #include <cmath>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "solvers/common/numerics/pivot_rule.h"
 #include "solvers/common/numerics/reference_lu.h"
 #include "solvers/common/numerics/thread_team.h"
+#include "solvers/common/numerics/update_tiles.h"
 
 namespace solver {
 
@@ -42,8 +44,8 @@ blasint blas(std::size_t v) { return static_cast<blasint>(v); }
 // is copied, its rows from its first step down, into a buffer of its own
 // held column by column (two buffers used in turn), where one member
 // factorises it (factorise_panel); the members bring the rest of the matrix
-// up to date with it from there, in pieces of columns (exchanges,
-// triangular solve in the block's rows, product below) or of rows, and copy
+// up to date with it from there (exchanges and triangular solve in the
+// block's rows, by pieces of columns; the product below, by tiles) and copy
 // it back into the matrix. Every value is formed by the sequential
 // arithmetic or by a single-threaded BLAS call on pieces that are the same
 // in every run, so the result does not depend on timing.
@@ -59,13 +61,13 @@ class TeamLu {
     std::vector<std::size_t> panel_pivots;
   };
 
-  TeamLu(const MatrixView& a, std::span<std::size_t> pivot, std::span<const float> scale, std::size_t block,
-         Meeting& meeting, SolveResult& result)
-      : a_(a), n_(a.n), ld_(blas(a.ld)), pivot_(pivot), scale_(scale), block_(block), meeting_(meeting),
-        result_(result) {}
+  TeamLu(const MatrixView& a, std::span<std::size_t> pivot, std::span<const float> scale, Meeting& meeting,
+         SolveResult& result)
+      : a_(a), n_(a.n), ld_(blas(a.ld)), pivot_(pivot), scale_(scale), meeting_(meeting), result_(result) {}
 
   // Block [k0, k1) into its buffer, each member of `g` its own rows.
   void load_block(const TeamMember& g, std::size_t k0, std::size_t k1) {
+    claim_buffer(k0, kNoBlock);
     const Share rows = share_of(k0, n_, g.rank, g.size);
     if (!rows.empty()) copy_into_panel(a_.a, a_.ld, rows.begin, rows.end, k0, panel_rows(k0, k1, rows.begin));
   }
@@ -74,6 +76,7 @@ class TeamLu {
   // block [k0, k1), whose rows' part of it solve_block_rows has formed;
   // each member of `g` its own rows.
   void load_updated_block(const TeamMember& g, std::size_t k0, std::size_t k1, std::size_t k2) {
+    claim_buffer(k1, k0);
     const Share rows = share_of(k1, n_, g.rank, g.size);
     if (rows.empty()) return;
     const PanelColumns before = panel(k0, k1);
@@ -110,23 +113,24 @@ class TeamLu {
   // triangular solve.
   void solve_block_rows(const TeamMember& g, std::size_t k0, std::size_t k1, std::size_t c0, std::size_t c1) {
     const Share columns = share_of(c0, c1, g.rank, g.size, kColumnGranule);
-    if (columns.empty()) return;
+    if (!columns.empty()) solve_block_rows(k0, k1, columns);
+  }
+
+  // The same for the columns of `columns` on this member alone.
+  void solve_block_rows(std::size_t k0, std::size_t k1, const Share& columns) {
     exchange_rows(k0, k1, columns);
     solve_lower(k0, k1, columns);
   }
 
-  // Columns `columns` brought up to date with block [k0, k1) on this
-  // member alone: exchanges, triangular solve and the product below.
-  void update_piece(std::size_t k0, std::size_t k1, const Share& columns) {
-    exchange_rows(k0, k1, columns);
-    solve_lower(k0, k1, columns);
+  // A tile below block [k0, k1) less the product of the block's factors
+  // and its rows' part of the tile's columns (solve_block_rows has formed
+  // it), on this member alone.
+  void update_tile(std::size_t k0, std::size_t k1, const Tile& tile) {
     const PanelColumns factors = panel(k0, k1);
-    for (std::size_t r = k1; r < n_; r += kProductRows) {
-      const std::size_t count = std::min(kProductRows, n_ - r);
-      cblas_cgemm(CblasRowMajor, CblasTrans, CblasNoTrans, blas(count), blas(columns.end - columns.begin),
-                  blas(k1 - k0), &kMinusOne, &factors.at(r - k0, 0), blas(factors.stride), &a_(k0, columns.begin),
-                  ld_, &kOne, &a_(r, columns.begin), ld_);
-    }
+    cblas_cgemm(CblasRowMajor, CblasTrans, CblasNoTrans, blas(tile.rows.end - tile.rows.begin),
+                blas(tile.columns.end - tile.columns.begin), blas(k1 - k0), &kMinusOne,
+                &factors.at(tile.rows.begin - k0, 0), blas(factors.stride), &a_(k0, tile.columns.begin), ld_, &kOne,
+                &a_(tile.rows.begin, tile.columns.begin), ld_);
   }
 
   // Undoes, in the member's columns of the multipliers of block [k0, k1),
@@ -142,9 +146,15 @@ class TeamLu {
   }
 
  private:
+  static constexpr std::size_t kNoBlock = static_cast<std::size_t>(-1);
+
+  // The buffer of the block from k0 on: the one that does not hold the
+  // block before it, `before`.
+  void claim_buffer(std::size_t k0, std::size_t before) { holder_[holder_[0] == before ? 1 : 0] = k0; }
+
   // The buffer of block [k0, k1): its rows from k0 down, column by column.
   PanelColumns panel(std::size_t k0, std::size_t k1) const {
-    std::vector<cfloat>& buffer = meeting_.panels[(k0 / block_) % 2];
+    std::vector<cfloat>& buffer = meeting_.panels[holder_[0] == k0 ? 0 : 1];
     return {buffer.data(), n_ - k0, k1 - k0, n_ - k0};
   }
 
@@ -178,9 +188,9 @@ class TeamLu {
   const blasint ld_;
   std::span<std::size_t> pivot_;
   std::span<const float> scale_;
-  const std::size_t block_;
   Meeting& meeting_;
   SolveResult& result_;
+  std::array<std::size_t, 2> holder_{kNoBlock, kNoBlock};  // the first column of each buffer's block
 };
 
 enum class Scan { ok, matrix_error, cancelled };
@@ -221,40 +231,8 @@ struct Stop {
   bool operator()() const { return now.load(std::memory_order_relaxed); }
 };
 
-// Columns of the rest of the matrix handed out in pieces to whichever
-// member asks first, so that members done with other work join in: pieces
-// of decreasing width (a share of what is left), the same pieces in every
-// run whoever takes them, so that no value depends on timing.
-class ColumnQueue {
- public:
-  // Only while no member takes from it.
-  void reset(std::size_t first, std::size_t last, unsigned members) {
-    last_ = last;
-    members_ = members;
-    next_.store(first, std::memory_order_relaxed);
-  }
-
-  // The next piece, empty when none is left.
-  Share take() {
-    std::size_t first = next_.load(std::memory_order_relaxed);
-    while (first < last_) {
-      const std::size_t end = first + piece(last_ - first);
-      if (next_.compare_exchange_weak(first, end, std::memory_order_relaxed)) return {first, end};
-    }
-    return {};
-  }
-
- private:
-  std::size_t piece(std::size_t left) const {
-    const std::size_t share = std::max(kLeastPiece, left / (2 * std::max(1u, members_)));
-    return std::min(left, (share + kColumnGranule - 1) / kColumnGranule * kColumnGranule);
-  }
-
-  static constexpr std::size_t kLeastPiece = 64;
-  std::atomic<std::size_t> next_{0};
-  std::size_t last_ = 0;
-  unsigned members_ = 1;
-};
+// The end of the block from k0.
+std::size_t block_end(std::size_t k0, std::size_t n, std::size_t block) { return std::min(n, k0 + block); }
 
 // Everything the schedules of the blocks share.
 struct Elimination {
@@ -266,14 +244,31 @@ struct Elimination {
   TeamLu::Meeting& meeting;
   SolveResult& result;
   Stop& stop;
-  // The columns to bring up to date with the block before, set by member 0
-  // while no member takes from it.
-  ColumnQueue queue;
+  // The tiles to bring up to date with the block before, set by member 0
+  // while no member takes from them.
+  TileQueue& tiles;
 
-  // Brings up to date with block [k0, k1) the pieces of `queue` this
-  // member takes.
-  static void update_pieces(TeamLu& lu, ColumnQueue& queue, std::size_t k0, std::size_t k1) {
-    for (Share piece = queue.take(); !piece.empty(); piece = queue.take()) lu.update_piece(k0, k1, piece);
+  // Members that have brought their rows of the next block up to date.
+  std::atomic<unsigned> loaded{0};
+
+  // Brings up to date with block [k0, k1) the tiles this member takes; the
+  // member of a piece's first tile forms the block's rows of the piece.
+  void update_tiles(TeamLu& lu, std::size_t k0, std::size_t k1) {
+    for (Tile tile = tiles.take(); !tile.empty(); tile = tiles.take()) {
+      if (tile.first) {
+        lu.solve_block_rows(k0, k1, tile.columns);
+        tiles.mark_ready(tile);
+      } else {
+        tiles.wait_ready(tile);
+      }
+      lu.update_tile(k0, k1, tile);
+    }
+  }
+
+  // Member 0 waits until every member has brought its rows of the next
+  // block up to date.
+  void wait_until_loaded(unsigned members) const {
+    while (loaded.load(std::memory_order_acquire) != members) std::this_thread::yield();
   }
 
   // Member 0 (the calling thread, which reports progress) factorises block
@@ -289,47 +284,60 @@ struct Elimination {
 };
 
 // One block after the other: member 0 factorises it, then all bring the
-// columns after it up to date, in pieces, and put it back.
+// rows and columns after it up to date, and put it back.
 void eliminate_in_turn(Elimination& e, TeamLu& lu, const TeamMember& m) {
   const std::size_t n = e.a.n;
-  for (std::size_t k0 = 0; k0 + 1 < n; k0 += e.block) {
-    const std::size_t k1 = std::min(n, k0 + e.block);
+  for (std::size_t k0 = 0, k1 = 0; k0 + 1 < n; k0 = k1) {
+    k1 = block_end(k0, n, e.block);
     lu.load_block(m, k0, k1);
-    if (m.rank == 0) e.queue.reset(k1, n, m.size);
     m.sync();
     e.factorise(lu, m, k0, k1);
+    if (m.rank == 0) e.tiles.reset(k1, n, k1, n, m.size);
     m.sync();
     if (e.stop()) return;
-    Elimination::update_pieces(lu, e.queue, k0, k1);
+    e.update_tiles(lu, k0, k1);
     lu.store_block(m, k0, k1);
     m.sync();
     lu.restore_multipliers(m, k0, k1);
   }
 }
 
+// The members but member 0, for the work that member 0 leaves to the
+// others while it factorises (all of them when it is alone).
+TeamMember others(const TeamMember& m) {
+  if (m.size == 1) return m;
+  return {m.rank - 1, m.size - 1, nullptr};
+}
+
 // With look-ahead: all members bring the next block up to date into its
-// buffer and put the block before back into the matrix; then member 0
-// factorises the next block while the others bring the columns after it up
-// to date with the block before, and member 0 joins them when done. All
-// meet three times a block.
+// buffer; then member 0 factorises it as soon as all have done so, while
+// the others put the block before back into the matrix and bring the rest
+// of the matrix up to date with it, and member 0 joins them when done. All
+// meet twice a block.
 void eliminate_ahead(Elimination& e, TeamLu& lu, const TeamMember& m) {
   const std::size_t n = e.a.n;
-  std::size_t k0 = 0, k1 = std::min(n, e.block);
+  std::size_t k0 = 0, k1 = block_end(0, n, e.block);
   lu.load_block(m, k0, k1);
   m.sync();
   e.factorise(lu, m, k0, k1);
   m.sync();
   if (e.stop()) return;
   while (k1 < n) {
-    const std::size_t k2 = std::min(n, k1 + e.block);
-    if (m.rank == 0) e.queue.reset(k2, n, m.size);
+    const std::size_t k2 = block_end(k1, n, e.block);
+    if (m.rank == 0) {
+      e.tiles.reset(k2, n, k1, n, m.size);
+      e.loaded.store(0, std::memory_order_relaxed);
+    }
     lu.solve_block_rows(m, k0, k1, k1, k2);
     m.sync();
     lu.load_updated_block(m, k0, k1, k2);
-    lu.store_block(m, k0, k1);
-    m.sync();
-    e.factorise(lu, m, k1, k2);
-    Elimination::update_pieces(lu, e.queue, k0, k1);
+    e.loaded.fetch_add(1, std::memory_order_acq_rel);
+    if (m.rank == 0) {
+      e.wait_until_loaded(m.size);
+      e.factorise(lu, m, k1, k2);
+    }
+    if (m.rank != 0 || m.size == 1) lu.store_block(others(m), k0, k1);
+    e.update_tiles(lu, k0, k1);
     m.sync();
     lu.restore_multipliers(m, k0, k1);
     if (e.stop()) return;
@@ -350,13 +358,14 @@ Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::sp
   const std::size_t block = block_columns(options);
   TeamLu::Meeting meeting(a.n, block);
   Stop stop;
-  Elimination e{a, pivot, scale, progress, block, meeting, result, stop, {}};
+  TileQueue tiles(a.n);
+  Elimination e{a, pivot, scale, progress, block, meeting, result, stop, tiles};
   // OpenBLAS's own workers, still polling after an earlier call, would take
   // the cores from the members.
   release_blas_threads();
   use_blas_threads(1);
   run_team(threads, [&](const TeamMember& m) {
-    TeamLu lu(a, pivot, scale, block, meeting, result);
+    TeamLu lu(a, pivot, scale, meeting, result);
     if (options.look_ahead)
       eliminate_ahead(e, lu, m);
     else

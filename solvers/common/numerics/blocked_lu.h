@@ -6,7 +6,7 @@
 // on entry, the later row on equal values, the 1e-7 thresholds) on a copy
 // of the block held column by column, while the others bring the rest of
 // the matrix up to date with the block before, with single-threaded level-3
-// BLAS calls (triangular solve and matrix product) on pieces of columns.
+// BLAS calls (triangular solve and matrix product) on tiles of the matrix.
 // The factors, the pivot vector and the matrix errors are those of the
 // sequential elimination, up to rounding: rows are exchanged only from the
 // current column on, multipliers stay where they were computed, so the same

@@ -1,0 +1,57 @@
+#include "solvers/common/numerics/update_tiles.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace solver {
+
+namespace {
+
+// Columns between the bounds of pieces: whole cache lines, so that no two
+// members write into one.
+constexpr std::size_t kColumnGranule = 8;
+// The narrowest piece of columns.
+constexpr std::size_t kLeastPiece = 64;
+// Rows of a tile: also caps OpenBLAS's work buffer per thread, which stays
+// as large as the most rows of a product it packed.
+constexpr std::size_t kTileRows = 1024;
+
+std::size_t piece(std::size_t left, unsigned members) {
+  const std::size_t share = std::max(kLeastPiece, left / (2 * std::max(1u, members)));
+  return std::min(left, (share + kColumnGranule - 1) / kColumnGranule * kColumnGranule);
+}
+
+}  // namespace
+
+TileQueue::TileQueue(std::size_t n) : ready_(new std::atomic<std::size_t>[n / kLeastPiece + 2]) {
+  bounds_.reserve(n / kLeastPiece + 2);
+  for (std::size_t p = 0; p < n / kLeastPiece + 2; ++p) ready_[p].store(0, std::memory_order_relaxed);
+}
+
+void TileQueue::reset(std::size_t c0, std::size_t c1, std::size_t r0, std::size_t r1, unsigned members) {
+  bounds_.clear();
+  bounds_.push_back(c0);
+  for (std::size_t c = c0; c < c1;) bounds_.push_back(c += piece(c1 - c, members));
+  r0_ = r0;
+  r1_ = r1;
+  chunks_ = r1 > r0 ? (r1 - r0 + kTileRows - 1) / kTileRows : 0;
+  tiles_ = (bounds_.size() - 1) * chunks_;
+  ++round_;
+  next_.store(0, std::memory_order_relaxed);
+}
+
+Tile TileQueue::take() {
+  if (next_.load(std::memory_order_relaxed) >= tiles_) return {};
+  const std::size_t t = next_.fetch_add(1, std::memory_order_relaxed);
+  if (t >= tiles_) return {};
+  const std::size_t p = t / chunks_, r = r0_ + (t % chunks_) * kTileRows;
+  return {{r, std::min(r1_, r + kTileRows)}, {bounds_[p], bounds_[p + 1]}, p, t % chunks_ == 0};
+}
+
+void TileQueue::mark_ready(const Tile& tile) { ready_[tile.piece].store(round_, std::memory_order_release); }
+
+void TileQueue::wait_ready(const Tile& tile) const {
+  while (ready_[tile.piece].load(std::memory_order_acquire) != round_) std::this_thread::yield();
+}
+
+}  // namespace solver

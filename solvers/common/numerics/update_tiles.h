@@ -1,0 +1,54 @@
+#pragma once
+
+// The tiles of the rest of the matrix that the members of a team bring up
+// to date with a block, handed out to whichever member asks first, so that
+// members done with other work join in: pieces of columns of decreasing
+// width (a share of what is left), each in chunks of rows, so that the last
+// tiles are short and the members end together. The tiles are the same in
+// every run whoever takes them, so that no value depends on timing. The
+// first tile of a piece comes first: its member forms the piece's rows of
+// the block (exchanges and triangular solve) and marks the piece ready,
+// and the members of the piece's other tiles wait for that.
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "solvers/common/numerics/thread_team.h"
+
+namespace solver {
+
+struct Tile {
+  Share rows, columns;
+  std::size_t piece = 0;
+  bool first = false;  // the piece's first tile
+  bool empty() const { return columns.empty(); }
+};
+
+class TileQueue {
+ public:
+  // Room for the pieces of n columns, so that reset does not allocate.
+  explicit TileQueue(std::size_t n);
+
+  // The tiles of rows [r0, r1) by columns [c0, c1) for a team of
+  // `members`. Only while no member takes from it.
+  void reset(std::size_t c0, std::size_t c1, std::size_t r0, std::size_t r1, unsigned members);
+
+  // The next tile, empty when none is left.
+  Tile take();
+
+  // The first tile's member has formed what the piece's tiles need.
+  void mark_ready(const Tile& tile);
+  // Waits (yielding the processor) until the tile's piece is ready.
+  void wait_ready(const Tile& tile) const;
+
+ private:
+  std::vector<std::size_t> bounds_;  // the pieces' first columns, and the end
+  std::size_t r0_ = 0, r1_ = 0, chunks_ = 0, tiles_ = 0;
+  std::size_t round_ = 0;  // counts the resets; a piece is ready when its mark is this
+  std::unique_ptr<std::atomic<std::size_t>[]> ready_;
+  std::atomic<std::size_t> next_{0};
+};
+
+}  // namespace solver
