@@ -2,7 +2,8 @@
 // of the same order in the same run: a cylinder of N elements with 2,000
 // evaluation points around it, for N = 1,000, 2,000 and 4,000; 8,000 when
 // asked for (--large, or a filter that names 8000); 16,000 (2 GB a matrix,
-// for a machine of 24 GB) only when a filter names it. Each run is a child
+// for a machine of 24 GB) only when a filter names it. The best of three
+// runs, and of three cgesv calls, taken in turn. Each run is a child
 // process of its own (this program again, with --run), so its peak resident
 // size is its own.
 // Counters: seconds of reading, assembly, factorisation, solve, evaluation
@@ -102,6 +103,9 @@ struct ChildFigures {
   bool ok = false;
 };
 
+// Runs of each order, and cgesv of each, of which the best counts.
+constexpr int kRounds = 3;
+
 ChildFigures spawn_child(std::size_t n) {
   const bench::ChildFolder folder("pellorn_phases");
   ChildFigures child;
@@ -118,10 +122,21 @@ ChildFigures spawn_child(std::size_t n) {
 void BM_Pellorn(benchmark::State& state) {
   const std::size_t n = static_cast<std::size_t>(state.range(0));
   ChildFigures child;
-  double lapack = 0.0;
+  double lapack = 1e30;
   for (auto _ : state) {
-    child = spawn_child(n);
-    lapack = bench::cgesv_seconds(bench::dominant_matrix(n), n);
+    // The best of three of each, taken in turn, so both see the same
+    // machine state.
+    for (int round = 0; round < kRounds; ++round) {
+      const ChildFigures next = spawn_child(n);
+      if (!next.ok) {
+        child = next;
+        break;
+      }
+      if (!child.ok || bench::sum_of(next.seconds) < bench::sum_of(child.seconds)) child = next;
+      // Made after each run and freed before the next: a child started
+      // by a parent that holds it would count it in its peak.
+      lapack = std::min(lapack, bench::cgesv_seconds(bench::dominant_matrix(n), n));
+    }
     state.SetIterationTime(bench::sum_of(child.seconds));
   }
   if (!child.ok) {
