@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <new>
 #include <thread>
 #include <cmath>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "solvers/common/numerics/pivot_rule.h"
 #include "solvers/common/numerics/reference_lu.h"
 #include "solvers/common/numerics/thread_team.h"
+#include "solvers/common/numerics/untouched_entries.h"
 #include "solvers/common/numerics/update_tiles.h"
 
 namespace solver {
@@ -51,13 +53,16 @@ blasint blas(std::size_t v) { return static_cast<blasint>(v); }
 // in every run, so the result does not depend on timing.
 class TeamLu {
  public:
-  // What the members share beside the matrix: the blocks' buffers and the
-  // pivots of a block. Made by the calling thread, so that no member
-  // allocates (a failed allocation there could not be reported).
+  // What the members share beside the matrix: the blocks' buffers (left
+  // untouched until a block is copied in) and the pivots of a block. Made
+  // by the calling thread, so that no member allocates (a failed
+  // allocation there could not be reported).
   struct Meeting {
-    Meeting(std::size_t n, std::size_t block)
-        : panels{std::vector<cfloat>(n * block), std::vector<cfloat>(n * block)}, panel_pivots(block) {}
-    std::array<std::vector<cfloat>, 2> panels;
+    Meeting(std::size_t n, std::size_t block) : panel_pivots(block) {
+      for (UntouchedEntries& panel : panels)
+        if (!panel.allocate(n * block, false)) throw std::bad_alloc();
+    }
+    std::array<UntouchedEntries, 2> panels;
     std::vector<std::size_t> panel_pivots;
   };
 
@@ -154,7 +159,7 @@ class TeamLu {
 
   // The buffer of block [k0, k1): its rows from k0 down, column by column.
   PanelColumns panel(std::size_t k0, std::size_t k1) const {
-    std::vector<cfloat>& buffer = meeting_.panels[holder_[0] == k0 ? 0 : 1];
+    UntouchedEntries& buffer = meeting_.panels[holder_[0] == k0 ? 0 : 1];
     return {buffer.data(), n_ - k0, k1 - k0, n_ - k0};
   }
 
