@@ -29,12 +29,15 @@ namespace {
 // Rows of work each thread should have at least.
 constexpr std::size_t kRowsPerThread = 96;
 // Rows of the matrix per member of the factorising team: a small system
-// splits into pieces too small to be worth a thread.
-constexpr std::size_t kRowsPerTeamMember = 250;
+// splits into pieces too small to be worth a thread (order 1,000: ten
+// members, 0.021-0.024 s against 0.026-0.029 s on four).
+constexpr std::size_t kRowsPerTeamMember = 100;
 // Columns between the bounds of the members' shares of columns: whole cache
 // lines, so that no two members write into one.
 constexpr std::size_t kColumnGranule = 8;
-// Rows of a matrix product per BLAS call (see subtract_product).
+// Rows of a matrix product per BLAS call: OpenBLAS packs the rows of a
+// product into its work buffer, and each member's buffer stays as large as
+// the most rows it packed.
 constexpr std::size_t kProductRows = 1024;
 
 const cfloat kOne{1.0f, 0.0f};

@@ -4,9 +4,8 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
-#include <system_error>
-#include <thread>
-#include <vector>
+
+#include "solvers/common/numerics/worker_pool.h"
 
 namespace solver {
 
@@ -58,31 +57,26 @@ bool parallel_chunks(std::size_t count, std::size_t chunk, unsigned threads,
   ChunkQueue queue(count, chunk, body);
   bool going_on = true;
   std::size_t reported = 0;
-  {
-    std::vector<std::jthread> workers;
-    const std::size_t chunks = (count + std::max<std::size_t>(1, chunk) - 1) /
-                               std::max<std::size_t>(1, chunk);
-    const std::size_t helpers = std::min<std::size_t>(threads > 0 ? threads - 1 : 0,
-                                                      chunks > 0 ? chunks - 1 : 0);
-    workers.reserve(helpers);
-    try {
-      for (std::size_t t = 0; t < helpers; ++t)
-        workers.emplace_back([&queue] {
+  const std::size_t chunks = (count + std::max<std::size_t>(1, chunk) - 1) / std::max<std::size_t>(1, chunk);
+  const std::size_t helpers =
+      std::min<std::size_t>(threads > 0 ? threads - 1 : 0, chunks > 0 ? chunks - 1 : 0);
+  run_with_helpers(
+      static_cast<unsigned>(helpers), [](unsigned) {},
+      [&](unsigned index) {
+        if (index != 0) {
           while (queue.run_one()) {
           }
-        });
-    } catch (const std::system_error&) {
-      // No more threads to be had: the ones started, and this one, do the work.
-    }
-    while (queue.run_one()) {
-      reported = queue.done();
-      if (!between(reported)) {
-        going_on = false;
-        queue.stop();
-        break;
-      }
-    }
-  }
+          return;
+        }
+        while (queue.run_one()) {
+          reported = queue.done();
+          if (!between(reported)) {
+            going_on = false;
+            queue.stop();
+            break;
+          }
+        }
+      });
   if (queue.error()) std::rethrow_exception(queue.error());
   if (!going_on) return false;
   return reported == queue.done() || between(queue.done());

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
-#include <system_error>
 #include <thread>
-#include <vector>
+
+#include "solvers/common/numerics/worker_pool.h"
 
 namespace solver {
 
@@ -62,29 +62,15 @@ Share share_of(std::size_t first, std::size_t last, unsigned rank, unsigned size
 }
 
 void run_team(unsigned threads, const std::function<void(const TeamMember&)>& body) {
-  threads = std::max(1u, threads);
-  // The members wait for the team's size, known once every thread is started.
-  std::atomic<unsigned> size{0};
-  std::vector<TeamMember> members(threads);
   std::optional<TeamBarrier> barrier;
-  // Declared last, so joined before what they use goes.
-  std::vector<std::jthread> helpers;
-  helpers.reserve(threads - 1);
-  try {
-    for (unsigned rank = 1; rank < threads; ++rank)
-      helpers.emplace_back([&, rank] {
-        size.wait(0, std::memory_order_acquire);
-        if (rank < size.load(std::memory_order_acquire)) body(members[rank]);
-      });
-  } catch (const std::system_error&) {
-    // No more threads to be had: the team is those started and this one.
-  }
-  const unsigned started = static_cast<unsigned>(helpers.size()) + 1;
-  barrier.emplace(started);
-  for (unsigned rank = 0; rank < started; ++rank) members[rank] = {rank, started, &*barrier};
-  size.store(started, std::memory_order_release);
-  size.notify_all();
-  body(members[0]);
+  unsigned size = 1;
+  run_with_helpers(
+      std::max(1u, threads) - 1,
+      [&](unsigned helpers) {
+        size = helpers + 1;
+        barrier.emplace(size);
+      },
+      [&](unsigned rank) { body(TeamMember{rank, size, &*barrier}); });
 }
 
 }  // namespace solver

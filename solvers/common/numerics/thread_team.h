@@ -48,9 +48,10 @@ struct Share {
 Share share_of(std::size_t first, std::size_t last, unsigned rank, unsigned size,
                std::size_t granule = 1);
 
-// Runs body on up to `threads` threads, the calling one included, and returns
-// when all have ended. Fewer run when the system gives no more threads; the
-// body learns the team's size from its member. The body must not throw.
+// Runs body on up to `threads` threads, the calling one included (the others
+// from the process's worker pool when it is free), and returns when all
+// have ended. Fewer run when the system gives no more threads; the body
+// learns the team's size from its member. The body must not throw.
 void run_team(unsigned threads, const std::function<void(const TeamMember&)>& body);
 
 }  // namespace solver

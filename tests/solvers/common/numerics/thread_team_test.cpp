@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace solver::testing {
@@ -57,6 +59,37 @@ TEST(ThreadTeam, MembersSeeEachOthersWorkAfterEveryMeeting) {
   });
   EXPECT_EQ(members.load(), kThreads);
   EXPECT_EQ(wrong.load(), 0);
+}
+
+// Teams started one after the other, from two threads at once and from
+// inside a team's member each get their members: the pool serves one
+// caller at a time, the others start threads of their own.
+TEST(ThreadTeam, TeamsAfterEachOtherAtOnceAndInsideATeam) {
+  const auto team_of = [](unsigned threads) {
+    std::atomic<unsigned> ran{0}, size{0};
+    run_team(threads, [&](const TeamMember& m) {
+      ++ran;
+      if (m.rank == 0) size = m.size;
+      m.sync();
+    });
+    return std::pair<unsigned, unsigned>{ran.load(), size.load()};
+  };
+  for (const unsigned threads : {1u, 3u, 6u, 2u, 6u})
+    EXPECT_EQ(team_of(threads), (std::pair<unsigned, unsigned>{threads, threads}));
+
+  std::pair<unsigned, unsigned> elsewhere{}, inside{};
+  std::thread other([&] {
+    for (int round = 0; round < 50; ++round) elsewhere = team_of(3);
+  });
+  for (int round = 0; round < 50; ++round) EXPECT_EQ(team_of(4), (std::pair<unsigned, unsigned>{4, 4}));
+  other.join();
+  EXPECT_EQ(elsewhere, (std::pair<unsigned, unsigned>{3, 3}));
+
+  run_team(2, [&](const TeamMember& m) {
+    if (m.rank == 1) inside = team_of(3);
+    m.sync();
+  });
+  EXPECT_EQ(inside, (std::pair<unsigned, unsigned>{3, 3}));
 }
 
 }  // namespace
