@@ -3,7 +3,7 @@
 // evaluation points around it, for N = 1,000, 2,000 and 4,000; 8,000 when
 // asked for (--large, or a filter that names 8000); 16,000 (2 GB a matrix,
 // for a machine of 24 GB) only when a filter names it. The best of three
-// runs, and of three cgesv calls, taken in turn. Each run is a child
+// runs, and then of three cgesv calls. Each run is a child
 // process of its own (this program again, with --run), so its peak resident
 // size is its own.
 // Counters: seconds of reading, assembly, factorisation, solve, evaluation
@@ -29,6 +29,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench/fast_solver/child_run.h"
 #include "bench/fast_solver/lapack_solve.h"
@@ -124,8 +125,9 @@ void BM_Pellorn(benchmark::State& state) {
   ChildFigures child;
   double lapack = 1e30;
   for (auto _ : state) {
-    // The best of three of each, taken in turn, so both see the same
-    // machine state.
+    // The best of three of each. The runs come first: a child started by
+    // a parent that holds memory (OpenBLAS's buffers after cgesv) counts
+    // it in its peak.
     for (int round = 0; round < kRounds; ++round) {
       const ChildFigures next = spawn_child(n);
       if (!next.ok) {
@@ -133,10 +135,9 @@ void BM_Pellorn(benchmark::State& state) {
         break;
       }
       if (!child.ok || bench::sum_of(next.seconds) < bench::sum_of(child.seconds)) child = next;
-      // Made after each run and freed before the next: a child started
-      // by a parent that holds it would count it in its peak.
-      lapack = std::min(lapack, bench::cgesv_seconds(bench::dominant_matrix(n), n));
     }
+    const std::vector<bench::cfloat> matrix = bench::dominant_matrix(n);
+    for (int round = 0; round < kRounds; ++round) lapack = std::min(lapack, bench::cgesv_seconds(matrix, n));
     state.SetIterationTime(bench::sum_of(child.seconds));
   }
   if (!child.ok) {
