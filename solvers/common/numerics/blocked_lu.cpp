@@ -35,10 +35,8 @@ constexpr std::size_t kRowsPerTeamMember = 100;
 // Columns between the bounds of the members' shares of columns: whole cache
 // lines, so that no two members write into one.
 constexpr std::size_t kColumnGranule = 8;
-// Rows of a matrix product per BLAS call: OpenBLAS packs the rows of a
-// product into its work buffer, and each member's buffer stays as large as
-// the most rows it packed.
-constexpr std::size_t kProductRows = 1024;
+// Rows of the next block per chunk (see Elimination::load_next_block).
+constexpr std::size_t kLoadRows = 128;
 
 const cfloat kOne{1.0f, 0.0f};
 const cfloat kMinusOne{-1.0f, 0.0f};
@@ -80,21 +78,20 @@ class TeamLu {
     if (!rows.empty()) copy_into_panel(a_.a, a_.ld, rows.begin, rows.end, k0, panel_rows(k0, k1, rows.begin));
   }
 
-  // Block [k1, k2) into its buffer, brought up to date on the way with
-  // block [k0, k1), whose rows' part of it solve_block_rows has formed;
-  // each member of `g` its own rows.
-  void load_updated_block(const TeamMember& g, std::size_t k0, std::size_t k1, std::size_t k2) {
-    claim_buffer(k1, k0);
-    const Share rows = share_of(k1, n_, g.rank, g.size);
-    if (rows.empty()) return;
+  // The buffer of block [k1, k2), which follows block [k0, k1); every
+  // member, before it loads rows into it.
+  void claim_next_block(std::size_t k0, std::size_t k1) { claim_buffer(k1, k0); }
+
+  // Rows `rows` of block [k1, k2) into its buffer, brought up to date on
+  // the way with block [k0, k1), whose rows' part of it solve_block_rows
+  // has formed.
+  void load_updated_rows(std::size_t k0, std::size_t k1, std::size_t k2, const Share& rows) {
     const PanelColumns before = panel(k0, k1);
-    copy_into_panel(a_.a, a_.ld, rows.begin, rows.end, k1, panel_rows(k1, k2, rows.begin));
-    for (std::size_t r = rows.begin; r < rows.end; r += kProductRows) {
-      const std::size_t count = std::min(kProductRows, rows.end - r);
-      const PanelColumns next = panel_rows(k1, k2, r);
-      cblas_cgemm(CblasColMajor, CblasNoTrans, CblasTrans, blas(count), blas(k2 - k1), blas(k1 - k0), &kMinusOne,
-                  &before.at(r - k0, 0), blas(before.stride), &a_(k0, k1), ld_, &kOne, next.data, blas(next.stride));
-    }
+    const PanelColumns next = panel_rows(k1, k2, rows.begin);
+    copy_into_panel(a_.a, a_.ld, rows.begin, rows.end, k1, next);
+    cblas_cgemm(CblasColMajor, CblasNoTrans, CblasTrans, blas(rows.end - rows.begin), blas(k2 - k1), blas(k1 - k0),
+                &kMinusOne, &before.at(rows.begin - k0, 0), blas(before.stride), &a_(k0, k1), ld_, &kOne, next.data,
+                blas(next.stride));
   }
 
   // Block [k0, k1) from its buffer back into the matrix, each member of
@@ -256,8 +253,22 @@ struct Elimination {
   // while no member takes from them.
   TileQueue& tiles;
 
-  // Members that have brought their rows of the next block up to date.
-  std::atomic<unsigned> loaded{0};
+  // The rows of the next block handed out to the members in chunks, so
+  // that members kept from their processor a while leave less to wait for,
+  // and how many have been brought up to date.
+  std::atomic<std::size_t> next_row{0};
+  std::atomic<std::size_t> rows_loaded{0};
+
+  // Brings the chunks of rows this member takes of block [k1, k2) up to
+  // date with block [k0, k1) into the block's buffer.
+  void load_next_block(TeamLu& lu, std::size_t k0, std::size_t k1, std::size_t k2) {
+    for (std::size_t r = next_row.fetch_add(kLoadRows, std::memory_order_relaxed); r < a.n;
+         r = next_row.fetch_add(kLoadRows, std::memory_order_relaxed)) {
+      const std::size_t end = std::min(a.n, r + kLoadRows);
+      lu.load_updated_rows(k0, k1, k2, {r, end});
+      rows_loaded.fetch_add(end - r, std::memory_order_acq_rel);
+    }
+  }
 
   // Brings up to date with block [k0, k1) the tiles this member takes; the
   // member of a piece's first tile forms the block's rows of the piece.
@@ -273,10 +284,10 @@ struct Elimination {
     }
   }
 
-  // Member 0 waits until every member has brought its rows of the next
-  // block up to date.
-  void wait_until_loaded(unsigned members) const {
-    while (loaded.load(std::memory_order_acquire) != members) std::this_thread::yield();
+  // Member 0 waits until every row of the next block, from k1 on, is up
+  // to date.
+  void wait_until_loaded(std::size_t k1) const {
+    while (rows_loaded.load(std::memory_order_acquire) != a.n - k1) std::this_thread::yield();
   }
 
   // Member 0 (the calling thread, which reports progress) factorises block
@@ -334,14 +345,15 @@ void eliminate_ahead(Elimination& e, TeamLu& lu, const TeamMember& m) {
     const std::size_t k2 = block_end(k1, n, e.block);
     if (m.rank == 0) {
       e.tiles.reset(k2, n, k1, n, m.size);
-      e.loaded.store(0, std::memory_order_relaxed);
+      e.next_row.store(k1, std::memory_order_relaxed);
+      e.rows_loaded.store(0, std::memory_order_relaxed);
     }
     lu.solve_block_rows(m, k0, k1, k1, k2);
+    lu.claim_next_block(k0, k1);
     m.sync();
-    lu.load_updated_block(m, k0, k1, k2);
-    e.loaded.fetch_add(1, std::memory_order_acq_rel);
+    e.load_next_block(lu, k0, k1, k2);
     if (m.rank == 0) {
-      e.wait_until_loaded(m.size);
+      e.wait_until_loaded(k1);
       e.factorise(lu, m, k1, k2);
     }
     if (m.rank != 0 || m.size == 1) lu.store_block(others(m), k0, k1);
