@@ -2,7 +2,7 @@
 // complex systems of order N: the blocked factorisation against OpenBLAS's
 // cgesv on the same matrix in the same run, best of three of each taken in
 // turn (counters blocked_s, cgesv_s, ratio), and the sequential reference.
-// BM_Blocked/N/B/L: B columns per block (0: the default, 192), L = 1 with
+// BM_Blocked/N/B/L: B columns per block (0: the default, 96 to 192 by N), L = 1 with
 // look-ahead (the default form), 0 with the blocks strictly in turn. Both
 // solvers take KESTROW_SOLVER_THREADS threads (default: every core).
 //   fast_solver_bench --benchmark_filter='Blocked/.*/0/1'    the default form, N = 1,000 .. 8,000

@@ -375,7 +375,7 @@ void eliminate_ahead(Elimination& e, TeamLu& lu, const TeamMember& m) {
 Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::span<const float> scale,
                       ProgressSink& progress, const SolverOptions& options, SolveResult& result) {
   const unsigned threads = thread_count(options, a.n, kRowsPerTeamMember);
-  const std::size_t block = block_columns(options);
+  const std::size_t block = factorisation_block(options, a.n);
   TeamLu::Meeting meeting(a.n, block);
   Stop stop;
   TileQueue tiles(a.n);

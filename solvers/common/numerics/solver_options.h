@@ -8,7 +8,7 @@
 //   KESTROW_SOLVER=reference   sequential elimination, assembly and evaluation
 //   KESTROW_SOLVER=fast        blocked factorisation on all cores (default)
 //   KESTROW_SOLVER_THREADS=N   at most N threads (default: every core)
-//   KESTROW_SOLVER_BLOCK=B     columns per factorisation block (default 192)
+//   KESTROW_SOLVER_BLOCK=B     columns per factorisation block (default 96 to 192 by the order)
 //   KESTROW_SOLVER_LOOK_AHEAD=0  the factorisation's blocks strictly in turn
 //                              (default: the next block while the rest is updated)
 //   KESTROW_SOLVER_HUGE_PAGES=0  the system matrix in the ordinary pages of
@@ -45,7 +45,17 @@ void clear_solver_options();
 unsigned thread_count(const SolverOptions& options, std::size_t items,
                       std::size_t least_per_thread);
 
-// Columns per factorisation block (at least 1).
+// Columns per block (at least 1): the options' width, else kDefaultBlock;
+// the blocks of the forward substitution, and the widest the factorisation
+// takes.
 std::size_t block_columns(const SolverOptions& options);
+
+// The columns per block the factorisation of a system of order n takes:
+// the options' width when they give one; by default narrower for smaller
+// systems (one member factorises a block while the others bring the rest up
+// to date, and a small system has little rest: order 1,000 factorised in
+// 0.015-0.018 s in blocks of 96 or 128 against 0.021-0.024 s in blocks of
+// 192).
+std::size_t factorisation_block(const SolverOptions& options, std::size_t n);
 
 }  // namespace solver
