@@ -22,6 +22,11 @@ constexpr auto kPollTime = std::chrono::milliseconds(2);
 class WorkerPool {
  public:
   ~WorkerPool() {
+    if (getpid() != creator_) {
+      // Inherited by fork: the workers are the parent's, not running here.
+      for (Worker& w : workers_) w.thread.detach();
+      return;
+    }
     for (Worker& w : workers_) {
       w.stopping.store(true, std::memory_order_relaxed);
       w.start.fetch_add(1, std::memory_order_release);
@@ -113,6 +118,7 @@ class WorkerPool {
     }
   }
 
+  const pid_t creator_ = getpid();
   std::mutex lease_;
   std::deque<Worker> workers_;  // a deque: a worker's place stays while others are added
   const std::function<void(unsigned)>* job_ = nullptr;

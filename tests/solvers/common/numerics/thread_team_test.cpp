@@ -1,8 +1,11 @@
 #include "solvers/common/numerics/thread_team.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -90,6 +93,28 @@ TEST(ThreadTeam, TeamsAfterEachOtherAtOnceAndInsideATeam) {
     m.sync();
   });
   EXPECT_EQ(inside, (std::pair<unsigned, unsigned>{3, 3}));
+}
+
+// A child made by fork after the pool has workers gets teams of its own and
+// ends normally (the parent's workers are not there to be joined).
+TEST(ThreadTeam, AForkedChildRunsTeamsAndEnds) {
+  std::atomic<unsigned> ran{0};
+  run_team(4, [&](const TeamMember&) { ++ran; });
+  ASSERT_EQ(ran.load(), 4u);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::atomic<unsigned> in_child{0};
+    run_team(4, [&](const TeamMember& m) {
+      ++in_child;
+      m.sync();
+    });
+    std::exit(in_child.load() == 4 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
