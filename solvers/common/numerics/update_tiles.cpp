@@ -10,14 +10,25 @@ namespace {
 // Columns between the bounds of pieces: whole cache lines, so that no two
 // members write into one.
 constexpr std::size_t kColumnGranule = 8;
-// The narrowest piece of columns.
+// The narrowest piece of columns, and in a wide region: wider pieces do
+// more of the product per packing of its operands, narrow ones let the
+// members end together (order 4,000: 1.10-1.16 times cgesv with the wide
+// rule, 1.25-1.33 with the narrow one alone; below 2,000 columns the
+// narrow rule does better).
 constexpr std::size_t kLeastPiece = 64;
+constexpr std::size_t kLeastWidePiece = 128;
+constexpr std::size_t kWideRegion = 2048;
 // Rows of a tile: also caps OpenBLAS's work buffer per thread, which stays
 // as large as the most rows of a product it packed.
 constexpr std::size_t kTileRows = 1024;
 
-std::size_t piece(std::size_t left, unsigned members) {
-  const std::size_t share = std::max(kLeastPiece, left / (2 * std::max(1u, members)));
+// The next piece's width, `left` columns being left of a region of
+// `width`: in a wide region a member's share of what is left, else half a
+// share.
+std::size_t piece(std::size_t left, std::size_t width, unsigned members) {
+  const std::size_t m = std::max(1u, members);
+  const std::size_t share =
+      width >= kWideRegion ? std::max(kLeastWidePiece, left / m) : std::max(kLeastPiece, left / (2 * m));
   return std::min(left, (share + kColumnGranule - 1) / kColumnGranule * kColumnGranule);
 }
 
@@ -31,7 +42,7 @@ TileQueue::TileQueue(std::size_t n) : ready_(new std::atomic<std::size_t>[n / kL
 void TileQueue::reset(std::size_t c0, std::size_t c1, std::size_t r0, std::size_t r1, unsigned members) {
   bounds_.clear();
   bounds_.push_back(c0);
-  for (std::size_t c = c0; c < c1;) bounds_.push_back(c += piece(c1 - c, members));
+  for (std::size_t c = c0; c < c1;) bounds_.push_back(c += piece(c1 - c, c1 - c0, members));
   r0_ = r0;
   r1_ = r1;
   chunks_ = r1 > r0 ? (r1 - r0 + kTileRows - 1) / kTileRows : 0;
