@@ -26,8 +26,12 @@ using namespace pivot_rule;
 
 namespace {
 
-// Rows of work each thread should have at least.
+// Rows of work each thread should have at least, and rows per piece of the
+// row scan (small pieces even out the threads' shares of the matrix's
+// reading: order 4,000 scanned in 3.8 ms in pieces of 32, 5.2 ms in pieces
+// of 192).
 constexpr std::size_t kRowsPerThread = 96;
+constexpr std::size_t kScanRows = 32;
 // Rows of the matrix per member of the factorising team: a small system
 // splits into pieces too small to be worth a thread (order 1,000: ten
 // members, 0.021-0.024 s against 0.026-0.029 s on four).
@@ -204,9 +208,8 @@ enum class Scan { ok, matrix_error, cancelled };
 Scan scan_rows(const MatrixView& a, std::span<std::size_t> pivot, std::vector<float>& scale,
                const SolverOptions& options, ProgressSink& progress, SolveResult& result) {
   const std::size_t n = a.n;
-  const std::size_t rows = block_columns(options);
   const bool going_on = parallel_chunks(
-      n, rows, thread_count(options, n, kRowsPerThread),
+      n, kScanRows, thread_count(options, n, kRowsPerThread),
       [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) scale[i] = row_scale(a, i);
       },

@@ -37,14 +37,18 @@ inline cfloat divide(cfloat a, cfloat b) {
           (b.real() * a.imag() - b.imag() * a.real()) * inv};
 }
 
-// The largest modulus in row i of a.
+// The largest modulus in row i of a: the square root of the largest
+// re^2 + im^2, the same value as the largest of the moduli (the square
+// root is monotonic and its result correctly rounded), with one root
+// instead of one per entry; NaN is passed over in both.
 inline float row_scale(const MatrixView& a, std::size_t i) {
+  const cfloat* row = &a(i, 0);
   float largest = 0.0f;
   for (std::size_t j = 0; j < a.n; ++j) {
-    const float m = modulus(a(i, j));
+    const float m = row[j].real() * row[j].real() + row[j].imag() * row[j].imag();
     if (m > largest) largest = m;
   }
-  return largest;
+  return std::sqrt(largest);
 }
 
 struct Pivot {

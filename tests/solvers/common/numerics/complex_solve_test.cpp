@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <complex>
+#include <limits>
 #include <random>
 #include <vector>
 
 #include "solvers/common/entry_frame.h"
+#include "solvers/common/numerics/pivot_rule.h"
 
 namespace solver {
 namespace {
@@ -41,6 +44,30 @@ class RecordingProgress : public ProgressSink {
   int cancel_bar = 0;
   int cancel_at = 0;
 };
+
+// The row's scale is the largest of the entries' moduli, bit for bit,
+// whatever the entries: near-ties that one rounding makes equal, NaN passed
+// over, infinities, moduli that overflow, subnormal parts, a zero row.
+TEST(ComplexSolve, RowScaleIsTheLargestModulus) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  const std::vector<std::vector<cfloat>> rows = {
+      {{3.0f, 4.0f}, {0.0f, 5.0f}, {4.0f, 3.0f}},
+      {{1.0f, std::nextafter(1.0f, 2.0f)}, {std::nextafter(1.0f, 2.0f), 1.0f}, {1.0f, 1.0f}},
+      {{nan, 1.0f}, {2.0f, 0.5f}, {0.1f, nan}},
+      {{inf, 0.0f}, {1.0f, 1.0f}},
+      {{3e19f, 3e19f}, {1.0f, 0.0f}},
+      {{1e-40f, 2e-40f}, {0.0f, 3e-40f}},
+      {{0.0f, 0.0f}, {0.0f, -0.0f}},
+  };
+  for (const std::vector<cfloat>& row : rows) {
+    std::vector<cfloat> entries = row;
+    const MatrixView a{entries.data(), entries.size(), entries.size()};
+    float largest = 0.0f;
+    for (const cfloat v : row)
+      if (pivot_rule::modulus(v) > largest) largest = pivot_rule::modulus(v);
+    EXPECT_EQ(pivot_rule::row_scale(a, 0), largest) << row.size();
+  }
+}
 
 TEST(ComplexSolve, OrderOneDividesAfterTheRowScan) {
   Dense a(1);
