@@ -18,6 +18,10 @@ constexpr std::size_t kColumnGranule = 8;
 constexpr std::size_t kLeastPiece = 64;
 constexpr std::size_t kLeastWidePiece = 128;
 constexpr std::size_t kWideRegion = 2048;
+// The widest piece: OpenBLAS's work buffer of each member grows with the
+// columns of the products it forms (order 8,000 without this bound: 1.13
+// matrices of extra memory; with it 1.08).
+constexpr std::size_t kWidestPiece = 256;
 // Rows of a tile: also caps OpenBLAS's work buffer per thread, which stays
 // as large as the most rows of a product it packed.
 constexpr std::size_t kTileRows = 1024;
@@ -28,7 +32,7 @@ constexpr std::size_t kTileRows = 1024;
 std::size_t piece(std::size_t left, std::size_t width, unsigned members) {
   const std::size_t m = std::max(1u, members);
   const std::size_t share =
-      width >= kWideRegion ? std::max(kLeastWidePiece, left / m) : std::max(kLeastPiece, left / (2 * m));
+      width >= kWideRegion ? std::clamp(left / m, kLeastWidePiece, kWidestPiece) : std::max(kLeastPiece, left / (2 * m));
   return std::min(left, (share + kColumnGranule - 1) / kColumnGranule * kColumnGranule);
 }
 
