@@ -68,13 +68,18 @@ bool parallel_chunks(std::size_t count, std::size_t chunk, unsigned threads,
           }
           return;
         }
-        while (queue.run_one()) {
-          reported = queue.done();
-          if (!between(reported)) {
-            going_on = false;
-            queue.stop();
-            break;
+        try {
+          while (queue.run_one()) {
+            reported = queue.done();
+            if (!between(reported)) {
+              going_on = false;
+              queue.stop();
+              break;
+            }
           }
+        } catch (...) {
+          queue.stop();  // the others end with the chunks under way
+          throw;
         }
       });
   if (queue.error()) std::rethrow_exception(queue.error());

@@ -62,15 +62,14 @@ class WorkerPool {
       workers_[i].start.fetch_add(1, std::memory_order_release);
       workers_[i].start.notify_one();
     }
-    job(0);
-    const auto since = std::chrono::steady_clock::now();
-    for (unsigned left = unfinished_.load(std::memory_order_acquire); left != 0;
-         left = unfinished_.load(std::memory_order_acquire)) {
-      if (std::chrono::steady_clock::now() - since > kPollTime)
-        unfinished_.wait(left, std::memory_order_acquire);
-      else
-        std::this_thread::yield();
+    try {
+      job(0);
+    } catch (...) {
+      // The workers use what the caller's frame holds: they end first.
+      wait_for_workers();
+      throw;
     }
+    wait_for_workers();
   }
 
   // The pool of this process: a child made by fork has none of the
@@ -104,6 +103,17 @@ class WorkerPool {
       if (w.stopping.load(std::memory_order_relaxed)) return;
       (*job_)(index);
       if (unfinished_.fetch_sub(1, std::memory_order_acq_rel) == 1) unfinished_.notify_one();
+    }
+  }
+
+  void wait_for_workers() {
+    const auto since = std::chrono::steady_clock::now();
+    for (unsigned left = unfinished_.load(std::memory_order_acquire); left != 0;
+         left = unfinished_.load(std::memory_order_acquire)) {
+      if (std::chrono::steady_clock::now() - since > kPollTime)
+        unfinished_.wait(left, std::memory_order_acquire);
+      else
+        std::this_thread::yield();
     }
   }
 

@@ -70,6 +70,28 @@ TEST(ParallelChunks, AFailingChunkIsReportedOnTheCallingThread) {
                std::runtime_error);
 }
 
+// A progress call that throws on the calling thread leaves parallel_chunks
+// only after the other threads' chunks have ended (they use the loop's
+// state); the threads then serve the next loop.
+TEST(ParallelChunks, AThrowingProgressCallWaitsForTheOtherThreads) {
+  std::atomic<int> ran{0};
+  EXPECT_THROW(parallel_chunks(
+                   64, 1, 4,
+                   [&](std::size_t, std::size_t) {
+                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                     ++ran;
+                   },
+                   [](std::size_t) -> bool { throw std::runtime_error("progress"); }),
+               std::runtime_error);
+  const int after_throw = ran.load();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(ran.load(), after_throw);  // nothing ran on after the loop left
+  std::atomic<int> again{0};
+  EXPECT_TRUE(parallel_chunks(
+      16, 1, 4, [&](std::size_t, std::size_t) { ++again; }, [](std::size_t) { return true; }));
+  EXPECT_EQ(again.load(), 16);
+}
+
 TEST(ParallelChunks, NothingToDoCallsNoBody) {
   bool called = false;
   EXPECT_TRUE(parallel_chunks(
