@@ -1,10 +1,11 @@
 // What the two libraries count as the peak need of a run: the system with
 // its right-hand side and pivots, the points, and in the multi-core form
-// the packing space of the BLAS calls and the two blocks of columns the
-// factorisation copies out (it works in place otherwise), the threads' work
-// space and (Sulvane) every direction's strengths; never
-// less than the matrix, and far below the estimate, which counts a
-// zone-sized second matrix, where a zone is as large as the system.
+// the packing space of the BLAS calls (two blocks of columns) and the two
+// blocks of columns the factorisation copies out (it works in place
+// otherwise), the threads' work space and (Sulvane) every direction's
+// strengths; never less than the matrix, and far below the estimate, which
+// counts a zone-sized second matrix, where a zone is as large as the
+// system.
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ TEST_P(PeakNeed, CountsWhatTheRunAllocates) {
   EXPECT_LT(reference, 1.05 * matrix);
   EXPECT_LT(reference, 0.6 * GetParam().estimate(kBounds));
   const double fast = need_under(kFast);
-  const double blocks = 3 * 8 * kOrder * 256;  // packing, the block factorised and the one applied
+  const double blocks = 4 * 8 * kOrder * 256;  // packing, the block factorised and the one applied
   const double packing_threads_and_directions = blocks + 4 * kThreadWorkBytes + GetParam().fast_extra;
   EXPECT_GE(fast - reference, packing_threads_and_directions);
   EXPECT_LT(fast - reference, 1.25 * packing_threads_and_directions);

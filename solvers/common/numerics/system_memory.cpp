@@ -18,11 +18,12 @@ double system_peak_bytes(std::size_t order, std::size_t elements, const SolverOp
   if (options.algorithm == SolverAlgorithm::reference) return bytes + 4.0 * n;  // row scales
   // The factorisation works in place: row scales and substitution steps,
   // two blocks of columns copied out while they are factorised and used,
-  // and the BLAS calls of its update pack their operands, about a block of
-  // columns of the matrix between them (measured: a run of order 8,000
-  // holds some 9 MB beyond the rest of this count).
+  // and the BLAS calls of its update pack their operands, up to two blocks
+  // of columns of the matrix between them (measured: a run of order 16,000
+  // came within 0.3 MB of a count with one block for them, one of 8,000
+  // within 9 MB).
   const double scales_and_steps = 4.0 * n + index * n;
-  const double packing = 3 * entry * n * static_cast<double>(block_columns(options));
+  const double packing = 4 * entry * n * static_cast<double>(block_columns(options));
   const double threads = thread_count(options, order, 1);
   const double per_thread = assembly_tile_bytes() + entry * mb + kThreadWorkBytes;
   return bytes + scales_and_steps + packing + threads * per_thread;
