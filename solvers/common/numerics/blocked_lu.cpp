@@ -7,7 +7,6 @@
 #include <atomic>
 #include <new>
 #include <thread>
-#include <cmath>
 #include <vector>
 
 #include "solvers/common/numerics/blas_threads.h"
@@ -36,9 +35,6 @@ constexpr std::size_t kScanRows = 32;
 // splits into pieces too small to be worth a thread (order 1,000: ten
 // members, 0.021-0.024 s against 0.026-0.029 s on four).
 constexpr std::size_t kRowsPerTeamMember = 100;
-// Columns between the bounds of the members' shares of columns: whole cache
-// lines, so that no two members write into one.
-constexpr std::size_t kColumnGranule = 8;
 // Rows of the next block per chunk (see Elimination::load_next_block).
 constexpr std::size_t kLoadRows = 128;
 

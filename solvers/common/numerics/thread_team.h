@@ -42,6 +42,11 @@ struct Share {
   bool empty() const { return begin >= end; }
 };
 
+// Columns between the bounds of the members' shares of a row-ordered
+// complex matrix: a whole cache line of entries, so that no two members
+// write into one.
+inline constexpr std::size_t kColumnGranule = 8;
+
 // Member `rank` of `size`'s share of [first, last), in pieces whose bounds
 // lie `granule` apart from first (the last piece takes the rest); members
 // beyond the pieces get an empty share.

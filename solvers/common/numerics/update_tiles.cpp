@@ -7,9 +7,6 @@ namespace solver {
 
 namespace {
 
-// Columns between the bounds of pieces: whole cache lines, so that no two
-// members write into one.
-constexpr std::size_t kColumnGranule = 8;
 // The narrowest piece of columns, and in a wide region: wider pieces do
 // more of the product per packing of its operands, narrow ones let the
 // members end together (order 4,000: 1.10-1.16 times cgesv with the wide

@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -18,6 +20,20 @@ namespace {
 // A worker done with a piece polls for the next for this long (a run's
 // pieces come in quick succession), yielding its processor, then sleeps.
 constexpr auto kPollTime = std::chrono::milliseconds(2);
+
+// Returns once `value` is no longer `old`: polling, yielding the processor,
+// for kPollTime, then asleep.
+template <typename T>
+void wait_while_equal(const std::atomic<T>& value, T old) {
+  const auto since = std::chrono::steady_clock::now();
+  while (value.load(std::memory_order_acquire) == old) {
+    if (std::chrono::steady_clock::now() - since > kPollTime) {
+      value.wait(old, std::memory_order_acquire);
+      return;
+    }
+    std::this_thread::yield();
+  }
+}
 
 class WorkerPool {
  public:
@@ -98,7 +114,7 @@ class WorkerPool {
   void serve(Worker& w, unsigned index) {
     std::uint64_t seen = 0;
     for (;;) {
-      wait_for_piece(w, seen);
+      wait_while_equal(w.start, seen);
       seen = w.start.load(std::memory_order_acquire);
       if (w.stopping.load(std::memory_order_relaxed)) return;
       (*job_)(index);
@@ -106,26 +122,10 @@ class WorkerPool {
     }
   }
 
-  void wait_for_workers() {
-    const auto since = std::chrono::steady_clock::now();
+  void wait_for_workers() const {
     for (unsigned left = unfinished_.load(std::memory_order_acquire); left != 0;
-         left = unfinished_.load(std::memory_order_acquire)) {
-      if (std::chrono::steady_clock::now() - since > kPollTime)
-        unfinished_.wait(left, std::memory_order_acquire);
-      else
-        std::this_thread::yield();
-    }
-  }
-
-  static void wait_for_piece(const Worker& w, std::uint64_t seen) {
-    const auto since = std::chrono::steady_clock::now();
-    while (w.start.load(std::memory_order_acquire) == seen) {
-      if (std::chrono::steady_clock::now() - since > kPollTime) {
-        w.start.wait(seen, std::memory_order_acquire);
-        return;
-      }
-      std::this_thread::yield();
-    }
+         left = unfinished_.load(std::memory_order_acquire))
+      wait_while_equal(unfinished_, left);
   }
 
   const pid_t creator_ = getpid();
