@@ -8,6 +8,15 @@
 //   fast_solver_bench --benchmark_filter='Blocked/.*/0/1'    the default form, N = 1,000 .. 8,000
 //   fast_solver_bench --benchmark_filter='Blocked/4000/'     the variants side by side
 //   fast_solver_bench --benchmark_filter=Reference/2000
+// BM_PanelChain/N: the dependent chain inside the factorisation and the
+// solve, on one thread: each block's factorisation on its column-ordered
+// copy (the blocks of the default width, each from its first row down;
+// every block waits for the one before, so their sum bounds the blocked
+// factorisation from below whatever the other threads do), and the back
+// substitution (one chain of sums, as the reference forms it); against
+// cgesv of the same order (counters panels_s, back_s, cgesv_s,
+// panels_per_cgesv).
+//   fast_solver_bench --benchmark_filter=PanelChain
 // On a quiet machine, for the table of factorisation and whole runs
 // (phases, peak resident memory, cgesv in the same run):
 //   cmake --build build --target fast_solver_bench pellorn_phases_bench
@@ -19,10 +28,13 @@
 #include <algorithm>
 #include <chrono>
 #include <complex>
+#include <random>
 #include <vector>
 
 #include "bench/fast_solver/lapack_solve.h"
+#include "solvers/common/numerics/blas_threads.h"
 #include "solvers/common/numerics/blocked_lu.h"
+#include "solvers/common/numerics/column_panel.h"
 #include "solvers/common/numerics/complex_solve.h"
 #include "solvers/common/numerics/reference_lu.h"
 
@@ -79,8 +91,67 @@ void BM_Reference(benchmark::State& state) {
   }
 }
 
+// The blocks' factorisations of a system of order n one after the other,
+// each on random values of its height, in seconds.
+double panel_chain_seconds(std::size_t n) {
+  const std::size_t block = factorisation_block(solver_options(), n);
+  std::mt19937 gen(static_cast<unsigned>(n));
+  std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+  std::vector<cfloat> values(n * block), panel(n * block);
+  for (cfloat& v : values) v = {u(gen), u(gen)};
+  const std::vector<float> scale(n, 1.0f);
+  std::vector<std::size_t> pivot_rows(block);
+  use_blas_threads(1);
+  double seconds = 0.0;
+  for (std::size_t k0 = 0; k0 + 1 < n; k0 += block) {
+    const std::size_t rows = n - k0, width = std::min(block, rows);
+    std::copy(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(rows * width), panel.begin());
+    const auto start = std::chrono::steady_clock::now();
+    const std::size_t done = factorise_panel({panel.data(), rows, width, rows}, scale, pivot_rows, std::min(width, rows - 1));
+    seconds += seconds_since(start);
+    benchmark::DoNotOptimize(done);
+  }
+  use_blas_threads(static_cast<unsigned>(bench::bench_threads()));
+  return seconds;
+}
+
+double back_substitution_seconds(const std::vector<cfloat>& matrix, std::size_t n) {
+  std::vector<cfloat> a = matrix, b(n, cfloat{1.0f, 0.0f});
+  const auto start = std::chrono::steady_clock::now();
+  back_substitution({a.data(), n, n}, b);
+  const double s = seconds_since(start);
+  benchmark::DoNotOptimize(b.data());
+  return s;
+}
+
+void BM_PanelChain(benchmark::State& state) {
+  const std::size_t n = static_cast<std::size_t>(state.range(0));
+  const std::vector<cfloat> matrix = dominant_matrix(n);
+  double panels = 1e30, back = 1e30, lapack = 1e30;
+  for (auto _ : state) {
+    for (int round = 0; round < 3; ++round) {
+      panels = std::min(panels, panel_chain_seconds(n));
+      back = std::min(back, back_substitution_seconds(matrix, n));
+      lapack = std::min(lapack, cgesv_seconds(matrix, n));
+    }
+    state.SetIterationTime(panels);
+  }
+  state.counters["panels_s"] = panels;
+  state.counters["back_s"] = back;
+  state.counters["cgesv_s"] = lapack;
+  state.counters["panels_per_cgesv"] = panels / lapack;
+}
+
 BENCHMARK(BM_Blocked)
     ->ArgsProduct({{1000, 2000, 4000, 8000}, {0, 96, 128, 192, 256, 384}, {1, 0}})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_PanelChain)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
