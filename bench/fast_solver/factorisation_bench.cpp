@@ -10,7 +10,7 @@
 //   fast_solver_bench --benchmark_filter=Reference/2000
 // BM_PanelChain/N: the dependent chain inside the factorisation and the
 // solve, on one thread: each block's factorisation on its column-ordered
-// copy (the blocks of the default width, each from its first row down;
+// copy (the blocks of the default widths, each from its first row down;
 // every block waits for the one before, so their sum bounds the blocked
 // factorisation from below whatever the other threads do), and the back
 // substitution (one chain of sums, as the reference forms it); against
@@ -94,17 +94,19 @@ void BM_Reference(benchmark::State& state) {
 // The blocks' factorisations of a system of order n one after the other,
 // each on random values of its height, in seconds.
 double panel_chain_seconds(std::size_t n) {
-  const std::size_t block = factorisation_block(solver_options(), n);
+  const SolverOptions& options = solver_options();
+  const std::size_t widest = factorisation_block(options, n);
   std::mt19937 gen(static_cast<unsigned>(n));
   std::uniform_real_distribution<float> u(-1.0f, 1.0f);
-  std::vector<cfloat> values(n * block), panel(n * block);
+  std::vector<cfloat> values(n * widest), panel(n * widest);
   for (cfloat& v : values) v = {u(gen), u(gen)};
   const std::vector<float> scale(n, 1.0f);
-  std::vector<std::size_t> pivot_rows(block);
+  std::vector<std::size_t> pivot_rows(widest);
   use_blas_threads(1);
   double seconds = 0.0;
-  for (std::size_t k0 = 0; k0 + 1 < n; k0 += block) {
-    const std::size_t rows = n - k0, width = std::min(block, rows);
+  for (std::size_t k0 = 0, width = 0; k0 + 1 < n; k0 += width) {
+    const std::size_t rows = n - k0;
+    width = std::min(factorisation_block(options, rows), rows);
     std::copy(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(rows * width), panel.begin());
     const auto start = std::chrono::steady_clock::now();
     const std::size_t done = factorise_panel({panel.data(), rows, width, rows}, scale, pivot_rows, std::min(width, rows - 1));

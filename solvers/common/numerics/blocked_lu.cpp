@@ -235,8 +235,11 @@ struct Stop {
   bool operator()() const { return now.load(std::memory_order_relaxed); }
 };
 
-// The end of the block from k0.
-std::size_t block_end(std::size_t k0, std::size_t n, std::size_t block) { return std::min(n, k0 + block); }
+// The end of the block from k0: as wide as factorisation_block gives for
+// the rows left from k0 on.
+std::size_t block_end(std::size_t k0, std::size_t n, const SolverOptions& options) {
+  return std::min(n, k0 + factorisation_block(options, n - k0));
+}
 
 // Everything the schedules of the blocks share.
 struct Elimination {
@@ -244,7 +247,7 @@ struct Elimination {
   std::span<std::size_t> pivot;
   std::span<const float> scale;
   ProgressSink& progress;
-  std::size_t block;
+  const SolverOptions& options;
   TeamLu::Meeting& meeting;
   SolveResult& result;
   Stop& stop;
@@ -306,7 +309,7 @@ struct Elimination {
 void eliminate_in_turn(Elimination& e, TeamLu& lu, const TeamMember& m) {
   const std::size_t n = e.a.n;
   for (std::size_t k0 = 0, k1 = 0; k0 + 1 < n; k0 = k1) {
-    k1 = block_end(k0, n, e.block);
+    k1 = block_end(k0, n, e.options);
     lu.load_block(m, k0, k1);
     m.sync();
     e.factorise(lu, m, k0, k1);
@@ -334,14 +337,14 @@ TeamMember others(const TeamMember& m) {
 // meet twice a block.
 void eliminate_ahead(Elimination& e, TeamLu& lu, const TeamMember& m) {
   const std::size_t n = e.a.n;
-  std::size_t k0 = 0, k1 = block_end(0, n, e.block);
+  std::size_t k0 = 0, k1 = block_end(0, n, e.options);
   lu.load_block(m, k0, k1);
   m.sync();
   e.factorise(lu, m, k0, k1);
   m.sync();
   if (e.stop()) return;
   while (k1 < n) {
-    const std::size_t k2 = block_end(k1, n, e.block);
+    const std::size_t k2 = block_end(k1, n, e.options);
     if (m.rank == 0) {
       e.tiles.reset(k2, n, k1, n, m.size);
       e.next_row.store(k1, std::memory_order_relaxed);
@@ -374,11 +377,11 @@ void eliminate_ahead(Elimination& e, TeamLu& lu, const TeamMember& m) {
 Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::span<const float> scale,
                       ProgressSink& progress, const SolverOptions& options, SolveResult& result) {
   const unsigned threads = thread_count(options, a.n, kRowsPerTeamMember);
-  const std::size_t block = factorisation_block(options, a.n);
-  TeamLu::Meeting meeting(a.n, block);
+  // The first block is the widest.
+  TeamLu::Meeting meeting(a.n, factorisation_block(options, a.n));
   Stop stop;
   TileQueue tiles(a.n);
-  Elimination e{a, pivot, scale, progress, block, meeting, result, stop, tiles};
+  Elimination e{a, pivot, scale, progress, options, meeting, result, stop, tiles};
   // OpenBLAS's own workers, still polling after an earlier call, would take
   // the cores from the members.
   release_blas_threads();

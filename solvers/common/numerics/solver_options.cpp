@@ -69,10 +69,10 @@ std::size_t block_columns(const SolverOptions& options) {
   return options.block == 0 ? kDefaultBlock : options.block;
 }
 
-std::size_t factorisation_block(const SolverOptions& options, std::size_t n) {
+std::size_t factorisation_block(const SolverOptions& options, std::size_t rows) {
   if (options.block != 0) return options.block;
-  if (n < 1500) return 96;
-  if (n < 3000) return 128;
+  if (rows < 1500) return 96;
+  if (rows < 3000) return 128;
   return kDefaultBlock;
 }
 

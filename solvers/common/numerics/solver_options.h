@@ -8,7 +8,7 @@
 //   KESTROW_SOLVER=reference   sequential elimination, assembly and evaluation
 //   KESTROW_SOLVER=fast        blocked factorisation on all cores (default)
 //   KESTROW_SOLVER_THREADS=N   at most N threads (default: every core)
-//   KESTROW_SOLVER_BLOCK=B     columns per factorisation block (default 96 to 192 by the order)
+//   KESTROW_SOLVER_BLOCK=B     columns per factorisation block (default 96 to 192 by the rows left)
 //   KESTROW_SOLVER_LOOK_AHEAD=0  the factorisation's blocks strictly in turn
 //                              (default: the next block while the rest is updated)
 //   KESTROW_SOLVER_HUGE_PAGES=0  the system matrix in the ordinary pages of
@@ -50,12 +50,16 @@ unsigned thread_count(const SolverOptions& options, std::size_t items,
 // takes.
 std::size_t block_columns(const SolverOptions& options);
 
-// The columns per block the factorisation of a system of order n takes:
-// the options' width when they give one; by default narrower for smaller
-// systems (one member factorises a block while the others bring the rest up
-// to date, and a small system has little rest: order 1,000 factorised in
-// 0.015-0.018 s in blocks of 96 or 128 against 0.021-0.024 s in blocks of
-// 192).
-std::size_t factorisation_block(const SolverOptions& options, std::size_t n);
+// The columns of a factorisation block whose first step leaves `rows` rows
+// to eliminate (the order, for the first block): the options' width when
+// they give one; by default narrower where fewer rows are left. One member
+// factorises a block, at a cost of rows x width^2, while the others bring
+// the rest up to date with the block before, rows^2 x width shared out;
+// each block waits for the one before, so where little rest is left the
+// blocks' chain sets the time (order 1,000 factorised in 0.015-0.018 s in
+// blocks of 96 or 128 against 0.021-0.024 s in blocks of 192; narrower
+// blocks for the last rows of larger systems: order 8,000 in a median of
+// 0.99-1.04 s against 1.06-1.10 s).
+std::size_t factorisation_block(const SolverOptions& options, std::size_t rows);
 
 }  // namespace solver

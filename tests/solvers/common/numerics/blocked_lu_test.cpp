@@ -107,6 +107,43 @@ TEST(BlockedLu, LookAheadAndBlocksInTurnAgreeWithTheReference) {
     }
 }
 
+// One blocked solve of a copy of `a`.
+struct BlockedSolve {
+  std::vector<cfloat> x;
+  std::vector<std::size_t> pivot;
+  SolveResult result;
+};
+
+BlockedSolve solve_blocked(const Dense& a, const std::vector<cfloat>& b, const SolverOptions& options) {
+  Dense factors = a;
+  BlockedSolve s{b, std::vector<std::size_t>(a.n), {}};
+  NullProgress quiet;
+  s.result = blocked_complex_solve(factors.view(), s.x, s.pivot, 1, quiet, options);
+  return s;
+}
+
+// By default the blocks narrow where few rows are left (order 1,600: a
+// block of 128 columns, then blocks of 96): the same pivots as blocks of
+// one width, a solution as close, with and without look-ahead.
+TEST(BlockedLu, BlocksNarrowingOnTheWayAgreeWithBlocksOfOneWidth) {
+  const std::size_t n = 1600;
+  const Dense a = shuffled_system(n, 31);
+  const std::vector<cfloat> b = random_vector(n, 32);
+  const BlockedSolve uniform = solve_blocked(a, b, fast_options(96));
+  ASSERT_EQ(uniform.result.status, kSolveOk);
+  for (const bool look_ahead : {true, false}) {
+    SCOPED_TRACE(::testing::Message() << "look-ahead " << look_ahead);
+    const SolverOptions options{SolverAlgorithm::fast, 4, 0, look_ahead};
+    ASSERT_EQ(factorisation_block(options, n), 128u);
+    ASSERT_EQ(factorisation_block(options, n - 128), 96u);
+    const BlockedSolve narrowing = solve_blocked(a, b, options);
+    ASSERT_EQ(narrowing.result.status, kSolveOk);
+    EXPECT_EQ(narrowing.pivot, uniform.pivot);
+    EXPECT_LT(relative_residual(a, narrowing.x, b), 1e-6);
+    EXPECT_LT(relative_difference(narrowing.x, uniform.x), 1e-4);
+  }
+}
+
 // Sylvester's Hadamard matrix with unit phases on rows and columns: every
 // pivot search meets exact ties, and all arithmetic stays exact.
 Dense tied_system(std::size_t n) {
