@@ -13,8 +13,9 @@
 // copy (the blocks of the default widths, each from its first row down;
 // every block waits for the one before, so their sum bounds the blocked
 // factorisation from below whatever the other threads do), and the back
-// substitution (one chain of sums, as the reference forms it); against
-// cgesv of the same order (counters panels_s, back_s, cgesv_s,
+// substitution (one chain of sums, as the reference forms it: back_s by
+// the reference's loop, backward_s by the blocked solve's); against cgesv
+// of the same order (counters panels_s, back_s, backward_s, cgesv_s,
 // panels_per_cgesv).
 //   fast_solver_bench --benchmark_filter=PanelChain
 // On a quiet machine, for the table of factorisation and whole runs
@@ -29,9 +30,11 @@
 #include <chrono>
 #include <complex>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "bench/fast_solver/lapack_solve.h"
+#include "solvers/common/numerics/backward_pass.h"
 #include "solvers/common/numerics/blas_threads.h"
 #include "solvers/common/numerics/blocked_lu.h"
 #include "solvers/common/numerics/column_panel.h"
@@ -117,10 +120,13 @@ double panel_chain_seconds(std::size_t n) {
   return seconds;
 }
 
-double back_substitution_seconds(const std::vector<cfloat>& matrix, std::size_t n) {
+// The back substitution by `substitute`: the reference's or the blocked
+// solve's.
+double back_substitution_seconds(const std::vector<cfloat>& matrix, std::size_t n,
+                                 void (*substitute)(const MatrixView&, std::span<cfloat>)) {
   std::vector<cfloat> a = matrix, b(n, cfloat{1.0f, 0.0f});
   const auto start = std::chrono::steady_clock::now();
-  back_substitution({a.data(), n, n}, b);
+  substitute({a.data(), n, n}, b);
   const double s = seconds_since(start);
   benchmark::DoNotOptimize(b.data());
   return s;
@@ -129,17 +135,19 @@ double back_substitution_seconds(const std::vector<cfloat>& matrix, std::size_t 
 void BM_PanelChain(benchmark::State& state) {
   const std::size_t n = static_cast<std::size_t>(state.range(0));
   const std::vector<cfloat> matrix = dominant_matrix(n);
-  double panels = 1e30, back = 1e30, lapack = 1e30;
+  double panels = 1e30, back = 1e30, backward = 1e30, lapack = 1e30;
   for (auto _ : state) {
     for (int round = 0; round < 3; ++round) {
       panels = std::min(panels, panel_chain_seconds(n));
-      back = std::min(back, back_substitution_seconds(matrix, n));
+      back = std::min(back, back_substitution_seconds(matrix, n, back_substitution));
+      backward = std::min(backward, back_substitution_seconds(matrix, n, backward_pass));
       lapack = std::min(lapack, cgesv_seconds(matrix, n));
     }
     state.SetIterationTime(panels);
   }
   state.counters["panels_s"] = panels;
   state.counters["back_s"] = back;
+  state.counters["backward_s"] = backward;
   state.counters["cgesv_s"] = lapack;
   state.counters["panels_per_cgesv"] = panels / lapack;
 }

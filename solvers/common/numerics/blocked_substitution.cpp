@@ -4,6 +4,7 @@
 #include <atomic>
 #include <vector>
 
+#include "solvers/common/numerics/backward_pass.h"
 #include "solvers/common/numerics/pivot_rule.h"
 #include "solvers/common/numerics/reference_lu.h"
 #include "solvers/common/numerics/thread_team.h"
@@ -96,7 +97,7 @@ bool substitute_by_blocks(const MatrixView& a, std::span<cfloat> b, std::span<co
   BlockedSubstitution substitution(a, b, pivot);
   const unsigned threads = thread_count(options, a.n, kPositionsPerShare);
   if (!substitution.forward(block_columns(options), progress, threads)) return false;
-  back_substitution(a, b);
+  backward_pass(a, b);
   return true;
 }
 
