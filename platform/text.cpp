@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -69,11 +70,24 @@ std::string convert(std::string_view input, const char* to, const char* from) {
   return out;
 }
 
+// Whether every byte is ASCII: such text is the same in CP932 and UTF-8,
+// and needs no conversion descriptor (whose opening costs more than the
+// conversion of a listing line).
+bool ascii_only(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
-std::string cp932_to_utf8(std::string_view cp932) { return convert(cp932, "UTF-8", "CP932"); }
+std::string cp932_to_utf8(std::string_view cp932) {
+  if (ascii_only(cp932)) return std::string(cp932);
+  return convert(cp932, "UTF-8", "CP932");
+}
 
-std::string utf8_to_cp932(std::string_view utf8) { return convert(utf8, "CP932", "UTF-8"); }
+std::string utf8_to_cp932(std::string_view utf8) {
+  if (ascii_only(utf8)) return std::string(utf8);
+  return convert(utf8, "CP932", "UTF-8");
+}
 
 bool fits_cp932(std::string_view utf8) {
   try {

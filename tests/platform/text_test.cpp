@@ -25,6 +25,16 @@ TEST(Cp932, SystemTextsRoundTrip) {
   }
 }
 
+// Listing and result lines are mostly ASCII: each such byte is itself in
+// both encodings, backslash and tilde included, alone or beside Japanese.
+TEST(Cp932, AsciiBytesAreThemselves) {
+  std::string ascii;
+  for (int c = 0; c < 0x80; ++c) ascii += static_cast<char>(c);
+  EXPECT_EQ(platform::utf8_to_cp932(ascii), ascii);
+  EXPECT_EQ(platform::cp932_to_utf8(ascii), ascii);
+  EXPECT_EQ(platform::utf8_to_cp932("\\~ ｺ"), bytes({'\\', '~', ' ', 0xBA}));
+}
+
 TEST(Cp932, HalfWidthKatakanaIsOneByte) {
   EXPECT_EQ(platform::utf8_to_cp932("ｺ"), bytes({0xBA}));
 }
