@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "solvers/common/numerics/numeric_functions.h"
 #include "solvers/common/numerics/parallel_evaluation.h"
@@ -91,6 +93,8 @@ double sulvane_peak_need(const ArrayBounds& b) {
     // A division of NDIR makes at most NDIR + 1 bins.
     const double directions = kMaxDirections + 1;
     bytes += directions * sizeof(cfloat) * (order + zone_points);
+    // The later directions' right-hand sides, solved side by side.
+    bytes += static_cast<double>(kJointDirections) * sizeof(cfloat) * order;
   }
   return bytes;
 }
@@ -150,8 +154,14 @@ bool SulvaneComputation::components(CalData& data, RunFiles& files, WaveAccumula
 
     const std::size_t d = directions.size();
     const SolverOptions options = solver_options();
-    const bool by_frequency = options.algorithm == SolverAlgorithm::fast;
-    fields_.clear();
+    if (options.algorithm == SolverAlgorithm::fast) {
+      if (!solve_frequency(data, period, directions.centre, files, early)) return false;
+      if (!evaluate_frequency(data.model, directions.ratio, period, sums, files.progress, options)) {
+        early = {RunEnd::cancelled, {}};
+        return false;
+      }
+      continue;
+    }
     for (std::size_t j = 0; j < d; ++j) {
       if (!files.progress.report(Stage::direction, percent(j + 1, d))) {
         early = {RunEnd::cancelled, {}};
@@ -165,28 +175,53 @@ bool SulvaneComputation::components(CalData& data, RunFiles& files, WaveAccumula
         early = std::move(*end);
         return false;
       }
-      if (by_frequency) {
-        keep_direction(data.model, component);
-        continue;
-      }
       if (!evaluate(data.model, component, directions.ratio[j], sums, files.progress)) {
         early = {RunEnd::cancelled, {}};
         return false;
       }
     }
-    if (by_frequency &&
-        !evaluate_frequency(data.model, directions.ratio, period, sums, files.progress, options)) {
-      early = {RunEnd::cancelled, {}};
-      return false;
-    }
   }
   return true;
 }
 
-void SulvaneComputation::keep_direction(const ZoneModel& model, const WaveComponent& component) {
+bool SulvaneComputation::solve_frequency(CalData& data, float period, const std::vector<float>& centres,
+                                         RunFiles& files, RunOutcome& early) {
+  fields_.clear();
+  std::vector<WaveComponent> later;
+  const std::size_t d = centres.size();
+  for (std::size_t j = 0; j < d; ++j) {
+    if (!files.progress.report(Stage::direction, percent(j + 1, d))) {
+      early = {RunEnd::cancelled, {}};
+      return false;
+    }
+    const WaveComponent component{period, centres[j]};
+    if (j > 0) {
+      later.push_back(component);
+      continue;
+    }
+    if (std::optional<RunOutcome> end =
+            after_solve(system_.solve_first_direction(data.model, component, files.progress), files.listing)) {
+      early = std::move(*end);
+      return false;
+    }
+    std::vector<std::vector<cfloat>> strengths;
+    for (std::size_t g = 0; g < data.model.zones.size(); ++g) strengths.push_back(system_.zone_solution(g));
+    keep_direction(component, std::move(strengths));
+  }
+  if (later.empty()) return true;
+  if (std::optional<RunOutcome> end =
+          after_solve(system_.solve_next_directions(data.model, later, files.progress), files.listing)) {
+    early = std::move(*end);
+    return false;
+  }
+  for (std::size_t j = 0; j < later.size(); ++j) keep_direction(later[j], system_.take_direction_solution(j));
+  return true;
+}
+
+void SulvaneComputation::keep_direction(const WaveComponent& component, std::vector<std::vector<cfloat>> strengths) {
   DirectionField& field = fields_.emplace_back();
   field.component = component;
-  for (std::size_t g = 0; g < model.zones.size(); ++g) field.sigma.push_back(system_.zone_solution(g));
+  field.sigma = std::move(strengths);
 }
 
 bool SulvaneComputation::evaluate_frequency(const ZoneModel& model,

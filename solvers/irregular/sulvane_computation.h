@@ -50,10 +50,16 @@ class SulvaneComputation final : public LibraryComputation {
   bool evaluate(const ZoneModel& model, const WaveComponent& component, float energy,
                 WaveAccumulators& sums, ProgressSink& progress);
 
-  // The multi-core form: keeps each direction's strengths, then adds all
-  // directions of the frequency at every point, each point's single-layer
-  // row formed once (progress: zone, evaluation). False on a confirmed cancel.
-  void keep_direction(const ZoneModel& model, const WaveComponent& component);
+  // The multi-core form: solves the first direction of the frequency with
+  // the factorisation, then the others together (progress: direction for
+  // each, then the solve's), keeping each direction's strengths; false and
+  // `early` when the run must end.
+  bool solve_frequency(CalData& data, float period, const std::vector<float>& centres, RunFiles& files,
+                       RunOutcome& early);
+  void keep_direction(const WaveComponent& component, std::vector<std::vector<cfloat>> strengths);
+  // Then adds all directions of the frequency at every point, each point's
+  // single-layer row formed once (progress: zone, evaluation). False on a
+  // confirmed cancel.
   bool evaluate_frequency(const ZoneModel& model, const std::vector<float>& energy, float period,
                           WaveAccumulators& sums, ProgressSink& progress,
                           const SolverOptions& options);

@@ -3,7 +3,7 @@
 // the packing space of the BLAS calls (two blocks of columns) and the two
 // blocks of columns the factorisation copies out (it works in place
 // otherwise), the threads' work space and (Sulvane) every direction's
-// strengths; never less than the matrix, and far below the estimate, which
+// strengths and the later directions' right-hand sides side by side; never less than the matrix, and far below the estimate, which
 // counts a zone-sized second matrix, where a zone is as large as the
 // system.
 
@@ -31,7 +31,7 @@ struct Library {
 
 const Library kLibraries[] = {
     {"Pellorn", pellorn_peak_need, pellorn_memory_estimate, 0.0},
-    {"Sulvane", sulvane_peak_need, sulvane_memory_estimate, 31 * 8 * (kOrder + kPoints)}};
+    {"Sulvane", sulvane_peak_need, sulvane_memory_estimate, 31 * 8 * (kOrder + kPoints) + 16 * 8 * kOrder}};
 
 class PeakNeed : public ::testing::TestWithParam<Library> {
  protected:

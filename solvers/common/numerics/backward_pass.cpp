@@ -1,10 +1,14 @@
 #include "solvers/common/numerics/backward_pass.h"
 
+#include <algorithm>
+#include <vector>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define SOLVER_X86 1
 #endif
 
+#include "solvers/common/numerics/joint_sums.h"
 #include "solvers/common/numerics/pivot_rule.h"
 #include "solvers/common/numerics/reference_lu.h"
 #include "solvers/common/numerics/row_operations.h"
@@ -68,6 +72,21 @@ void backward_pass(const MatrixView& a, std::span<cfloat> b) {
   }
 #endif
   back_substitution(a, b);
+}
+
+void backward_pass(const MatrixView& a, std::span<cfloat> b, std::size_t sides) {
+  if (sides == 1) {
+    backward_pass(a, b);
+    return;
+  }
+  const std::size_t n = a.n;
+  for (std::size_t r = 0; r < sides; ++r) b[(n - 1) * sides + r] = divide(b[(n - 1) * sides + r], a(n - 1, n - 1));
+  std::vector<cfloat> sums(sides);
+  for (std::size_t i = n - 1; i-- > 0;) {
+    std::fill(sums.begin(), sums.end(), cfloat{});
+    add_products(sums.data(), sides, &a(i, 0), b.data(), sides, i + 1, n);
+    for (std::size_t r = 0; r < sides; ++r) b[i * sides + r] = divide(sub(b[i * sides + r], sums[r]), a(i, i));
+  }
 }
 
 }  // namespace solver

@@ -8,6 +8,7 @@
 // only the work beside the chain can be taken off it.
 
 #include <complex>
+#include <cstddef>
 #include <span>
 
 #include "solvers/common/numerics/dense_matrix.h"
@@ -16,5 +17,9 @@ namespace solver {
 
 // b = U^-1 b, U the upper triangle of a with its diagonal.
 void backward_pass(const MatrixView& a, std::span<std::complex<float>> b);
+
+// The same for `sides` right-hand sides side by side (position k of side r
+// at b[k * sides + r]), each one's values those of backward_pass alone.
+void backward_pass(const MatrixView& a, std::span<std::complex<float>> b, std::size_t sides);
 
 }  // namespace solver

@@ -122,14 +122,62 @@ SolveOutcome BemSystem::solve(ZoneModel& model, const WaveComponent& component, 
   if (!solve_factorised(a, std::span(rhs_.data(), n), std::span<const std::size_t>(pivot_.data(), n), progress))
     return SolveOutcome::cancelled;
   factorised_ = true;
-  solution_.resize(model.zones.size());
+  split_by_zones(model, std::span<const cfloat>(rhs_.data(), n), solution_);
+  return SolveOutcome::solved;
+}
+
+void BemSystem::split_by_zones(const ZoneModel& model, std::span<const cfloat> x,
+                               std::vector<std::vector<cfloat>>& zones) const {
+  zones.resize(model.zones.size());
   std::size_t column = 0;
   for (std::size_t g = 0; g < model.zones.size(); ++g) {
     const std::size_t na = model.zones[g].elements.size();
-    solution_[g].assign(rhs_.begin() + static_cast<std::ptrdiff_t>(column),
-                        rhs_.begin() + static_cast<std::ptrdiff_t>(column + na));
+    zones[g].assign(x.begin() + static_cast<std::ptrdiff_t>(column),
+                    x.begin() + static_cast<std::ptrdiff_t>(column + na));
     column += na;
   }
+}
+
+SolveOutcome BemSystem::solve_next_directions(ZoneModel& model, std::span<const WaveComponent> components,
+                                              ProgressSink& progress) {
+  direction_solutions_.resize(components.size());
+  for (std::size_t first = 0; first < components.size(); first += kJointDirections) {
+    const std::size_t count = std::min(kJointDirections, components.size() - first);
+    const SolveOutcome solved = solve_directions_together(model, components.subspan(first, count), first, progress);
+    if (solved != SolveOutcome::solved) return solved;
+  }
+  return SolveOutcome::solved;
+}
+
+// Directions [first, first + components.size()) of the last
+// solve_next_directions.
+SolveOutcome BemSystem::solve_directions_together(ZoneModel& model, std::span<const WaveComponent> components,
+                                                  std::size_t first, ProgressSink& progress) {
+  const std::size_t sides = components.size();
+  if (!factorised_ || system_order(model) != order_ || !zone_model_fits(model)) {
+    for (std::size_t d = 0; d < sides; ++d) {
+      const SolveOutcome solved = solve_next_direction(model, components[d], progress);
+      if (solved != SolveOutcome::solved) return solved;
+      direction_solutions_[first + d] = solution_;
+    }
+    return SolveOutcome::solved;
+  }
+  const std::size_t n = order_;
+  joint_rhs_.resize(n * sides);
+  for (std::size_t d = 0; d < sides; ++d) {
+    set_wave_numbers(model, components[d].period);
+    form_right_hand_side(model, components[d]);
+    for (std::size_t k = 0; k < n; ++k) joint_rhs_[k * sides + d] = rhs_[k];
+  }
+  const MatrixView a{matrix_.data(), n, n};
+  if (!solve_factorised_sides(a, std::span(joint_rhs_.data(), n * sides), sides,
+                              std::span<const std::size_t>(pivot_.data(), n), progress))
+    return SolveOutcome::cancelled;
+  for (std::size_t d = 0; d < sides; ++d) {
+    for (std::size_t k = 0; k < n; ++k) rhs_[k] = joint_rhs_[k * sides + d];
+    split_by_zones(model, std::span<const cfloat>(rhs_.data(), n), direction_solutions_[first + d]);
+  }
+  solution_ = direction_solutions_[first + sides - 1];
   return SolveOutcome::solved;
 }
 

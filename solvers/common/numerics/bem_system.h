@@ -7,6 +7,7 @@
 #include <complex>
 #include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "solvers/common/numerics/complex_solve.h"
@@ -32,6 +33,11 @@ enum class SolveOutcome {
 // assembly stays inside the system.
 bool zone_model_fits(const ZoneModel& model);
 
+// Directions that solve_next_directions solves together at most: their
+// right-hand sides side by side take this many times the system order of
+// complex values.
+inline constexpr std::size_t kJointDirections = 16;
+
 class BemSystem {
  public:
   // Allocates the system for orders up to `max_order` and zones of up to
@@ -50,6 +56,15 @@ class BemSystem {
   SolveOutcome solve_next_direction(ZoneModel& model, const WaveComponent& component,
                                     ProgressSink& progress);
 
+  // Later directions of the same frequency at once: their right-hand sides
+  // formed and solved together by the kept factorisation (progress:
+  // solve_rows), each one's strengths those of its own
+  // solve_next_direction, bit for bit; direction_solution gives them. The
+  // model must be unchanged; without a kept factorisation they are solved
+  // one after the other, the first of them as a first direction.
+  SolveOutcome solve_next_directions(ZoneModel& model, std::span<const WaveComponent> components,
+                                     ProgressSink& progress);
+
   // Only the assembly of a first direction: wave numbers, right-hand side and
   // matrix, left unfactorised (for measurements and checks of the matrix).
   SolveOutcome assemble_first_direction(ZoneModel& model, const WaveComponent& component,
@@ -57,6 +72,16 @@ class BemSystem {
 
   // Source strengths of zone g (0-based) after a solve, in element order.
   const std::vector<cfloat>& zone_solution(std::size_t zone) const { return solution_[zone]; }
+
+  // Source strengths of zone g of direction d (0-based, in the order given)
+  // of the last solve_next_directions.
+  const std::vector<cfloat>& direction_solution(std::size_t direction, std::size_t zone) const {
+    return direction_solutions_[direction][zone];
+  }
+  // Every zone's strengths of direction d, handed over (left empty here).
+  std::vector<std::vector<cfloat>> take_direction_solution(std::size_t direction) {
+    return std::move(direction_solutions_[direction]);
+  }
 
   std::size_t order() const { return order_; }
 
@@ -71,6 +96,11 @@ class BemSystem {
                        ProgressSink& progress);
   void set_wave_numbers(ZoneModel& model, float period) const;
   void form_right_hand_side(const ZoneModel& model, const WaveComponent& component);
+  // Splits the solution `x` (system order) into the zones' strengths.
+  void split_by_zones(const ZoneModel& model, std::span<const cfloat> x,
+                      std::vector<std::vector<cfloat>>& zones) const;
+  SolveOutcome solve_directions_together(ZoneModel& model, std::span<const WaveComponent> components,
+                                         std::size_t first, ProgressSink& progress);
   bool assemble(const ZoneModel& model, ProgressSink& progress);
   bool assemble_zone(const Zone& z, float f, const ZoneRows& at, ProgressSink& progress);
 
@@ -84,6 +114,8 @@ class BemSystem {
   std::vector<cfloat> green_row_;
   ElementWork work_;
   std::vector<std::vector<cfloat>> solution_;
+  std::vector<cfloat> joint_rhs_;  // the right-hand sides solved together, side by side
+  std::vector<std::vector<std::vector<cfloat>>> direction_solutions_;
 };
 
 // The complex wave potential at (x, y) in zone g (0-based) after a solve:

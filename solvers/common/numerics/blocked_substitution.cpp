@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "solvers/common/numerics/backward_pass.h"
+#include "solvers/common/numerics/joint_sums.h"
 #include "solvers/common/numerics/pivot_rule.h"
 #include "solvers/common/numerics/reference_lu.h"
 #include "solvers/common/numerics/thread_team.h"
@@ -15,19 +16,27 @@ using namespace pivot_rule;
 
 namespace {
 
-// Positions of the forward substitution per member at least.
+// Positions of the forward substitution per member at least, with one
+// right-hand side; with several, fewer (but not below the second).
 constexpr std::size_t kPositionsPerShare = 256;
+constexpr std::size_t kLeastPositionsPerShare = 32;
+
+std::size_t positions_per_share(std::size_t sides) {
+  return std::max(kLeastPositionsPerShare, kPositionsPerShare / std::max<std::size_t>(1, sides));
+}
 
 // Forward pass by blocks of steps, with the sums of the reference in the
 // same order: a position takes the block's steps in one pass along its
 // row, except that a position exchanged with step k first catches up with
 // the steps before k. The positions below a
 // block are independent of each other and shared out to a team.
-// solve_rows after each block.
+// solve_rows after each block. Several right-hand sides side by side take
+// each step together, each with its own sums.
 class BlockedSubstitution {
  public:
-  BlockedSubstitution(const MatrixView& a, std::span<cfloat> b, std::span<const std::size_t> pivot)
-      : a_(a), n_(a.n), b_(b), pivot_(pivot), from_(a.n, 0) {}
+  BlockedSubstitution(const MatrixView& a, std::span<cfloat> b, std::size_t sides,
+                      std::span<const std::size_t> pivot)
+      : a_(a), n_(a.n), b_(b), sides_(sides), pivot_(pivot), from_(a.n, 0) {}
 
   // The steps of each block by member 0, then the positions below it by
   // all members, each its own positions: every position's sum is formed by
@@ -44,7 +53,7 @@ class BlockedSubstitution {
         }
         m.sync();
         if (stopped.load(std::memory_order_relaxed)) return;
-        const Share mine = share_of(k1, n_, m.rank, m.size, kPositionsPerShare);
+        const Share mine = share_of(k1, n_, m.rank, m.size, positions_per_share(sides_));
         for (std::size_t i = mine.begin; i < mine.end; ++i) {
           // The next position's row, a whole matrix row further on.
           if (i + 1 < mine.end)
@@ -70,22 +79,27 @@ class BlockedSubstitution {
     const std::size_t p = pivot_[k];
     if (p != k) {
       catch_up(p, k);
-      std::swap(b_[k], b_[p]);
+      std::swap_ranges(&b_[k * sides_], &b_[(k + 1) * sides_], &b_[p * sides_]);
     }
   }
 
   // Applies to position i the steps from from_[i] up to `to`.
   void catch_up(std::size_t i, std::size_t to) {
     const cfloat* row = &a_(i, 0);
-    cfloat v = b_[i];
-    for (std::size_t k = from_[i]; k < to; ++k) v = sub(v, mul(row[k], b_[k]));
-    b_[i] = v;
+    if (sides_ == 1) {
+      cfloat v = b_[i];
+      for (std::size_t k = from_[i]; k < to; ++k) v = sub(v, mul(row[k], b_[k]));
+      b_[i] = v;
+    } else {
+      subtract_products(&b_[i * sides_], sides_, row, b_.data(), sides_, from_[i], to);
+    }
     from_[i] = to;
   }
 
   const MatrixView& a_;
   const std::size_t n_;
   std::span<cfloat> b_;
+  const std::size_t sides_;
   std::span<const std::size_t> pivot_;
   std::vector<std::size_t> from_;  // first step not yet applied to each position below the block
 };
@@ -94,10 +108,16 @@ class BlockedSubstitution {
 
 bool substitute_by_blocks(const MatrixView& a, std::span<cfloat> b, std::span<const std::size_t> pivot,
                           ProgressSink& progress, const SolverOptions& options) {
-  BlockedSubstitution substitution(a, b, pivot);
-  const unsigned threads = thread_count(options, a.n, kPositionsPerShare);
+  return substitute_sides_by_blocks(a, b, 1, pivot, progress, options);
+}
+
+bool substitute_sides_by_blocks(const MatrixView& a, std::span<cfloat> b, std::size_t sides,
+                                std::span<const std::size_t> pivot, ProgressSink& progress,
+                                const SolverOptions& options) {
+  BlockedSubstitution substitution(a, b, sides, pivot);
+  const unsigned threads = thread_count(options, a.n, positions_per_share(sides));
   if (!substitution.forward(block_columns(options), progress, threads)) return false;
-  backward_pass(a, b);
+  backward_pass(a, b, sides);
   return true;
 }
 

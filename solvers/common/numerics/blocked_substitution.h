@@ -19,4 +19,11 @@ namespace solver {
 bool substitute_by_blocks(const MatrixView& a, std::span<std::complex<float>> b, std::span<const std::size_t> pivot,
                           ProgressSink& progress, const SolverOptions& options);
 
+// The same for `sides` right-hand sides side by side (position k of side r
+// at b[k * sides + r]) in one pass: each one's values those of its own
+// substitute_factors, bit for bit; solve_rows after each block.
+bool substitute_sides_by_blocks(const MatrixView& a, std::span<std::complex<float>> b, std::size_t sides,
+                                std::span<const std::size_t> pivot, ProgressSink& progress,
+                                const SolverOptions& options);
+
 }  // namespace solver

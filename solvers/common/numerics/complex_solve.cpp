@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "solvers/common/numerics/blocked_lu.h"
+#include "solvers/common/numerics/blocked_substitution.h"
 #include "solvers/common/numerics/reference_lu.h"
 #include "solvers/common/numerics/solver_options.h"
 
@@ -19,6 +20,20 @@ bool solve_factorised(const MatrixView& a, std::span<std::complex<float>> b, std
   const SolverOptions options = solver_options();
   if (options.algorithm == SolverAlgorithm::reference) return substitute_factors(a, b, pivot, progress);
   return blocked_substitute(a, b, pivot, progress, options);
+}
+
+bool solve_factorised_sides(const MatrixView& a, std::span<std::complex<float>> b, std::size_t sides,
+                            std::span<const std::size_t> pivot, ProgressSink& progress) {
+  const SolverOptions options = solver_options();
+  if (options.algorithm != SolverAlgorithm::reference)
+    return substitute_sides_by_blocks(a, b, sides, pivot, progress, options);
+  std::vector<std::complex<float>> side(a.n);
+  for (std::size_t r = 0; r < sides; ++r) {
+    for (std::size_t k = 0; k < a.n; ++k) side[k] = b[k * sides + r];
+    if (!substitute_factors(a, side, pivot, progress)) return false;
+    for (std::size_t k = 0; k < a.n; ++k) b[k * sides + r] = side[k];
+  }
+  return true;
 }
 
 SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<std::complex<float>> b, std::span<std::size_t> pivot,

@@ -30,6 +30,12 @@ SolveResult factorise_system(const MatrixView& a, std::span<std::size_t> pivot, 
 bool solve_factorised(const MatrixView& a, std::span<std::complex<float>> b,
                       std::span<const std::size_t> pivot, ProgressSink& progress);
 
+// The same for `sides` right-hand sides side by side in b (position k of
+// side r at b[k * sides + r]), each receiving what solve_factorised gives
+// it alone.
+bool solve_factorised_sides(const MatrixView& a, std::span<std::complex<float>> b, std::size_t sides,
+                            std::span<const std::size_t> pivot, ProgressSink& progress);
+
 // The two in the solver's own form: mode >= 0 factorises A and solves,
 // mode < 0 only solves, with the factors and pivot vector of the last
 // factorising call. A matrix error leaves b as it was.

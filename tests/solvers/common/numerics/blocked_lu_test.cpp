@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "solvers/common/entry_frame.h"
+#include "solvers/common/numerics/blocked_substitution.h"
 #include "solvers/common/numerics/reference_lu.h"
 #include "tests/solvers/common/numerics/dense_systems.h"
 
@@ -269,6 +270,35 @@ TEST(BlockedLu, BlockedSubstitutionIsTheReferenceBitForBit) {
                                        fast_options(c.block)).cancelled);
     ASSERT_FALSE(reference_complex_solve(factors.view(), reference, pivot, -1, quiet).cancelled);
     EXPECT_EQ(blocked, reference);
+  }
+}
+
+// Right-hand sides side by side: each one's values are its own solve's,
+// for counts around the vectors of four and the passes of sixteen, over
+// one block and over several.
+TEST(BlockedLu, RightHandSidesSideBySideAreEachAloneBitForBit) {
+  for (const SizeCase c : {SizeCase{1, 16}, SizeCase{40, 16}, SizeCase{257, 32}}) {
+    const Dense a = shuffled_system(c.n, 7);
+    Dense factors = a;
+    std::vector<std::size_t> pivot(c.n);
+    NullProgress quiet;
+    std::vector<cfloat> x = random_vector(c.n, 2);
+    ASSERT_EQ(blocked_complex_solve(factors.view(), x, pivot, 1, quiet, fast_options(c.block)).status, kSolveOk);
+    for (const std::size_t sides : {std::size_t{2}, std::size_t{5}, std::size_t{9}, std::size_t{17}}) {
+      SCOPED_TRACE(::testing::Message() << "n " << c.n << ", " << sides << " sides");
+      std::vector<cfloat> together(c.n * sides);
+      std::vector<std::vector<cfloat>> alone;
+      for (std::size_t r = 0; r < sides; ++r) {
+        alone.push_back(random_vector(c.n, static_cast<unsigned>(10 + r)));
+        for (std::size_t k = 0; k < c.n; ++k) together[k * sides + r] = alone[r][k];
+        ASSERT_TRUE(substitute_factors(factors.view(), alone[r], pivot, quiet));
+      }
+      ASSERT_TRUE(substitute_sides_by_blocks(factors.view(), together, sides, pivot, quiet, fast_options(c.block)));
+      std::size_t different = 0;
+      for (std::size_t r = 0; r < sides; ++r)
+        for (std::size_t k = 0; k < c.n; ++k) different += together[k * sides + r] != alone[r][k] ? 1 : 0;
+      EXPECT_EQ(different, 0u);
+    }
   }
 }
 

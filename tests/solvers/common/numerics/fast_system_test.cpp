@@ -245,6 +245,26 @@ TEST_P(FastPlans, AllDirectionsAtOnceEqualEachDirectionAlone) {
   clear_solver_options();
 }
 
+// Later directions solved together, in more than one group, give each
+// direction the strengths of its own solve.
+TEST_P(FastPlans, LaterDirectionsTogetherEqualEachDirectionAlone) {
+  set_solver_options(kFast);
+  ZoneModel m = GetParam().build();
+  NullProgress quiet;
+  std::vector<WaveComponent> later;
+  for (int d = 1; d <= 18; ++d) later.push_back({kPeriod, -0.9f + 0.1f * static_cast<float>(d)});
+  BemSystem one_by_one, together;
+  ASSERT_EQ(one_by_one.solve_first_direction(m, {kPeriod, -0.9f}, quiet), SolveOutcome::solved);
+  ASSERT_EQ(together.solve_first_direction(m, {kPeriod, -0.9f}, quiet), SolveOutcome::solved);
+  ASSERT_EQ(together.solve_next_directions(m, later, quiet), SolveOutcome::solved);
+  for (std::size_t d = 0; d < later.size(); ++d) {
+    ASSERT_EQ(one_by_one.solve_next_direction(m, later[d], quiet), SolveOutcome::solved);
+    for (std::size_t g = 0; g < m.zones.size(); ++g)
+      EXPECT_EQ(together.direction_solution(d, g), one_by_one.zone_solution(g)) << "direction " << d << " zone " << g;
+  }
+  clear_solver_options();
+}
+
 INSTANTIATE_TEST_SUITE_P(ValidationPlans, FastPlans, ::testing::ValuesIn(kPlans),
                          [](const auto& info) { return std::string(info.param.name); });
 
