@@ -17,7 +17,7 @@ using namespace pivot_rule;
 namespace {
 
 // Positions of the forward substitution per member at least, with one
-// right-hand side; with several, fewer (but not below the second).
+// right-hand side; with several, fewer in proportion, down to the second.
 constexpr std::size_t kPositionsPerShare = 256;
 constexpr std::size_t kLeastPositionsPerShare = 32;
 
@@ -114,6 +114,7 @@ bool substitute_by_blocks(const MatrixView& a, std::span<cfloat> b, std::span<co
 bool substitute_sides_by_blocks(const MatrixView& a, std::span<cfloat> b, std::size_t sides,
                                 std::span<const std::size_t> pivot, ProgressSink& progress,
                                 const SolverOptions& options) {
+  if (a.n == 0) return true;
   BlockedSubstitution substitution(a, b, sides, pivot);
   const unsigned threads = thread_count(options, a.n, positions_per_share(sides));
   if (!substitution.forward(block_columns(options), progress, threads)) return false;

@@ -96,17 +96,18 @@ void products_avx2(cfloat* v, std::size_t count, const cfloat* row, const cfloat
 template <Sign sign>
 void products(cfloat* v, std::size_t count, const cfloat* row, const cfloat* b, std::size_t stride,
               std::size_t first, std::size_t end) {
-  std::size_t r = 0;
+  if (count == 0) return;
 #if defined(SOLVER_X86)
   if (has_avx2()) {
     // Whole passes while more than one is left, so that the last takes the
     // remainder with the masked vector.
+    std::size_t r = 0;
     for (; count - r > kPassSides; r += kPassSides) products_avx2<sign>(v + r, kPassSides, row, b + r, stride, first, end);
     products_avx2<sign>(v + r, count - r, row, b + r, stride, first, end);
     return;
   }
 #endif
-  products_scalar<sign>(v + r, count - r, row, b + r, stride, first, end);
+  products_scalar<sign>(v, count, row, b, stride, first, end);
 }
 
 }  // namespace

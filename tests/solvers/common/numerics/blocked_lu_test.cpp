@@ -300,6 +300,11 @@ TEST(BlockedLu, RightHandSidesSideBySideAreEachAloneBitForBit) {
       EXPECT_EQ(different, 0u);
     }
   }
+  std::vector<cfloat> none;
+  std::vector<std::size_t> no_pivot;
+  NullProgress quiet;
+  // A system of no order has nothing to solve.
+  EXPECT_TRUE(substitute_sides_by_blocks(MatrixView{}, none, 3, no_pivot, quiet, fast_options(16)));
 }
 
 TEST(BlockedLu, StepBarComesBeforeEachBlockAndACancelStopsThere) {
