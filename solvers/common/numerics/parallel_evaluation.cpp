@@ -4,6 +4,7 @@
 
 #include "solvers/common/numerics/blas_threads.h"
 #include "solvers/common/numerics/green_rows.h"
+#include "solvers/common/numerics/joint_sums.h"
 #include "solvers/common/numerics/parallel_loop.h"
 #include "solvers/common/numerics/source_field.h"
 
@@ -68,14 +69,20 @@ bool evaluate_zone_directions(const ZoneModel& model, std::span<const DirectionF
   const std::size_t d = directions.size();
   phi.assign(points * d, cfloat{});
   if (points == 0 || d == 0) return true;
+  // The directions' strengths side by side, so that each point's sums for
+  // all directions take one pass over its row (each direction's sum in
+  // element order, as add_source_field forms it).
+  const std::size_t na = z.elements.size();
+  std::vector<cfloat> sigma(na * d);
+  for (std::size_t j = 0; j < d; ++j)
+    for (std::size_t e = 0; e < na; ++e) sigma[e * d + j] = directions[j].sigma[zone][e];
   return for_each_point_row(z, points, progress, options,
                             [&](std::size_t p, std::span<const cfloat> row) {
-                              for (std::size_t j = 0; j < d; ++j) {
-                                const DirectionField& field = directions[j];
-                                const cfloat start = incident_potential(
-                                    model, field.component, zone, z.eval_x[p], z.eval_y[p]);
-                                phi[p * d + j] = add_source_field(start, row, field.sigma[zone]);
-                              }
+                              cfloat* point = &phi[p * d];
+                              for (std::size_t j = 0; j < d; ++j)
+                                point[j] = incident_potential(model, directions[j].component, zone,
+                                                              z.eval_x[p], z.eval_y[p]);
+                              add_products(point, d, row.data(), sigma.data(), d, 0, row.size());
                             });
 }
 
