@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define SOLVER_X86 1
-#endif
-
 #include "solvers/common/numerics/joint_sums.h"
 #include "solvers/common/numerics/pivot_rule.h"
 #include "solvers/common/numerics/reference_lu.h"
 #include "solvers/common/numerics/row_operations.h"
+#include "solvers/common/numerics/vector_instructions.h"
 
 namespace solver {
 

@@ -1,16 +1,12 @@
 #include "solvers/common/numerics/leaf_elimination.h"
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define SOLVER_X86 1
-#endif
-
 #include <algorithm>
 #include <cstdint>
 #include <utility>
 
 #include "solvers/common/numerics/pivot_rule.h"
 #include "solvers/common/numerics/row_operations.h"
+#include "solvers/common/numerics/vector_instructions.h"
 
 namespace solver {
 

@@ -1,13 +1,9 @@
 #include "solvers/common/numerics/row_operations.h"
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define SOLVER_X86 1
-#endif
-
 #include <cstdint>
 
 #include "solvers/common/numerics/pivot_rule.h"
+#include "solvers/common/numerics/vector_instructions.h"
 
 namespace solver {
 
