@@ -187,34 +187,29 @@ bool SulvaneComputation::components(CalData& data, RunFiles& files, WaveAccumula
 bool SulvaneComputation::solve_frequency(CalData& data, float period, const std::vector<float>& centres,
                                          RunFiles& files, RunOutcome& early) {
   fields_.clear();
-  std::vector<WaveComponent> later;
-  const std::size_t d = centres.size();
-  for (std::size_t j = 0; j < d; ++j) {
-    if (!files.progress.report(Stage::direction, percent(j + 1, d))) {
+  std::vector<WaveComponent> components;
+  for (std::size_t j = 0; j < centres.size(); ++j) {
+    if (!files.progress.report(Stage::direction, percent(j + 1, centres.size()))) {
       early = {RunEnd::cancelled, {}};
       return false;
     }
     const WaveComponent component{period, centres[j]};
-    if (j > 0) {
-      later.push_back(component);
-      continue;
-    }
-    if (std::optional<RunOutcome> end =
-            after_solve(system_.solve_first_direction(data.model, component, files.progress), files.listing)) {
-      early = std::move(*end);
-      return false;
-    }
-    std::vector<std::vector<cfloat>> strengths;
-    for (std::size_t g = 0; g < data.model.zones.size(); ++g) strengths.push_back(system_.zone_solution(g));
-    keep_direction(component, std::move(strengths));
+    if (j == 0)
+      if (std::optional<RunOutcome> end = after_solve(
+              system_.factorise_first_direction(data.model, component, files.progress), files.listing)) {
+        early = std::move(*end);
+        return false;
+      }
+    components.push_back(component);
   }
-  if (later.empty()) return true;
+  if (components.empty()) return true;
   if (std::optional<RunOutcome> end =
-          after_solve(system_.solve_next_directions(data.model, later, files.progress), files.listing)) {
+          after_solve(system_.solve_next_directions(data.model, components, files.progress), files.listing)) {
     early = std::move(*end);
     return false;
   }
-  for (std::size_t j = 0; j < later.size(); ++j) keep_direction(later[j], system_.take_direction_solution(j));
+  for (std::size_t j = 0; j < components.size(); ++j)
+    keep_direction(components[j], system_.take_direction_solution(j));
   return true;
 }
 

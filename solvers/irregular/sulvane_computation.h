@@ -50,10 +50,11 @@ class SulvaneComputation final : public LibraryComputation {
   bool evaluate(const ZoneModel& model, const WaveComponent& component, float energy,
                 WaveAccumulators& sums, ProgressSink& progress);
 
-  // The multi-core form: solves the first direction of the frequency with
-  // the factorisation, then the others together (progress: direction for
-  // each, then the solve's), keeping each direction's strengths; false and
-  // `early` when the run must end.
+  // The multi-core form: factorises the system with the first direction of
+  // the frequency, then solves all directions together (progress: direction
+  // for each, the factorisation's after the first, then the solve's),
+  // keeping each direction's strengths; false and `early` when the run
+  // must end.
   bool solve_frequency(CalData& data, float period, const std::vector<float>& centres, RunFiles& files,
                        RunOutcome& early);
   void keep_direction(const WaveComponent& component, std::vector<std::vector<cfloat>> strengths);

@@ -108,6 +108,24 @@ SolveOutcome BemSystem::assemble_first_direction(ZoneModel& model, const WaveCom
   return prepare(model, component, first, progress);
 }
 
+SolveOutcome BemSystem::factorise_first_direction(ZoneModel& model, const WaveComponent& component,
+                                                  ProgressSink& progress) {
+  bool first = true;
+  const SolveOutcome prepared = prepare(model, component, first, progress);
+  if (prepared != SolveOutcome::solved) return prepared;
+  const SolveOutcome factorised = factorise(progress);
+  if (factorised == SolveOutcome::solved) factorised_ = true;
+  return factorised;
+}
+
+SolveOutcome BemSystem::factorise(ProgressSink& progress) {
+  const std::size_t n = order_;
+  const SolveResult f = factorise_system({matrix_.data(), n, n}, std::span(pivot_.data(), n), progress);
+  if (f.cancelled) return SolveOutcome::cancelled;
+  if (f.status != kSolveOk) return SolveOutcome::matrix_error;
+  return SolveOutcome::solved;
+}
+
 SolveOutcome BemSystem::solve(ZoneModel& model, const WaveComponent& component, bool first,
                               ProgressSink& progress) {
   const SolveOutcome prepared = prepare(model, component, first, progress);
@@ -115,9 +133,8 @@ SolveOutcome BemSystem::solve(ZoneModel& model, const WaveComponent& component, 
   const std::size_t n = order_;
   const MatrixView a{matrix_.data(), n, n};
   if (first) {
-    const SolveResult f = factorise_system(a, std::span(pivot_.data(), n), progress);
-    if (f.cancelled) return SolveOutcome::cancelled;
-    if (f.status != kSolveOk) return SolveOutcome::matrix_error;
+    const SolveOutcome factorised = factorise(progress);
+    if (factorised != SolveOutcome::solved) return factorised;
   }
   if (!solve_factorised(a, std::span(rhs_.data(), n), std::span<const std::size_t>(pivot_.data(), n), progress))
     return SolveOutcome::cancelled;

@@ -56,12 +56,18 @@ class BemSystem {
   SolveOutcome solve_next_direction(ZoneModel& model, const WaveComponent& component,
                                     ProgressSink& progress);
 
-  // Later directions of the same frequency at once: their right-hand sides
-  // formed and solved together by the kept factorisation (progress:
-  // solve_rows), each one's strengths those of its own
-  // solve_next_direction, bit for bit; direction_solution gives them. The
-  // model must be unchanged; without a kept factorisation they are solved
-  // one after the other, the first of them as a first direction.
+  // A first direction as solve_first_direction, but only assembled and
+  // factorised: solve_next_directions then solves it with the others.
+  SolveOutcome factorise_first_direction(ZoneModel& model, const WaveComponent& component,
+                                         ProgressSink& progress);
+
+  // Directions of the same frequency at once (the first of them too, after
+  // factorise_first_direction): their right-hand sides formed and solved
+  // together by the kept factorisation (progress: solve_rows), each one's
+  // strengths those of its own solve, bit for bit; direction_solution
+  // gives them. The model must be unchanged; without a kept factorisation
+  // they are solved one after the other, the first of them as a first
+  // direction.
   SolveOutcome solve_next_directions(ZoneModel& model, std::span<const WaveComponent> components,
                                      ProgressSink& progress);
 
@@ -92,6 +98,8 @@ class BemSystem {
  private:
   SolveOutcome solve(ZoneModel& model, const WaveComponent& component, bool first,
                      ProgressSink& progress);
+  // The assembled system of order_ into its factors and pivots.
+  SolveOutcome factorise(ProgressSink& progress);
   SolveOutcome prepare(ZoneModel& model, const WaveComponent& component, bool& first,
                        ProgressSink& progress);
   void set_wave_numbers(ZoneModel& model, float period) const;

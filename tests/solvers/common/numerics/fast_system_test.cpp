@@ -245,20 +245,22 @@ TEST_P(FastPlans, AllDirectionsAtOnceEqualEachDirectionAlone) {
   clear_solver_options();
 }
 
-// Later directions solved together, in more than one group, give each
-// direction the strengths of its own solve.
-TEST_P(FastPlans, LaterDirectionsTogetherEqualEachDirectionAlone) {
+// Directions solved together, in more than one group, after the first
+// one's factorisation alone, give each direction the strengths of its own
+// solve.
+TEST_P(FastPlans, DirectionsTogetherEqualEachDirectionAlone) {
   set_solver_options(kFast);
   ZoneModel m = GetParam().build();
   NullProgress quiet;
-  std::vector<WaveComponent> later;
-  for (int d = 1; d <= 18; ++d) later.push_back({kPeriod, -0.9f + 0.1f * static_cast<float>(d)});
+  std::vector<WaveComponent> all;
+  for (int d = 0; d <= 18; ++d) all.push_back({kPeriod, -0.9f + 0.1f * static_cast<float>(d)});
   BemSystem one_by_one, together;
-  ASSERT_EQ(one_by_one.solve_first_direction(m, {kPeriod, -0.9f}, quiet), SolveOutcome::solved);
-  ASSERT_EQ(together.solve_first_direction(m, {kPeriod, -0.9f}, quiet), SolveOutcome::solved);
-  ASSERT_EQ(together.solve_next_directions(m, later, quiet), SolveOutcome::solved);
-  for (std::size_t d = 0; d < later.size(); ++d) {
-    ASSERT_EQ(one_by_one.solve_next_direction(m, later[d], quiet), SolveOutcome::solved);
+  ASSERT_EQ(together.factorise_first_direction(m, all[0], quiet), SolveOutcome::solved);
+  ASSERT_EQ(together.solve_next_directions(m, all, quiet), SolveOutcome::solved);
+  for (std::size_t d = 0; d < all.size(); ++d) {
+    ASSERT_EQ(d == 0 ? one_by_one.solve_first_direction(m, all[d], quiet)
+                     : one_by_one.solve_next_direction(m, all[d], quiet),
+              SolveOutcome::solved);
     for (std::size_t g = 0; g < m.zones.size(); ++g)
       EXPECT_EQ(together.direction_solution(d, g), one_by_one.zone_solution(g)) << "direction " << d << " zone " << g;
   }
