@@ -194,12 +194,13 @@ bool SulvaneComputation::solve_frequency(CalData& data, float period, const std:
       return false;
     }
     const WaveComponent component{period, centres[j]};
-    if (j == 0)
-      if (std::optional<RunOutcome> end = after_solve(
-              system_.factorise_first_direction(data.model, component, files.progress), files.listing)) {
+    if (j == 0) {
+      const SolveOutcome factorised = system_.factorise_first_direction(data.model, component, files.progress);
+      if (std::optional<RunOutcome> end = after_solve(factorised, files.listing)) {
         early = std::move(*end);
         return false;
       }
+    }
     components.push_back(component);
   }
   if (components.empty()) return true;
