@@ -380,7 +380,7 @@ Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::sp
   // The first block is the widest.
   TeamLu::Meeting meeting(a.n, factorisation_block(options, a.n));
   Stop stop;
-  TileQueue tiles(a.n);
+  TileQueue tiles(a.n, threads);
   Elimination e{a, pivot, scale, progress, options, meeting, result, stop, tiles};
   // OpenBLAS's own workers, still polling after an earlier call, would take
   // the cores from the members.

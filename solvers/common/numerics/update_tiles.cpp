@@ -33,31 +33,55 @@ std::size_t piece(std::size_t left, std::size_t width, unsigned members) {
   return std::min(left, (share + kColumnGranule - 1) / kColumnGranule * kColumnGranule);
 }
 
+// Tiles split into quarters of their rows at the end of the queue, in
+// tiles of full height per member: the members that end their last tiles
+// first go on with the others' quarters rather than wait for them.
+constexpr std::size_t kSplitRows = kTileRows / 4;
+
+std::size_t chunks_of(std::size_t rows) { return (rows + kTileRows - 1) / kTileRows; }
+
 }  // namespace
 
-TileQueue::TileQueue(std::size_t n) : ready_(new std::atomic<std::size_t>[n / kLeastPiece + 2]) {
-  bounds_.reserve(n / kLeastPiece + 2);
-  for (std::size_t p = 0; p < n / kLeastPiece + 2; ++p) ready_[p].store(0, std::memory_order_relaxed);
+TileQueue::TileQueue(std::size_t n, unsigned members) : ready_(new std::atomic<std::size_t>[n / kLeastPiece + 2]) {
+  const std::size_t pieces = n / kLeastPiece + 2;
+  bounds_.reserve(pieces + 1);
+  tiles_.reserve(pieces * (chunks_of(n) + 1) + 4 * std::size_t{members});
+  for (std::size_t p = 0; p < pieces; ++p) ready_[p].store(0, std::memory_order_relaxed);
 }
 
 void TileQueue::reset(std::size_t c0, std::size_t c1, std::size_t r0, std::size_t r1, unsigned members) {
   bounds_.clear();
   bounds_.push_back(c0);
   for (std::size_t c = c0; c < c1;) bounds_.push_back(c += piece(c1 - c, c1 - c0, members));
-  r0_ = r0;
-  r1_ = r1;
-  chunks_ = r1 > r0 ? (r1 - r0 + kTileRows - 1) / kTileRows : 0;
-  tiles_ = (bounds_.size() - 1) * chunks_;
+  tiles_.clear();
+  if (r1 > r0) add_tiles(r0, r1, members);
   ++round_;
   next_.store(0, std::memory_order_relaxed);
 }
 
+void TileQueue::add_tiles(std::size_t r0, std::size_t r1, unsigned members) {
+  const std::size_t pieces = bounds_.size() - 1;
+  const auto add = [&](std::size_t p, std::size_t r, std::size_t rows) {
+    tiles_.push_back({{r, std::min(r1, r + rows)}, {bounds_[p], bounds_[p + 1]}, p, r == r0});
+  };
+  for (std::size_t p = 0; p < pieces; ++p) add(p, r0, kTileRows);
+  const std::size_t later = pieces * (chunks_of(r1 - r0) - 1);
+  const std::size_t split_from = pieces + later - std::min(later, std::size_t{members});
+  for (std::size_t r = r0 + kTileRows; r < r1; r += kTileRows)
+    for (std::size_t p = 0; p < pieces; ++p) {
+      if (tiles_.size() < split_from) {
+        add(p, r, kTileRows);
+        continue;
+      }
+      for (std::size_t s = r; s < std::min(r1, r + kTileRows); s += kSplitRows) add(p, s, kSplitRows);
+    }
+}
+
 Tile TileQueue::take() {
-  if (next_.load(std::memory_order_relaxed) >= tiles_) return {};
+  if (next_.load(std::memory_order_relaxed) >= tiles_.size()) return {};
   const std::size_t t = next_.fetch_add(1, std::memory_order_relaxed);
-  if (t >= tiles_) return {};
-  const std::size_t p = t / chunks_, r = r0_ + (t % chunks_) * kTileRows;
-  return {{r, std::min(r1_, r + kTileRows)}, {bounds_[p], bounds_[p + 1]}, p, t % chunks_ == 0};
+  if (t >= tiles_.size()) return {};
+  return tiles_[t];
 }
 
 void TileQueue::mark_ready(const Tile& tile) { ready_[tile.piece].store(round_, std::memory_order_release); }
