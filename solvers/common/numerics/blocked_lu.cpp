@@ -235,10 +235,9 @@ struct Stop {
   bool operator()() const { return now.load(std::memory_order_relaxed); }
 };
 
-// The end of the block from k0: as wide as factorisation_block gives for
-// the rows left from k0 on.
+// The end of the block from k0.
 std::size_t block_end(std::size_t k0, std::size_t n, const SolverOptions& options) {
-  return std::min(n, k0 + factorisation_block(options, n - k0));
+  return std::min(n, k0 + factorisation_block_at(options, k0, n - k0));
 }
 
 // Everything the schedules of the blocks share.

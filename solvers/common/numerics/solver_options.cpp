@@ -11,6 +11,10 @@ namespace solver {
 
 namespace {
 
+// The first block's columns by default (order 4,000: the others waited
+// 9-11 ms for a first block of 192 columns).
+constexpr std::size_t kOpeningBlock = 32;
+
 std::mutex options_mutex;
 std::optional<SolverOptions> fixed_options;
 
@@ -74,6 +78,11 @@ std::size_t factorisation_block(const SolverOptions& options, std::size_t rows) 
   if (rows < 1500) return 96;
   if (rows < 3000) return 128;
   return kDefaultBlock;
+}
+
+std::size_t factorisation_block_at(const SolverOptions& options, std::size_t first_step, std::size_t rows) {
+  if (options.block != 0) return options.block;
+  return std::min(factorisation_block(options, rows), std::max(kOpeningBlock, first_step));
 }
 
 }  // namespace solver

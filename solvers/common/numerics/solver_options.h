@@ -62,4 +62,11 @@ std::size_t block_columns(const SolverOptions& options);
 // 0.99-1.04 s against 1.06-1.10 s).
 std::size_t factorisation_block(const SolverOptions& options, std::size_t rows);
 
+// The columns of the factorisation block that starts at step `first_step`,
+// `rows` rows left: as factorisation_block, but by default the first
+// blocks narrower (32, 32, 64, 128 columns, no wider than the step they
+// start at): the others wait for the first block's factorisation, and each
+// later block's factorisation comes while they apply the one before it.
+std::size_t factorisation_block_at(const SolverOptions& options, std::size_t first_step, std::size_t rows);
+
 }  // namespace solver

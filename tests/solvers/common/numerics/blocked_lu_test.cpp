@@ -123,9 +123,10 @@ BlockedSolve solve_blocked(const Dense& a, const std::vector<cfloat>& b, const S
   return s;
 }
 
-// By default the blocks narrow where few rows are left (order 1,600: a
-// block of 128 columns, then blocks of 96): the same pivots as blocks of
-// one width, a solution as close, with and without look-ahead.
+// By default the first blocks are narrow, and the blocks narrower where
+// few rows are left (order 1,600: 32, 32 and 64 columns, then 96 each):
+// the same pivots as blocks of one width, a solution as
+// close, with and without look-ahead.
 TEST(BlockedLu, BlocksNarrowingOnTheWayAgreeWithBlocksOfOneWidth) {
   const std::size_t n = 1600;
   const Dense a = shuffled_system(n, 31);
@@ -137,6 +138,7 @@ TEST(BlockedLu, BlocksNarrowingOnTheWayAgreeWithBlocksOfOneWidth) {
     const SolverOptions options{SolverAlgorithm::fast, 4, 0, look_ahead};
     ASSERT_EQ(factorisation_block(options, n), 128u);
     ASSERT_EQ(factorisation_block(options, n - 128), 96u);
+    ASSERT_EQ(factorisation_block_at(options, 0, n), 32u);
     const BlockedSolve narrowing = solve_blocked(a, b, options);
     ASSERT_EQ(narrowing.result.status, kSolveOk);
     EXPECT_EQ(narrowing.pivot, uniform.pivot);
