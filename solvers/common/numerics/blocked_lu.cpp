@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "solvers/common/numerics/blas_threads.h"
+#include "solvers/common/numerics/block_rounds.h"
 #include "solvers/common/numerics/blocked_substitution.h"
 #include "solvers/common/numerics/column_panel.h"
 #include "solvers/common/numerics/parallel_loop.h"
@@ -35,23 +36,27 @@ constexpr std::size_t kScanRows = 32;
 // splits into pieces too small to be worth a thread (order 1,000: ten
 // members, 0.021-0.024 s against 0.026-0.029 s on four).
 constexpr std::size_t kRowsPerTeamMember = 100;
-// Rows of the next block per chunk (see Elimination::load_next_block).
-constexpr std::size_t kLoadRows = 128;
 
 const cfloat kOne{1.0f, 0.0f};
 const cfloat kMinusOne{-1.0f, 0.0f};
 
 blasint blas(std::size_t v) { return static_cast<blasint>(v); }
 
+// Block `index` of the factorisation: columns [k0, k1).
+struct Block {
+  std::size_t index = 0, k0 = 0, k1 = 0;
+};
+
 // The factorisation by a team of threads, in blocks of columns. Each block
 // is copied, its rows from its first step down, into a buffer of its own
 // held column by column (two buffers used in turn), where one member
-// factorises it (factorise_panel); the members bring the rest of the matrix
-// up to date with it from there (exchanges and triangular solve in the
-// block's rows, by pieces of columns; the product below, by tiles) and copy
-// it back into the matrix. Every value is formed by the sequential
-// arithmetic or by a single-threaded BLAS call on pieces that are the same
-// in every run, so the result does not depend on timing.
+// factorises it (factorise_panel); the members copy it back into the
+// matrix and bring the rest of the matrix up to date with it (exchanges and
+// triangular solve in the block's rows, by pieces of columns; the product
+// below, by tiles), the next block's rows into its buffer on the way.
+// Every value is formed by the sequential arithmetic or by a
+// single-threaded BLAS call on pieces that are the same in every run, so
+// the result does not depend on timing.
 class TeamLu {
  public:
   // What the members share beside the matrix: the blocks' buffers (left
@@ -71,71 +76,63 @@ class TeamLu {
          SolveResult& result)
       : a_(a), n_(a.n), ld_(blas(a.ld)), pivot_(pivot), scale_(scale), meeting_(meeting), result_(result) {}
 
-  // Block [k0, k1) into its buffer, each member of `g` its own rows.
-  void load_block(const TeamMember& g, std::size_t k0, std::size_t k1) {
-    claim_buffer(k0, kNoBlock);
-    const Share rows = share_of(k0, n_, g.rank, g.size);
-    if (!rows.empty()) copy_into_panel(a_.a, a_.ld, rows.begin, rows.end, k0, panel_rows(k0, k1, rows.begin));
+  // Block `b` = [k0, k1) into its buffer, each member of `g` its own rows.
+  void load_block(const TeamMember& g, const Block& b) {
+    const Share rows = share_of(b.k0, n_, g.rank, g.size);
+    if (!rows.empty()) copy_into_panel(a_.a, a_.ld, rows.begin, rows.end, b.k0, panel_rows(b, rows.begin));
   }
 
-  // The buffer of block [k1, k2), which follows block [k0, k1); every
-  // member, before it loads rows into it.
-  void claim_next_block(std::size_t k0, std::size_t k1) { claim_buffer(k1, k0); }
-
-  // Rows `rows` of block [k1, k2) into its buffer, brought up to date on
-  // the way with block [k0, k1), whose rows' part of it solve_block_rows
-  // has formed.
-  void load_updated_rows(std::size_t k0, std::size_t k1, std::size_t k2, const Share& rows) {
-    const PanelColumns before = panel(k0, k1);
-    const PanelColumns next = panel_rows(k1, k2, rows.begin);
+  // Rows `rows` of block `next` = [k1, k2) into its buffer, brought up to
+  // date on the way with block `b` = [k0, k1) before it, whose rows' part
+  // of the next block solve_block_rows has formed.
+  void load_updated_rows(const Block& b, const Block& next_block, const Share& rows) {
+    const std::size_t k0 = b.k0, k1 = b.k1, k2 = next_block.k1;
+    const PanelColumns before = panel(b);
+    const PanelColumns next = panel_rows(next_block, rows.begin);
     copy_into_panel(a_.a, a_.ld, rows.begin, rows.end, k1, next);
     cblas_cgemm(CblasColMajor, CblasNoTrans, CblasTrans, blas(rows.end - rows.begin), blas(k2 - k1), blas(k1 - k0),
                 &kMinusOne, &before.at(rows.begin - k0, 0), blas(before.stride), &a_(k0, k1), ld_, &kOne, next.data,
                 blas(next.stride));
   }
 
-  // Block [k0, k1) from its buffer back into the matrix, each member of
-  // `g` its own rows.
-  void store_block(const TeamMember& g, std::size_t k0, std::size_t k1) {
-    const Share rows = share_of(k0, n_, g.rank, g.size);
-    if (!rows.empty()) copy_from_panel(panel_rows(k0, k1, rows.begin), a_.a, a_.ld, rows.begin, rows.end, k0);
+  // Block `b` from its buffer back into the matrix, each member of `g`
+  // its own rows.
+  void store_block(const TeamMember& g, const Block& b) { store_rows(b, share_of(b.k0, n_, g.rank, g.size)); }
+
+  // Rows `rows` of block `b` from its buffer back into the matrix.
+  void store_rows(const Block& b, const Share& rows) {
+    if (!rows.empty()) copy_from_panel(panel_rows(b, rows.begin), a_.a, a_.ld, rows.begin, rows.end, b.k0);
   }
 
-  // Factorises block [k0, k1) in its buffer, all earlier blocks applied to
-  // it, on this member alone, exchanging rows across the block's columns.
+  // Factorises block `b` in its buffer, all earlier blocks applied to it,
+  // on this member alone, exchanging rows across the block's columns.
   // False on a matrix error.
-  bool factorise_block(std::size_t k0, std::size_t k1) {
+  bool factorise_block(const Block& b) {
+    const std::size_t k0 = b.k0, k1 = b.k1;
     const std::size_t steps = std::min(k1, n_ - 1) - k0;
-    const std::size_t done = factorise_panel(panel(k0, k1), scale_.subspan(k0), meeting_.panel_pivots, steps);
+    const std::size_t done = factorise_panel(panel(b), scale_.subspan(k0), meeting_.panel_pivots, steps);
     for (std::size_t j = 0; j < std::min(steps, done + 1); ++j) pivot_[k0 + j] = k0 + meeting_.panel_pivots[j];
     if (done == steps) return true;
     result_.failed_step = k0 + done;
     return false;
   }
 
-  // Columns [c0, c1) brought up to date with the factorised block [k0, k1)
-  // in the block's rows, each member of `g` its own columns: exchanges and
-  // triangular solve.
-  void solve_block_rows(const TeamMember& g, std::size_t k0, std::size_t k1, std::size_t c0, std::size_t c1) {
-    const Share columns = share_of(c0, c1, g.rank, g.size, kColumnGranule);
-    if (!columns.empty()) solve_block_rows(k0, k1, columns);
+  // Columns `columns` brought up to date with the factorised block `b` in
+  // the block's rows, on this member alone: exchanges and triangular solve,
+  // the block back in the matrix.
+  void solve_block_rows(const Block& b, const Share& columns) {
+    exchange_rows(b.k0, b.k1, columns);
+    solve_lower(b, columns);
   }
 
-  // The same for the columns of `columns` on this member alone.
-  void solve_block_rows(std::size_t k0, std::size_t k1, const Share& columns) {
-    exchange_rows(k0, k1, columns);
-    solve_lower(k0, k1, columns);
-  }
-
-  // A tile below block [k0, k1) less the product of the block's factors
-  // and its rows' part of the tile's columns (solve_block_rows has formed
-  // it), on this member alone.
-  void update_tile(std::size_t k0, std::size_t k1, const Tile& tile) {
-    const PanelColumns factors = panel(k0, k1);
-    cblas_cgemm(CblasRowMajor, CblasTrans, CblasNoTrans, blas(tile.rows.end - tile.rows.begin),
-                blas(tile.columns.end - tile.columns.begin), blas(k1 - k0), &kMinusOne,
-                &factors.at(tile.rows.begin - k0, 0), blas(factors.stride), &a_(k0, tile.columns.begin), ld_, &kOne,
-                &a_(tile.rows.begin, tile.columns.begin), ld_);
+  // Rows `rows` by columns `columns` below block `b` less the product of
+  // the block's factors and its rows' part of the columns
+  // (solve_block_rows has formed it), on this member alone; the block is
+  // back in the matrix.
+  void update_tile(const Block& b, const Share& rows, const Share& columns) {
+    cblas_cgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, blas(rows.end - rows.begin),
+                blas(columns.end - columns.begin), blas(b.k1 - b.k0), &kMinusOne, &a_(rows.begin, b.k0), ld_,
+                &a_(b.k0, columns.begin), ld_, &kOne, &a_(rows.begin, columns.begin), ld_);
   }
 
   // Undoes, in the member's columns of the multipliers of block [k0, k1),
@@ -150,34 +147,38 @@ class TeamLu {
     }
   }
 
+  // Block `b`'s rows of the next block's columns `columns` brought up to
+  // date with it, on this member alone: exchanges, and the triangular solve
+  // with the block's factors in its buffer.
+  void solve_next_block_rows(const Block& b, const Share& columns) {
+    exchange_rows(b.k0, b.k1, columns);
+    const PanelColumns factors = panel(b);
+    cblas_ctrsm(CblasRowMajor, CblasLeft, CblasUpper, CblasTrans, CblasUnit, blas(b.k1 - b.k0),
+                blas(columns.end - columns.begin), &kOne, factors.data, blas(factors.stride),
+                &a_(b.k0, columns.begin), ld_);
+  }
+
  private:
-  static constexpr std::size_t kNoBlock = static_cast<std::size_t>(-1);
-
-  // The buffer of the block from k0 on: the one that does not hold the
-  // block before it, `before`.
-  void claim_buffer(std::size_t k0, std::size_t before) { holder_[holder_[0] == before ? 1 : 0] = k0; }
-
-  // The buffer of block [k0, k1): its rows from k0 down, column by column.
-  PanelColumns panel(std::size_t k0, std::size_t k1) const {
-    UntouchedEntries& buffer = meeting_.panels[holder_[0] == k0 ? 0 : 1];
-    return {buffer.data(), n_ - k0, k1 - k0, n_ - k0};
+  // The buffer of block `b`: its rows from k0 down, column by column; the
+  // blocks take the two buffers in turn.
+  PanelColumns panel(const Block& b) const {
+    UntouchedEntries& buffer = meeting_.panels[b.index % 2];
+    return {buffer.data(), n_ - b.k0, b.k1 - b.k0, n_ - b.k0};
   }
 
   // The same from matrix row r on.
-  PanelColumns panel_rows(std::size_t k0, std::size_t k1, std::size_t r) const {
-    PanelColumns p = panel(k0, k1);
-    p.data += r - k0;
-    p.rows -= r - k0;
+  PanelColumns panel_rows(const Block& b, std::size_t r) const {
+    PanelColumns p = panel(b);
+    p.data += r - b.k0;
+    p.rows -= r - b.k0;
     return p;
   }
 
   // A(k0 .. k1 - 1, columns) = L^-1 A(k0 .. k1 - 1, columns), L the unit
-  // lower triangle of the block's buffer (upper in row order).
-  void solve_lower(std::size_t k0, std::size_t k1, const Share& columns) {
-    const PanelColumns factors = panel(k0, k1);
-    cblas_ctrsm(CblasRowMajor, CblasLeft, CblasUpper, CblasTrans, CblasUnit, blas(k1 - k0),
-                blas(columns.end - columns.begin), &kOne, factors.data, blas(factors.stride), &a_(k0, columns.begin),
-                ld_);
+  // lower triangle of the block, back in the matrix.
+  void solve_lower(const Block& b, const Share& columns) {
+    cblas_ctrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasUnit, blas(b.k1 - b.k0),
+                blas(columns.end - columns.begin), &kOne, &a_(b.k0, b.k0), ld_, &a_(b.k0, columns.begin), ld_);
   }
 
   // Applies the exchanges of steps [s0, s1) to the columns of `columns`.
@@ -195,7 +196,6 @@ class TeamLu {
   std::span<const float> scale_;
   Meeting& meeting_;
   SolveResult& result_;
-  std::array<std::size_t, 2> holder_{kNoBlock, kNoBlock};  // the first column of each buffer's block
 };
 
 enum class Scan { ok, matrix_error, cancelled };
@@ -251,123 +251,177 @@ struct Elimination {
   SolveResult& result;
   Stop& stop;
   // The tiles to bring up to date with the block before, set by member 0
-  // while no member takes from them.
+  // while no member takes from them (blocks in turn).
   TileQueue& tiles;
+  // The work after each block (look-ahead).
+  BlockRounds& rounds;
 
-  // The rows of the next block handed out to the members in chunks, so
-  // that members kept from their processor a while leave less to wait for,
-  // and how many have been brought up to date.
-  std::atomic<std::size_t> next_row{0};
-  std::atomic<std::size_t> rows_loaded{0};
-
-  // Brings the chunks of rows this member takes of block [k1, k2) up to
-  // date with block [k0, k1) into the block's buffer.
-  void load_next_block(TeamLu& lu, std::size_t k0, std::size_t k1, std::size_t k2) {
-    for (std::size_t r = next_row.fetch_add(kLoadRows, std::memory_order_relaxed); r < a.n;
-         r = next_row.fetch_add(kLoadRows, std::memory_order_relaxed)) {
-      const std::size_t end = std::min(a.n, r + kLoadRows);
-      lu.load_updated_rows(k0, k1, k2, {r, end});
-      rows_loaded.fetch_add(end - r, std::memory_order_acq_rel);
-    }
-  }
-
-  // Brings up to date with block [k0, k1) the tiles this member takes; the
+  // Brings up to date with block `b` the tiles this member takes; the
   // member of a piece's first tile forms the block's rows of the piece.
-  void update_tiles(TeamLu& lu, std::size_t k0, std::size_t k1) {
+  void update_tiles(TeamLu& lu, const Block& b) {
     for (Tile tile = tiles.take(); !tile.empty(); tile = tiles.take()) {
       if (tile.first) {
-        lu.solve_block_rows(k0, k1, tile.columns);
+        lu.solve_block_rows(b, tile.columns);
         tiles.mark_ready(tile);
       } else {
         tiles.wait_ready(tile);
       }
-      lu.update_tile(k0, k1, tile);
+      lu.update_tile(b, tile.rows, tile.columns);
     }
   }
 
-  // Member 0 waits until every row of the next block, from k1 on, is up
-  // to date.
-  void wait_until_loaded(std::size_t k1) const {
-    while (rows_loaded.load(std::memory_order_acquire) != a.n - k1) std::this_thread::yield();
-  }
-
   // Member 0 (the calling thread, which reports progress) factorises block
-  // [k0, k1) after the elimination bar for it; a cancel or a matrix error
-  // stops every member after the next meeting.
-  void factorise(TeamLu& lu, const TeamMember& m, std::size_t k0, std::size_t k1) {
+  // `b` after the elimination bar for it; a cancel or a matrix error stops
+  // every member.
+  void factorise(TeamLu& lu, const TeamMember& m, const Block& b) {
     if (m.rank != 0) return;
-    if (!progress.report(Stage::elimination, percent(k0 + 1, a.n - 1)))
+    if (!progress.report(Stage::elimination, percent(b.k0 + 1, a.n - 1)))
       stop.set(Scan::cancelled);
-    else if (!lu.factorise_block(k0, k1))
+    else if (!lu.factorise_block(b))
       stop.set(Scan::matrix_error);
   }
 };
 
-// One block after the other: member 0 factorises it, then all bring the
-// rows and columns after it up to date, and put it back.
+// One block after the other: member 0 factorises it, then all put it back
+// and bring the rows and columns after it up to date.
 void eliminate_in_turn(Elimination& e, TeamLu& lu, const TeamMember& m) {
   const std::size_t n = e.a.n;
-  for (std::size_t k0 = 0, k1 = 0; k0 + 1 < n; k0 = k1) {
+  for (std::size_t index = 0, k0 = 0, k1 = 0; k0 + 1 < n; k0 = k1, ++index) {
     k1 = block_end(k0, n, e.options);
-    lu.load_block(m, k0, k1);
+    const Block b{index, k0, k1};
+    lu.load_block(m, b);
     m.sync();
-    e.factorise(lu, m, k0, k1);
+    e.factorise(lu, m, b);
     if (m.rank == 0) e.tiles.reset(k1, n, k1, n, m.size);
     m.sync();
     if (e.stop()) return;
-    e.update_tiles(lu, k0, k1);
-    lu.store_block(m, k0, k1);
+    lu.store_block(m, b);
+    m.sync();
+    e.update_tiles(lu, b);
     m.sync();
     lu.restore_multipliers(m, k0, k1);
   }
 }
 
-// The members but member 0, for the work that member 0 leaves to the
-// others while it factorises (all of them when it is alone).
-TeamMember others(const TeamMember& m) {
-  if (m.size == 1) return m;
-  return {m.rank - 1, m.size - 1, nullptr};
-}
+// With look-ahead: each member takes, as it comes free, the next item of
+// the rounds (BlockRounds) that can start, the loads for the next block
+// before anything else; member 0 factorises each next block as soon as
+// its rows are loaded, and until then takes only those loads, so that no
+// tile of its own keeps the block waiting. All meet at the end, and undo
+// the exchanges in the multipliers.
+class Flow {
+ public:
+  Flow(Elimination& e, TeamLu& lu, const TeamMember& m) : e_(e), rounds_(e.rounds), lu_(lu), m_(m) {}
 
-// With look-ahead: all members bring the next block up to date into its
-// buffer; then member 0 factorises it as soon as all have done so, while
-// the others put the block before back into the matrix and bring the rest
-// of the matrix up to date with it, and member 0 joins them when done. All
-// meet twice a block.
-void eliminate_ahead(Elimination& e, TeamLu& lu, const TeamMember& m) {
-  const std::size_t n = e.a.n;
-  std::size_t k0 = 0, k1 = block_end(0, n, e.options);
-  lu.load_block(m, k0, k1);
-  m.sync();
-  e.factorise(lu, m, k0, k1);
-  m.sync();
-  if (e.stop()) return;
-  while (k1 < n) {
-    const std::size_t k2 = block_end(k1, n, e.options);
-    if (m.rank == 0) {
-      e.tiles.reset(k2, n, k1, n, m.size);
-      e.next_row.store(k1, std::memory_order_relaxed);
-      e.rows_loaded.store(0, std::memory_order_relaxed);
-    }
-    lu.solve_block_rows(m, k0, k1, k1, k2);
-    lu.claim_next_block(k0, k1);
-    m.sync();
-    e.load_next_block(lu, k0, k1, k2);
-    if (m.rank == 0) {
-      e.wait_until_loaded(k1);
-      e.factorise(lu, m, k1, k2);
-    }
-    if (m.rank != 0 || m.size == 1) lu.store_block(others(m), k0, k1);
-    e.update_tiles(lu, k0, k1);
-    m.sync();
-    lu.restore_multipliers(m, k0, k1);
-    if (e.stop()) return;
-    k0 = k1;
-    k1 = k2;
+  void run() {
+    lu_.load_block(m_, block(0));
+    m_.sync();
+    factorise_next();
+    for (std::size_t r = 0; r < rounds_.count();)
+      if (!step(r)) break;
+    m_.sync();
+    if (e_.stop()) return;
+    for (std::size_t r = 0; r < rounds_.count(); ++r)
+      lu_.restore_multipliers(m_, rounds_.block_begin(r), rounds_.block_end(r));
   }
-  lu.store_block(m, k0, k1);
-  m.sync();
-  lu.restore_multipliers(m, k0, k1);
+
+ private:
+  Block block(std::size_t r) const { return {r, rounds_.block_begin(r), rounds_.block_end(r)}; }
+
+  // One item of round r, or of the newest round's loads; on to the next
+  // round when r has nothing left. False once every member is to stop.
+  bool step(std::size_t& r) {
+    if (!wait_for([&] { return rounds_.published(r); })) return false;
+    const RoundItem* item = nullptr;
+    const std::size_t newest = rounds_.newest();
+    if (newest > r && rounds_.take(newest, &item, true) == BlockRounds::Take::item) return run_item(newest, *item);
+    const bool feeds_next = m_.rank == 0 && next_ == r + 1 && next_ < rounds_.count() && m_.size > 1;
+    switch (rounds_.take(r, &item, feeds_next)) {
+      case BlockRounds::Take::item:
+        return run_item(r, *item);
+      case BlockRounds::Take::wait:
+        return pause();
+      case BlockRounds::Take::none:
+        break;
+    }
+    if (feeds_next) return pause();
+    ++r;
+    return true;
+  }
+
+  bool run_item(std::size_t r, const RoundItem& item) {
+    if (!wait_for([&] { return rounds_.startable(r, item); })) return false;
+    work(r, item);
+    return true;
+  }
+
+  void work(std::size_t r, const RoundItem& item) {
+    const Block b = block(r);
+    switch (item.kind) {
+      case RoundItem::Kind::load:
+        lu_.store_rows(b, item.rows);
+        if (item.first) {
+          lu_.store_rows(b, {b.k0, b.k1});
+          lu_.solve_next_block_rows(b, {b.k1, rounds_.next_end(r)});
+          rounds_.mark_ready(r, item);
+        }
+        lu_.load_updated_rows(b, block(r + 1), item.rows);
+        break;
+      case RoundItem::Kind::store:
+        lu_.store_rows(b, item.rows);
+        break;
+      case RoundItem::Kind::tile:
+        if (item.first) {
+          lu_.solve_block_rows(b, item.columns);
+          rounds_.mark_ready(r, item);
+        }
+        lu_.update_tile(b, item.rows, item.columns);
+        break;
+    }
+    rounds_.finish(r, item);
+  }
+
+  // Member 0: the next block, once the round before has loaded its rows;
+  // then its round may start.
+  void factorise_next() {
+    if (m_.rank != 0 || next_ == rounds_.count() || e_.stop()) return;
+    if (next_ > 0 && !rounds_.loaded(next_ - 1)) return;
+    e_.factorise(lu_, m_, block(next_));
+    if (!e_.stop()) rounds_.publish(next_);
+    ++next_;
+  }
+
+  // One pause of a wait: member 0 factorises the next block if it can,
+  // else the processor goes to any other thread for a while. False once
+  // every member is to stop.
+  bool pause() {
+    factorise_next();
+    if (e_.stop()) return false;
+    std::this_thread::yield();
+    return true;
+  }
+
+  template <class Ready>
+  bool wait_for(Ready ready) {
+    for (;;) {
+      if (m_.rank == 0) factorise_next();
+      if (ready()) return true;
+      if (!pause()) return false;
+    }
+  }
+
+  Elimination& e_;
+  BlockRounds& rounds_;
+  TeamLu& lu_;
+  const TeamMember& m_;
+  std::size_t next_ = 0;  // member 0: the next block to factorise
+};
+
+// The blocks' ends, as block_end gives them.
+std::vector<std::size_t> block_ends(std::size_t n, const SolverOptions& options) {
+  std::vector<std::size_t> ends;
+  for (std::size_t k = 0; k < n;) ends.push_back(k = block_end(k, n, options));
+  return ends;
 }
 
 // The blocks of columns by a team on all cores; OpenBLAS single-threaded
@@ -380,7 +434,8 @@ Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::sp
   TeamLu::Meeting meeting(a.n, factorisation_block(options, a.n));
   Stop stop;
   TileQueue tiles(a.n, threads);
-  Elimination e{a, pivot, scale, progress, options, meeting, result, stop, tiles};
+  BlockRounds rounds(a.n, block_ends(a.n, options), threads);
+  Elimination e{a, pivot, scale, progress, options, meeting, result, stop, tiles, rounds};
   // OpenBLAS's own workers, still polling after an earlier call, would take
   // the cores from the members.
   release_blas_threads();
@@ -388,7 +443,7 @@ Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::sp
   run_team(threads, [&](const TeamMember& m) {
     TeamLu lu(a, pivot, scale, meeting, result);
     if (options.look_ahead)
-      eliminate_ahead(e, lu, m);
+      Flow(e, lu, m).run();
     else
       eliminate_in_turn(e, lu, m);
   });
@@ -428,6 +483,12 @@ SolveResult factorise_blocks(const MatrixView& a, std::span<std::size_t> pivot, 
 bool one_block(const MatrixView& a, const SolverOptions& options) { return a.n <= block_columns(options); }
 
 }  // namespace
+
+double blocked_schedule_bytes(std::size_t n, const SolverOptions& options) {
+  if (one_block({nullptr, n, n}, options) || !options.look_ahead) return 0.0;
+  return static_cast<double>(
+      BlockRounds(n, block_ends(n, options), thread_count(options, n, kRowsPerTeamMember)).bytes());
+}
 
 SolveResult blocked_factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress,
                               const SolverOptions& options) {

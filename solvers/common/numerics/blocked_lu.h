@@ -6,7 +6,8 @@
 // on entry, the later row on equal values, the 1e-7 thresholds) on a copy
 // of the block held column by column, while the others bring the rest of
 // the matrix up to date with the block before, with single-threaded level-3
-// BLAS calls (triangular solve and matrix product) on tiles of the matrix.
+// BLAS calls (triangular solve and matrix product) on tiles of the matrix,
+// each taking the next tile it can start as it comes free.
 // The factors, the pivot vector and the matrix errors are those of the
 // sequential elimination, up to rounding: rows are exchanged only from the
 // current column on, multipliers stay where they were computed, so the same
@@ -22,6 +23,11 @@
 #include "solvers/common/numerics/solver_options.h"
 
 namespace solver {
+
+// What the schedule of a factorisation of order n takes beside the
+// matrix and the blocks of columns: its layout of the work after each
+// block (a few megabytes at order 16,000).
+double blocked_schedule_bytes(std::size_t n, const SolverOptions& options);
 
 // As reference_factorise. The row scan reports solve_rows; elimination and
 // the cancel check come before each block of columns. A system of no more

@@ -2,6 +2,7 @@
 
 #include <complex>
 
+#include "solvers/common/numerics/blocked_lu.h"
 #include "solvers/common/numerics/parallel_assembly.h"
 
 namespace solver {
@@ -21,12 +22,12 @@ double system_peak_bytes(std::size_t order, std::size_t elements, const SolverOp
   // and the BLAS calls of its update pack their operands, up to two blocks
   // of columns of the matrix between them (measured: a run of order 16,000
   // came within 0.3 MB of a count with one block for them, one of 8,000
-  // within 9 MB).
+  // within 9 MB); and the layout of the work after each block.
   const double scales_and_steps = 4.0 * n + index * n;
   const double packing = 4 * entry * n * static_cast<double>(block_columns(options));
   const double threads = thread_count(options, order, 1);
   const double per_thread = assembly_tile_bytes() + entry * mb + kThreadWorkBytes;
-  return bytes + scales_and_steps + packing + threads * per_thread;
+  return bytes + scales_and_steps + packing + threads * per_thread + blocked_schedule_bytes(order, options);
 }
 
 }  // namespace solver

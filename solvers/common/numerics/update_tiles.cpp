@@ -19,28 +19,17 @@ constexpr std::size_t kWideRegion = 2048;
 // columns of the products it forms (order 8,000 without this bound: 1.13
 // matrices of extra memory; with it 1.08).
 constexpr std::size_t kWidestPiece = 256;
-// Rows of a tile: also caps OpenBLAS's work buffer per thread, which stays
-// as large as the most rows of a product it packed.
-constexpr std::size_t kTileRows = 1024;
 
-// The next piece's width, `left` columns being left of a region of
-// `width`: in a wide region a member's share of what is left, else half a
-// share.
-std::size_t piece(std::size_t left, std::size_t width, unsigned members) {
+std::size_t chunks_of(std::size_t rows) { return (rows + kTileRows - 1) / kTileRows; }
+
+}  // namespace
+
+std::size_t piece_width(std::size_t left, std::size_t width, unsigned members) {
   const std::size_t m = std::max(1u, members);
   const std::size_t share =
       width >= kWideRegion ? std::clamp(left / m, kLeastWidePiece, kWidestPiece) : std::max(kLeastPiece, left / (2 * m));
   return std::min(left, (share + kColumnGranule - 1) / kColumnGranule * kColumnGranule);
 }
-
-// Tiles split into quarters of their rows at the end of the queue, in
-// tiles of full height per member: the members that end their last tiles
-// first go on with the others' quarters rather than wait for them.
-constexpr std::size_t kSplitRows = kTileRows / 4;
-
-std::size_t chunks_of(std::size_t rows) { return (rows + kTileRows - 1) / kTileRows; }
-
-}  // namespace
 
 TileQueue::TileQueue(std::size_t n, unsigned members) : ready_(new std::atomic<std::size_t>[n / kLeastPiece + 2]) {
   const std::size_t pieces = n / kLeastPiece + 2;
@@ -52,7 +41,7 @@ TileQueue::TileQueue(std::size_t n, unsigned members) : ready_(new std::atomic<s
 void TileQueue::reset(std::size_t c0, std::size_t c1, std::size_t r0, std::size_t r1, unsigned members) {
   bounds_.clear();
   bounds_.push_back(c0);
-  for (std::size_t c = c0; c < c1;) bounds_.push_back(c += piece(c1 - c, c1 - c0, members));
+  for (std::size_t c = c0; c < c1;) bounds_.push_back(c += piece_width(c1 - c, c1 - c0, members));
   tiles_.clear();
   if (r1 > r0) add_tiles(r0, r1, members);
   ++round_;

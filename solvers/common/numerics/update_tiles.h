@@ -22,6 +22,19 @@
 
 namespace solver {
 
+// Rows of a tile: also caps OpenBLAS's work buffer per thread, which stays
+// as large as the most rows of a product it packed. Tiles split into
+// quarters of their rows at the end of a block's work, in tiles of full
+// height per member: the members that end their last tiles first go on
+// with the others' quarters rather than wait for them.
+inline constexpr std::size_t kTileRows = 1024;
+inline constexpr std::size_t kSplitRows = kTileRows / 4;
+
+// The next piece's width, `left` columns being left of a region of
+// `width`, for a team of `members`: in a wide region a member's share of
+// what is left, else half a share; whole cache lines.
+std::size_t piece_width(std::size_t left, std::size_t width, unsigned members);
+
 struct Tile {
   Share rows, columns;
   std::size_t piece = 0;

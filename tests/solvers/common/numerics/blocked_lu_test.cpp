@@ -108,6 +108,31 @@ TEST(BlockedLu, LookAheadAndBlocksInTurnAgreeWithTheReference) {
     }
 }
 
+// Many blocks on teams of up to twelve members, each taking the work after
+// the blocks as it comes free: the reference's pivots, and the same bits
+// in every run of a team of one size, whoever took which work.
+TEST(BlockedLu, TeamsOfManyMembersGiveTheSameBitsEveryRun) {
+  const std::size_t n = 1200;
+  const Dense a = shuffled_system(n, 41);
+  const std::vector<cfloat> b = random_vector(n, 42);
+  const BothSolves reference = solve_both(a, b, 32);
+  for (const unsigned threads : {2u, 5u, 12u}) {
+    SCOPED_TRACE(::testing::Message() << threads << " threads");
+    std::vector<Dense> factors(2, a);
+    std::vector<std::vector<cfloat>> x(2, b);
+    for (int run = 0; run < 2; ++run) {
+      std::vector<std::size_t> pivot(n);
+      NullProgress quiet;
+      const SolverOptions options{SolverAlgorithm::fast, threads, 32, true};
+      ASSERT_EQ(blocked_complex_solve(factors[run].view(), x[run], pivot, 1, quiet, options).status, kSolveOk);
+      EXPECT_EQ(pivot, reference.reference_pivot);
+    }
+    EXPECT_LT(relative_difference(x[0], reference.reference_x), 1e-4);
+    EXPECT_TRUE(factors[0].a == factors[1].a);
+    EXPECT_EQ(x[0], x[1]);
+  }
+}
+
 // One blocked solve of a copy of `a`.
 struct BlockedSolve {
   std::vector<cfloat> x;
