@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <new>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -251,20 +252,20 @@ struct Elimination {
   SolveResult& result;
   Stop& stop;
   // The tiles to bring up to date with the block before, set by member 0
-  // while no member takes from them (blocks in turn).
-  TileQueue& tiles;
-  // The work after each block (look-ahead).
-  BlockRounds& rounds;
+  // while no member takes from them (blocks in turn only).
+  TileQueue* tiles;
+  // The work after each block (look-ahead only).
+  BlockRounds* rounds;
 
   // Brings up to date with block `b` the tiles this member takes; the
   // member of a piece's first tile forms the block's rows of the piece.
   void update_tiles(TeamLu& lu, const Block& b) {
-    for (Tile tile = tiles.take(); !tile.empty(); tile = tiles.take()) {
+    for (Tile tile = tiles->take(); !tile.empty(); tile = tiles->take()) {
       if (tile.first) {
         lu.solve_block_rows(b, tile.columns);
-        tiles.mark_ready(tile);
+        tiles->mark_ready(tile);
       } else {
-        tiles.wait_ready(tile);
+        tiles->wait_ready(tile);
       }
       lu.update_tile(b, tile.rows, tile.columns);
     }
@@ -292,7 +293,7 @@ void eliminate_in_turn(Elimination& e, TeamLu& lu, const TeamMember& m) {
     lu.load_block(m, b);
     m.sync();
     e.factorise(lu, m, b);
-    if (m.rank == 0) e.tiles.reset(k1, n, k1, n, m.size);
+    if (m.rank == 0) e.tiles->reset(k1, n, k1, n, m.size);
     m.sync();
     if (e.stop()) return;
     lu.store_block(m, b);
@@ -311,7 +312,7 @@ void eliminate_in_turn(Elimination& e, TeamLu& lu, const TeamMember& m) {
 // the exchanges in the multipliers.
 class Flow {
  public:
-  Flow(Elimination& e, TeamLu& lu, const TeamMember& m) : e_(e), rounds_(e.rounds), lu_(lu), m_(m) {}
+  Flow(Elimination& e, TeamLu& lu, const TeamMember& m) : e_(e), rounds_(*e.rounds), lu_(lu), m_(m) {}
 
   void run() {
     lu_.load_block(m_, block(0));
@@ -433,9 +434,15 @@ Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::sp
   // The first block is the widest.
   TeamLu::Meeting meeting(a.n, factorisation_block(options, a.n));
   Stop stop;
-  TileQueue tiles(a.n, threads);
-  BlockRounds rounds(a.n, block_ends(a.n, options), threads);
-  Elimination e{a, pivot, scale, progress, options, meeting, result, stop, tiles, rounds};
+  // Only the schedule the options call for.
+  std::optional<TileQueue> tiles;
+  std::optional<BlockRounds> rounds;
+  if (options.look_ahead)
+    rounds.emplace(a.n, block_ends(a.n, options), threads);
+  else
+    tiles.emplace(a.n, threads);
+  Elimination e{a, pivot, scale, progress, options, meeting, result, stop, tiles ? &*tiles : nullptr,
+                rounds ? &*rounds : nullptr};
   // OpenBLAS's own workers, still polling after an earlier call, would take
   // the cores from the members.
   release_blas_threads();

@@ -1,7 +1,9 @@
 #pragma once
 
 // The tiles of the rest of the matrix that the members of a team bring up
-// to date with a block, handed out to whichever member asks first, so that
+// to date with a block when the blocks go strictly in turn (the look-ahead
+// lays out its work in BlockRounds), handed out to whichever member asks
+// first, so that
 // members done with other work join in: pieces of columns of decreasing
 // width (a share of what is left), each in chunks of rows. The tiles are
 // the same in every run whoever takes them, so that no value depends on
@@ -10,8 +12,9 @@
 // triangular solve) and marks the piece ready, and the members of the
 // piece's other tiles wait for that, which by then is seldom. The other
 // tiles follow row of tiles after row, the last ones a quarter as tall, so
-// that the members end together (order 4,000: a factorisation 6% faster
-// than with each piece's tiles one after the other and the last as tall).
+// that the members end together (order 4,000, with the look-ahead of the
+// time: a factorisation 6% faster than with each piece's tiles one after
+// the other and the last as tall).
 
 #include <atomic>
 #include <cstddef>
