@@ -26,6 +26,7 @@
 #include "platform/headless/memory_profile.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/core/start_folder.h"
+#include "tests/platform/qt/file_dialog_answer.h"
 #include "tests/platform/qt/qt_test_app.h"
 
 namespace {
@@ -152,7 +153,7 @@ TEST_F(DocumentWindow, SaveAsRenamesTheWindowAndTheFrame) {
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
-    dialog->selectFile(chosen);
+    choose_in_shown_dialog(*dialog, chosen);
     static_cast<QDialog*>(dialog)->accept();
   });
   frame_->router().dispatch(ID_FILE_SAVE_AS);
@@ -173,7 +174,7 @@ TEST_F(DocumentWindow, TheFileMenusKeysDoWhatTheirItemsDo) {
   press(Qt::Key_S, [&](QDialog& dialog) {
     auto* files = qobject_cast<QFileDialog*>(&dialog);
     ASSERT_NE(files, nullptr);
-    files->selectFile(chosen);
+    choose_in_shown_dialog(*files, chosen);
     dialog.accept();
   });
   EXPECT_TRUE(fs::exists(folder_.path() / "keys.kvx"));

@@ -21,6 +21,7 @@
 #include "platform/text.h"
 #include "tests/app/core/export_formats.h"
 #include "tests/app/core/start_folder.h"
+#include "tests/platform/qt/file_dialog_answer.h"
 #include "tests/platform/qt/qt_test_app.h"
 
 namespace {
@@ -64,7 +65,7 @@ class ExportWindow : public ::testing::TestWithParam<Format> {
       title_ = box->windowTitle();
       shown_ = box->selectedFiles();
       box->grab().save(QString::fromStdString((folder_.path() / "save_as.png").string()));
-      box->selectFile(name);
+      choose_in_shown_dialog(*box, name);
       static_cast<QDialog*>(box)->accept();
     });
   }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "tests/platform/qt/file_dialog_answer.h"
 #include "tests/platform/qt/qt_test_app.h"
 
 namespace platform {
@@ -33,7 +34,7 @@ void answer_next_dialog(Shown& shown, QString name) {
       static_cast<QDialog*>(box)->reject();
       return;
     }
-    box->selectFile(name);
+    choose_in_shown_dialog(*box, name);
     static_cast<QDialog*>(box)->accept();
   });
 }
