@@ -5,6 +5,10 @@
 
 #include "solvers/common/numerics/numeric_functions.h"
 
+// The vectors of far_pair_entries stay inside it (its helper is inlined):
+// the note on the ABI of vector arguments does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace solver {
 
 namespace {
@@ -98,6 +102,122 @@ cfloat normal_derivative(const ElementWork& w, std::size_t i, std::size_t j, flo
 cfloat green_entry(cfloat v) { return {2.0f * v.real(), 2.0f * v.imag()}; }
 cfloat normal_entry(cfloat v) { return {2.0f * v.imag(), -2.0f * v.real()}; }
 
+// The entries of the pair (i, j) at distance r, h the Hankel functions
+// of k r: i's row at column j (`to`) and j's row at column i (`from`).
+void pair_entries(const Zone& zone, const ElementWork& w, std::size_t i, std::size_t j, float k, float r,
+                  const HankelOrders01& h, PairEntries& to, PairEntries& from) {
+  const Element& ei = zone.elements[i];
+  const Element& ej = zone.elements[j];
+  if (r < kSelfDistance) {
+    to = {green_entry(single_layer_self(ej, k)), normal_entry(kNormalSelf)};
+    from = {green_entry(single_layer_self(ei, k)), normal_entry(kNormalSelf)};
+    return;
+  }
+  to = {green_entry(single_layer_far(ei.xm, ei.ym, ej, k, r, h.h0)),
+        normal_entry(normal_derivative_far(w, i, j, k, r, h.h1))};
+  from = {green_entry(single_layer_far(ej.xm, ej.ym, ei, k, r, h.h0)),
+          normal_entry(normal_derivative_far(w, j, i, k, r, h.h1))};
+}
+
+// Eight floats at once: the far-field entries of eight pairs by the
+// operations of pair_entries, so with the same values.
+constexpr std::size_t kPairLanes = 8;
+using PairFloats = float __attribute__((vector_size(4 * kPairLanes)));
+using PairMask = std::int32_t __attribute__((vector_size(4 * kPairLanes)));
+
+// v[0 .. count) in lanes, ones after them.
+[[gnu::always_inline]] inline PairFloats lanes_of(const float* v, std::size_t count) {
+  PairFloats out;
+  if (count == kPairLanes) {
+    __builtin_memcpy(&out, v, sizeof out);
+    return out;
+  }
+  for (std::size_t l = 0; l < kPairLanes; ++l) out[l] = l < count ? v[l] : 1.0f;
+  return out;
+}
+
+// Eight records of four floats (a, b, c, d) as one vector of each field.
+struct FourFields {
+  PairFloats a, b, c, d;
+};
+
+[[gnu::always_inline]] inline FourFields fields_of(const float* records, std::size_t count) {
+  FourFields f{};
+  if (count < kPairLanes) {
+    for (std::size_t l = 0; l < count; ++l) {
+      f.a[l] = records[4 * l];
+      f.b[l] = records[4 * l + 1];
+      f.c[l] = records[4 * l + 2];
+      f.d[l] = records[4 * l + 3];
+    }
+    return f;
+  }
+  PairFloats v[4];
+  __builtin_memcpy(v, records, sizeof v);
+  // Records 0-3 and 4-7: their a's then b's, their c's then d's.
+  const PairMask ab = {0, 4, 8, 12, 1, 5, 9, 13}, cd = {2, 6, 10, 14, 3, 7, 11, 15};
+  const PairFloats ab0 = __builtin_shuffle(v[0], v[1], ab), cd0 = __builtin_shuffle(v[0], v[1], cd);
+  const PairFloats ab1 = __builtin_shuffle(v[2], v[3], ab), cd1 = __builtin_shuffle(v[2], v[3], cd);
+  const PairMask first = {0, 1, 2, 3, 8, 9, 10, 11}, second = {4, 5, 6, 7, 12, 13, 14, 15};
+  return {__builtin_shuffle(ab0, ab1, first), __builtin_shuffle(ab0, ab1, second),
+          __builtin_shuffle(cd0, cd1, first), __builtin_shuffle(cd0, cd1, second)};
+}
+
+// The first `count` records back from the fields.
+[[gnu::always_inline]] inline void store_records(const FourFields& f, float* records, std::size_t count) {
+  if (count < kPairLanes) {
+    for (std::size_t l = 0; l < count; ++l) {
+      records[4 * l] = f.a[l];
+      records[4 * l + 1] = f.b[l];
+      records[4 * l + 2] = f.c[l];
+      records[4 * l + 3] = f.d[l];
+    }
+    return;
+  }
+  // a b of records 0-3 and of 4-7, c d likewise, then the records two by two.
+  const PairMask low = {0, 8, 1, 9, 2, 10, 3, 11}, high = {4, 12, 5, 13, 6, 14, 7, 15};
+  const PairFloats ab_low = __builtin_shuffle(f.a, f.b, low), ab_high = __builtin_shuffle(f.a, f.b, high);
+  const PairFloats cd_low = __builtin_shuffle(f.c, f.d, low), cd_high = __builtin_shuffle(f.c, f.d, high);
+  const PairMask pairs_low = {0, 1, 8, 9, 2, 3, 10, 11}, pairs_high = {4, 5, 12, 13, 6, 7, 14, 15};
+  const PairFloats v[4] = {__builtin_shuffle(ab_low, cd_low, pairs_low), __builtin_shuffle(ab_low, cd_low, pairs_high),
+                           __builtin_shuffle(ab_high, cd_high, pairs_low),
+                           __builtin_shuffle(ab_high, cd_high, pairs_high)};
+  __builtin_memcpy(records, v, sizeof v);
+}
+
+// The far-field entries (no self term, no near-field correction) of the
+// pairs (i, j0 + b), b < count, at distances r[b], h[b] their Hankel
+// functions: pair_entries for every pair far enough apart.
+__attribute__((target_clones("avx2", "default"))) void far_pair_entries(
+    const ElementWork& w, std::size_t i, std::size_t j0, std::size_t count, float k, const float* r,
+    const HankelOrders01* h, PairEntries* to, PairEntries* from) {
+  static_assert(sizeof(HankelOrders01) == 4 * sizeof(float) && sizeof(PairEntries) == 4 * sizeof(float));
+  const float xi = w.xm[i], yi = w.ym[i], txi = w.tx[i], tyi = w.ty[i], dsi = w.ds[i];
+  for (std::size_t b = 0; b < count; b += kPairLanes) {
+    const std::size_t lanes = std::min(kPairLanes, count - b);
+    const std::size_t j = j0 + b;
+    const FourFields hankel = fields_of(reinterpret_cast<const float*>(h + b), lanes);
+    const PairFloats h0r = hankel.a, h0i = hankel.b, h1r = hankel.c, h1i = hankel.d;
+    const PairFloats four_r = 4.0f * lanes_of(r + b, lanes);
+    const PairFloats xj = lanes_of(&w.xm[j], lanes), yj = lanes_of(&w.ym[j], lanes);
+    const PairFloats txj = lanes_of(&w.tx[j], lanes), tyj = lanes_of(&w.ty[j], lanes);
+    const PairFloats dsj = lanes_of(&w.ds[j], lanes);
+    // i's row, column j: the single layer over j, the normal derivative
+    // at i's mid-point; twice the one, -2i times the other.
+    const PairFloats dx = xi - xj, dy = yi - yj;
+    const PairFloats wt_to = k * dsj * (dx * tyi - dy * txi) / four_r;
+    const FourFields to_entries{2.0f * (-h0i * dsj / 4.0f), 2.0f * (h0r * dsj / 4.0f), 2.0f * (h1i * wt_to),
+                                -2.0f * (h1r * wt_to)};
+    // j's row, column i.
+    const PairFloats dx_back = xj - xi, dy_back = yj - yi;
+    const PairFloats wt_from = k * dsi * (dx_back * tyj - dy_back * txj) / four_r;
+    const FourFields from_entries{2.0f * (-h0i * dsi / 4.0f), 2.0f * (h0r * dsi / 4.0f),
+                                  2.0f * (h1i * wt_from), -2.0f * (h1r * wt_from)};
+    store_records(to_entries, reinterpret_cast<float*>(to + b), lanes);
+    store_records(from_entries, reinterpret_cast<float*>(from + b), lanes);
+  }
+}
+
 }  // namespace
 
 float ELEMENTANGLETERM(float px, float py, float xm, float ym, float tx, float ty, float xe,
@@ -187,32 +307,24 @@ void element_pair_entries(const Zone& zone, const ElementWork& w, std::size_t i,
 void element_pair_row(const Zone& zone, const ElementWork& w, std::size_t i, std::size_t first,
                       std::size_t count, PairEntries* ij, PairEntries* ji) {
   const float k = zone.wave_number;
-  const Element& ei = zone.elements[i];
   float r[kPiece], x[kPiece];
   HankelOrders01 h[kPiece];
   for (std::size_t done = 0; done < count; done += kPiece) {
     const std::size_t piece = std::min(kPiece, count - done);
+    const std::size_t j0 = first + done;
     for (std::size_t b = 0; b < piece; ++b) {
-      const Element& ej = zone.elements[first + done + b];
       // Both directions see the same distance bit for bit: (-d)^2 = d^2.
-      r[b] = distance(ei.xm - ej.xm, ei.ym - ej.ym);
+      r[b] = distance(w.xm[i] - w.xm[j0 + b], w.ym[i] - w.ym[j0 + b]);
       x[b] = r[b] < kSelfDistance ? kAnyArgument : k * r[b];
     }
     hankel_orders_0_1_many(x, piece, h);
+    far_pair_entries(w, i, j0, piece, k, r, h, ij + done, ji + done);
+    // The pairs that take the self term or a near-field correction, again.
+    const float ds_i = w.ds[i];
     for (std::size_t b = 0; b < piece; ++b) {
-      const std::size_t j = first + done + b;
-      const Element& ej = zone.elements[j];
-      PairEntries& to = ij[done + b];
-      PairEntries& from = ji[done + b];
-      if (r[b] < kSelfDistance) {
-        to = {green_entry(single_layer_self(ej, k)), normal_entry(kNormalSelf)};
-        from = {green_entry(single_layer_self(ei, k)), normal_entry(kNormalSelf)};
-        continue;
-      }
-      to = {green_entry(single_layer_far(ei.xm, ei.ym, ej, k, r[b], h[b].h0)),
-            normal_entry(normal_derivative_far(w, i, j, k, r[b], h[b].h1))};
-      from = {green_entry(single_layer_far(ej.xm, ej.ym, ei, k, r[b], h[b].h0)),
-              normal_entry(normal_derivative_far(w, j, i, k, r[b], h[b].h1))};
+      const float near = kNearField * std::max(ds_i, w.ds[j0 + b]);
+      if (r[b] < kSelfDistance || r[b] < near)
+        pair_entries(zone, w, i, j0 + b, k, r[b], h[b], ij[done + b], ji[done + b]);
     }
   }
 }

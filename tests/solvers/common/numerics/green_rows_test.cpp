@@ -122,9 +122,10 @@ TEST(GreenRows, NormalDerivativeMatchesAFineQuadratureOfTheKernel) {
   }
 }
 
-// Both directions of every pair at once give the rows' entries bit for bit:
-// near pairs, far pairs (arguments on both sides of 8) and two mid-points
-// closer than the self distance.
+// Both directions of every pair at once give the rows' entries bit for bit,
+// a pair alone or as one of a row (of every length, from every first
+// column): near pairs, far pairs (arguments on both sides of 8) and two
+// mid-points closer than the self distance.
 TEST(GreenRows, PairEntriesEqualTheRowsInBothDirections) {
   Zone z;
   z.wave_number = 0.5f;
@@ -153,6 +154,15 @@ TEST(GreenRows, PairEntriesEqualTheRowsInBothDirections) {
       PairEntries back_ji, back_ij;
       element_pair_entries(z, work, j, i, back_ji, back_ij);
       different += back_ij.green != green[j] || back_ij.normal != normal[i * na + j];
+    }
+    for (std::size_t first = 0; first < na; first += 7) {
+      std::vector<PairEntries> ij(na), ji(na);
+      element_pair_row(z, work, i, first, na - first, ij.data(), ji.data());
+      for (std::size_t j = first; j < na; ++j) {
+        if (j == i) continue;
+        different += ij[j - first].green != green[j] || ij[j - first].normal != normal[i * na + j];
+        different += ji[j - first].normal != normal[j * na + i];
+      }
     }
   }
   EXPECT_EQ(different, 0u);

@@ -93,6 +93,30 @@ TEST(SpecialFunctions, HankelOrdersFormedTogetherEqualTheSeparateFunctions) {
   EXPECT_EQ(hankel_orders_0_1(8.0f).h1, HANKELH1(8.0f, 1));
 }
 
+// Every vector width the processor runs gives the asymptotic forms' values
+// bit for bit, rows of every length up to two pieces included.
+TEST(SpecialFunctions, EveryVectorWidthGivesTheSameFarValues) {
+  std::vector<float> row;
+  for (int s = 0; s < 40000; ++s)
+    row.push_back(8.0f + 0.37f * static_cast<float>(s) * (1.0f + static_cast<float>(s % 7)));
+  std::vector<FarBessel> plain(row.size()), wide(row.size());
+  std::size_t different = 0;
+  for (bool order_1 : {false, true}) {
+    far_bessel_in_form(0, row.data(), row.size(), order_1, plain.data());
+    for (std::size_t form = 1; form < far_bessel_forms(); ++form) {
+      far_bessel_in_form(form, row.data(), row.size(), order_1, wide.data());
+      for (std::size_t count = 1; count <= 17; ++count)
+        far_bessel_in_form(form, row.data() + 3, count, order_1, wide.data() + 3);
+      for (std::size_t i = 0; i < row.size(); ++i) {
+        different += plain[i].j0 != wide[i].j0 || plain[i].y0 != wide[i].y0;
+        if (order_1) different += plain[i].j1 != wide[i].j1 || plain[i].y1 != wide[i].y1;
+      }
+    }
+  }
+  EXPECT_EQ(different, 0u);
+  RecordProperty("vector_widths", std::to_string(far_bessel_forms()));
+}
+
 // The cosine and sine of the asymptotic forms: within two units in the last
 // place of the library's, near the multiples of pi/2 within 1e-16.
 double unit_in_last_place(double v) {
