@@ -185,6 +185,57 @@ struct FourFields {
   __builtin_memcpy(records, v, sizeof v);
 }
 
+// r[b] = the distance from (px, py) to the mid-point of work element
+// j0 + b, and x[b] = k r[b] (the argument of the Hankel functions), or any
+// argument within the self distance, for b < count: as GREENROW and
+// element_pair_row form them one at a time.
+__attribute__((target_clones("avx2", "default"))) void distances_and_arguments(
+    const ElementWork& w, std::size_t j0, std::size_t count, float px, float py, float k, float* r, float* x) {
+  for (std::size_t b = 0; b < count; b += kPairLanes) {
+    const std::size_t lanes = std::min(kPairLanes, count - b);
+    const PairFloats dx = px - lanes_of(&w.xm[j0 + b], lanes), dy = py - lanes_of(&w.ym[j0 + b], lanes);
+    const PairFloats squares = dx * dx + dy * dy;
+    PairFloats rb;
+    for (std::size_t l = 0; l < kPairLanes; ++l) rb[l] = std::sqrt(squares[l]);
+    const PairFloats xb = rb < kSelfDistance ? PairFloats{} + kAnyArgument : k * rb;
+    if (lanes == kPairLanes) {
+      __builtin_memcpy(r + b, &rb, sizeof rb);
+      __builtin_memcpy(x + b, &xb, sizeof xb);
+      continue;
+    }
+    for (std::size_t l = 0; l < lanes; ++l) {
+      r[b + l] = rb[l];
+      x[b + l] = xb[l];
+    }
+  }
+}
+
+// row[b] = the stored far-field single layer over work element j0 + b
+// (no self term, no near-field correction), h[b] its H0, for b < count;
+// four elements to a vector of their interleaved real and imaginary parts.
+__attribute__((target_clones("avx2", "default"))) void far_green_entries(const ElementWork& w, std::size_t j0,
+                                                                         std::size_t count, const cfloat* h,
+                                                                         cfloat* row) {
+  constexpr std::size_t kElements = kPairLanes / 2;
+  const PairFloats negate_real = {-1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 1.0f};
+  std::size_t b = 0;
+  for (; b + kElements <= count; b += kElements) {
+    PairFloats hv;
+    __builtin_memcpy(&hv, reinterpret_cast<const float*>(h + b), sizeof hv);
+    float ds4[kElements];
+    __builtin_memcpy(ds4, &w.ds[j0 + b], sizeof ds4);
+    const PairFloats ds = {ds4[0], ds4[0], ds4[1], ds4[1], ds4[2], ds4[2], ds4[3], ds4[3]};
+    // (-Im h, Re h) ds / 4, twice.
+    const PairFloats swapped = __builtin_shuffle(hv, PairMask{1, 0, 3, 2, 5, 4, 7, 6}) * negate_real;
+    const PairFloats entries = 2.0f * (swapped * ds / 4.0f);
+    __builtin_memcpy(reinterpret_cast<float*>(row + b), &entries, sizeof entries);
+  }
+  for (; b < count; ++b) {
+    const float ds = w.ds[j0 + b];
+    row[b] = {2.0f * (-h[b].imag() * ds / 4.0f), 2.0f * (h[b].real() * ds / 4.0f)};
+  }
+}
+
 // The far-field entries (no self term, no near-field correction) of the
 // pairs (i, j0 + b), b < count, at distances r[b], h[b] their Hankel
 // functions: pair_entries for every pair far enough apart.
@@ -271,6 +322,28 @@ void GREENROW(float px, float py, const Zone& zone, std::size_t self, std::span<
   }
 }
 
+void point_green_row(const Zone& zone, const ElementWork& w, float px, float py, std::span<cfloat> row) {
+  const float k = zone.wave_number;
+  const std::size_t na = zone.elements.size();
+  float r[kPiece], x[kPiece];
+  cfloat h[kPiece];
+  for (std::size_t first = 0; first < na; first += kPiece) {
+    const std::size_t count = std::min(kPiece, na - first);
+    distances_and_arguments(w, first, count, px, py, k, r, x);
+    hankel_order_0_many(x, count, h);
+    far_green_entries(w, first, count, h, row.data() + first);
+    // The elements within the self distance or the near field, again.
+    for (std::size_t j = 0; j < count; ++j) {
+      const Element& e = zone.elements[first + j];
+      if (r[j] < kSelfDistance) {
+        row[first + j] = green_entry(single_layer_self(e, k));
+      } else if (r[j] < kNearField * e.ds) {
+        row[first + j] = green_entry(single_layer_far(px, py, e, k, r[j], h[j]));
+      }
+    }
+  }
+}
+
 void copy_element_work(const Zone& zone, ElementWork& work) {
   const std::size_t na = zone.elements.size();
   work.xm.resize(na);
@@ -312,11 +385,8 @@ void element_pair_row(const Zone& zone, const ElementWork& w, std::size_t i, std
   for (std::size_t done = 0; done < count; done += kPiece) {
     const std::size_t piece = std::min(kPiece, count - done);
     const std::size_t j0 = first + done;
-    for (std::size_t b = 0; b < piece; ++b) {
-      // Both directions see the same distance bit for bit: (-d)^2 = d^2.
-      r[b] = distance(w.xm[i] - w.xm[j0 + b], w.ym[i] - w.ym[j0 + b]);
-      x[b] = r[b] < kSelfDistance ? kAnyArgument : k * r[b];
-    }
+    // Both directions see the same distance bit for bit: (-d)^2 = d^2.
+    distances_and_arguments(w, j0, piece, w.xm[i], w.ym[i], k, r, x);
     hankel_orders_0_1_many(x, piece, h);
     far_pair_entries(w, i, j0, piece, k, r, h, ij + done, ji + done);
     // The pairs that take the self term or a near-field correction, again.

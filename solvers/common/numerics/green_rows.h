@@ -29,6 +29,10 @@ struct ElementWork {
 // point lies on, or kNoElement. row must hold NA entries.
 void GREENROW(float px, float py, const Zone& zone, std::size_t self, std::span<cfloat> row);
 
+// GREENROW from a point on no element, bit for bit, by vectors: `work`
+// holds the zone's elements (copy_element_work).
+void point_green_row(const Zone& zone, const ElementWork& work, float px, float py, std::span<cfloat> row);
+
 // block[(i - 1) * NA + (j - 1)] = twice the integral over element j of the
 // derivative of G along the normal of element i, seen from the mid-point of
 // element i; the diagonal holds -1. Fills `work` with the zone's elements.

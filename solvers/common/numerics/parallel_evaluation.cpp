@@ -27,12 +27,14 @@ bool for_each_point_row(const Zone& z, std::size_t points, ProgressSink& progres
   const unsigned threads = thread_count(options, points, kPointsPerThread);
   if (threads > 1) release_blas_threads();
   const std::size_t na = z.elements.size();
+  ElementWork work;
+  copy_element_work(z, work);
   return parallel_chunks(
       points, point_chunk(points, threads), threads,
       [&](std::size_t begin, std::size_t end) {
         std::vector<cfloat> row(na);
         for (std::size_t p = begin; p < end; ++p) {
-          GREENROW(z.eval_x[p], z.eval_y[p], z, kNoElement, row);
+          point_green_row(z, work, z.eval_x[p], z.eval_y[p], row);
           per_point(p, std::span<const cfloat>(row));
         }
       },

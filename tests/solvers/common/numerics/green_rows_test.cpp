@@ -168,6 +168,38 @@ TEST(GreenRows, PairEntriesEqualTheRowsInBothDirections) {
   EXPECT_EQ(different, 0u);
 }
 
+// The row from a point by vectors is GREENROW's bit for bit: points far
+// off, in the near field of an element, and within the self distance of a
+// mid-point, over rows that are no multiple of the vectors or the pieces.
+TEST(GreenRows, PointRowByVectorsIsGreenRow) {
+  Zone z;
+  z.wave_number = 0.3f;
+  std::vector<float> x, y;
+  for (int i = 0; i <= 150; ++i) {
+    x.push_back(0.9f * static_cast<float>(i));
+    y.push_back(0.01f * static_cast<float>(i * i));
+  }
+  OPENELEMENTS(x, y, 1.0f, 1, z);
+  ElementWork work;
+  copy_element_work(z, work);
+  const std::size_t na = z.elements.size();
+  std::vector<std::pair<float, float>> points{{30.0f, 90.0f}, {-400.0f, 3.0f}, {5.0f, 0.6f}};
+  points.emplace_back(z.elements[40].xm + 0.0003f, z.elements[40].ym);
+  points.emplace_back(z.elements[99].xm, z.elements[99].ym + 0.7f);
+  std::size_t different = 0;
+  for (std::size_t count : {na, std::size_t{64}, std::size_t{67}, std::size_t{5}}) {
+    Zone part = z;
+    part.elements.resize(count);
+    for (const auto& [px, py] : points) {
+      std::vector<cfloat> expected(count), got(count);
+      GREENROW(px, py, part, kNoElement, expected);
+      point_green_row(part, work, px, py, got);
+      for (std::size_t j = 0; j < count; ++j) different += expected[j] != got[j];
+    }
+  }
+  EXPECT_EQ(different, 0u);
+}
+
 TEST(GreenRows, PointOnTheLineOfAnElementHasNoAngleTerms) {
   EXPECT_EQ(ELEMENTANGLETERM(3.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f), 0.0f);
   EXPECT_EQ(ELEMENTLOGTERM(1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f), 0.0f);
