@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "solvers/common/files/data_listing.h"
 #include "solvers/common/numerics/numeric_functions.h"
 #include "solvers/common/numerics/solver_options.h"
 #include "solvers/common/numerics/system_memory.h"
@@ -40,8 +41,11 @@ double pellorn_memory_estimate(const ArrayBounds& b) {
 double pellorn_peak_need(const ArrayBounds& b) {
   const double zone_points = static_cast<double>(size_of(b.evaluation));
   const double potentials_and_results = (sizeof(cfloat) + 2 * sizeof(float)) * zone_points;
-  return system_peak_bytes(size_of(b.system), size_of(b.elements), solver_options()) +
-         caldata_model_bytes(b.limits()) + potentials_and_results;
+  // The data read, and its copy that the listing takes while the system is
+  // solved.
+  const double data = 2.0 * caldata_model_bytes(b.limits());
+  return system_peak_bytes(size_of(b.system), size_of(b.elements), solver_options()) + data +
+         potentials_and_results;
 }
 
 bool PellornComputation::allocate(const ArrayBounds& bounds) {
@@ -55,17 +59,20 @@ void PellornComputation::release() {
 }
 
 RunOutcome PellornComputation::run(RunFiles& files) {
-  ZoneListing zone_listing(files.listing, kPellornReadingTexts);
   CalData data;
   try {
-    data = read_caldata(files.cal_text, files.limits, WaveRecords::regular, &zone_listing);
+    data = read_caldata_listed_on_fault(files.cal_text, files.limits, WaveRecords::regular, files.listing,
+                                        kPellornReadingTexts);
   } catch (const CalDataError& e) {
     return {RunEnd::refused, e.what()};
   }
-  list_conditions(files.listing, data);
+  // The data and the conditions are listed while the system is solved.
+  DataListing data_listing(files.listing, kPellornReadingTexts, data, list_conditions);
 
   const WaveComponent component{data.regular.period, data.regular.direction * kPi / 180.0f};
-  switch (system_.solve_first_direction(data.model, component, files.progress)) {
+  const SolveOutcome solved = system_.solve_first_direction(data.model, component, files.progress);
+  data_listing.finish();
+  switch (solved) {
     case SolveOutcome::solved:
       break;
     case SolveOutcome::matrix_error:

@@ -179,9 +179,9 @@ struct FourFields {
   const PairFloats ab_low = __builtin_shuffle(f.a, f.b, low), ab_high = __builtin_shuffle(f.a, f.b, high);
   const PairFloats cd_low = __builtin_shuffle(f.c, f.d, low), cd_high = __builtin_shuffle(f.c, f.d, high);
   const PairMask pairs_low = {0, 1, 8, 9, 2, 3, 10, 11}, pairs_high = {4, 5, 12, 13, 6, 7, 14, 15};
-  const PairFloats v[4] = {__builtin_shuffle(ab_low, cd_low, pairs_low), __builtin_shuffle(ab_low, cd_low, pairs_high),
-                           __builtin_shuffle(ab_high, cd_high, pairs_low),
-                           __builtin_shuffle(ab_high, cd_high, pairs_high)};
+  const PairFloats v[4] = {
+      __builtin_shuffle(ab_low, cd_low, pairs_low), __builtin_shuffle(ab_low, cd_low, pairs_high),
+      __builtin_shuffle(ab_high, cd_high, pairs_low), __builtin_shuffle(ab_high, cd_high, pairs_high)};
   __builtin_memcpy(records, v, sizeof v);
 }
 
