@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "solvers/common/numerics/assembled_entries.h"
 #include "solvers/common/numerics/numeric_functions.h"
 #include "solvers/common/numerics/parallel_assembly.h"
 #include "solvers/common/numerics/parallel_evaluation.h"
@@ -96,7 +97,11 @@ SolveOutcome BemSystem::prepare(ZoneModel& model, const WaveComponent& component
   if (first) {
     SolverOptions options = solver_options();
     if (options.algorithm == SolverAlgorithm::reference) options.threads = 1;
-    clear_entries(matrix_.data(), n * n, options);
+    if (options.algorithm == SolverAlgorithm::reference) {
+      clear_entries(matrix_.data(), n * n, options);
+    } else {
+      clear_unassembled(matrix_.data(), n, assembled_spans(model, n, bc_rows_), options);
+    }
     if (!assemble(model, progress)) return SolveOutcome::cancelled;
   }
   return SolveOutcome::solved;
@@ -224,24 +229,12 @@ void BemSystem::form_right_hand_side(const ZoneModel& model, const WaveComponent
 bool BemSystem::assemble(const ZoneModel& model, ProgressSink& progress) {
   const SolverOptions options = solver_options();
   const float depth_1 = model.zones.empty() ? 0.0f : model.zones[0].depth;
-  ZoneRows at{matrix_.data(), order_, 0, bc_rows_, 0};
-  for (std::size_t g = 0; g < model.zones.size(); ++g) {
+  return for_each_zone_rows(model, matrix_.data(), order_, bc_rows_, [&](std::size_t g, const ZoneRows& at) {
     const Zone& z = model.zones[g];
     const float f = flux_factor(z, depth_1);
-    if (g > 0) {
-      const std::size_t back = range_count(model.zones[g - 1].depth_line);
-      at.bc_row -= back;
-      at.potential_row -= back;
-    }
-    const bool going_on = options.algorithm == SolverAlgorithm::reference
-                              ? assemble_zone(z, f, at, progress)
-                              : assemble_zone_parallel(z, f, at, progress, options);
-    if (!going_on) return false;
-    at.bc_row += z.elements.size();
-    at.potential_row += range_count(z.offshore) + range_count(z.depth_line);
-    at.column += z.elements.size();
-  }
-  return true;
+    return options.algorithm == SolverAlgorithm::reference ? assemble_zone(z, f, at, progress)
+                                                           : assemble_zone_parallel(z, f, at, progress, options);
+  });
 }
 
 bool BemSystem::assemble_zone(const Zone& z, float f, const ZoneRows& at, ProgressSink& progress) {

@@ -1,9 +1,9 @@
 #pragma once
 
 // Storage for the entries of a large system matrix that allocation leaves
-// untouched: its pages are first written when the matrix is cleared, on
-// several threads at once, instead of once by the allocating thread and
-// again by the clearing one. Storage of a huge page or more may ask for
+// untouched: its pages are first written when the matrix is cleared or
+// assembled, on several threads at once, instead of once by the allocating
+// thread and again by the clearing one. Storage of a huge page or more may ask for
 // huge pages: a large matrix then takes few page faults when it is first
 // written and few address-translation misses when it is factorised.
 
