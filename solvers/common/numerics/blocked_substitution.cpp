@@ -21,6 +21,19 @@ namespace {
 constexpr std::size_t kPositionsPerShare = 256;
 constexpr std::size_t kLeastPositionsPerShare = 32;
 
+// Members of the forward pass at most, and its steps per block (unless the
+// options fix the block): at order 4,000 eight members and blocks of 512
+// steps took 10-12 ms, where all fifteen cores and the factorisation's
+// blocks of 192 took 11-120 ms (every member waits at each block's
+// meetings for the slowest, and the more members, the likelier one of them
+// is kept off its processor; longer pieces of each row are read at once).
+constexpr unsigned kMostMembers = 8;
+constexpr std::size_t kStepsPerBlock = 512;
+
+std::size_t steps_per_block(const SolverOptions& options) {
+  return options.block == 0 ? kStepsPerBlock : options.block;
+}
+
 std::size_t positions_per_share(std::size_t sides) {
   return std::max(kLeastPositionsPerShare, kPositionsPerShare / std::max<std::size_t>(1, sides));
 }
@@ -116,8 +129,8 @@ bool substitute_sides_by_blocks(const MatrixView& a, std::span<cfloat> b, std::s
                                 const SolverOptions& options) {
   if (a.n == 0) return true;
   BlockedSubstitution substitution(a, b, sides, pivot);
-  const unsigned threads = thread_count(options, a.n, positions_per_share(sides));
-  if (!substitution.forward(block_columns(options), progress, threads)) return false;
+  const unsigned threads = std::min(kMostMembers, thread_count(options, a.n, positions_per_share(sides)));
+  if (!substitution.forward(steps_per_block(options), progress, threads)) return false;
   backward_pass(a, b, sides);
   return true;
 }
