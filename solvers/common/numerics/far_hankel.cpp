@@ -141,9 +141,16 @@ template <std::size_t L>
   for (std::size_t l = 0; l < count && l < L; ++l) out[l] = {j0[l], y0[l], j1[l], y1[l]};
 }
 
+// Two vectors of arguments at a time, whose chains of operations the
+// processor overlaps, then what is left.
 template <std::size_t L>
 [[gnu::always_inline]] inline void far_row(const float* ax, std::size_t count, bool order_1, FarBessel* out) {
-  for (std::size_t i = 0; i < count; i += L) far_lanes<L>(ax + i, order_1, out + i, count - i);
+  std::size_t i = 0;
+  for (; i + 2 * L <= count; i += 2 * L) {
+    far_lanes<L>(ax + i, order_1, out + i, L);
+    far_lanes<L>(ax + i + L, order_1, out + i + L, L);
+  }
+  for (; i < count; i += L) far_lanes<L>(ax + i, order_1, out + i, count - i);
 }
 
 // The same operations on vectors of each width, so the same values on
