@@ -5,8 +5,8 @@
 
 #include "solvers/common/numerics/numeric_functions.h"
 
-// The vectors of far_pair_entries stay inside it (its helper is inlined):
-// the note on the ABI of vector arguments does not apply.
+// The vectors below stay inside the functions that use them (their helpers
+// are inlined): the note on the ABI of vector arguments does not apply.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace solver {

@@ -122,19 +122,26 @@ TEST(GreenRows, NormalDerivativeMatchesAFineQuadratureOfTheKernel) {
   }
 }
 
+// A zone of wave number k with the elements of an open line of `segments`
+// segments, node i at (pitch i, bend i^2).
+Zone bent_line_zone(float k, int segments, float pitch, float bend) {
+  Zone z;
+  z.wave_number = k;
+  std::vector<float> x, y;
+  for (int i = 0; i <= segments; ++i) {
+    x.push_back(pitch * static_cast<float>(i));
+    y.push_back(bend * static_cast<float>(i * i));
+  }
+  OPENELEMENTS(x, y, 1.0f, 1, z);
+  return z;
+}
+
 // Both directions of every pair at once give the rows' entries bit for bit,
 // a pair alone or as one of a row (of every length, from every first
 // column): near pairs, far pairs (arguments on both sides of 8) and two
 // mid-points closer than the self distance.
 TEST(GreenRows, PairEntriesEqualTheRowsInBothDirections) {
-  Zone z;
-  z.wave_number = 0.5f;
-  std::vector<float> x, y;
-  for (int i = 0; i <= 40; ++i) {
-    x.push_back(1.3f * static_cast<float>(i));
-    y.push_back(0.02f * static_cast<float>(i * i));
-  }
-  OPENELEMENTS(x, y, 1.0f, 1, z);
+  Zone z = bent_line_zone(0.5f, 40, 1.3f, 0.02f);
   z.elements.push_back(z.elements[3]);
   z.elements.back().xm += 0.0004f;
   const std::size_t na = z.elements.size();
@@ -172,14 +179,7 @@ TEST(GreenRows, PairEntriesEqualTheRowsInBothDirections) {
 // off, in the near field of an element, and within the self distance of a
 // mid-point, over rows that are no multiple of the vectors or the pieces.
 TEST(GreenRows, PointRowByVectorsIsGreenRow) {
-  Zone z;
-  z.wave_number = 0.3f;
-  std::vector<float> x, y;
-  for (int i = 0; i <= 150; ++i) {
-    x.push_back(0.9f * static_cast<float>(i));
-    y.push_back(0.01f * static_cast<float>(i * i));
-  }
-  OPENELEMENTS(x, y, 1.0f, 1, z);
+  const Zone z = bent_line_zone(0.3f, 150, 0.9f, 0.01f);
   ElementWork work;
   copy_element_work(z, work);
   const std::size_t na = z.elements.size();
