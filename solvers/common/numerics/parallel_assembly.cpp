@@ -32,6 +32,26 @@ std::vector<TilePair> tile_pairs(std::size_t tiles) {
   return pairs;
 }
 
+// write_element_rows with the entries of column j as h(j) and g(j).
+template <typename H, typename G>
+void write_rows(const Zone& z, float f, std::size_t i, std::size_t potential_index, H h, G g, const ZoneRows& at,
+                ZoneColumns columns) {
+  const bool offshore = in_range(z.offshore, i);
+  const bool depth_line = in_range(z.depth_line, i);
+  const float a = (offshore || depth_line) ? f : 1.0f;
+  const float ka = z.wave_number * z.elements[i - 1].absorption;
+  const std::size_t column = at.column + columns.first;
+  cfloat* bc_row = at.matrix + (at.bc_row + i - 1) * at.ld + column;
+  for (std::size_t j = 0; j < columns.count; ++j) {
+    const cfloat t{h(j).real() - ka * g(j).imag(), h(j).imag() + ka * g(j).real()};
+    bc_row[j] = {a * t.real(), a * t.imag()};
+  }
+  if (!offshore && !depth_line) return;
+  cfloat* pot_row = at.matrix + (at.potential_row + potential_index) * at.ld + column;
+  for (std::size_t j = 0; j < columns.count; ++j)
+    pot_row[j] = offshore ? cfloat{-g(j).real(), -g(j).imag()} : g(j);
+}
+
 // The h and g entries of the rows of one tile, row-major by tile row.
 struct TileEntries {
   std::vector<cfloat> h, g;
@@ -63,17 +83,20 @@ class TileAssembler {
       if (diagonal) upper_.put(a, a, element_self_entries(z_, i));
       const std::size_t b0 = diagonal ? a + 1 : 0;
       element_pair_row(z_, work_, i, columns.first + b0, columns.count - b0, ij, ji);
-      for (std::size_t b = b0; b < columns.count; ++b) {
-        upper_.put(a, b, ij[b - b0]);
-        if (diagonal) {
+      if (diagonal) {
+        for (std::size_t b = b0; b < columns.count; ++b) {
+          upper_.put(a, b, ij[b - b0]);
           upper_.put(b, a, ji[b - b0]);
-        } else {
-          lower_.put(b, a, ji[b - b0]);
         }
+        continue;
       }
+      // Row i of the tile is whole: into the matrix straight away.
+      write_rows(
+          z_, f_, i + 1, potential_index_[i], [&ij](std::size_t b) { return ij[b].normal; },
+          [&ij](std::size_t b) { return ij[b].green; }, at_, columns);
+      for (std::size_t b = 0; b < columns.count; ++b) lower_.put(b, a, ji[b]);
     }
-    write(rows, columns, upper_);
-    if (!diagonal) write(columns, rows, lower_);
+    write(diagonal ? rows : columns, diagonal ? columns : rows, diagonal ? upper_ : lower_);
   }
 
  private:
@@ -108,20 +131,9 @@ double assembly_tile_bytes() {
 void write_element_rows(const Zone& z, float f, std::size_t i, std::size_t potential_index,
                         const cfloat* h, const cfloat* g, const ZoneRows& at,
                         ZoneColumns columns) {
-  const bool offshore = in_range(z.offshore, i);
-  const bool depth_line = in_range(z.depth_line, i);
-  const float a = (offshore || depth_line) ? f : 1.0f;
-  const float ka = z.wave_number * z.elements[i - 1].absorption;
-  const std::size_t column = at.column + columns.first;
-  cfloat* bc_row = at.matrix + (at.bc_row + i - 1) * at.ld + column;
-  for (std::size_t j = 0; j < columns.count; ++j) {
-    const cfloat t{h[j].real() - ka * g[j].imag(), h[j].imag() + ka * g[j].real()};
-    bc_row[j] = {a * t.real(), a * t.imag()};
-  }
-  if (!offshore && !depth_line) return;
-  cfloat* pot_row = at.matrix + (at.potential_row + potential_index) * at.ld + column;
-  for (std::size_t j = 0; j < columns.count; ++j)
-    pot_row[j] = offshore ? cfloat{-g[j].real(), -g[j].imag()} : g[j];
+  write_rows(
+      z, f, i, potential_index, [h](std::size_t j) { return h[j]; }, [g](std::size_t j) { return g[j]; }, at,
+      columns);
 }
 
 bool assemble_zone_by_rows(const Zone& z, float f, const ZoneRows& at, ProgressSink& progress,
