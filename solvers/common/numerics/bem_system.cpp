@@ -96,8 +96,8 @@ SolveOutcome BemSystem::prepare(ZoneModel& model, const WaveComponent& component
   form_right_hand_side(model, component);
   if (first) {
     SolverOptions options = solver_options();
-    if (options.algorithm == SolverAlgorithm::reference) options.threads = 1;
     if (options.algorithm == SolverAlgorithm::reference) {
+      options.threads = 1;
       clear_entries(matrix_.data(), n * n, options);
     } else {
       clear_unassembled(matrix_.data(), n, assembled_spans(model, n, bc_rows_), options);

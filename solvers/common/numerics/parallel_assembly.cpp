@@ -96,7 +96,11 @@ class TileAssembler {
           [&ij](std::size_t b) { return ij[b].green; }, at_, columns);
       for (std::size_t b = 0; b < columns.count; ++b) lower_.put(b, a, ji[b]);
     }
-    write(diagonal ? rows : columns, diagonal ? columns : rows, diagonal ? upper_ : lower_);
+    if (diagonal) {
+      write(rows, columns, upper_);
+    } else {
+      write(columns, rows, lower_);
+    }
   }
 
  private:
