@@ -29,7 +29,10 @@ float flux_factor(const Zone& z, float depth_1) {
 
 bool BemSystem::allocate(std::size_t max_order, std::size_t max_zone_elements) {
   try {
-    if (!matrix_.allocate(max_order * max_order, solver_options().huge_pages)) throw std::bad_alloc();
+    const SolverOptions options = solver_options();
+    if (!matrix_.allocate(max_order * max_order, options.huge_pages)) throw std::bad_alloc();
+    // The matrix's pages fault while the caller reads its data.
+    if (options.algorithm == SolverAlgorithm::fast) matrix_.touch_pages_ahead(options);
     rhs_.assign(max_order, cfloat{});
     pivot_.assign(max_order, 0);
     normal_row_.assign(max_zone_elements, cfloat{});
@@ -89,6 +92,7 @@ SolveOutcome BemSystem::prepare(ZoneModel& model, const WaveComponent& component
   if (matrix_.size() < n * n || green_row_.size() < largest_zone)
     if (!allocate(std::max(n, rhs_.size()), std::max(largest_zone, green_row_.size())))
       return SolveOutcome::out_of_memory;
+  matrix_.wait_for_pages();
   factorised_ = false;
   order_ = n;
   bc_rows_ = bc_row_count(model);

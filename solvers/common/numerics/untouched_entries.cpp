@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <system_error>
+#include <utility>
 
 #include <sys/mman.h>
 
@@ -18,9 +20,54 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // Entries each thread clears at least, and per chunk: 4 MB.
 constexpr std::size_t kClearChunk = std::size_t{1} << 19;
 
+// Entries to a page of the smallest size.
+constexpr std::size_t kPageEntries = 4096 / sizeof(std::complex<float>);
+
+// On a thread of its own: what is left untouched if threads fail to start
+// faults later, where it is first written.
+void touch_pages(std::complex<float>* entries, std::size_t count, unsigned threads) noexcept {
+  const auto touch = [entries](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; i += kPageEntries) entries[i] = {};
+  };
+  try {
+    parallel_chunks(count, kClearChunk, threads, touch, [](std::size_t) { return true; });
+  } catch (...) {
+  }
+}
+
 }  // namespace
 
+UntouchedEntries::UntouchedEntries(UntouchedEntries&& other) noexcept { *this = std::move(other); }
+
+UntouchedEntries& UntouchedEntries::operator=(UntouchedEntries&& other) noexcept {
+  if (this == &other) return *this;
+  wait_for_pages();
+  other.wait_for_pages();
+  entries_ = std::move(other.entries_);
+  size_ = other.size_;
+  other.size_ = 0;
+  return *this;
+}
+
+UntouchedEntries::~UntouchedEntries() { wait_for_pages(); }
+
+void UntouchedEntries::touch_pages_ahead(const SolverOptions& options) {
+  wait_for_pages();
+  if (size_ == 0) return;
+  const unsigned threads = thread_count(options, size_, kClearChunk);
+  try {
+    toucher_ = std::thread(touch_pages, entries_.get(), size_, threads);
+  } catch (const std::system_error&) {
+    // No thread to be had: the pages fault where they are first written.
+  }
+}
+
+void UntouchedEntries::wait_for_pages() {
+  if (toucher_.joinable()) toucher_.join();
+}
+
 bool UntouchedEntries::allocate(std::size_t count, bool huge_pages) {
+  wait_for_pages();
   entries_.reset();
   size_ = 0;
   if (count > (std::numeric_limits<std::size_t>::max() - kHugePage) / sizeof(std::complex<float>))

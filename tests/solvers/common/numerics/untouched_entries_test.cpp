@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace solver {
 namespace {
@@ -31,6 +32,10 @@ TEST_P(Storage, HoldsTheEntriesWhereAskedAndClearsThem) {
   if (c.on_a_huge_page_boundary) {
     EXPECT_EQ(address % kHugePage, 0u);
   }
+  // Pages touched ahead on other threads first: the storage is the
+  // caller's again once they are done.
+  entries.touch_pages_ahead({SolverAlgorithm::fast, 4, 0});
+  entries.wait_for_pages();
   for (std::size_t i = 0; i < c.count; ++i) entries.data()[i] = {1.0f, -1.0f};
   clear_entries(entries.data(), c.count, {SolverAlgorithm::fast, 4, 0});
   std::size_t left = 0;
@@ -44,6 +49,31 @@ INSTANTIATE_TEST_SUITE_P(
                       StorageCase{"LargeInHugePages", 3'000'000, true, true},
                       StorageCase{"LargeInOrdinaryPagesWhenNotAsked", 3'000'000, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Storage reallocated, moved or freed while its pages are being touched
+// waits for them first (the sanitizers' runs see any write after a free).
+TEST(StorageTouchedAhead, IsNeverFreedUnderTheTouchingThreads) {
+  const SolverOptions options{SolverAlgorithm::fast, 4, 0};
+  UntouchedEntries kept;
+  {
+    UntouchedEntries entries;
+    ASSERT_TRUE(entries.allocate(3'000'000, true));
+    entries.touch_pages_ahead(options);
+    ASSERT_TRUE(entries.allocate(4'000'000, true));
+    entries.touch_pages_ahead(options);
+    kept = std::move(entries);
+    EXPECT_EQ(entries.data(), nullptr);
+    ASSERT_TRUE(entries.allocate(3'000'000, false));
+    entries.touch_pages_ahead(options);
+  }
+  kept.wait_for_pages();
+  ASSERT_EQ(kept.size(), 4'000'000u);
+  kept.data()[kept.size() - 1] = {2.0f, 0.0f};
+  EXPECT_EQ(kept.data()[kept.size() - 1], (std::complex<float>{2.0f, 0.0f}));
+  UntouchedEntries none;
+  none.touch_pages_ahead(options);  // nothing held: nothing to touch
+  none.wait_for_pages();
+}
 
 TEST(StorageLimits, TooManyEntriesAreRefused) {
   UntouchedEntries entries;
