@@ -142,11 +142,15 @@ SolveOutcome BemSystem::solve(ZoneModel& model, const WaveComponent& component, 
   const std::size_t n = order_;
   const MatrixView a{matrix_.data(), n, n};
   if (first) {
-    const SolveOutcome factorised = factorise(progress);
-    if (factorised != SolveOutcome::solved) return factorised;
-  }
-  if (!solve_factorised(a, std::span(rhs_.data(), n), std::span<const std::size_t>(pivot_.data(), n), progress))
+    // Factorised and solved in one: the fast form's forward pass goes along
+    // with the factorisation.
+    const SolveResult f = COMPLEXSOLVE(a, std::span(rhs_.data(), n), std::span(pivot_.data(), n), 1, progress);
+    if (f.cancelled) return SolveOutcome::cancelled;
+    if (f.status != kSolveOk) return SolveOutcome::matrix_error;
+  } else if (!solve_factorised(a, std::span(rhs_.data(), n), std::span<const std::size_t>(pivot_.data(), n),
+                               progress)) {
     return SolveOutcome::cancelled;
+  }
   factorised_ = true;
   split_by_zones(model, std::span<const cfloat>(rhs_.data(), n), solution_);
   return SolveOutcome::solved;

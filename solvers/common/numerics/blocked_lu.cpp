@@ -17,6 +17,7 @@
 #include "solvers/common/numerics/parallel_loop.h"
 #include "solvers/common/numerics/pivot_rule.h"
 #include "solvers/common/numerics/reference_lu.h"
+#include "solvers/common/numerics/row_operations.h"
 #include "solvers/common/numerics/thread_team.h"
 #include "solvers/common/numerics/untouched_entries.h"
 #include "solvers/common/numerics/update_tiles.h"
@@ -116,6 +117,23 @@ class TeamLu {
     if (done == steps) return true;
     result_.failed_step = k0 + done;
     return false;
+  }
+
+  // The forward substitution's steps of the factorised block `b` on `rhs`,
+  // on this member alone, from the block's factors in its buffer, where
+  // rows are exchanged across the block: first the block's exchanges, then
+  // each step's column of multipliers. Every position takes the same
+  // products and differences, in the same order, as in the forward pass
+  // over the factors with the multipliers back where they were formed.
+  void forward_steps(const Block& b, std::span<cfloat> rhs) const {
+    const std::size_t steps = std::min(b.k1, n_ - 1) - b.k0;
+    for (std::size_t k = b.k0; k < b.k0 + steps; ++k)
+      if (pivot_[k] != k) std::swap(rhs[k], rhs[pivot_[k]]);
+    const PanelColumns factors = panel(b);
+    for (std::size_t j = 0; j < steps; ++j) {
+      const std::size_t k = b.k0 + j;
+      subtract_multiple(&rhs[k + 1], &factors.at(j + 1, j), n_ - k - 1, rhs[k]);
+    }
   }
 
   // Columns `columns` brought up to date with the factorised block `b` in
@@ -256,6 +274,8 @@ struct Elimination {
   TileQueue* tiles;
   // The work after each block (look-ahead only).
   BlockRounds* rounds;
+  // A right-hand side whose forward substitution goes along (or none).
+  std::span<cfloat> forward;
 
   // Brings up to date with block `b` the tiles this member takes; the
   // member of a piece's first tile forms the block's rows of the piece.
@@ -280,6 +300,8 @@ struct Elimination {
       stop.set(Scan::cancelled);
     else if (!lu.factorise_block(b))
       stop.set(Scan::matrix_error);
+    else if (!forward.empty())
+      lu.forward_steps(b, forward);
   }
 };
 
@@ -429,7 +451,8 @@ std::vector<std::size_t> block_ends(std::size_t n, const SolverOptions& options)
 // inside each member, so that no worker of its own waits idle for work
 // meanwhile.
 Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::span<const float> scale,
-                      ProgressSink& progress, const SolverOptions& options, SolveResult& result) {
+                      ProgressSink& progress, const SolverOptions& options, SolveResult& result,
+                      std::span<cfloat> forward) {
   const unsigned threads = thread_count(options, a.n, kRowsPerTeamMember);
   // The first block is the widest.
   TeamLu::Meeting meeting(a.n, factorisation_block(options, a.n));
@@ -442,7 +465,7 @@ Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::sp
   else
     tiles.emplace(a.n, threads);
   Elimination e{a, pivot, scale, progress, options, meeting, result, stop, tiles ? &*tiles : nullptr,
-                rounds ? &*rounds : nullptr};
+                rounds ? &*rounds : nullptr, forward};
   // OpenBLAS's own workers, still polling after an earlier call, would take
   // the cores from the members.
   release_blas_threads();
@@ -458,12 +481,12 @@ Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::sp
 }
 
 Scan factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress,
-               const SolverOptions& options, SolveResult& result) {
+               const SolverOptions& options, SolveResult& result, std::span<cfloat> forward) {
   const std::size_t n = a.n;
   std::vector<float> scale(n);
   const Scan scanned = scan_rows(a, pivot, scale, options, progress, result);
   if (scanned != Scan::ok) return scanned;
-  Scan outcome = eliminate_blocks(a, pivot, scale, progress, options, result);
+  Scan outcome = eliminate_blocks(a, pivot, scale, progress, options, result, forward);
   // The bar shows each block as it starts; the end of the last block ends it.
   if (outcome == Scan::ok && n > 1 && !progress.report(Stage::elimination, 100)) outcome = Scan::cancelled;
   // OpenBLAS's workers, if anything started them, leave the cores to what follows.
@@ -476,11 +499,12 @@ Scan factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& 
   return Scan::ok;
 }
 
-// The factorisation by blocks, inside a BlasSession of the caller.
+// The factorisation by blocks, inside a BlasSession of the caller; the
+// forward substitution of `forward` (if given) along with it.
 SolveResult factorise_blocks(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress,
-                             const SolverOptions& options) {
+                             const SolverOptions& options, std::span<cfloat> forward = {}) {
   SolveResult result;
-  const Scan f = factorise(a, pivot, progress, options, result);
+  const Scan f = factorise(a, pivot, progress, options, result, forward);
   if (f == Scan::cancelled) result.cancelled = true;
   if (f == Scan::matrix_error) result.status = kMatrixError;
   return result;
@@ -515,12 +539,19 @@ SolveResult blocked_complex_solve(const MatrixView& a, std::span<cfloat> b,
                                   const SolverOptions& options) {
   if (one_block(a, options)) return reference_complex_solve(a, b, pivot, mode, progress);
   const BlasSession session;
-  SolveResult result;
-  if (mode >= 0) {
-    result = factorise_blocks(a, pivot, progress, options);
-    if (result.cancelled || result.status != kSolveOk) return result;
+  if (mode < 0) {
+    SolveResult result;
+    result.cancelled = !substitute_by_blocks(a, b, pivot, progress, options);
+    return result;
   }
-  result.cancelled = !substitute_by_blocks(a, b, pivot, progress, options);
+  // The forward pass goes along with the factorisation, each block's steps
+  // while its factors are at hand, on a copy: a matrix error or a cancel
+  // leaves b as it was.
+  std::vector<cfloat> forward(b.begin(), b.end());
+  SolveResult result = factorise_blocks(a, pivot, progress, options, forward);
+  if (result.cancelled || result.status != kSolveOk) return result;
+  std::copy(forward.begin(), forward.end(), b.begin());
+  result.cancelled = !substitute_after_forward_pass(a, b, progress, options);
   return result;
 }
 

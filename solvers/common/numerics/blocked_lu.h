@@ -41,7 +41,9 @@ bool blocked_substitute(const MatrixView& a, std::span<std::complex<float>> b, s
                         ProgressSink& progress, const SolverOptions& options);
 
 // As reference_complex_solve (mode >= 0 factorises and solves, mode < 0
-// only solves), by the two above.
+// only solves), by the two above; when it factorises, the forward pass
+// goes along with the factorisation, each block's steps as the block is
+// factorised, with the same values.
 SolveResult blocked_complex_solve(const MatrixView& a, std::span<std::complex<float>> b,
                                   std::span<std::size_t> pivot, int mode, ProgressSink& progress,
                                   const SolverOptions& options);

@@ -135,4 +135,14 @@ bool substitute_sides_by_blocks(const MatrixView& a, std::span<cfloat> b, std::s
   return true;
 }
 
+bool substitute_after_forward_pass(const MatrixView& a, std::span<cfloat> b, ProgressSink& progress,
+                                   const SolverOptions& options) {
+  if (a.n == 0) return true;
+  const std::size_t steps = a.n - 1, block = steps_per_block(options);
+  for (std::size_t k0 = 0; k0 < steps; k0 += block)
+    if (!progress.report(Stage::solve_rows, percent(std::min(steps, k0 + block), steps))) return false;
+  backward_pass(a, b);
+  return true;
+}
+
 }  // namespace solver

@@ -26,4 +26,11 @@ bool substitute_sides_by_blocks(const MatrixView& a, std::span<std::complex<floa
                                 std::span<const std::size_t> pivot, ProgressSink& progress,
                                 const SolverOptions& options);
 
+// The rest of substitute_by_blocks once the forward pass is done (along
+// with the factorisation): solve_rows for each block of forward steps, as
+// substitute_by_blocks reports them, then the backward pass. False on a
+// confirmed cancel.
+bool substitute_after_forward_pass(const MatrixView& a, std::span<std::complex<float>> b, ProgressSink& progress,
+                                   const SolverOptions& options);
+
 }  // namespace solver

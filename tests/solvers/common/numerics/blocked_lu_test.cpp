@@ -87,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The next block factorised while the rest is brought up to date, or the
 // blocks strictly in turn, on teams of several sizes: the same pivots as the
-// reference, a solution as close.
+// reference, a solution as close; the forward pass that goes along with the
+// factorisation leaves the bits of the reference's substitution with the
+// same factors.
 TEST(BlockedLu, LookAheadAndBlocksInTurnAgreeWithTheReference) {
   const std::size_t n = 300;
   const Dense a = shuffled_system(n, 21);
@@ -105,6 +107,9 @@ TEST(BlockedLu, LookAheadAndBlocksInTurnAgreeWithTheReference) {
       EXPECT_EQ(pivot, reference.reference_pivot);
       EXPECT_LT(relative_residual(a, x, b), 1e-6);
       EXPECT_LT(relative_difference(x, reference.reference_x), 1e-4);
+      std::vector<cfloat> substituted = b;
+      ASSERT_TRUE(substitute_factors(factors.view(), substituted, pivot, quiet));
+      EXPECT_EQ(x, substituted);
     }
 }
 
