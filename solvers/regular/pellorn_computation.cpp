@@ -70,7 +70,9 @@ RunOutcome PellornComputation::run(RunFiles& files) {
   DataListing data_listing(files.listing, kPellornReadingTexts, data, list_conditions);
 
   const WaveComponent component{data.regular.period, data.regular.direction * kPi / 180.0f};
-  const SolveOutcome solved = system_.solve_first_direction(data.model, component, files.progress);
+  // One direction: its factors are spent on its solve, and the evaluation
+  // rows are formed beside the back substitution.
+  const SolveOutcome solved = system_.solve_only_direction(data.model, component, files.progress);
   data_listing.finish();
   switch (solved) {
     case SolveOutcome::solved:

@@ -54,6 +54,11 @@ SolveOutcome BemSystem::solve_first_direction(ZoneModel& model, const WaveCompon
   return solve(model, component, true, progress);
 }
 
+SolveOutcome BemSystem::solve_only_direction(ZoneModel& model, const WaveComponent& component,
+                                             ProgressSink& progress) {
+  return solve(model, component, true, progress, Factors::spent);
+}
+
 SolveOutcome BemSystem::solve_next_direction(ZoneModel& model, const WaveComponent& component,
                                              ProgressSink& progress) {
   return solve(model, component, false, progress);
@@ -93,6 +98,7 @@ SolveOutcome BemSystem::prepare(ZoneModel& model, const WaveComponent& component
     if (!allocate(std::max(n, rhs_.size()), std::max(largest_zone, green_row_.size())))
       return SolveOutcome::out_of_memory;
   matrix_.wait_for_pages();
+  spent_rows_.clear();
   factorised_ = false;
   order_ = n;
   bc_rows_ = bc_row_count(model);
@@ -136,11 +142,24 @@ SolveOutcome BemSystem::factorise(ProgressSink& progress) {
 }
 
 SolveOutcome BemSystem::solve(ZoneModel& model, const WaveComponent& component, bool first,
-                              ProgressSink& progress) {
+                              ProgressSink& progress, Factors factors) {
   const SolveOutcome prepared = prepare(model, component, first, progress);
   if (prepared != SolveOutcome::solved) return prepared;
   const std::size_t n = order_;
   const MatrixView a{matrix_.data(), n, n};
+  if (first && factors == Factors::spent) {
+    // The evaluation rows beside the back substitution, on the cores it
+    // leaves idle.
+    spent_rows_.lay_out(model, a);
+    SolverOptions beside_options = solver_options();
+    beside_options.threads = std::max(1u, thread_count(beside_options, n, 1) - 1);
+    const SolveResult f = solve_once(a, std::span(rhs_.data(), n), std::span(pivot_.data(), n), progress,
+                                     [&](const std::atomic<bool>& stop) { spent_rows_.form(model, stop, beside_options); });
+    if (f.cancelled) return SolveOutcome::cancelled;
+    if (f.status != kSolveOk) return SolveOutcome::matrix_error;
+    split_by_zones(model, std::span<const cfloat>(rhs_.data(), n), solution_);
+    return SolveOutcome::solved;
+  }
   if (first) {
     // Factorised and solved in one: the fast form's forward pass goes along
     // with the factorisation.
@@ -273,7 +292,8 @@ bool evaluate_zone(const ZoneModel& model, const BemSystem& system, const WaveCo
                    std::size_t zone, ProgressSink& progress, std::vector<cfloat>& phi) {
   const SolverOptions options = solver_options();
   if (options.algorithm == SolverAlgorithm::fast)
-    return evaluate_zone_parallel(model, system.zone_solution(zone), component, zone, progress, phi, options);
+    return evaluate_zone_parallel(model, system.zone_solution(zone), component, zone, progress, phi, options,
+                                  &system.spent_rows());
   const Zone& z = model.zones[zone];
   const std::size_t points = std::min(z.eval_x.size(), z.eval_y.size());
   phi.assign(points, cfloat{});

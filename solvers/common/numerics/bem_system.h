@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "solvers/common/numerics/complex_solve.h"
+#include "solvers/common/numerics/spent_factor_rows.h"
 #include "solvers/common/numerics/green_rows.h"
 #include "solvers/common/numerics/parallel_assembly.h"
 #include "solvers/common/numerics/progress_sink.h"
@@ -49,6 +50,18 @@ class BemSystem {
   // it and solves it (progress: assembly, solve_rows, elimination).
   SolveOutcome solve_first_direction(ZoneModel& model, const WaveComponent& component,
                                      ProgressSink& progress);
+
+  // The first direction of a frequency and the only one its factors solve:
+  // as solve_first_direction, and in the multi-core form, while the back
+  // substitution runs, the other cores form the single-layer rows of the
+  // model's evaluation points in the spent multipliers (spent_rows), where
+  // evaluate_zone takes them. The factorisation is not kept: a next
+  // direction is a first one again.
+  SolveOutcome solve_only_direction(ZoneModel& model, const WaveComponent& component, ProgressSink& progress);
+
+  // The evaluation rows of the last solve_only_direction, until the next
+  // solve.
+  const SpentFactorRows& spent_rows() const { return spent_rows_; }
 
   // A later direction of the same frequency: only the right-hand side is
   // formed; the kept factorisation solves it. The model must be unchanged;
@@ -96,8 +109,9 @@ class BemSystem {
   cfloat matrix(std::size_t i, std::size_t j) const { return matrix_.data()[i * order_ + j]; }
 
  private:
-  SolveOutcome solve(ZoneModel& model, const WaveComponent& component, bool first,
-                     ProgressSink& progress);
+  enum class Factors { kept, spent };
+  SolveOutcome solve(ZoneModel& model, const WaveComponent& component, bool first, ProgressSink& progress,
+                     Factors factors = Factors::kept);
   // The assembled system of order_ into its factors and pivots.
   SolveOutcome factorise(ProgressSink& progress);
   SolveOutcome prepare(ZoneModel& model, const WaveComponent& component, bool& first,
@@ -124,6 +138,7 @@ class BemSystem {
   std::vector<std::vector<cfloat>> solution_;
   std::vector<cfloat> joint_rhs_;  // the right-hand sides solved together, side by side
   std::vector<std::vector<std::vector<cfloat>>> direction_solutions_;
+  SpentFactorRows spent_rows_;
 };
 
 // The complex wave potential at (x, y) in zone g (0-based) after a solve:

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <new>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -510,6 +511,46 @@ SolveResult factorise_blocks(const MatrixView& a, std::span<std::size_t> pivot, 
   return result;
 }
 
+// `beside` on a thread of its own, if one is to be had, from construction
+// until `stop` is set and the thread joined at destruction.
+class BesideThread {
+ public:
+  explicit BesideThread(const BesideBackward* beside) {
+    if (beside == nullptr) return;
+    try {
+      thread_ = std::thread([this, beside] { (*beside)(stop_); });
+    } catch (const std::system_error&) {
+      // No thread: nothing beside.
+    }
+  }
+  ~BesideThread() {
+    stop_.store(true, std::memory_order_relaxed);
+    if (thread_.joinable()) thread_.join();
+  }
+  BesideThread(const BesideThread&) = delete;
+  BesideThread& operator=(const BesideThread&) = delete;
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+// Factorises and solves: the forward pass goes along with the
+// factorisation, each block's steps while its factors are at hand, on a
+// copy (a matrix error or a cancel leaves b as it was); `beside`, if
+// given, runs beside the back substitution.
+SolveResult factorise_and_solve(const MatrixView& a, std::span<cfloat> b, std::span<std::size_t> pivot,
+                                ProgressSink& progress, const SolverOptions& options,
+                                const BesideBackward* beside) {
+  std::vector<cfloat> forward(b.begin(), b.end());
+  SolveResult result = factorise_blocks(a, pivot, progress, options, forward);
+  if (result.cancelled || result.status != kSolveOk) return result;
+  std::copy(forward.begin(), forward.end(), b.begin());
+  const BesideThread beside_thread(beside);
+  result.cancelled = !substitute_after_forward_pass(a, b, progress, options);
+  return result;
+}
+
 // A system of one block gains nothing from blocks and BLAS.
 bool one_block(const MatrixView& a, const SolverOptions& options) { return a.n <= block_columns(options); }
 
@@ -544,15 +585,14 @@ SolveResult blocked_complex_solve(const MatrixView& a, std::span<cfloat> b,
     result.cancelled = !substitute_by_blocks(a, b, pivot, progress, options);
     return result;
   }
-  // The forward pass goes along with the factorisation, each block's steps
-  // while its factors are at hand, on a copy: a matrix error or a cancel
-  // leaves b as it was.
-  std::vector<cfloat> forward(b.begin(), b.end());
-  SolveResult result = factorise_blocks(a, pivot, progress, options, forward);
-  if (result.cancelled || result.status != kSolveOk) return result;
-  std::copy(forward.begin(), forward.end(), b.begin());
-  result.cancelled = !substitute_after_forward_pass(a, b, progress, options);
-  return result;
+  return factorise_and_solve(a, b, pivot, progress, options, nullptr);
+}
+
+SolveResult blocked_solve_once(const MatrixView& a, std::span<cfloat> b, std::span<std::size_t> pivot,
+                               ProgressSink& progress, const SolverOptions& options, const BesideBackward& beside) {
+  if (one_block(a, options)) return reference_complex_solve(a, b, pivot, 1, progress);
+  const BlasSession session;
+  return factorise_and_solve(a, b, pivot, progress, options, &beside);
 }
 
 }  // namespace solver

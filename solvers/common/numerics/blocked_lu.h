@@ -14,8 +14,10 @@
 // substitution solves with either. Beside the matrix, two blocks of columns
 // are held (one being factorised, the one before being applied).
 
+#include <atomic>
 #include <complex>
 #include <cstddef>
+#include <functional>
 #include <span>
 
 #include "solvers/common/numerics/dense_matrix.h"
@@ -47,5 +49,18 @@ bool blocked_substitute(const MatrixView& a, std::span<std::complex<float>> b, s
 SolveResult blocked_complex_solve(const MatrixView& a, std::span<std::complex<float>> b,
                                   std::span<std::size_t> pivot, int mode, ProgressSink& progress,
                                   const SolverOptions& options);
+
+// Work beside a back substitution, until `stop` is set.
+using BesideBackward = std::function<void(const std::atomic<bool>& stop)>;
+
+// As blocked_complex_solve with mode 1, for factors that are not used
+// again: once the factorisation (and the forward pass with it) is done,
+// `beside` runs on a thread of its own while the back substitution runs on
+// this one. It may write the strictly lower triangle of `a`, the spent
+// multipliers, except the cache line before each row's diagonal; `stop` is
+// set as the back substitution ends, and the call returns once `beside`
+// has. A system of one block is solved by the reference without `beside`.
+SolveResult blocked_solve_once(const MatrixView& a, std::span<std::complex<float>> b, std::span<std::size_t> pivot,
+                               ProgressSink& progress, const SolverOptions& options, const BesideBackward& beside);
 
 }  // namespace solver

@@ -44,6 +44,13 @@ SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<std::complex<float>> b, 
   return blocked_complex_solve(a, b, pivot, mode, progress, options);
 }
 
+SolveResult solve_once(const MatrixView& a, std::span<std::complex<float>> b, std::span<std::size_t> pivot,
+                       ProgressSink& progress, const BesideBackward& beside) {
+  const SolverOptions options = solver_options();
+  if (options.algorithm == SolverAlgorithm::reference) return reference_complex_solve(a, b, pivot, 1, progress);
+  return blocked_solve_once(a, b, pivot, progress, options, beside);
+}
+
 SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<std::complex<float>> b, ProgressSink& progress) {
   std::vector<std::size_t> pivot(a.n);
   return COMPLEXSOLVE(a, b, pivot, 1, progress);

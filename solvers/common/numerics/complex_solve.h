@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <span>
 
+#include "solvers/common/numerics/blocked_lu.h"
 #include "solvers/common/numerics/dense_matrix.h"
 #include "solvers/common/numerics/progress_sink.h"
 
@@ -41,6 +42,13 @@ bool solve_factorised_sides(const MatrixView& a, std::span<std::complex<float>> 
 // factorising call. A matrix error leaves b as it was.
 SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<std::complex<float>> b,
                          std::span<std::size_t> pivot, int mode, ProgressSink& progress);
+
+// COMPLEXSOLVE with mode 1 for factors that are used only this once: in
+// the multi-core form `beside` runs beside the back substitution, and may
+// write the spent multipliers, as blocked_solve_once says; the reference
+// form does not run it. Afterwards A holds no usable factors.
+SolveResult solve_once(const MatrixView& a, std::span<std::complex<float>> b, std::span<std::size_t> pivot,
+                       ProgressSink& progress, const BesideBackward& beside);
 
 // The regular-wave library's form: always factorises and solves, with a pivot
 // vector of its own for the duration of the call.

@@ -7,6 +7,7 @@
 #include "solvers/common/numerics/joint_sums.h"
 #include "solvers/common/numerics/parallel_loop.h"
 #include "solvers/common/numerics/source_field.h"
+#include "solvers/common/numerics/spent_factor_rows.h"
 
 namespace solver {
 
@@ -20,10 +21,11 @@ std::size_t point_chunk(std::size_t points, unsigned threads) {
 }
 
 // Calls per_point(p, row) for every point p of zone z on several threads,
-// `row` being the point's single-layer row.
-template <typename PerPoint>
+// `row` being the point's single-layer row, except where done(p) says the
+// point is done without it.
+template <typename Done, typename PerPoint>
 bool for_each_point_row(const Zone& z, std::size_t points, ProgressSink& progress,
-                        const SolverOptions& options, PerPoint per_point) {
+                        const SolverOptions& options, Done done, PerPoint per_point) {
   const unsigned threads = thread_count(options, points, kPointsPerThread);
   if (threads > 1) release_blas_threads();
   const std::size_t na = z.elements.size();
@@ -34,6 +36,7 @@ bool for_each_point_row(const Zone& z, std::size_t points, ProgressSink& progres
       [&](std::size_t begin, std::size_t end) {
         std::vector<cfloat> row(na);
         for (std::size_t p = begin; p < end; ++p) {
+          if (done(p)) continue;
           point_green_row(z, work, z.eval_x[p], z.eval_y[p], row);
           per_point(p, std::span<const cfloat>(row));
         }
@@ -50,17 +53,22 @@ std::size_t point_count(const Zone& z) { return std::min(z.eval_x.size(), z.eval
 bool evaluate_zone_parallel(const ZoneModel& model, std::span<const cfloat> sigma,
                             const WaveComponent& component, std::size_t zone,
                             ProgressSink& progress, std::vector<cfloat>& phi,
-                            const SolverOptions& options) {
+                            const SolverOptions& options, const SpentFactorRows* formed) {
   const Zone& z = model.zones[zone];
   const std::size_t points = point_count(z);
   phi.assign(points, cfloat{});
   if (points == 0) return true;
-  return for_each_point_row(z, points, progress, options,
-                            [&](std::size_t p, std::span<const cfloat> row) {
-                              const cfloat start = incident_potential(
-                                  model, component, zone, z.eval_x[p], z.eval_y[p]);
-                              phi[p] = add_source_field(start, row, sigma);
-                            });
+  const auto start = [&](std::size_t p) {
+    return incident_potential(model, component, zone, z.eval_x[p], z.eval_y[p]);
+  };
+  return for_each_point_row(
+      z, points, progress, options,
+      [&](std::size_t p) {
+        if (formed == nullptr || !formed->holds(zone, p, z.eval_x[p], z.eval_y[p])) return false;
+        phi[p] = formed->add_source_field(zone, p, start(p), sigma);
+        return true;
+      },
+      [&](std::size_t p, std::span<const cfloat> row) { phi[p] = add_source_field(start(p), row, sigma); });
 }
 
 bool evaluate_zone_directions(const ZoneModel& model, std::span<const DirectionField> directions,
@@ -78,7 +86,7 @@ bool evaluate_zone_directions(const ZoneModel& model, std::span<const DirectionF
   std::vector<cfloat> sigma(na * d);
   for (std::size_t j = 0; j < d; ++j)
     for (std::size_t e = 0; e < na; ++e) sigma[e * d + j] = directions[j].sigma[zone][e];
-  return for_each_point_row(z, points, progress, options,
+  return for_each_point_row(z, points, progress, options, [](std::size_t) { return false; },
                             [&](std::size_t p, std::span<const cfloat> row) {
                               cfloat* point = &phi[p * d];
                               for (std::size_t j = 0; j < d; ++j)

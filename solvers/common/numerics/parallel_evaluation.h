@@ -16,13 +16,16 @@
 
 namespace solver {
 
+class SpentFactorRows;
+
 // As evaluate_zone with the zone's source strengths `sigma`: phi of every
 // point of zone g, in file order, with the same sums; the evaluation stage
-// (100 p / P) between chunks of points. False on a confirmed cancel.
+// (100 p / P) between chunks of points. The rows `formed` holds (if given)
+// are taken as they are. False on a confirmed cancel.
 bool evaluate_zone_parallel(const ZoneModel& model, std::span<const std::complex<float>> sigma,
                             const WaveComponent& component, std::size_t zone,
                             ProgressSink& progress, std::vector<std::complex<float>>& phi,
-                            const SolverOptions& options);
+                            const SolverOptions& options, const SpentFactorRows* formed = nullptr);
 
 // One solved direction of a frequency: its component and the source
 // strengths of every zone.

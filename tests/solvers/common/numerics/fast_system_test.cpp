@@ -267,6 +267,35 @@ TEST_P(FastPlans, DirectionsTogetherEqualEachDirectionAlone) {
   clear_solver_options();
 }
 
+// The only direction of its factors, whose evaluation rows are formed
+// beside its back substitution (as many as there is time for): the
+// strengths and potentials of a first direction, bit for bit; a next
+// direction after it factorises again.
+TEST_P(FastPlans, OnlyDirectionGivesTheFirstDirectionsValues) {
+  Solved first;
+  solve(GetParam(), kFast, first);
+  ASSERT_EQ(first.outcome, SolveOutcome::solved);
+  set_solver_options(kFast);
+  ZoneModel m = GetParam().build();
+  NullProgress quiet;
+  const WaveComponent wave{kPeriod, GetParam().direction};
+  BemSystem only;
+  ASSERT_EQ(only.solve_only_direction(m, wave, quiet), SolveOutcome::solved);
+  for (std::size_t g = 0; g < m.zones.size(); ++g) {
+    EXPECT_EQ(only.zone_solution(g), first.system.zone_solution(g)) << "zone " << g + 1;
+    std::vector<cfloat> phi;
+    ASSERT_TRUE(evaluate_zone(m, only, wave, g, quiet, phi));
+    EXPECT_EQ(phi, first.phi[g]) << "zone " << g + 1;
+  }
+  const WaveComponent next{kPeriod, GetParam().direction + 0.4f};
+  ASSERT_EQ(only.solve_next_direction(m, next, quiet), SolveOutcome::solved);
+  BemSystem fresh;
+  ASSERT_EQ(fresh.solve_first_direction(m, next, quiet), SolveOutcome::solved);
+  for (std::size_t g = 0; g < m.zones.size(); ++g)
+    EXPECT_EQ(only.zone_solution(g), fresh.zone_solution(g)) << "zone " << g + 1;
+  clear_solver_options();
+}
+
 INSTANTIATE_TEST_SUITE_P(ValidationPlans, FastPlans, ::testing::ValuesIn(kPlans),
                          [](const auto& info) { return std::string(info.param.name); });
 
