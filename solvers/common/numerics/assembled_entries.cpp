@@ -11,6 +11,20 @@ namespace {
 // Rows each thread clears at least, and per chunk.
 constexpr std::size_t kClearRows = 64;
 
+// Entries each thread clears at least: fewer are cleared on the calling
+// thread (waking idle threads takes longer).
+constexpr std::size_t kClearEntries = std::size_t{1} << 19;
+
+// The entries of a row of `order` outside `spans` (sorted by their starts).
+std::size_t unassembled_in_row(std::size_t order, const std::vector<ColumnSpan>& spans) {
+  std::size_t from = 0, left = 0;
+  for (const ColumnSpan& s : spans) {
+    if (s.begin > from) left += s.begin - from;
+    from = std::max(from, s.end);
+  }
+  return left + (from < order ? order - from : 0);
+}
+
 }  // namespace
 
 bool for_each_zone_rows(const ZoneModel& model, std::complex<float>* matrix, std::size_t order, std::size_t bc_rows,
@@ -67,7 +81,10 @@ void clear_unassembled(std::complex<float>* a, std::size_t order, const std::vec
       if (from < order) std::fill(row + from, row + order, std::complex<float>{});
     }
   };
-  const unsigned threads = thread_count(options, order, kClearRows);
+  std::size_t entries = 0;
+  for (const std::vector<ColumnSpan>& row : spans) entries += unassembled_in_row(order, row);
+  const unsigned threads =
+      std::min(thread_count(options, order, kClearRows), thread_count(options, entries, kClearEntries));
   if (threads == 1) {
     clear_rows(0, order);
     return;

@@ -34,7 +34,7 @@ std::vector<std::vector<ColumnSpan>> assembled_spans(const ZoneModel& model, std
 
 // Sets to zero the entries of the matrix `a` of order `order` (row-major)
 // outside `spans`, the rows shared out among as many threads as the
-// options allow for so many.
+// options allow for so many rows and entries.
 void clear_unassembled(std::complex<float>* a, std::size_t order, const std::vector<std::vector<ColumnSpan>>& spans,
                        const SolverOptions& options);
 
