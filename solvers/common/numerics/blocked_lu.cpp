@@ -467,10 +467,13 @@ Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::sp
     tiles.emplace(a.n, threads);
   Elimination e{a, pivot, scale, progress, options, meeting, result, stop, tiles ? &*tiles : nullptr,
                 rounds ? &*rounds : nullptr, forward};
-  // OpenBLAS's own workers, still polling after an earlier call, would take
-  // the cores from the members.
-  release_blas_threads();
+  // One thread for the members' calls, and OpenBLAS's own workers, still
+  // polling after an earlier call, stopped: they would take the cores from
+  // the members. In that order: setting the count starts the workers
+  // again once they are stopped (1.5 ms at fifteen cores, and then they
+  // poll beside the members).
   use_blas_threads(1);
+  release_blas_threads();
   run_team(threads, [&](const TeamMember& m) {
     TeamLu lu(a, pivot, scale, meeting, result);
     if (options.look_ahead)

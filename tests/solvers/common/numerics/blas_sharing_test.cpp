@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -51,6 +53,49 @@ TEST(BlasSharing, ConcurrentComputationsGiveTheirLoneResults) {
   releaser.join();
 
   for (const auto& x : solutions) EXPECT_EQ(x, lone);
+}
+
+// The threads of this process.
+std::size_t process_threads() {
+  std::size_t count = 0;
+  DIR* tasks = opendir("/proc/self/task");
+  if (tasks == nullptr) return 0;
+  while (const dirent* e = readdir(tasks)) count += e->d_name[0] != '.' ? 1 : 0;
+  closedir(tasks);
+  return count;
+}
+
+// Counts the process's threads at each elimination step after the first.
+class ThreadCounter : public ProgressSink {
+ public:
+  bool report(Stage stage, int) override {
+    if (stage == Stage::elimination && ++steps > 1) most = std::max(most, process_threads());
+    return true;
+  }
+  std::size_t steps = 0, most = 0;
+};
+
+// While the team factorises, OpenBLAS's own workers are stopped and stay
+// stopped: the factorisation's single-threaded calls start none, and
+// nothing polls beside the members.
+TEST(BlasSharing, NoOpenBlasWorkerRunsBesideTheFactorisation) {
+  const SolverOptions options{SolverAlgorithm::fast, 4, 32};
+  const std::size_t n = 300;
+  const Dense system = shuffled_system(n, 13);
+  NullProgress quiet;
+  Dense warm = system;
+  std::vector<std::size_t> pivot(n);
+  ASSERT_EQ(blocked_factorise(warm.view(), pivot, quiet, options).status, kSolveOk);  // the team's workers
+  release_blas_threads();
+  const std::size_t before = process_threads();
+  ASSERT_GT(before, 0u);
+
+  use_blas_threads(4);  // an earlier threaded call's workers, as cgesv leaves them
+  Dense factors = system;
+  ThreadCounter counter;
+  ASSERT_EQ(blocked_factorise(factors.view(), pivot, counter, options).status, kSolveOk);
+  ASSERT_GT(counter.steps, 2u);
+  EXPECT_EQ(counter.most, before);
 }
 
 }  // namespace
