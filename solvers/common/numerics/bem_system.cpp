@@ -153,8 +153,12 @@ SolveOutcome BemSystem::solve(ZoneModel& model, const WaveComponent& component, 
     spent_rows_.lay_out(model, a);
     SolverOptions beside_options = solver_options();
     beside_options.threads = std::max(1u, thread_count(beside_options, n, 1) - 1);
-    const SolveResult f = solve_once(a, std::span(rhs_.data(), n), std::span(pivot_.data(), n), progress,
-                                     [&](const std::atomic<bool>& stop) { spent_rows_.form(model, stop, beside_options); });
+    // The rows' scales as the multi-core assembly took them.
+    const std::vector<float> scales =
+        solver_options().algorithm == SolverAlgorithm::fast ? row_scales_.scales() : std::vector<float>{};
+    const SolveResult f = solve_once(
+        a, std::span(rhs_.data(), n), std::span(pivot_.data(), n), progress,
+        [&](const std::atomic<bool>& stop) { spent_rows_.form(model, stop, beside_options); }, scales);
     if (f.cancelled) return SolveOutcome::cancelled;
     if (f.status != kSolveOk) return SolveOutcome::matrix_error;
     split_by_zones(model, std::span<const cfloat>(rhs_.data(), n), solution_);
@@ -256,11 +260,16 @@ void BemSystem::form_right_hand_side(const ZoneModel& model, const WaveComponent
 bool BemSystem::assemble(const ZoneModel& model, ProgressSink& progress) {
   const SolverOptions options = solver_options();
   const float depth_1 = model.zones.empty() ? 0.0f : model.zones[0].depth;
+  const bool reference = options.algorithm == SolverAlgorithm::reference;
+  // The multi-core form takes the rows' scales as it writes them.
+  if (!reference) row_scales_.reset(order_);
   return for_each_zone_rows(model, matrix_.data(), order_, bc_rows_, [&](std::size_t g, const ZoneRows& at) {
     const Zone& z = model.zones[g];
     const float f = flux_factor(z, depth_1);
-    return options.algorithm == SolverAlgorithm::reference ? assemble_zone(z, f, at, progress)
-                                                           : assemble_zone_parallel(z, f, at, progress, options);
+    if (reference) return assemble_zone(z, f, at, progress);
+    ZoneRows scaled = at;
+    scaled.scales = &row_scales_;
+    return assemble_zone_parallel(z, f, scaled, progress, options);
   });
 }
 

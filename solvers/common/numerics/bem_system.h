@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "solvers/common/numerics/complex_solve.h"
+#include "solvers/common/numerics/row_scale_squares.h"
 #include "solvers/common/numerics/spent_factor_rows.h"
 #include "solvers/common/numerics/green_rows.h"
 #include "solvers/common/numerics/parallel_assembly.h"
@@ -139,6 +140,7 @@ class BemSystem {
   std::vector<cfloat> joint_rhs_;  // the right-hand sides solved together, side by side
   std::vector<std::vector<std::vector<cfloat>>> direction_solutions_;
   SpentFactorRows spent_rows_;
+  RowScaleSquares row_scales_;  // of the last multi-core assembly
 };
 
 // The complex wave potential at (x, y) in zone g (0-based) after a solve:

@@ -220,17 +220,23 @@ class TeamLu {
 
 enum class Scan { ok, matrix_error, cancelled };
 
-// Row scan: scale of each row on entry, pivot vector reset.
+// Row scan: scale of each row on entry (`known`, if it holds them all, has
+// them), pivot vector reset.
 Scan scan_rows(const MatrixView& a, std::span<std::size_t> pivot, std::vector<float>& scale,
-               const SolverOptions& options, ProgressSink& progress, SolveResult& result) {
+               std::span<const float> known, const SolverOptions& options, ProgressSink& progress,
+               SolveResult& result) {
   const std::size_t n = a.n;
-  const bool going_on = parallel_chunks(
-      n, kScanRows, thread_count(options, n, kRowsPerThread),
-      [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) scale[i] = row_scale(a, i);
-      },
-      [&](std::size_t done) { return progress.report(Stage::solve_rows, percent(done, n)); });
-  if (!going_on) return Scan::cancelled;
+  if (known.size() == n) {
+    std::copy(known.begin(), known.end(), scale.begin());
+    if (!progress.report(Stage::solve_rows, 100)) return Scan::cancelled;
+  } else if (!parallel_chunks(
+                 n, kScanRows, thread_count(options, n, kRowsPerThread),
+                 [&](std::size_t begin, std::size_t end) {
+                   for (std::size_t i = begin; i < end; ++i) scale[i] = row_scale(a, i);
+                 },
+                 [&](std::size_t done) { return progress.report(Stage::solve_rows, percent(done, n)); })) {
+    return Scan::cancelled;
+  }
   for (std::size_t i = 0; i < n; ++i) {
     pivot[i] = i;
     if (scale[i] < kThreshold) {
@@ -485,10 +491,11 @@ Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::sp
 }
 
 Scan factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress,
-               const SolverOptions& options, SolveResult& result, std::span<cfloat> forward) {
+               const SolverOptions& options, SolveResult& result, std::span<cfloat> forward,
+               std::span<const float> row_scales) {
   const std::size_t n = a.n;
   std::vector<float> scale(n);
-  const Scan scanned = scan_rows(a, pivot, scale, options, progress, result);
+  const Scan scanned = scan_rows(a, pivot, scale, row_scales, options, progress, result);
   if (scanned != Scan::ok) return scanned;
   Scan outcome = eliminate_blocks(a, pivot, scale, progress, options, result, forward);
   // The bar shows each block as it starts; the end of the last block ends it.
@@ -504,11 +511,13 @@ Scan factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& 
 }
 
 // The factorisation by blocks, inside a BlasSession of the caller; the
-// forward substitution of `forward` (if given) along with it.
+// forward substitution of `forward` (if given) along with it; the rows'
+// scales `row_scales` if given, else scanned.
 SolveResult factorise_blocks(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress,
-                             const SolverOptions& options, std::span<cfloat> forward = {}) {
+                             const SolverOptions& options, std::span<cfloat> forward = {},
+                             std::span<const float> row_scales = {}) {
   SolveResult result;
-  const Scan f = factorise(a, pivot, progress, options, result, forward);
+  const Scan f = factorise(a, pivot, progress, options, result, forward, row_scales);
   if (f == Scan::cancelled) result.cancelled = true;
   if (f == Scan::matrix_error) result.status = kMatrixError;
   return result;
@@ -544,9 +553,9 @@ class BesideThread {
 // given, runs beside the back substitution.
 SolveResult factorise_and_solve(const MatrixView& a, std::span<cfloat> b, std::span<std::size_t> pivot,
                                 ProgressSink& progress, const SolverOptions& options,
-                                const BesideBackward* beside) {
+                                const BesideBackward* beside, std::span<const float> row_scales) {
   std::vector<cfloat> forward(b.begin(), b.end());
-  SolveResult result = factorise_blocks(a, pivot, progress, options, forward);
+  SolveResult result = factorise_blocks(a, pivot, progress, options, forward, row_scales);
   if (result.cancelled || result.status != kSolveOk) return result;
   std::copy(forward.begin(), forward.end(), b.begin());
   const BesideThread beside_thread(beside);
@@ -588,14 +597,15 @@ SolveResult blocked_complex_solve(const MatrixView& a, std::span<cfloat> b,
     result.cancelled = !substitute_by_blocks(a, b, pivot, progress, options);
     return result;
   }
-  return factorise_and_solve(a, b, pivot, progress, options, nullptr);
+  return factorise_and_solve(a, b, pivot, progress, options, nullptr, {});
 }
 
 SolveResult blocked_solve_once(const MatrixView& a, std::span<cfloat> b, std::span<std::size_t> pivot,
-                               ProgressSink& progress, const SolverOptions& options, const BesideBackward& beside) {
+                               ProgressSink& progress, const SolverOptions& options, const BesideBackward& beside,
+                               std::span<const float> row_scales) {
   if (one_block(a, options)) return reference_complex_solve(a, b, pivot, 1, progress);
   const BlasSession session;
-  return factorise_and_solve(a, b, pivot, progress, options, &beside);
+  return factorise_and_solve(a, b, pivot, progress, options, &beside, row_scales);
 }
 
 }  // namespace solver

@@ -59,8 +59,11 @@ using BesideBackward = std::function<void(const std::atomic<bool>& stop)>;
 // this one. It may write the strictly lower triangle of `a`, the spent
 // multipliers, except the cache line before each row's diagonal; `stop` is
 // set as the back substitution ends, and the call returns once `beside`
-// has. A system of one block is solved by the reference without `beside`.
+// has. `row_scales`, if given, are the rows' scales (row_scale of each row
+// as it is on entry), which the row scan then need not read. A system of
+// one block is solved by the reference without `beside`.
 SolveResult blocked_solve_once(const MatrixView& a, std::span<std::complex<float>> b, std::span<std::size_t> pivot,
-                               ProgressSink& progress, const SolverOptions& options, const BesideBackward& beside);
+                               ProgressSink& progress, const SolverOptions& options, const BesideBackward& beside,
+                               std::span<const float> row_scales = {});
 
 }  // namespace solver

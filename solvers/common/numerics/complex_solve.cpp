@@ -45,10 +45,10 @@ SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<std::complex<float>> b, 
 }
 
 SolveResult solve_once(const MatrixView& a, std::span<std::complex<float>> b, std::span<std::size_t> pivot,
-                       ProgressSink& progress, const BesideBackward& beside) {
+                       ProgressSink& progress, const BesideBackward& beside, std::span<const float> row_scales) {
   const SolverOptions options = solver_options();
   if (options.algorithm == SolverAlgorithm::reference) return reference_complex_solve(a, b, pivot, 1, progress);
-  return blocked_solve_once(a, b, pivot, progress, options, beside);
+  return blocked_solve_once(a, b, pivot, progress, options, beside, row_scales);
 }
 
 SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<std::complex<float>> b, ProgressSink& progress) {

@@ -45,10 +45,12 @@ SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<std::complex<float>> b,
 
 // COMPLEXSOLVE with mode 1 for factors that are used only this once: in
 // the multi-core form `beside` runs beside the back substitution, and may
-// write the spent multipliers, as blocked_solve_once says; the reference
-// form does not run it. Afterwards A holds no usable factors.
+// write the spent multipliers, and `row_scales` (if given) spare it the
+// reading of the rows' scales, as blocked_solve_once says; the reference
+// form does without both. Afterwards A holds no usable factors.
 SolveResult solve_once(const MatrixView& a, std::span<std::complex<float>> b, std::span<std::size_t> pivot,
-                       ProgressSink& progress, const BesideBackward& beside);
+                       ProgressSink& progress, const BesideBackward& beside,
+                       std::span<const float> row_scales = {});
 
 // The regular-wave library's form: always factorises and solves, with a pivot
 // vector of its own for the duration of the call.

@@ -46,10 +46,12 @@ void write_rows(const Zone& z, float f, std::size_t i, std::size_t potential_ind
     const cfloat t{h(j).real() - ka * g(j).imag(), h(j).imag() + ka * g(j).real()};
     bc_row[j] = {a * t.real(), a * t.imag()};
   }
+  if (at.scales != nullptr) at.scales->take(at.bc_row + i - 1, bc_row, columns.count);
   if (!offshore && !depth_line) return;
   cfloat* pot_row = at.matrix + (at.potential_row + potential_index) * at.ld + column;
   for (std::size_t j = 0; j < columns.count; ++j)
     pot_row[j] = offshore ? cfloat{-g(j).real(), -g(j).imag()} : g(j);
+  if (at.scales != nullptr) at.scales->take(at.potential_row + potential_index, pot_row, columns.count);
 }
 
 // The h and g entries of the rows of one tile, row-major by tile row.

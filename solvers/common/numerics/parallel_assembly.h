@@ -9,6 +9,7 @@
 
 #include "solvers/common/numerics/green_rows.h"
 #include "solvers/common/numerics/progress_sink.h"
+#include "solvers/common/numerics/row_scale_squares.h"
 #include "solvers/common/numerics/solver_options.h"
 #include "solvers/common/numerics/zone_model.h"
 
@@ -23,6 +24,8 @@ struct ZoneRows {
   std::size_t bc_row = 0;
   std::size_t potential_row = 0;
   std::size_t column = 0;
+  // Takes every piece of a row as it is written (when given).
+  RowScaleSquares* scales = nullptr;
 };
 
 // Columns of a zone's rows: `count` of them from the zone's column `first`
