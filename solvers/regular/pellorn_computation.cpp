@@ -6,6 +6,7 @@
 #include "solvers/common/files/data_listing.h"
 #include "solvers/common/numerics/numeric_functions.h"
 #include "solvers/common/numerics/solver_options.h"
+#include "solvers/common/numerics/spent_factor_rows.h"
 #include "solvers/common/numerics/system_memory.h"
 #include "solvers/regular/pellorn_listing.h"
 
@@ -40,7 +41,10 @@ double pellorn_memory_estimate(const ArrayBounds& b) {
 
 double pellorn_peak_need(const ArrayBounds& b) {
   const double zone_points = static_cast<double>(size_of(b.evaluation));
-  const double potentials_and_results = (sizeof(cfloat) + 2 * sizeof(float)) * zone_points;
+  // Each point's potential and results, and where its row lies among the
+  // spent multipliers.
+  const double potentials_and_results =
+      (sizeof(cfloat) + 2 * sizeof(float) + SpentFactorRows::kBytesPerPoint) * zone_points;
   // The data read, and its copy that the listing takes while the system is
   // solved.
   const double data = 2.0 * caldata_model_bytes(b.limits());

@@ -24,6 +24,9 @@ namespace solver {
 
 class SpentFactorRows {
  public:
+  // What the layout keeps for each point, beside the matrix.
+  static constexpr std::size_t kBytesPerPoint = 48;
+
   // Lays out the points of `model` (zone by zone, each zone's in order) in
   // the strictly lower triangle of `spent`, as many as it holds; no row is
   // formed yet, and none is held.
@@ -57,6 +60,7 @@ class SpentFactorRows {
   struct Point {
     std::size_t zone, point;
   };
+  static_assert(sizeof(Slot) + sizeof(Point) <= kBytesPerPoint);
 
   // Entries of matrix row i the rows may take: those before the diagonal's
   // cache line.

@@ -23,9 +23,15 @@ double system_peak_bytes(std::size_t order, std::size_t elements, const SolverOp
   // of columns of the matrix between them (measured: a run of order 16,000
   // came within 0.3 MB of a count with one block for them, one of 8,000
   // within 9 MB); and the layout of the work after each block.
-  const double scales_and_steps = 4.0 * n + index * n;
+  // The rows' scales are also taken as the assembly writes them, and the
+  // forward pass along with the factorisation works on a copy of the
+  // right-hand side.
+  const double scales_and_steps = 4.0 * n + index * n + 2 * 4.0 * n + entry * n;
   const double packing = 4 * entry * n * static_cast<double>(block_columns(options));
-  const double threads = thread_count(options, order, 1);
+  // The members, and two threads of their own: the one that touches the
+  // matrix's pages while the data is read, and the one that forms
+  // evaluation rows beside the back substitution.
+  const double threads = thread_count(options, order, 1) + 2;
   const double per_thread = assembly_tile_bytes() + entry * mb + kThreadWorkBytes;
   return bytes + scales_and_steps + packing + threads * per_thread + blocked_schedule_bytes(order, options);
 }
