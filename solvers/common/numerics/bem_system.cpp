@@ -5,6 +5,7 @@
 #include <new>
 
 #include "solvers/common/numerics/assembled_entries.h"
+#include "solvers/common/numerics/blas_threads.h"
 #include "solvers/common/numerics/numeric_functions.h"
 #include "solvers/common/numerics/parallel_assembly.h"
 #include "solvers/common/numerics/parallel_evaluation.h"
@@ -31,6 +32,11 @@ bool BemSystem::allocate(std::size_t max_order, std::size_t max_zone_elements) {
   try {
     const SolverOptions options = solver_options();
     if (!matrix_.allocate(max_order * max_order, options.huge_pages)) throw std::bad_alloc();
+    // OpenBLAS starts its workers as it is loaded, and they poll for work
+    // for about a tenth of a second (1.4 s of processor time at fifteen
+    // cores): they would share the cores with the reading of the data and
+    // the threads below.
+    release_blas_threads();
     // The matrix's pages fault while the caller reads its data.
     if (options.algorithm == SolverAlgorithm::fast) matrix_.touch_pages_ahead(options);
     rhs_.assign(max_order, cfloat{});

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "solvers/common/numerics/bem_system.h"
 #include "solvers/common/numerics/blas_threads.h"
 #include "solvers/common/numerics/blocked_lu.h"
 #include "tests/solvers/common/numerics/dense_systems.h"
@@ -96,6 +97,22 @@ TEST(BlasSharing, NoOpenBlasWorkerRunsBesideTheFactorisation) {
   ASSERT_EQ(blocked_factorise(factors.view(), pivot, counter, options).status, kSolveOk);
   ASSERT_GT(counter.steps, 2u);
   EXPECT_EQ(counter.most, before);
+}
+
+// A system's allocation, the first thing of a run, stops OpenBLAS's
+// workers, which poll for a tenth of a second after they start (as they do
+// when the library is loaded): they would share the cores with the reading
+// of the data.
+TEST(BlasSharing, AllocatingASystemStopsOpenBlasWorkers) {
+  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "OpenBLAS has no workers on one core";
+  set_solver_options({SolverAlgorithm::reference, 1, 0});  // no threads of the system's own
+  release_blas_threads();
+  use_blas_threads(4);  // starts the workers again
+  const std::size_t with_workers = process_threads();
+  BemSystem system;
+  ASSERT_TRUE(system.allocate(100, 100));
+  EXPECT_LT(process_threads(), with_workers);
+  clear_solver_options();
 }
 
 }  // namespace
