@@ -158,13 +158,16 @@ SolveOutcome BemSystem::solve(ZoneModel& model, const WaveComponent& component, 
     // leaves idle.
     spent_rows_.lay_out(model, a);
     SolverOptions beside_options = solver_options();
-    beside_options.threads = std::max(1u, thread_count(beside_options, n, 1) - 1);
+    const unsigned cores = thread_count(beside_options, n, 1);
+    beside_options.threads = cores - 1;
     // The rows' scales as the multi-core assembly took them.
     const std::vector<float> scales =
-        solver_options().algorithm == SolverAlgorithm::fast ? row_scales_.scales() : std::vector<float>{};
-    const SolveResult f = solve_once(
-        a, std::span(rhs_.data(), n), std::span(pivot_.data(), n), progress,
-        [&](const std::atomic<bool>& stop) { spent_rows_.form(model, stop, beside_options); }, scales);
+        beside_options.algorithm == SolverAlgorithm::fast ? row_scales_.scales() : std::vector<float>{};
+    const SolveResult f = solve_once(a, std::span(rhs_.data(), n), std::span(pivot_.data(), n), progress,
+                                     [&](const std::atomic<bool>& stop) {
+                                       if (cores > 1) spent_rows_.form(model, stop, beside_options);
+                                     },
+                                     scales);
     if (f.cancelled) return SolveOutcome::cancelled;
     if (f.status != kSolveOk) return SolveOutcome::matrix_error;
     split_by_zones(model, std::span<const cfloat>(rhs_.data(), n), solution_);

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "solvers/common/numerics/complex_solve.h"
-#include "solvers/common/numerics/row_scale_squares.h"
-#include "solvers/common/numerics/spent_factor_rows.h"
 #include "solvers/common/numerics/green_rows.h"
 #include "solvers/common/numerics/parallel_assembly.h"
 #include "solvers/common/numerics/progress_sink.h"
+#include "solvers/common/numerics/row_scale_squares.h"
+#include "solvers/common/numerics/spent_factor_rows.h"
 #include "solvers/common/numerics/untouched_entries.h"
 #include "solvers/common/numerics/zone_model.h"
 

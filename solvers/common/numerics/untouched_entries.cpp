@@ -55,6 +55,7 @@ void UntouchedEntries::touch_pages_ahead(const SolverOptions& options) {
   wait_for_pages();
   if (size_ == 0) return;
   const unsigned threads = thread_count(options, size_, kClearChunk);
+  if (threads == 1) return;  // one thread in all: the pages fault where they are first written
   try {
     toucher_ = std::thread(touch_pages, entries_.get(), size_, threads);
   } catch (const std::system_error&) {

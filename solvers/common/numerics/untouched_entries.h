@@ -29,11 +29,12 @@ class UntouchedEntries {
   bool allocate(std::size_t count, bool huge_pages);
 
   // Starts writing a zero into every page of the entries on threads of
-  // their own (as many as the options allow) and returns at once, so that
-  // the pages' first faults are taken while the caller does other work
-  // (reads its data). A process's new pages are slow to fault in a virtual
-  // machine: 10-30 ms for a matrix of order 4,000 on fifteen threads. The
-  // entries are not to be used until wait_for_pages has returned.
+  // their own (as many as the options allow for so many entries; none
+  // where that is one) and returns at once, so that the pages' first
+  // faults are taken while the caller does other work (reads its data). A
+  // process's new pages are slow to fault in a virtual machine: 10-30 ms
+  // for a matrix of order 4,000 on fifteen threads. The entries are not to
+  // be used until wait_for_pages has returned.
   void touch_pages_ahead(const SolverOptions& options);
   // Returns once the pages touch_pages_ahead started on are all touched.
   void wait_for_pages();
