@@ -17,7 +17,9 @@ using cfloat = std::complex<float>;
 
 inline constexpr float kThreshold = 1e-7f;
 
-inline float modulus(cfloat a) { return std::sqrt(a.real() * a.real() + a.imag() * a.imag()); }
+inline float squared_modulus(cfloat a) { return a.real() * a.real() + a.imag() * a.imag(); }
+
+inline float modulus(cfloat a) { return std::sqrt(squared_modulus(a)); }
 
 // |a| / scale as the pivot search compares it: each part divided first.
 inline float scaled_modulus(cfloat a, float scale) {
@@ -45,7 +47,7 @@ inline float row_scale(const MatrixView& a, std::size_t i) {
   const cfloat* row = &a(i, 0);
   float largest = 0.0f;
   for (std::size_t j = 0; j < a.n; ++j) {
-    const float m = row[j].real() * row[j].real() + row[j].imag() * row[j].imag();
+    const float m = squared_modulus(row[j]);
     if (m > largest) largest = m;
   }
   return std::sqrt(largest);

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cmath>
 
+#include "solvers/common/numerics/pivot_rule.h"
+
 namespace solver {
 
 void RowScaleSquares::reset(std::size_t rows) {
@@ -16,7 +18,7 @@ void RowScaleSquares::reset(std::size_t rows) {
 void RowScaleSquares::take(std::size_t row, const std::complex<float>* entries, std::size_t count) {
   float largest = 0.0f;
   for (std::size_t j = 0; j < count; ++j) {
-    const float m = entries[j].real() * entries[j].real() + entries[j].imag() * entries[j].imag();
+    const float m = pivot_rule::squared_modulus(entries[j]);
     if (m > largest) largest = m;
   }
   if (!(largest > 0.0f)) return;
