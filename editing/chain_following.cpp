@@ -102,7 +102,11 @@ Chain renzoku_line(const CVORN_WINDoc& doc, int line, ChainWalk walk, int from, 
     l = n;
   }
 
-  // Second walk, from pB away from pA.
+  // Second walk, from pB away from pA. Coming back to the point where the
+  // first walk stopped closes the ring: in mode 1 that is the remembered
+  // branching point; in mode 2 a ring through a branching point closes there
+  // too.
+  const int first_end = first.points.back();
   std::vector<int> back_points, back_lines;
   std::size_t at_first_branch = 0;
   bool passed_branch = false, closed = false;
@@ -126,7 +130,7 @@ Chain renzoku_line(const CVORN_WINDoc& doc, int line, ChainWalk walk, int from, 
     const int f = w.far_end(n, c);
     const bool full = static_cast<int>(first.lines.size() + back_lines.size()) >= kChainCapacity;
     if (full) break;
-    if (f == branch) {
+    if (f == first_end) {
       back_points.push_back(f);
       back_lines.push_back(n);
       closed = true;

@@ -29,8 +29,10 @@ inline constexpr int kChainCapacity = 10000;
 // Follows the chain through `line`, which it walks from `from` to `to` (its
 // own two end points, in either order). The result runs along the picked
 // line in that direction. A walk ends at an open end, at a branching point
-// (in the way the walk says), when the chain closes, when it would come back
-// to a point it holds already other than its start, and at the capacity.
+// (in the way the walk says), when the chain closes (also when the second
+// walk comes back to the point where the first one stopped, so a ring
+// through a branching point closes in both ways of walking), when it would
+// come back to any other point it holds already, and at the capacity.
 // Lines whose two ends are the same point are never followed; such a
 // picked line, or a line that does not join `from` and `to`, gives an empty
 // chain.

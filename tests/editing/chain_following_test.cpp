@@ -35,6 +35,13 @@ void square_with_diagonal(CVORN_WINDoc& doc) {
   square_ring(doc);
   add_plan_line(doc, 1, 3);
 }
+// The square ring with an open spur 4 from its corner 2 to point 4
+// (20, 10): a ring through a three-way point.
+void square_with_spur(CVORN_WINDoc& doc) {
+  square_ring(doc);
+  add_points(doc, {{20, 10}});
+  add_plan_line(doc, 2, 4);
+}
 // Line 0 from point 0 to the three-way point 1 with two open spurs; from
 // point 0 a line to the three-way point 3 of the triangle 3, 4, 5.
 void loop_off_the_way(CVORN_WINDoc& doc) {
@@ -61,6 +68,16 @@ const ChainCase kCases[] = {
      {1, 3, 0, 1}, {4, 3, 0}, true},
     {"sharpest_right_turn_from_outside_is_the_outline", square_with_diagonal, 0, 1, 0, ChainWalk::PassBranches,
      {3, 2, 1, 0, 3}, {2, 1, 0, 3}, true},
+    {"ring_through_a_branch_closes_in_mode_2", square_with_spur, 0, 0, 1, ChainWalk::StopAtBranches,
+     {2, 3, 0, 1, 2}, {2, 3, 0, 1}, true},
+    {"ring_from_the_branch_closes_in_mode_2", square_with_spur, 1, 1, 2, ChainWalk::StopAtBranches,
+     {2, 3, 0, 1, 2}, {2, 3, 0, 1}, true},
+    {"ring_towards_the_branch_closes_in_mode_2", square_with_spur, 2, 3, 2, ChainWalk::StopAtBranches,
+     {2, 1, 0, 3, 2}, {1, 0, 3, 2}, true},
+    {"ring_through_a_branch_closes_in_mode_1", square_with_spur, 0, 0, 1, ChainWalk::PassBranches,
+     {2, 3, 0, 1, 2}, {2, 3, 0, 1}, true},
+    {"spur_from_the_ring_stops_at_the_branch_in_mode_2", square_with_spur, 4, 4, 2, ChainWalk::StopAtBranches,
+     {4, 2}, {4}, false},
     {"loop_off_the_way_is_cut_back", loop_off_the_way, 0, 0, 1, ChainWalk::PassBranches, {3, 0, 1}, {3, 0}, false},
     {"line_of_one_point_is_skipped", [](CVORN_WINDoc& d) {
        add_points(d, {{0, 0}, {10, 0}, {20, 0}});
