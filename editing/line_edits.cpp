@@ -104,6 +104,13 @@ LineEditOutcome merge_lines(CVORN_WINDoc& doc, int first, int second) {
   return LineEditOutcome::Done;
 }
 
+bool merge_meets_block_line(const CVORN_WINDoc& doc, int first, int second) {
+  if (first == second || !doc.m_Line.InUse(first) || !doc.m_Line.InUse(second) || !line_in_block(doc, second))
+    return false;
+  const std::optional<std::pair<int, int>> ends = far_ends(doc.m_Line.GetZokusei(first), doc.m_Line.GetZokusei(second));
+  return ends && ends->first != ends->second;
+}
+
 std::optional<CPointD> lines_crossing(const CVORN_WINDoc& doc, int first, int second) {
   if (!doc.m_Line.InUse(first) || !doc.m_Line.InUse(second)) return std::nullopt;
   const CLineZokusei a = doc.m_Line.GetZokusei(first), b = doc.m_Line.GetZokusei(second);

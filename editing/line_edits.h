@@ -52,6 +52,11 @@ LineEditOutcome split_line(CVORN_WINDoc& doc, int line, int at);
 // the far ends are joined already.
 LineEditOutcome merge_lines(CVORN_WINDoc& doc, int first, int second);
 
+// True when `second` would merge with `first` (another used line sharing
+// an end with it, the far ends apart) but belongs to a block, which refuses
+// the merge.
+bool merge_meets_block_line(const CVORN_WINDoc& doc, int first, int second);
+
 // The crossing of the infinite lines through the two lines' end points
 // (point-table coordinates), rounded to 3 decimals; none when they are
 // parallel or a point lies closer than 0.1 m to the crossing.

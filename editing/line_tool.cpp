@@ -41,6 +41,8 @@ constexpr char kDeleteText[] = "選択した要素を削除します。";
 constexpr char kDeleteCaption[] = "要素削除";
 constexpr char kCrossingText[] = "２線分の交点を追加します";
 constexpr char kCrossingCaption[] = "交点追加";
+constexpr char kMergeBlockLineText[] = "ブロックで使用されている線分は合成できません";
+constexpr char kMergeCaption[] = "線合成";
 constexpr platform::Rgb kNewLineGrey{150, 150, 150};
 
 int selected_index(const ToolState& t, int line) {
@@ -302,7 +304,13 @@ void LineTool::split_at(const CPointD& world) {
 
 void LineTool::merge_with(const CPointD& world) {
   const int second = host_.document().m_Line.SelLine(world.x, world.y);
-  if (second >= 0) edit_picked_line(merge_lines, second, kMergeFirst);
+  if (second < 0) return;
+  if (merge_meets_block_line(host_.document(), host_.tools().m_nPickSen, second)) {
+    // The tool keeps waiting for another second line.
+    host_.prompt().tell(kMergeBlockLineText, kMergeCaption, platform::Icon::Warning);
+    return;
+  }
+  edit_picked_line(merge_lines, second, kMergeFirst);
 }
 
 void LineTool::edit_picked_line(LineEditOutcome (*edit_line)(CVORN_WINDoc&, int, int), int with, int first_mode) {

@@ -206,7 +206,9 @@ const Row kRows[] = {
        r.ring(1);
        const int k = r.point(100, -20);
        r.line(k, 8);  // line 8 from (100,-20) to K1
-       r.at(100, -10); r.at(115, 0);
+       r.at(100, -10);
+       r.prompt().expect("線合成", "ブロックで使用されている線分は合成できません", Answer::Ok);
+       r.at(115, 0);
      }, 311, {}, 8, 12, 9, false, 0},
     {"crossing_of_parallel_lines_adds_nothing", ID_TEN_KOUTEN, [](LineToolRows& r) {
        r.at(10, 0); r.at(10, 30);
