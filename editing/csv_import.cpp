@@ -37,7 +37,7 @@ ImportResult import_csv_text(CVORN_WINDoc& doc, std::string_view text, int axes,
     if (draft.Spoiled()) return {ImportOutcome::Refused, 0, 0};
   }
   draft.m_Inf.m_nAxis = 0;
-  ImportResult result{ImportOutcome::Applied, draft.PointsAdded(), 0};
+  ImportResult result{ImportOutcome::Applied, draft.PointsAdded(), 0, draft.VerticesTaken()};
   draft.CommitTo(doc);
   return result;
 }

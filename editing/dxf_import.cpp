@@ -42,8 +42,8 @@ ImportResult import_dxf_text(CVORN_WINDoc& doc, std::string_view text, int unit,
     add_figure(draft, figure, factor);
     if (draft.Spoiled()) return {ImportOutcome::Refused, 0, 0};
   }
-  ImportResult result{ImportOutcome::Applied, draft.PointsAdded(),
-                      static_cast<int>(draft.LinesAdded().size())};
+  ImportResult result{ImportOutcome::Applied, draft.PointsAdded(), static_cast<int>(draft.LinesAdded().size()),
+                      draft.VerticesTaken()};
   draft.CommitTo(doc);
   return result;
 }

@@ -13,14 +13,15 @@
 namespace {
 
 // Runs one import after its file dialog; the fit follows an import that
-// took something, an import that took nothing says so.
+// took something from its file, also when all of it was in the plan already
+// or only the conditions were replaced; an import that took nothing says so.
 void run_import(const ImportCommandHost& host, const ImportFileDialog& dialog, platform::Prompt& prompt,
          const char* caption, const std::function<ImportResult(const std::string&)>& import) {
   const std::optional<std::string> path = host.files ? host.files->choose(file_request(dialog)) : std::nullopt;
   if (!path) return;
   const ImportResult result = import(*path);
   if (!result.applied()) return;
-  if (result.pointsAdded == 0 && result.linesAdded == 0) {
+  if (result.tookNothing()) {
     prompt.tell(kNothingImportedText, caption, platform::Icon::Information);
     return;
   }

@@ -15,8 +15,17 @@ struct ImportResult {
   ImportOutcome outcome = ImportOutcome::Refused;
   int pointsAdded = 0;
   int linesAdded = 0;
+  // Vertices of the file placed on plan points, new ones or points the plan
+  // had already.
+  int verticesTaken = 0;
+  // The file's computation conditions and area replaced the document's.
+  bool conditionsTaken = false;
 
   bool applied() const { return outcome == ImportOutcome::Applied; }
+  // An applied import that found nothing in its file to take: no vertex and
+  // no conditions. Figures that all fell on points and lines of the plan were
+  // taken all the same.
+  bool tookNothing() const { return applied() && verticesTaken == 0 && !conditionsTaken; }
 };
 
 // The message of a file that cannot be opened; its caption names the

@@ -60,8 +60,8 @@ ImportResult import_jkn_text(CVORN_WINDoc& doc, std::string_view text, platform:
     prompt.tell(kJknReflectionErrorText, kJknCaption);
     return refused_result();
   }
-  ImportResult result{ImportOutcome::Applied, draft.PointsAdded(),
-                      static_cast<int>(draft.LinesAdded().size())};
+  ImportResult result{ImportOutcome::Applied, draft.PointsAdded(), static_cast<int>(draft.LinesAdded().size()),
+                      draft.VerticesTaken(), true};
   draft.CommitTo(doc);
   doc.PltDatClr();
   return result;

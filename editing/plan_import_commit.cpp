@@ -22,13 +22,17 @@ PlanDraft::PlanDraft(const CVORN_WINDoc& doc, platform::Prompt& prompt)
 int PlanDraft::VertexPoint(double x, double y, double tolerance) {
   if (m_bSpoiled) return -1;
   const int near = m_Sokuten.GosaSokuten(x, y, tolerance);
-  if (near >= 0) return near;
+  if (near >= 0) {
+    ++m_nVerticesTaken;
+    return near;
+  }
   const int added = m_Sokuten.AddSokuten(x, y, 0, 0, "");
   if (added < 0) {
     m_bSpoiled = true;
     return -1;
   }
   ++m_nPointsAdded;
+  ++m_nVerticesTaken;
   return added;
 }
 

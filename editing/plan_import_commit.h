@@ -45,6 +45,8 @@ class PlanDraft {
   bool Spoiled() const { return m_bSpoiled; }
 
   int PointsAdded() const { return m_nPointsAdded; }
+  // The vertices given a point, new or found.
+  int VerticesTaken() const { return m_nVerticesTaken; }
   // The lines made on the draft, in the order they were made.
   const std::vector<int>& LinesAdded() const { return m_nLinesAdded; }
 
@@ -60,5 +62,6 @@ class PlanDraft {
  private:
   bool m_bSpoiled = false;
   int m_nPointsAdded = 0;
+  int m_nVerticesTaken = 0;
   std::vector<int> m_nLinesAdded;
 };

@@ -91,3 +91,46 @@ TEST_F(ImportCommands, AnImportThatTakesNothingSaysSoAndDoesNotFit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Imports that change the document without a new point or line: the
+// conditions of a ".jkn" without polylines, figures and points that are all
+// in the plan already.
+struct SilentCase {
+  const char* name;
+  int command;
+  const char* file;
+  int imports;  // the same file imported this often
+};
+
+class ImportThatTookSomething : public ImportCommands, public testing::WithParamInterface<SilentCase> {};
+
+TEST_P(ImportThatTookSomething, FitsWithoutSayingNothingWasRead) {
+  const SilentCase& c = GetParam();
+  for (int k = 0; k < c.imports; ++k) {
+    files.choose_path(data_file(c.file));
+    EXPECT_TRUE(commands.dispatch(c.command));
+  }
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+  EXPECT_EQ(fits, c.imports);
+  EXPECT_TRUE(doc.IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Imports, ImportThatTookSomething,
+                         testing::Values(SilentCase{"jkn_without_polylines", ID_OLDFILE_OPEN, "no_polylines.jkn", 1},
+                                         SilentCase{"dxf_all_in_the_plan", ID_DXF_OPEN, "two_lines.dxf", 2},
+                                         SilentCase{"csv_all_in_the_plan", ID_CSV_OPEN, "points.csv", 2}),
+                         [](const testing::TestParamInfo<SilentCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ImportCommands, JknWithoutPolylinesReplacesTheConditionsAndTheArea) {
+  files.choose_path(data_file("no_polylines.jkn"));
+  EXPECT_TRUE(commands.dispatch(ID_OLDFILE_OPEN));
+  EXPECT_DOUBLE_EQ(doc.m_Inf.m_dPeriod, 9.0);
+  EXPECT_EQ(doc.m_CalArea.GetMeshCountX(), 11);
+  EXPECT_DOUBLE_EQ(doc.m_CalArea.GetMeshPitch(), 10.0);
+  EXPECT_EQ(doc.m_Sokuten.CountInUse(), 0);
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+}
+
+}  // namespace
