@@ -90,6 +90,7 @@ int ComputationPipeline::Make_D_CalData(int /*mode*/) {
     std::unique_ptr<BusyNotice> notice;
     if (m_services.busyNotice) notice = m_services.busyNotice(pipeline_text::kNoticeTitle, pipeline_text::kNoticeText);
     refusal = build_zones(m_doc, Angle());
+    if (!refusal) refusal = check_depth_lines_bound_later_zones(m_doc);
   }
   if (refusal) {
     if (m_services.prompt) show_refusal(*m_services.prompt, *refusal);

@@ -28,6 +28,12 @@ inline constexpr char kGroundTooHigh[] =
     "水域ブロックの地盤高が計算条件の最浅地盤高を超えています。処理を中断します";
 inline constexpr char kBadMeshPitch[] = "メッシュ間隔が０以下です。処理を中断します";
 inline constexpr char kBadOrder[] = "入射順位が１～９９の範囲外の水域ブロックがあります。処理を中断します";
+// A zone's depth-line run that no later zone takes: "入射順位" order
+// "・地盤高" ground height "m" and the rest.
+inline constexpr char kSeaSideOrder[] = "入射順位";
+inline constexpr char kSeaSideGround[] = "・地盤高";
+inline constexpr char kSeaSideDepthLine[] =
+    "mの水域ブロックは海側が水深線で閉じています。海側は水深線ではなく水域閉線で閉じてください。処理を中断します";
 inline constexpr char kZoneListFull[] = "水域の登録上限数（500）を超えました。処理を中断します";
 inline constexpr char kOutOfMemory[] = "メモリーが不足しています。処理を中断します";
 

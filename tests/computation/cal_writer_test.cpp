@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 #include "computation/cal_plan.h"
@@ -33,6 +34,22 @@ TEST(CalWriter, GoldenPlanWritesTheExpectedFiles) {
   // Batch data only: no result status file, the wavelength kept.
   EXPECT_FALSE(f.Exists("plan.YNO"));
   EXPECT_NEAR(f.doc.m_Inf.m_dWaveLength, 81.677, 0.001);
+}
+
+// The bundled sample with its own conditions: its computation data and case
+// file stay as they were.
+TEST(CalWriter, SamplePlanWritesTheExpectedFiles) {
+  PlanFixture f("golden_sample");
+  const std::filesystem::path samples = std::filesystem::path(TEST_DATA_DIR) / ".." / ".." / "samples";
+  for (const char* name : {"harbour.kvx", "harbour.qvd"})
+    std::filesystem::copy_file(samples / name, f.Path(name), std::filesystem::copy_options::overwrite_existing);
+  ASSERT_TRUE(f.doc.OnOpenDocument(f.Path("harbour.kvx").string())) << f.prompt.report();
+  f.gamen.SetAngle(f.doc.m_Inf.m_dScreenAngle);
+  f.prompt.expect(pipeline_text::kCalCaption, pipeline_text::kBatchDone, platform::Answer::Ok);
+  f.MakePipeline()->OnKeisanCaldata();
+  EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
+  EXPECT_EQ(f.Read("harbour.cal"), golden_text("sample_harbour.cal"));
+  EXPECT_EQ(f.Read("harbour.ctd"), golden_text("sample_harbour.ctd"));
 }
 
 TEST(CalWriter, GoldenPlanZoneLists) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "computation/cal_files.h"
+#include "computation/cal_plan.h"
+#include "computation/zone_builder.h"
 #include "computation/pipeline_texts.h"
 #include "plan_fixture.h"
 #include "platform/files.h"
@@ -59,6 +61,22 @@ void make_top_a_depth_line(PlanFixture& f) {
   CLineZokusei top = f.doc.m_Line.GetZokusei(2);
   top.SetLineShape(0);
   f.doc.m_Line.SetZokusei(2, top);
+}
+
+// A second water area of order 2 above the golden one, sharing its top
+// line, which becomes a depth line; its own top is land.
+void add_water_above(PlanFixture& f) {
+  make_top_a_depth_line(f);
+  const int c = 2, d = 3;  // the golden plan's upper corners
+  const int e = f.AddPoint(95.0, 105.0), g = f.AddPoint(-5.0, 105.0);
+  const int ce = f.AddLine(c, e, 0, 3, 2), eg = f.AddLine(e, g, 1, 1), gd = f.AddLine(g, d, 0, 3, 2);
+  f.AddBlock({e, g}, {eg}, 1, 0, 0.0, CPointD(45.0, 110.0));
+  f.AddBlock({d, c, e, g, d}, {2, ce, eg, gd}, 3, 2, 0.0, CPointD(45.0, 80.0));
+}
+
+// The message that names the water area whose sea side is a depth line.
+std::string sea_side_text(int order, const char* ground) {
+  return std::string(kSeaSideOrder) + std::to_string(order) + kSeaSideGround + ground + kSeaSideDepthLine;
 }
 
 void add_islands(PlanFixture& f, int count) {
@@ -137,12 +155,35 @@ INSTANTIATE_TEST_SUITE_P(
                    kNoZone, kCalCaption},
         WriterCase{"depth_0", [](PlanFixture& f) { f.doc.m_Inf.SetTideAndGround(0.0, 0.0); }, kZoneTooShallow,
                    kCalCaption},
-        WriterCase{"system_order",
+        // A depth line where the sea is: a long one would pass the solver's
+        // bound on the system, a short one would reach the solver with a
+        // singular system; both are refused before anything is written.
+        WriterCase{"sea_side_depth_line_long",
                    [](PlanFixture& f) {
                      make_top_a_depth_line(f);
                      f.doc.m_Inf.m_nDivRegular = 20;
                    },
-                   kSystemTooLarge, kCalCaption},
+                   sea_side_text(1, "0.0"), kCalCaption},
+        WriterCase{"sea_side_depth_line_short", make_top_a_depth_line, sea_side_text(1, "0.0"), kCalCaption},
+        WriterCase{"depth_line_of_an_inner_zone_at_sea",
+                   [](PlanFixture& f) {
+                     add_water_above(f);
+                     CLineZokusei left = f.doc.m_Line.GetZokusei(3);  // D to A
+                     left.SetLineShape(0);
+                     f.doc.m_Line.SetZokusei(3, left);
+                   },
+                   sea_side_text(1, "0.0"), kCalCaption},
+        WriterCase{"depth_line_of_the_last_zone_at_sea",
+                   [](PlanFixture& f) {
+                     add_water_above(f);
+                     CLineZokusei right = f.doc.m_Line.GetZokusei(f.doc.m_Line.GetCount() - 3);  // C to E
+                     right.SetLineShape(0);
+                     f.doc.m_Line.SetZokusei(f.doc.m_Line.GetCount() - 3, right);
+                     CBlockZokusei upper = f.doc.m_Block.GetZokusei(f.doc.m_Block.GetCount() - 1);
+                     upper.SetDep(-2.5);
+                     f.doc.m_Block.SetZokusei(f.doc.m_Block.GetCount() - 1, upper);
+                   },
+                   sea_side_text(2, "-2.5"), kCalCaption},
         WriterCase{"hundred_runs", [](PlanFixture& f) { add_islands(f, 99); }, kTooManyRuns, kCalCaption},
         WriterCase{"hundred_reflection_runs", [](PlanFixture& f) { replace_land_by_alternating_lines(f, 100); },
                    kTooManyReflectionRuns, kCalCaption}),
@@ -165,16 +206,50 @@ TEST(WriterLimits, NinetyNineRunsAndReflectionRunsAreWritten) {
   }
 }
 
-TEST(WriterLimits, SameOrderAtDepthsWithinATenthOfAMillimetreIsOneZone) {
-  PlanFixture f("writer_same_depth");
+// The bound on the system's order stays as a second guard behind the test
+// of the sea side.
+TEST(WriterLimits, ASystemPastTheSolversBoundIsRefused) {
+  PlanFixture f("writer_system_bound");
   f.BuildGoldenPlan();
-  add_second_water(f, -0.00005);
+  make_top_a_depth_line(f);
+  f.doc.m_Inf.m_nDivRegular = 20;
+  f.SaveAs();
+  ASSERT_FALSE(build_zones(f.doc, 0.0));
+  const auto built = build_cal_plan(f.doc, 0.0);
+  const Refusal* refusal = std::get_if<Refusal>(&built);
+  ASSERT_NE(refusal, nullptr);
+  EXPECT_EQ(refusal->text, std::string(kSystemTooLarge));
+  EXPECT_EQ(refusal->caption, std::string(kCalCaption));
+}
+
+// Golden plans changed so that they pass: the batch data are written with
+// the number of zones given.
+struct PassingCase {
+  const char* name;
+  std::function<void(PlanFixture&)> change;
+  int zones;
+};
+
+class WriterPasses : public ::testing::TestWithParam<PassingCase> {};
+
+TEST_P(WriterPasses, WritesTheBatchDataWithItsZones) {
+  PlanFixture f(std::string("writer_passes_") + GetParam().name);
+  f.BuildGoldenPlan();
+  GetParam().change(f);
   f.SaveAs();
   f.prompt.expect(kCalCaption, kBatchDone, platform::Answer::Ok);
   f.MakePipeline()->OnKeisanCaldata();
   EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
-  EXPECT_NE(f.Read("plan.ctd").find("\r\n#2\r\n1,"), std::string::npos);
+  EXPECT_NE(f.Read("plan.ctd").find("\r\n#2\r\n" + std::to_string(GetParam().zones) + ","), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WriterPasses,
+    ::testing::Values(
+        // Same order at depths within a tenth of a millimetre: one zone.
+        PassingCase{"same_depth", [](PlanFixture& f) { add_second_water(f, -0.00005); }, 1},
+        PassingCase{"depth_line_between_two_zones", add_water_above, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WriterQuestion, CancelLeavesTheFilesAndStartsNothing) {
   PlanFixture f("writer_cancel");
