@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/.." && pwd)
 build="$top/build-fuzz"
 corpus="$top/tests/fuzz/corpus"
-targets=(kvx kvx_print qvd cal ctd dxf csv jkn plot zumenini sysver)
+targets=(kvx kvx_print qvd cal ctd dxf csv jkn plot zumenini sysver digitiser)
 
 # The project's packages and the fuzzing ones that are missing.
 install_packages() {

@@ -39,6 +39,36 @@ TEST(DigitiserRecords, ARecordHoldsTwoNumbersAndAButtonCode) {
     EXPECT_FALSE(parse_digitiser_record(bad)) << bad;
 }
 
+TEST(DigitiserRecords, EachNumberTakesOneSignAtMost) {
+  struct Case {
+    const char* line;
+    std::optional<DigitiserRecord> record;
+  };
+  const Case cases[] = {
+      {"1,+4.25,2", DigitiserRecord{1, 4.25, 2}},
+      {"+1,-4.25,+2", DigitiserRecord{1, -4.25, 2}},
+      {"-1, +.5 ,-3", DigitiserRecord{-1, 0.5, -3}},
+      {"1,+-4.25,2", std::nullopt},
+      {"1,-+4.25,2", std::nullopt},
+      {"1,++4.25,2", std::nullopt},
+      {"1,--4.25,2", std::nullopt},
+      {"+-1,2,1", std::nullopt},
+      {"1,2,+-1", std::nullopt},
+      {"1,2,-+1", std::nullopt},
+      {"1,+,1", std::nullopt},
+      {"1,-,1", std::nullopt},
+      {"1,+ 4,1", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<DigitiserRecord> r = parse_digitiser_record(c.line);
+    ASSERT_EQ(r.has_value(), c.record.has_value()) << c.line;
+    if (!r) continue;
+    EXPECT_DOUBLE_EQ(r->x, c.record->x) << c.line;
+    EXPECT_DOUBLE_EQ(r->y, c.record->y) << c.line;
+    EXPECT_EQ(r->code, c.record->code) << c.line;
+  }
+}
+
 TEST(DigitiserSheet, AReadingBecomesAWorldPoint) {
   CTablet sheet;
   sheet.SetTablet({1000, 2000}, {500, 500}, 0.0, 500);

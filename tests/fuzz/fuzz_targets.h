@@ -1,6 +1,7 @@
 #pragma once
 
-// The fuzz targets: one entry per reader of a file a user can be handed.
+// The fuzz targets: one entry per reader of a file a user can be handed
+// or of what a device sends.
 // Each takes the whole file as bytes, does with it what the program does,
 // checks what must hold afterwards (Expect) and returns 0. The libFuzzer
 // binaries and the suite's corpus replay call the same entries.
@@ -21,6 +22,7 @@ int fuzz_jkn(std::string_view bytes);       // .jkn import into a fixed plan
 int fuzz_plot(std::string_view bytes);      // plot file: read and replay on screen and paper
 int fuzz_zumenini(std::string_view bytes);  // drawing defaults: read, then a new document saves and reopens
 int fuzz_sysver(std::string_view bytes);    // version file of the start folder
+int fuzz_digitiser(std::string_view bytes);  // digitiser records: framed, parsed, put on a sheet
 
 struct Target {
   const char* name;
