@@ -92,8 +92,9 @@ void CCom_Tab::on_click(int id) {
 
 void CCom_Tab::start(Input input, const char* status) {
   if (!take_fields()) return;
-  if (!link_.start([this](const DigitiserRecord& record) { take(record); })) {
-    prompt().tell(kDigitiserOpenError, kDigitiserErrorCaption);
+  if (!link_.start([this](const DigitiserRecord& record) { take(record); },
+                   [this](DigitiserEnd why) { ended(why); })) {
+    prompt().tell(digitiser_open_message(link_.failure()), kDigitiserErrorCaption);
     idle();
     return;
   }
@@ -105,6 +106,11 @@ void CCom_Tab::idle() {
   link_.stop();
   input_ = Input::Idle;
   show_status(kIdle);
+}
+
+void CCom_Tab::ended(DigitiserEnd why) {
+  idle();
+  if (why == DigitiserEnd::Lost) prompt().tell(kDigitiserLost, kDigitiserErrorCaption);
 }
 
 void CCom_Tab::take(const DigitiserRecord& record) {

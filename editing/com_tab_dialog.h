@@ -48,6 +48,8 @@ class CCom_Tab : public platform::DialogModel {
   // What the digitiser sends while a reading runs (on the user-interface
   // thread).
   void take(const DigitiserRecord& record);
+  // The reading ended by itself: a lost device says so.
+  void ended(DigitiserEnd why);
 
  protected:
   void on_focus_lost(int id) override;

@@ -1,22 +1,32 @@
 #include "editing/digitiser_link.h"
 
-bool DigitiserLink::start(RecordSink on_record) {
+DigitiserLink::~DigitiserLink() { close_port(); }
+
+bool DigitiserLink::start(RecordSink on_record, EndSink on_end) {
   stop();
+  failure_ = platform::SerialFailure::Open;
   if (!services_.make_port || !services_.poster) return false;
   const DigitiserPortSettings settings = services_.port_settings ? services_.port_settings() : DigitiserPortSettings{};
+  // Opened anew: the device's other holder of this program lets it go first.
+  close_port();
+  DigitiserPortClaims::program().take(settings.device, *this);
   port_ = services_.make_port();
   if (!port_ || !port_->open(settings.device, settings.line)) {
-    port_.reset();
+    if (port_) failure_ = port_->failure();
+    close_port();
     return false;
   }
+  failure_ = platform::SerialFailure::None;
   port_->set_dtr(true);
   port_->write(":");
   port_->write("P");
   on_record_ = std::move(on_record);
+  on_end_ = std::move(on_end);
   framer_ = DigitiserFramer();
-  reader_ = std::make_unique<platform::SerialReader>(*port_, *services_.poster,
-                                                     [this](const std::string& bytes) { take_bytes(bytes); });
+  reader_ = std::make_unique<platform::SerialReader>(
+      *port_, *services_.poster, [this](const std::string& bytes) { take_bytes(bytes); }, [this] { lost(); });
   if (reader_->start()) return true;
+  failure_ = platform::SerialFailure::Open;
   reader_.reset();
   return false;
 }
@@ -25,6 +35,28 @@ void DigitiserLink::stop() {
   if (reader_) reader_->stop();
   reader_.reset();
   if (port_) port_->set_dtr(false);
+}
+
+void DigitiserLink::close_port() {
+  stop();
+  port_.reset();
+  DigitiserPortClaims::program().let_go(*this);
+}
+
+void DigitiserLink::give_up_port() {
+  const bool was_running = running();
+  close_port();
+  if (was_running) end(DigitiserEnd::TakenOver);
+}
+
+void DigitiserLink::lost() {
+  close_port();
+  end(DigitiserEnd::Lost);
+}
+
+void DigitiserLink::end(DigitiserEnd why) {
+  const EndSink sink = on_end_;
+  if (sink) sink(why);
 }
 
 void DigitiserLink::take_bytes(const std::string& bytes) {
@@ -36,4 +68,15 @@ void DigitiserLink::take_bytes(const std::string& bytes) {
     sink(*record);
     if (!running()) return;
   }
+}
+
+const char* digitiser_open_message(platform::SerialFailure failure) {
+  switch (failure) {
+    case platform::SerialFailure::Busy: return kDigitiserBusy;
+    case platform::SerialFailure::Timeouts: return kDigitiserTimeoutsError;
+    case platform::SerialFailure::Settings: return kDigitiserSettingsError;
+    case platform::SerialFailure::None:
+    case platform::SerialFailure::Open: break;
+  }
+  return kDigitiserOpenError;
 }

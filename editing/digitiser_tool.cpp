@@ -18,8 +18,9 @@ void DigitiserTool::entered(int mode) {
   reading_.set_kind(mode == kLineReading ? DigitiserKind::Lines : DigitiserKind::Points);
   if (mode == kLineReading) reading_.forget_previous();
   if (link_.running()) return;
-  if (!link_.start([this](const DigitiserRecord& record) { take(record); }))
-    host_.prompt().tell(kDigitiserOpenError, kDigitiserErrorCaption);
+  if (!link_.start([this](const DigitiserRecord& record) { take(record); },
+                   [this](DigitiserEnd why) { ended(why); }))
+    host_.prompt().tell(digitiser_open_message(link_.failure()), kDigitiserErrorCaption);
 }
 
 void DigitiserTool::close_reading() {
@@ -38,9 +39,18 @@ void DigitiserTool::take(const DigitiserRecord& record) {
   ToolState& t = host_.tools();
   t.m_nTabPrevTen = reading_.previous_point();
   if (step == DigitiserReading::Step::Changed) host_.fit_whole_plan();
-  if (step != DigitiserReading::Step::ReadingEnded) return;
+  if (step == DigitiserReading::Step::ReadingEnded) end_reading();
+}
+
+void DigitiserTool::ended(DigitiserEnd why) {
+  end_reading();
+  if (why == DigitiserEnd::Lost) host_.prompt().tell(kDigitiserLost, kDigitiserErrorCaption);
+}
+
+void DigitiserTool::end_reading() {
   close_reading();
   // Only a digitiser mode gives way; another tool in use stays.
+  ToolState& t = host_.tools();
   if (t.m_nToolMode == kPointReading || t.m_nToolMode == kLineReading) t.m_nToolMode = 0;
   host_.redraw();
 }

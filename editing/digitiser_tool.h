@@ -5,8 +5,9 @@
 // starts the window's own reading (a port that cannot be opened gives the
 // message and starts nothing); when a reading runs already only its kind
 // changes. The reading goes on while other tools are used, until the right
-// button in 360 or 370, a button code that ends it, the sheet set-up or
-// the window's end.
+// button in 360 or 370, a button code that ends it, the sheet set-up, a
+// reading of another window or the window's end; a device that hangs up
+// or fails ends it with a message.
 
 #include "editing/digitiser_link.h"
 #include "editing/digitiser_reading.h"
@@ -26,6 +27,9 @@ class DigitiserTool final : public ToolFamilyHandler {
 
  private:
   void take(const DigitiserRecord& record);
+  void ended(DigitiserEnd why);
+  // Ends the reading and leaves a digitiser mode.
+  void end_reading();
 
   ToolHost& host_;
   DigitiserReading reading_;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -39,7 +40,19 @@ tcflag_t data_bits_flag(int bits) {
   }
 }
 
-bool configure(int fd, const SerialSettings& s) {
+// Reads return at once with what is waiting (no minimum count, no wait).
+bool set_read_timeouts(int fd) {
+  termios t{};
+  if (tcgetattr(fd, &t) != 0) return false;
+  t.c_cc[VMIN] = 0;
+  t.c_cc[VTIME] = 0;
+  return tcsetattr(fd, TCSANOW, &t) == 0;
+}
+
+// Raw mode with the line settings. The speed is read back, since
+// tcsetattr succeeds when any part of the request was taken; the framing
+// is not (a pseudo-terminal always keeps eight bits without parity).
+bool set_line(int fd, const SerialSettings& s) {
   speed_t speed{};
   if (!speed_of(s.baud, speed) || s.data_bits < 5 || s.data_bits > 8 || (s.stop_bits != 1 && s.stop_bits != 2))
     return false;
@@ -56,8 +69,42 @@ bool configure(int fd, const SerialSettings& s) {
   t.c_cc[VTIME] = 0;
   if (cfsetispeed(&t, speed) != 0 || cfsetospeed(&t, speed) != 0) return false;
   if (tcsetattr(fd, TCSANOW, &t) != 0) return false;
+  termios back{};
+  return tcgetattr(fd, &back) == 0 && cfgetospeed(&back) == speed;
+}
+
+// Opens the device for this program alone; -1 with the failure otherwise.
+int open_exclusively(const std::string& device, SerialFailure& failure) {
+  const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    failure = errno == EBUSY ? SerialFailure::Busy : SerialFailure::Open;
+    return -1;
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    failure = errno == EWOULDBLOCK ? SerialFailure::Busy : SerialFailure::Open;
+    ::close(fd);
+    return -1;
+  }
+  // Keeps out other programs' openings; a device without it (no terminal)
+  // fails at the next step.
+  (void)ioctl(fd, TIOCEXCL);
+  return fd;
+}
+
+// The port's set-up after opening, in its steps; None when all went.
+SerialFailure set_up(int fd, const SerialSettings& settings) {
   tcflush(fd, TCIOFLUSH);
-  return true;
+  if (!set_read_timeouts(fd)) return SerialFailure::Timeouts;
+  if (!set_line(fd, settings)) return SerialFailure::Settings;
+  tcflush(fd, TCIOFLUSH);
+  return SerialFailure::None;
+}
+
+void close_exclusive(int fd) {
+  // The exclusive mode outlives this descriptor otherwise (a pseudo-terminal
+  // keeps it while its other side is open).
+  (void)ioctl(fd, TIOCNXCL);
+  ::close(fd);
 }
 
 }  // namespace
@@ -69,10 +116,12 @@ bool supported_baud(int baud) {
 
 bool TermiosSerialPort::open(const std::string& device, const SerialSettings& settings) {
   close();
-  const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  failure_ = SerialFailure::None;
+  const int fd = open_exclusively(device, failure_);
   if (fd < 0) return false;
-  if (!isatty(fd) || !configure(fd, settings)) {
-    ::close(fd);
+  failure_ = set_up(fd, settings);
+  if (failure_ != SerialFailure::None) {
+    close_exclusive(fd);
     return false;
   }
   fd_ = fd;
@@ -81,7 +130,7 @@ bool TermiosSerialPort::open(const std::string& device, const SerialSettings& se
 
 void TermiosSerialPort::close() {
   if (fd_ < 0) return;
-  ::close(fd_);
+  close_exclusive(fd_);
   fd_ = -1;
 }
 
@@ -92,9 +141,9 @@ void TermiosSerialPort::set_dtr(bool on) {
   (void)ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &bits);
 }
 
-std::string TermiosSerialPort::read_waiting() {
+std::optional<std::string> TermiosSerialPort::read_waiting() {
   std::string bytes;
-  if (fd_ < 0) return bytes;
+  if (fd_ < 0) return std::nullopt;
   char buffer[512];
   for (;;) {
     const ssize_t n = ::read(fd_, buffer, sizeof buffer);
@@ -103,6 +152,9 @@ std::string TermiosSerialPort::read_waiting() {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
+    // Nothing more waits (a hung-up line also reads as nothing); any other
+    // error is a device gone.
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && bytes.empty()) return std::nullopt;
     break;
   }
   return bytes;

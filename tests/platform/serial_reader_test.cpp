@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <thread>
 
@@ -66,6 +68,69 @@ TEST_F(SerialReading, AnUnpluggedDeviceEndsTheReader) {
   device_.hang_up();
   reader.stop();
   EXPECT_FALSE(reader.running());
+}
+
+// The processor time of the whole process so far.
+std::chrono::nanoseconds process_cpu_time() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+TEST_F(SerialReading, AHangUpEndsTheReaderWithinASecondAndIsToldOnceAfterTheBytesBefore) {
+  ASSERT_TRUE(port_.open(device_.device_path(), {}));
+  int lost = 0;
+  std::string bytes_when_lost;
+  platform::SerialReader reader(port_, poster_, [this](const std::string& b) { bytes_ += b; },
+                                [&] { bytes_when_lost = bytes_, ++lost; });
+  ASSERT_TRUE(reader.start());
+  ASSERT_TRUE(device_.send("1,2,1\r\n"));
+  std::this_thread::sleep_for(30ms);
+  const auto cpu_before = process_cpu_time();
+  device_.hang_up();
+  const auto end = std::chrono::steady_clock::now() + 1s;
+  while (lost == 0 && std::chrono::steady_clock::now() < end) {
+    poster_.pump();
+    std::this_thread::sleep_for(2ms);
+  }
+  EXPECT_EQ(lost, 1);
+  EXPECT_FALSE(reader.running());
+  EXPECT_EQ(bytes_when_lost, "1,2,1\r\n");
+  // A reader that spins after the hang-up takes the whole second.
+  std::this_thread::sleep_for(300ms);
+  poster_.pump();
+  EXPECT_EQ(lost, 1);
+  EXPECT_LT(process_cpu_time() - cpu_before, 250ms);
+  reader.stop();
+  EXPECT_EQ(lost, 1);
+}
+
+TEST_F(SerialReading, EachStepOfOpeningThatFailsIsNamed) {
+  platform::TermiosSerialPort holder;
+  ASSERT_TRUE(holder.open(device_.device_path(), {}));
+  struct Case {
+    std::string device;
+    platform::SerialSettings settings;
+    platform::SerialFailure failure;
+  };
+  const Case cases[] = {
+      {"/dev/no-such-serial-device", {}, platform::SerialFailure::Open},
+      {device_.device_path(), {}, platform::SerialFailure::Busy},
+      {"/dev/null", {}, platform::SerialFailure::Timeouts},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(port_.open(c.device, c.settings)) << c.device;
+    EXPECT_EQ(port_.failure(), c.failure) << c.device;
+    EXPECT_FALSE(port_.is_open());
+  }
+  holder.close();
+  EXPECT_FALSE(port_.open(device_.device_path(), {.baud = 12345}));
+  EXPECT_EQ(port_.failure(), platform::SerialFailure::Settings);
+  EXPECT_TRUE(port_.open(device_.device_path(), {}));
+  EXPECT_EQ(port_.failure(), platform::SerialFailure::None);
+  // Given up, the device opens again.
+  port_.close();
+  EXPECT_TRUE(holder.open(device_.device_path(), {}));
 }
 
 TEST_F(SerialReading, APortThatCannotBeOpenedStartsNoReader) {

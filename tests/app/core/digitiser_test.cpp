@@ -29,10 +29,17 @@ class Digitiser : public ToolView {
                                      .port = {}},
                     profile_);
   }
-  DigitiserServices services(const std::string& device) {
+  DigitiserServices services(const std::string& device, platform::SerialSettings line = {}) {
     return {.make_port = [] { return std::make_unique<platform::TermiosSerialPort>(); },
             .poster = &poster_,
-            .port_settings = [device] { return DigitiserPortSettings{.device = device, .line = {}}; }};
+            .port_settings = [device, line] { return DigitiserPortSettings{.device = device, .line = line}; }};
+  }
+  // A second window on the document, with the digitiser of `device`.
+  std::unique_ptr<CVORN_WINView> other_view(const std::string& device, DigitiserDialogs dialogs = {}) {
+    auto other = std::make_unique<CVORN_WINView>(doc_, prompt_);
+    other->set_window(&other_window_);
+    equip_digitiser(*other, services(device), std::move(dialogs), profile_);
+    return other;
   }
   // Pumps the posted calls until `done` holds or a second passed.
   bool pump_until(const std::function<bool()>& done) {
@@ -57,6 +64,7 @@ class Digitiser : public ToolView {
   }
 
   platform::PseudoTerminal device_;
+  platform::RecordingViewWindow other_window_;
   platform::QueuedPoster poster_;
   platform::MemoryProfile profile_;
   std::function<bool(CCom_Tab&)> sheet_step_;
@@ -145,6 +153,89 @@ TEST_F(Digitiser, ADeviceThatDoesNotExistGivesTheMessageAndNoReader) {
   ASSERT_TRUE(device_.send("700,500,1\r\n"));
   std::this_thread::sleep_for(30ms);
   EXPECT_EQ(poster_.pump(), 0);
+}
+
+TEST_F(Digitiser, AHungUpDeviceEndsTheReadingOnceWithAMessage) {
+  command(ID_TAB_SEN);
+  send("500,500,1\r\n");
+  ASSERT_EQ(tools().m_nTabPrevTen, 0);
+  prompt_.expect("通信エラー", "デジタイザとの通信が切れました。読取を終了します。", platform::Answer::Ok);
+  device_.hang_up();
+  EXPECT_TRUE(pump_until([&] { return tools().m_nToolMode == 0; }));
+  EXPECT_EQ(tools().m_nTabPrevTen, -1);
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(poster_.pump(), 0);
+  EXPECT_EQ(doc_.m_Sokuten.CountInUse(), 1);
+}
+
+TEST_F(Digitiser, EachStepOfOpeningThatFailsHasItsMessage) {
+  struct Case {
+    std::string device;
+    platform::SerialSettings line;
+    bool held_elsewhere;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"/dev/no-such-digitiser", {}, false, "ポートオープンエラー"},
+      {"/dev/null", {}, false, "タイムアウト設定エラー"},
+      {device_.device_path(), {.baud = 12345}, false, "ポート設定更新失敗.\n"},
+      {device_.device_path(), {}, true, "ポートは他のプログラムが使用中です。"},
+  };
+  for (const Case& c : cases) {
+    platform::TermiosSerialPort other_program;
+    if (c.held_elsewhere) {
+      ASSERT_TRUE(other_program.open(c.device, {}));
+    }
+    platform::RecordingViewWindow window;
+    CVORN_WINView view(doc_, prompt_);
+    view.set_window(&window);
+    // The sheet set-up's readings say the same.
+    const auto read_base = [](CCom_Tab& d) {
+      platform::DialogDriver(d).click(CCom_Tab::kIdReadBase);
+      EXPECT_EQ(d.field(CCom_Tab::kIdStatus).text, "アイドル中・・・");
+      return false;
+    };
+    equip_digitiser(view, services(c.device, c.line), {.sheet = read_base, .port = {}}, profile_);
+    prompt_.expect("通信エラー", c.message, platform::Answer::Ok);
+    ASSERT_TRUE(view.commands().dispatch(ID_TAB_TEN));
+    prompt_.expect("通信エラー", c.message, platform::Answer::Ok);
+    ASSERT_TRUE(view.commands().dispatch(ID_TAB_JIKU));
+    EXPECT_TRUE(prompt_.expect_all_used()) << c.device << ": " << prompt_.report();
+  }
+}
+
+TEST_F(Digitiser, AReadingOfAnotherWindowTakesTheDeviceAndEndsThisOne) {
+  command(ID_TAB_TEN);
+  const std::unique_ptr<CVORN_WINView> other = other_view(device_.device_path());
+  ASSERT_TRUE(other->commands().dispatch(ID_TAB_SEN));
+  EXPECT_EQ(tools().m_nToolMode, 0);
+  EXPECT_EQ(other->tool_state.m_nToolMode, 370);
+  send("500,500,1\r\n600,500,1\r\n");
+  EXPECT_EQ(doc_.m_Sokuten.CountInUse(), 2);
+  EXPECT_EQ(doc_.m_Line.CountInUse(), 1);
+  // And back: this window's reading takes it again.
+  command(ID_TAB_TEN);
+  EXPECT_EQ(other->tool_state.m_nToolMode, 0);
+  send("900,900,1\r\n");
+  EXPECT_EQ(doc_.m_Sokuten.CountInUse(), 3);
+  EXPECT_EQ(doc_.m_Line.CountInUse(), 1);
+}
+
+TEST_F(Digitiser, TheSheetSetUpOfAnotherWindowEndsThisWindowsReading) {
+  command(ID_TAB_TEN);
+  const std::unique_ptr<CVORN_WINView> other = other_view(
+      device_.device_path(), {.sheet = [this](CCom_Tab& d) {
+        platform::DialogDriver(d).click(CCom_Tab::kIdReadBase);
+        EXPECT_EQ(tools().m_nToolMode, 0);
+        EXPECT_TRUE(device_.send("600,700,1\r\n"));
+        pump_until([&] { return d.input() == CCom_Tab::Input::Idle; });
+        return platform::DialogDriver(d).ok();
+      }, .port = {}});
+  ASSERT_TRUE(other->commands().dispatch(ID_TAB_JIKU));
+  EXPECT_DOUBLE_EQ(doc_.m_Tablet.m_ptRef.x, 600.0);
+  EXPECT_EQ(doc_.m_Sokuten.CountInUse(), 0);
+  send("700,500,1\r\n");
+  EXPECT_EQ(doc_.m_Sokuten.CountInUse(), 0);
 }
 
 TEST_F(Digitiser, TheSheetSetUpReadsTheBasePointAndTheHorizontal) {
