@@ -39,6 +39,7 @@ CCom_Tab::CCom_Tab(platform::Prompt& prompt, DigitiserServices services)
   add(Field::label(kIdLabelStatus, "読取ステータス"), {0, 7, 0});
   Field status = Field::edit(kIdStatus, "");
   status.enabled = false;
+  status.shows_whole = {kIdle, kWaitBase, kWaitLeft, kWaitRight};
   add(status, {0, 7, 1});
   add(Field::button(platform::kIdOk, "OK"), {0, 8, 0});
   add(Field::button(platform::kIdCancel, "ｷｬﾝｾﾙ"), {0, 8, 1});

@@ -29,6 +29,9 @@ struct Field {
   std::string text;  // label, edit content, button or check text, group title
   bool enabled = true;
   bool visible = true;
+  // Edit fields: texts the field is made wide enough to show whole (each
+  // state a status field can show, say).
+  std::vector<std::string> shows_whole;
   // Number fields: the range the framework checks on OK, and the
   // decimals shown (0 for whole numbers).
   std::optional<double> min, max;

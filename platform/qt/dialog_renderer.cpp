@@ -14,6 +14,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 #include "platform/dialog_sections.h"
 
@@ -46,6 +50,24 @@ void fill_combo(QComboBox& combo, const Field& f) {
   }
   if (icon_size.isValid()) combo.setIconSize(icon_size);
   combo.setCurrentIndex(f.selection);
+}
+
+// The edit made wide enough for the widest of `texts`, with its frame,
+// its margins and the cursor.
+void fit_texts(QLineEdit& edit, const std::vector<std::string>& texts) {
+  if (texts.empty()) return;
+  const QFontMetrics metrics = edit.fontMetrics();
+  int widest = 0;
+  for (const std::string& text : texts) widest = std::max(widest, metrics.horizontalAdvance(q(text)));
+  constexpr int kInnerMargin = 2;  // each side, inside the text margins
+  constexpr int kCursor = 1;
+  const QMargins text = edit.textMargins(), contents = edit.contentsMargins();
+  const int inner = widest + text.left() + text.right() + contents.left() + contents.right() + 2 * kInnerMargin + kCursor;
+  QStyleOptionFrame frame;
+  frame.initFrom(&edit);
+  frame.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &edit);
+  const QSize outer = edit.style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(inner, metrics.height()), &edit);
+  edit.setMinimumWidth(outer.width());
 }
 }  // namespace
 
@@ -115,6 +137,7 @@ QWidget* DialogRenderer::make_widget(const Field& field) {
     case FieldKind::Number: {
       auto* edit = new QLineEdit;
       if (field.kind == FieldKind::Number) edit->setAlignment(Qt::AlignRight);
+      fit_texts(*edit, field.shows_whole);
       edit->installEventFilter(this);
       connect(edit, &QLineEdit::returnPressed, this, [this, id] { commit_text(id); });
       return edit;
