@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "solvers/common/numerics/numeric_functions.h"
+#include "solvers/common/numerics/vector_instructions.h"
 
 // The vectors below stay inside the functions that use them (their helpers
 // are inlined): the note on the ABI of vector arguments does not apply.
@@ -123,7 +124,14 @@ void pair_entries(const Zone& zone, const ElementWork& w, std::size_t i, std::si
 // operations of pair_entries, so with the same values.
 constexpr std::size_t kPairLanes = 8;
 using PairFloats = float __attribute__((vector_size(4 * kPairLanes)));
-using PairMask = std::int32_t __attribute__((vector_size(4 * kPairLanes)));
+
+// The lanes I... of a and b taken as one vector of sixteen (a's lanes are
+// 0-7, b's 8-15): a lane shuffle both GCC and clang take.
+template <int... I>
+[[gnu::always_inline]] inline PairFloats shuffle(const PairFloats& a, const PairFloats& b) {
+  static_assert(sizeof...(I) == kPairLanes);
+  return __builtin_shufflevector(a, b, I...);
+}
 
 // v[0 .. count) in lanes, ones after them.
 [[gnu::always_inline]] inline PairFloats lanes_of(const float* v, std::size_t count) {
@@ -155,12 +163,12 @@ struct FourFields {
   PairFloats v[4];
   __builtin_memcpy(v, records, sizeof v);
   // Records 0-3 and 4-7: their a's then b's, their c's then d's.
-  const PairMask ab = {0, 4, 8, 12, 1, 5, 9, 13}, cd = {2, 6, 10, 14, 3, 7, 11, 15};
-  const PairFloats ab0 = __builtin_shuffle(v[0], v[1], ab), cd0 = __builtin_shuffle(v[0], v[1], cd);
-  const PairFloats ab1 = __builtin_shuffle(v[2], v[3], ab), cd1 = __builtin_shuffle(v[2], v[3], cd);
-  const PairMask first = {0, 1, 2, 3, 8, 9, 10, 11}, second = {4, 5, 6, 7, 12, 13, 14, 15};
-  return {__builtin_shuffle(ab0, ab1, first), __builtin_shuffle(ab0, ab1, second),
-          __builtin_shuffle(cd0, cd1, first), __builtin_shuffle(cd0, cd1, second)};
+  const PairFloats ab0 = shuffle<0, 4, 8, 12, 1, 5, 9, 13>(v[0], v[1]);
+  const PairFloats cd0 = shuffle<2, 6, 10, 14, 3, 7, 11, 15>(v[0], v[1]);
+  const PairFloats ab1 = shuffle<0, 4, 8, 12, 1, 5, 9, 13>(v[2], v[3]);
+  const PairFloats cd1 = shuffle<2, 6, 10, 14, 3, 7, 11, 15>(v[2], v[3]);
+  return {shuffle<0, 1, 2, 3, 8, 9, 10, 11>(ab0, ab1), shuffle<4, 5, 6, 7, 12, 13, 14, 15>(ab0, ab1),
+          shuffle<0, 1, 2, 3, 8, 9, 10, 11>(cd0, cd1), shuffle<4, 5, 6, 7, 12, 13, 14, 15>(cd0, cd1)};
 }
 
 // The first `count` records back from the fields.
@@ -175,13 +183,14 @@ struct FourFields {
     return;
   }
   // a b of records 0-3 and of 4-7, c d likewise, then the records two by two.
-  const PairMask low = {0, 8, 1, 9, 2, 10, 3, 11}, high = {4, 12, 5, 13, 6, 14, 7, 15};
-  const PairFloats ab_low = __builtin_shuffle(f.a, f.b, low), ab_high = __builtin_shuffle(f.a, f.b, high);
-  const PairFloats cd_low = __builtin_shuffle(f.c, f.d, low), cd_high = __builtin_shuffle(f.c, f.d, high);
-  const PairMask pairs_low = {0, 1, 8, 9, 2, 3, 10, 11}, pairs_high = {4, 5, 12, 13, 6, 7, 14, 15};
-  const PairFloats v[4] = {
-      __builtin_shuffle(ab_low, cd_low, pairs_low), __builtin_shuffle(ab_low, cd_low, pairs_high),
-      __builtin_shuffle(ab_high, cd_high, pairs_low), __builtin_shuffle(ab_high, cd_high, pairs_high)};
+  const PairFloats ab_low = shuffle<0, 8, 1, 9, 2, 10, 3, 11>(f.a, f.b);
+  const PairFloats ab_high = shuffle<4, 12, 5, 13, 6, 14, 7, 15>(f.a, f.b);
+  const PairFloats cd_low = shuffle<0, 8, 1, 9, 2, 10, 3, 11>(f.c, f.d);
+  const PairFloats cd_high = shuffle<4, 12, 5, 13, 6, 14, 7, 15>(f.c, f.d);
+  const PairFloats v[4] = {shuffle<0, 1, 8, 9, 2, 3, 10, 11>(ab_low, cd_low),
+                           shuffle<4, 5, 12, 13, 6, 7, 14, 15>(ab_low, cd_low),
+                           shuffle<0, 1, 8, 9, 2, 3, 10, 11>(ab_high, cd_high),
+                           shuffle<4, 5, 12, 13, 6, 7, 14, 15>(ab_high, cd_high)};
   __builtin_memcpy(records, v, sizeof v);
 }
 
@@ -189,7 +198,7 @@ struct FourFields {
 // j0 + b, and x[b] = k r[b] (the argument of the Hankel functions), or any
 // argument within the self distance, for b < count: as GREENROW and
 // element_pair_row form them one at a time.
-__attribute__((target_clones("avx2", "default"))) void distances_and_arguments(
+[[gnu::always_inline]] inline void distances_and_arguments_lanes(
     const ElementWork& w, std::size_t j0, std::size_t count, float px, float py, float k, float* r, float* x) {
   for (std::size_t b = 0; b < count; b += kPairLanes) {
     const std::size_t lanes = std::min(kPairLanes, count - b);
@@ -213,9 +222,8 @@ __attribute__((target_clones("avx2", "default"))) void distances_and_arguments(
 // row[b] = the stored far-field single layer over work element j0 + b
 // (no self term, no near-field correction), h[b] its H0, for b < count;
 // four elements to a vector of their interleaved real and imaginary parts.
-__attribute__((target_clones("avx2", "default"))) void far_green_entries(const ElementWork& w, std::size_t j0,
-                                                                         std::size_t count, const cfloat* h,
-                                                                         cfloat* row) {
+[[gnu::always_inline]] inline void far_green_entries_lanes(const ElementWork& w, std::size_t j0,
+                                                           std::size_t count, const cfloat* h, cfloat* row) {
   constexpr std::size_t kElements = kPairLanes / 2;
   const PairFloats negate_real = {-1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 1.0f};
   std::size_t b = 0;
@@ -226,7 +234,7 @@ __attribute__((target_clones("avx2", "default"))) void far_green_entries(const E
     __builtin_memcpy(ds4, &w.ds[j0 + b], sizeof ds4);
     const PairFloats ds = {ds4[0], ds4[0], ds4[1], ds4[1], ds4[2], ds4[2], ds4[3], ds4[3]};
     // (-Im h, Re h) ds / 4, twice.
-    const PairFloats swapped = __builtin_shuffle(hv, PairMask{1, 0, 3, 2, 5, 4, 7, 6}) * negate_real;
+    const PairFloats swapped = shuffle<1, 0, 3, 2, 5, 4, 7, 6>(hv, hv) * negate_real;
     const PairFloats entries = 2.0f * (swapped * ds / 4.0f);
     __builtin_memcpy(reinterpret_cast<float*>(row + b), &entries, sizeof entries);
   }
@@ -239,7 +247,7 @@ __attribute__((target_clones("avx2", "default"))) void far_green_entries(const E
 // The far-field entries (no self term, no near-field correction) of the
 // pairs (i, j0 + b), b < count, at distances r[b], h[b] their Hankel
 // functions: pair_entries for every pair far enough apart.
-__attribute__((target_clones("avx2", "default"))) void far_pair_entries(
+[[gnu::always_inline]] inline void far_pair_entries_lanes(
     const ElementWork& w, std::size_t i, std::size_t j0, std::size_t count, float k, const float* r,
     const HankelOrders01* h, PairEntries* to, PairEntries* from) {
   static_assert(sizeof(HankelOrders01) == 4 * sizeof(float) && sizeof(PairEntries) == 4 * sizeof(float));
@@ -268,6 +276,11 @@ __attribute__((target_clones("avx2", "default"))) void far_pair_entries(
     store_records(from_entries, reinterpret_cast<float*>(from + b), lanes);
   }
 }
+
+// Each in the form for AVX2 or for any processor of the family.
+constexpr auto distances_and_arguments = TwoForms<distances_and_arguments_lanes>::run;
+constexpr auto far_green_entries = TwoForms<far_green_entries_lanes>::run;
+constexpr auto far_pair_entries = TwoForms<far_pair_entries_lanes>::run;
 
 }  // namespace
 

@@ -54,15 +54,6 @@ void subtract_multiple_sse2(cfloat* y, const cfloat* x, std::size_t count, cfloa
 
 }  // namespace
 
-bool has_avx2() {
-#if defined(SOLVER_X86)
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  return avx2;
-#else
-  return false;
-#endif
-}
-
 void subtract_multiple(cfloat* y, const cfloat* x, std::size_t count, cfloat u) {
   std::size_t i = 0;
 #if defined(SOLVER_X86)

@@ -14,7 +14,4 @@ namespace solver {
 void subtract_multiple(std::complex<float>* y, const std::complex<float>* x, std::size_t count,
                        std::complex<float> u);
 
-// Whether the processor runs the AVX2 forms (asked once).
-bool has_avx2();
-
 }  // namespace solver
