@@ -5,8 +5,9 @@
 #   scripts/fuzz.sh check                runs every target over its regression corpus
 # New inputs the fuzzer finds interesting go to build-fuzz/corpus/<target>/;
 # findings (crash-*, leak-*, timeout-*) to build-fuzz/findings/<target>/.
-# The normal build and CI need none of this: clang comes from
-# scripts/fuzz-packages.txt, installed here only.
+# CI runs build and check after the test suite (.ci/run); the normal build
+# needs none of this: clang comes from scripts/fuzz-packages.txt, installed
+# here only.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/.." && pwd)
@@ -38,7 +39,7 @@ build() {
   install_packages
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROW_FUZZ=ON
-  cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-4}" --target "${targets[@]/#/fuzz_}"
+  cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 }
 
 run() {
@@ -61,6 +62,7 @@ check() {
       echo "$target: $(ls "$corpus/$target" | wc -l) files pass"
     else
       echo "$target: FAILED (see $build/check-$target.log)"
+      tail -n 40 "$build/check-$target.log"
       failed=1
     fi
   done
