@@ -1,9 +1,11 @@
 #include "editing/hansya_dialog.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "display/line_style_pictures.h"
 #include "model/rounding.h"
 
 namespace {
@@ -11,13 +13,6 @@ namespace {
 using platform::Field;
 
 constexpr int kDecimals = 2;
-
-// The screen look of a line type's lines: rows 1 to 5 solid, 6 to 10
-// dashed, in white, cyan, magenta, green and red.
-std::string screen_look(int row) {
-  static const char* const kColours[] = {"白", "シアン", "マゼンタ", "緑", "赤"};
-  return std::string(row < 5 ? "実線 " : "破線 ") + kColours[row % 5];
-}
 
 }  // namespace
 
@@ -29,7 +24,8 @@ CHansya::CHansya(platform::Prompt& prompt) : DialogModel(prompt, "線分選択")
   for (int k = 0; k < kRows; ++k) {
     add(Field::radio(kFirstRadio + k, std::to_string(k + 1), 1), {0, 2 + k, 0});
     add(Field::number(kCoefficientIds[static_cast<std::size_t>(k)], "", 0.0, 1.0, kDecimals), {0, 2 + k, 1});
-    add(Field::label(1300 + k, screen_look(k)), {0, 2 + k, 2});
+    add(Field::image(kFirstPicture + k), {0, 2 + k, 2}).picture =
+        std::make_shared<const platform::PixelImage>(screen_line_picture(k));
   }
   add(Field::button(platform::kIdOk, "OK"), {0, 2 + kRows, 0});
   add(Field::button(platform::kIdCancel, "ｷｬﾝｾﾙ"), {0, 2 + kRows, 1});

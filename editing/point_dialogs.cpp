@@ -26,18 +26,20 @@ Field distance_field(int id) {
   return f;
 }
 
-// The finite number that field `id` holds; the framework's message and
-// nothing when it holds no number, or an infinite one, or none at all.
-std::optional<double> finite_field(const platform::DialogModel& dialog, platform::Prompt& prompt, int id) {
+// The finite number that field `id` holds; the framework's message, the
+// focus on the field and nothing when it holds no number, or an infinite
+// one, or none at all.
+std::optional<double> finite_field(platform::DialogModel& dialog, platform::Prompt& prompt, int id) {
   const std::optional<double> value = dialog.number(id);
   if (value && std::isfinite(*value)) return value;
   prompt.tell(kNotANumber, dialog.caption(), platform::Icon::Exclamation);
+  dialog.request_focus(id);
   return std::nullopt;
 }
 
 // Takes every field of `ids` into its member (all or none), rounded to 3
 // decimals when `round` is set.
-bool take_all(const platform::DialogModel& dialog, platform::Prompt& prompt,
+bool take_all(platform::DialogModel& dialog, platform::Prompt& prompt,
              std::initializer_list<std::pair<int, double*>> fields, bool round) {
   double values[4] = {};
   int k = 0;

@@ -66,6 +66,25 @@ void DialogModel::type(int id, const std::string& text) {
   changed();
 }
 
+void DialogModel::edit_text(int id, const std::string& text) {
+  Field& f = field(id);
+  if (f.text == text || !fits_cp932(text)) return;
+  f.text = text;
+  on_text_changed(id);
+  changed();
+}
+
+void DialogModel::set_checked(int id, bool checked) {
+  Field& f = field(id);
+  if (f.checked == checked) return;
+  if (checked || f.kind == FieldKind::Check) {
+    click(id);
+    return;
+  }
+  f.checked = false;
+  changed();
+}
+
 void DialogModel::click(int id) {
   Field& f = field(id);
   if (f.kind == FieldKind::Check) f.checked = !f.checked;
@@ -119,7 +138,10 @@ bool DialogModel::check_ranges() {
 }
 
 bool DialogModel::press_ok() {
-  if (!check_ranges()) return false;
+  if (!check_ranges()) {
+    changed();  // the renderer takes the focus request
+    return false;
+  }
   const bool closes = on_ok();
   changed();
   return closes;

@@ -107,7 +107,15 @@ class DialogModel {
   // Text typed into an edit or number field, then the focus leaving it.
   // Text that CP932 cannot hold is refused with a message.
   void type(int id, const std::string& text);
+  // The text of an edit or number field changed while the focus stays
+  // there (each keystroke, or a value set by an assistive technology).
+  // Text that CP932 cannot hold is not taken: leaving the field or OK
+  // reports it.
+  void edit_text(int id, const std::string& text);
   void click(int id);
+  // A check or radio field set or cleared however the widget was changed:
+  // setting it is a click; clearing a radio field only clears it.
+  void set_checked(int id, bool checked);
   void select(int id, int index);
   // A double click on entry `index` of a list field.
   void double_click(int id, int index);
@@ -139,6 +147,7 @@ class DialogModel {
  protected:
   // Handlers of a dialog; the defaults do nothing and close on OK and Cancel.
   virtual void on_focus_lost(int) {}
+  virtual void on_text_changed(int) {}
   virtual void on_click(int) {}
   virtual void on_selection(int) {}
   virtual void on_double_click(int, int) {}
@@ -169,6 +178,11 @@ class DialogDriver {
  public:
   explicit DialogDriver(DialogModel& model) : model_(model) {}
   void type(int id, const std::string& text) { model_.type(id, text); }
+  // Types `text` key by key into field `id` without leaving it.
+  void key_in(int id, const std::string& text) {
+    std::string so_far;
+    for (char c : text) model_.edit_text(id, so_far += c);
+  }
   void click(int id) { model_.click(id); }
   void select(int id, int index) { model_.select(id, index); }
   void double_click(int id, int index) { model_.double_click(id, index); }

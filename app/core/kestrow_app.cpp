@@ -117,8 +117,14 @@ void CVORN_WINApp::OnHelpFinder() { open_manual("kestrow.pdf"); }
 void CVORN_WINApp::OnOutlineFinder() { open_manual("商品概説.pdf"); }
 
 void CVORN_WINApp::OnAppFaq() {
-  if (is_web_address(services_.faq_address))
-    services_.processes.open_with_desktop(services_.faq_address);
+  const std::string& address = services_.faq_address;
+  if (address.empty()) {
+    services_.prompt.tell("よくあるご質問のアドレスが設定されていません。", "FAQ");
+    return;
+  }
+  // Only a web address is handed to the desktop.
+  if (!is_web_address(address) || !services_.processes.open_with_desktop(address))
+    services_.prompt.tell("よくあるご質問のページを開けません。", "FAQ");
 }
 
 void CVORN_WINApp::OnAppUpdate() {

@@ -277,6 +277,14 @@ void CSys_Keisan::on_focus_lost(int id) {
   }
 }
 
+void CSys_Keisan::on_text_changed(int id) {
+  if (id != kDirDivisions && id != kFreqDivisions) return;
+  // A text still being started (nothing, a sign, a point) is no number
+  // yet: it is reported only when the field is left or on OK.
+  if (field(id).text.find_first_not_of("+-. ") == std::string::npos) return;
+  TakeAllFields();
+}
+
 void CSys_Keisan::on_click(int id) {
   if (id != kRegular && id != kIrregular) return;
   cal_hl4();
@@ -288,7 +296,8 @@ bool CSys_Keisan::on_ok() {
   if (!TakeAllFields()) return false;
   if (!CheckUsableValues()) return false;
   if (m_dTideLevel - m_dGroundHeight < 0.0) {
-    prompt().tell("計算水深(設計潮位－地盤高)は正数となるように指定して下さい。", caption());
+    prompt().tell("計算水深(設計潮位－地盤高)は正数となるように指定して下さい。", caption(),
+                  platform::Icon::Exclamation);
     return false;
   }
   return true;

@@ -75,6 +75,9 @@ class CSys_Keisan : public platform::DialogModel {
 
  protected:
   void on_focus_lost(int id) override;
+  // The division counts are taken as they are typed, so that a count out
+  // of range is reported at once.
+  void on_text_changed(int id) override;
   void on_click(int id) override;
   bool on_ok() override;
   bool on_close_box() override;

@@ -84,13 +84,15 @@ void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, const SenDialogRunn
     dlg.m_nStyle[k] = doc.m_Inf.m_nLineStyle[k];
   }
   dlg.Open();
-  if (!run || !run(dlg)) return;
-  for (int k = 0; k < CSen_settei::kRows; ++k) {
-    doc.m_Inf.m_dReflect[k] = dlg.m_dHn[k];
-    doc.m_Inf.m_nLineStyle[k] = dlg.m_nStyle[k];
+  if (run && run(dlg)) {
+    for (int k = 0; k < CSen_settei::kRows; ++k) {
+      doc.m_Inf.m_dReflect[k] = dlg.m_dHn[k];
+      doc.m_Inf.m_nLineStyle[k] = dlg.m_nStyle[k];
+    }
+    doc.SetModifiedFlag();
   }
-  doc.SetModifiedFlag();
-  view.OnHjSaihyouji();  // the coefficients label the lines on the screen
+  // The coefficients label the lines on the screen; Cancel redraws too.
+  view.OnHjSaihyouji();
 }
 
 void bind_view_condition_commands(CVORN_WINView& view, platform::Prompt& prompt, ConditionCommandHost dialogs) {

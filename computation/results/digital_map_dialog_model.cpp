@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "computation/results/dialog_numbers.h"
 #include "model/digital_map.h"
+#include "model/rounding.h"
 
 namespace {
 
@@ -40,7 +42,16 @@ void CDGmapDlg::Open() {
   changed();
 }
 
-void CDGmapDlg::on_focus_lost(int id) { reshow_number(*this, id, decimals_of(id)); }
+void CDGmapDlg::on_focus_lost(int id) {
+  // An interval is what OK checks against the mesh pitch: leaving its
+  // field shows it with one decimal only when that is the same number, so
+  // that OK refuses what the user typed and not a rounded neighbour.
+  if (id == kIntervalX || id == kIntervalY) {
+    const std::optional<double> typed = number(id);
+    if (!typed || std::fabs(ymarume(*typed, 1) - *typed) > 1e-10) return;
+  }
+  reshow_number(*this, id, decimals_of(id));
+}
 
 bool CDGmapDlg::IntervalsFit() {
   if (m_dIntervalX < 1e-10 || m_dIntervalY < 1e-10) {

@@ -69,6 +69,24 @@ void fit_texts(QLineEdit& edit, const std::vector<std::string>& texts) {
   const QSize outer = edit.style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(inner, metrics.height()), &edit);
   edit.setMinimumWidth(outer.width());
 }
+
+// True when the combo or list shows the field's entries (texts and pictures).
+bool shows_items(const QComboBox& combo, const Field& f) {
+  if (combo.count() != static_cast<int>(f.items.size())) return false;
+  for (int k = 0; k < combo.count(); ++k) {
+    const std::size_t item = static_cast<std::size_t>(k);
+    const bool pictured = item < f.item_pictures.size() && f.item_pictures[item];
+    if (combo.itemText(k) != q(f.items[item]) || combo.itemIcon(k).isNull() == pictured) return false;
+  }
+  return true;
+}
+
+bool shows_items(const QListWidget& list, const Field& f) {
+  if (list.count() != static_cast<int>(f.items.size())) return false;
+  for (int k = 0; k < list.count(); ++k)
+    if (list.item(k)->text() != q(f.items[static_cast<std::size_t>(k)])) return false;
+  return true;
+}
 }  // namespace
 
 DialogRenderer::DialogRenderer(DialogModel& model, QWidget* parent)
@@ -140,26 +158,42 @@ QWidget* DialogRenderer::make_widget(const Field& field) {
       fit_texts(*edit, field.shows_whole);
       edit->installEventFilter(this);
       connect(edit, &QLineEdit::returnPressed, this, [this, id] { commit_text(id); });
+      // Every change of the text reaches the model, however it was made
+      // (typing, pasting, an assistive technology).
+      connect(edit, &QLineEdit::textChanged, this, [this, id](const QString& text) {
+        if (refreshing_) return;
+        edited_.insert(id);
+        const ModelCall call(*this);
+        model_.edit_text(id, text.toStdString());
+      });
       return edit;
     }
     case FieldKind::Check: {
       auto* box = new QCheckBox;
-      connect(box, &QCheckBox::clicked, this, [this, id] {
-        if (!refreshing_) model_.click(id);
+      connect(box, &QCheckBox::toggled, this, [this, id](bool on) {
+        if (!refreshing_) model_.set_checked(id, on);
       });
       return box;
     }
     case FieldKind::Radio: {
       auto* radio = new QRadioButton;
       radio->setAutoExclusive(false);  // the model keeps the groups
-      connect(radio, &QRadioButton::clicked, this, [this, id] {
-        if (!refreshing_) model_.click(id);
+      // The state however it was set (a click, the keyboard, an assistive
+      // technology's toggle); a click on the radio already set keeps it set
+      // and is a click of its own.
+      connect(radio, &QRadioButton::toggled, this, [this, id](bool on) {
+        if (!refreshing_) model_.set_checked(id, on);
+      });
+      connect(radio, &QRadioButton::clicked, this, [this, id, radio] {
+        if (!refreshing_ && !radio->isChecked()) model_.click(id);
       });
       return radio;
     }
     case FieldKind::Combo: {
       auto* combo = new QComboBox;
-      connect(combo, &QComboBox::activated, this, [this, id](int index) { model_.select(id, index); });
+      connect(combo, &QComboBox::currentIndexChanged, this, [this, id](int index) {
+        if (!refreshing_) model_.select(id, index);
+      });
       return combo;
     }
     case FieldKind::List: {
@@ -216,13 +250,18 @@ void DialogRenderer::refresh() {
         button->setChecked(f.checked);
       }
     }
+    // Lists are filled again only when their entries changed, so that an
+    // open list keeps its place while other fields change.
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
-      fill_combo(*combo, f);
+      if (!shows_items(*combo, f)) fill_combo(*combo, f);
+      if (combo->currentIndex() != f.selection) combo->setCurrentIndex(f.selection);
     }
     if (auto* list = qobject_cast<QListWidget*>(w)) {
-      list->clear();
-      for (const std::string& item : f.items) list->addItem(q(item));
-      list->setCurrentRow(f.selection);
+      if (!shows_items(*list, f)) {
+        list->clear();
+        for (const std::string& item : f.items) list->addItem(q(item));
+      }
+      if (list->currentRow() != f.selection) list->setCurrentRow(f.selection);
     }
   }
   refreshing_ = false;
@@ -238,25 +277,42 @@ void DialogRenderer::commit_text(int id) {
   auto* edit = qobject_cast<QLineEdit*>(widget(id));
   if (!edit || refreshing_) return;
   const std::string typed = edit->text().toStdString();
-  if (typed == model_.field(id).text) return;
+  if (typed == model_.field(id).text && edited_.erase(id) == 0) return;
+  edited_.erase(id);
+  const ModelCall call(*this);
   model_.type(id, typed);
 }
 
+bool DialogRenderer::texts_taken() {
+  for (const auto& [id, w] : widgets_) {
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    if (!edit) continue;
+    const std::string shown = edit->text().toStdString();
+    if (shown == model_.field(id).text) continue;
+    model_.type(id, shown);  // tells why the model refuses it
+    if (edit->text().toStdString() != model_.field(id).text) return false;
+  }
+  return true;
+}
+
 bool DialogRenderer::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut)
+  // The focus that a message of the model's own takes away is no leaving.
+  if (event->type() == QEvent::FocusOut && model_calls_ == 0)
     for (const auto& [id, w] : widgets_)
       if (w == watched) commit_text(id);
   return QDialog::eventFilter(watched, event);
 }
 
 void DialogRenderer::accept() {
-  // The field being edited gives up its text first.
-  for (const auto& [id, w] : widgets_)
-    if (w->hasFocus()) commit_text(id);
+  // OK takes the texts as they stand; the field being edited is not left
+  // (its handler of leaving does not run), as with Enter.
+  if (!texts_taken()) return;
+  const ModelCall call(*this);
   if (model_.press_ok()) QDialog::accept();
 }
 
 void DialogRenderer::reject() {
+  const ModelCall call(*this);
   if (model_.press_cancel()) QDialog::reject();
 }
 

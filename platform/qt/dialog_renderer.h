@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/dialog_model.h"
@@ -40,12 +41,28 @@ class DialogRenderer : public QDialog {
   QWidget* make_widget(const Field& field);
   // The widget of field number k of the model.
   QWidget* widget_at(std::size_t k) const { return k < field_widgets_.size() ? field_widgets_[k] : nullptr; }
+  // A field's text handed to the model as typed and left (once it changed).
   void commit_text(int id);
+  // Every edit's text in the model before OK: false when the model refused
+  // one (it has said why).
+  bool texts_taken();
+
+  // While the model handles an event its messages may take the focus away.
+  struct ModelCall {
+    explicit ModelCall(DialogRenderer& r) : renderer(r) { ++renderer.model_calls_; }
+    ~ModelCall() { --renderer.model_calls_; }
+    ModelCall(const ModelCall&) = delete;
+    ModelCall& operator=(const ModelCall&) = delete;
+    DialogRenderer& renderer;
+  };
 
   DialogModel& model_;
   std::map<int, QWidget*> widgets_;
   std::vector<QWidget*> field_widgets_;
   bool refreshing_ = false;
+  int model_calls_ = 0;
+  // Edits whose text changed since they were last left.
+  std::set<int> edited_;
 };
 
 }  // namespace platform

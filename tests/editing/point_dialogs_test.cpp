@@ -84,6 +84,31 @@ TEST(PointDialogs, NumberFieldsTakeFiniteNumbersOnly) {
   }
 }
 
+// A field left or taken with no number in it gets the focus back.
+TEST(PointDialogs, TheFieldWithoutANumberGetsTheFocus) {
+  platform::ScriptedPrompt prompt;
+  CTen_Tuika point(prompt, CTen_Tuika::Use::Add);
+  point.Open();
+  CTen_idou distance(prompt, CTen_idou::Use::Stretch);
+  distance.Open();
+  CKaku_Idou angle(prompt);
+  angle.Open();
+  const std::pair<platform::DialogModel*, int> cases[] = {
+      {&point, CTen_Tuika::kIdY}, {&distance, CTen_idou::kIdDistance}, {&angle, CKaku_Idou::kIdAngle}};
+  for (const auto& [dialog, id] : cases) {
+    SCOPED_TRACE(dialog->caption());
+    prompt.expect(dialog->caption(), kNotANumber, Answer::Ok);
+    DialogDriver d(*dialog);
+    d.type(id, "abc");
+    // The angle dialog only reformats on leaving and checks at OK.
+    if (dialog == &angle) {
+      EXPECT_FALSE(d.ok());
+    }
+    EXPECT_EQ(dialog->take_focus_request(), id);
+  }
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+}
+
 TEST(DistanceDialog, TitleAndLabelFollowTheToolAndLeavingRounds) {
   platform::ScriptedPrompt prompt;
   CTen_idou move(prompt, CTen_idou::Use::Move);

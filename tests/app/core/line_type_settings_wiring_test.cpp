@@ -100,6 +100,7 @@ TEST_F(LineTypeSettings, CancelKeepsEverything) {
   });
   EXPECT_FALSE(f_.doc.IsModified());
   EXPECT_DOUBLE_EQ(f_.doc.m_Inf.m_dReflect[5], 0.5);
+  EXPECT_EQ(window_.redraws, 1) << "Cancel redraws too";
 }
 
 TEST_F(LineTypeSettings, TheNewCoefficientReachesTheNextComputationData) {

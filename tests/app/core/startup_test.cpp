@@ -262,6 +262,19 @@ TEST_F(HelpCommands, AboutAndFaq) {
   EXPECT_EQ(processes_.opened(), (std::vector<std::string>{"https://faq.example/"}));
 }
 
+TEST_F(HelpCommands, FaqWithoutAUsableAddressSaysSo) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "よくあるご質問のアドレスが設定されていません。"},
+      {"file:///etc/passwd", "よくあるご質問のページを開けません。"}};
+  for (const auto& [address, told] : cases) {
+    CVORN_WINApp app(AppServices{prompt_, processes_, profile_, lock_, address}, shell_);
+    prompt_.expect("FAQ", told, Answer::Ok);
+    app.commands().dispatch(ID_APP_FAQ);
+  }
+  EXPECT_TRUE(processes_.opened().empty());
+  EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
+}
+
 }  // namespace
 
 namespace {

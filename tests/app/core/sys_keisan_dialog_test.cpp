@@ -301,6 +301,31 @@ TEST_F(SysKeisan, ADivisionCountOutOfRangeIsReportedAtOnceAndBlocksOnlyTheCloseB
   EXPECT_TRUE(dialog_.press_close_box());
 }
 
+TEST_F(SysKeisan, DivisionCountsAreTakenKeyByKeyAsTheyAreTyped) {
+  dialog_.m_nWaveType = 1;
+  dialog_.Open();
+  prompt_.expect(kCaption, "0 から 30 の整数を入力してください。", platform::Answer::Ok);
+  driver_.key_in(K::kDirDivisions, "35");  // "3" passes, "35" is reported
+  EXPECT_EQ(dialog_.m_nDirDivisions, 35);
+  EXPECT_EQ(dialog_.take_focus_request(), K::kDirDivisions);
+  // A text still being started is no number yet.
+  driver_.key_in(K::kFreqDivisions, "-");
+  EXPECT_TRUE(prompt_.ok()) << prompt_.report();
+  prompt_.expect(kCaption, "0 から 30 の数値を入力してください。", platform::Answer::Ok);
+  driver_.key_in(K::kFreqDivisions, "-1");
+  // Other fields take their text when they are left.
+  driver_.key_in(K::kSmax, "abc");
+}
+
+TEST_F(SysKeisan, ANegativeDepthIsToldWithTheExclamationIcon) {
+  dialog_.Open();
+  dialog_.field(K::kGroundHeight).text = "6";
+  prompt_.expect(kCaption, "計算水深(設計潮位－地盤高)は正数となるように指定して下さい。", platform::Answer::Ok);
+  EXPECT_FALSE(driver_.ok());
+  ASSERT_FALSE(prompt_.shown().empty());
+  EXPECT_EQ(prompt_.shown().back().icon, platform::Icon::Exclamation);
+}
+
 TEST_F(SysKeisan, FrequencyDivisionsAreCheckedAsANumberFromZeroToThirty) {
   dialog_.m_nWaveType = 1;
   dialog_.Open();
