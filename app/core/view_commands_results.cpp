@@ -53,7 +53,7 @@ void bind_view_result_commands(CVORN_WINView& view, platform::Prompt& prompt,
     const int imported = computation->import_results();
     LazyNoticeProgress notice(prompt, shared->contourNotice);
     finish(view, OnKontaHassei(*view.GetDocument(), view, imported, prompt, shared->runContourDialog, view.m_Gamen,
-                               notice.progress()));
+                               notice.progress(), shared->waitCursor));
   });
   view.commands().bind(ID_KONTA_KAKUNIN, [&view, &prompt, shared] {
     const auto run = [&shared](CContrCfm& dialog) {

@@ -11,6 +11,7 @@ class ViewComputation;
 class CVORN_WINView;
 namespace platform {
 class Prompt;
+class WaitCursor;
 }
 
 // The notice "ｺﾝﾀｰﾃﾞｰﾀ作成中" while the triangulation and the contour tracing
@@ -32,6 +33,8 @@ struct ViewResultHost {
   std::function<void(CContrCfm&)> runContourCheck;
   // Makes the contour notice; empty or null: no notice, no cancel.
   std::function<std::unique_ptr<ContourNotice>()> contourNotice;
+  // Shown while contour generation triangulates; null: none.
+  platform::WaitCursor* waitCursor = nullptr;
 };
 
 // Binds, over the import-only forms, contour generation (32810) and the

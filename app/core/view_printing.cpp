@@ -9,6 +9,7 @@
 #include "display/plot_display_list.h"
 #include "display/plot_replay.h"
 #include "display/plot_writer.h"
+#include "platform/wait_cursor.h"
 
 namespace {
 
@@ -22,10 +23,11 @@ struct ViewPlot {
 
 void bind_view_printing(CVORN_WINView& view, platform::Prompt& prompt,
                         std::function<std::filesystem::path()> startFolder,
-                        std::function<std::string()> appVersion) {
+                        std::function<std::string()> appVersion, platform::WaitCursor* waitCursor) {
   auto plot = std::make_shared<ViewPlot>();
   view.printing.make_plot = [&view, &prompt, plot, startFolder = std::move(startFolder),
-                             appVersion = std::move(appVersion)] {
+                             appVersion = std::move(appVersion), waitCursor] {
+    const platform::WaitCursorScope busy(waitCursor);
     const PlotTarget target{startFolder ? startFolder() : std::filesystem::path(),
                             appVersion ? appVersion() : std::string(), &prompt};
     return PltMakeFile(*view.GetDocument(), target, plot->list, plot->replay);

@@ -184,6 +184,11 @@ void CMainFrame::print(PrintKind kind) {
   auto prepare = [&] {
     if (kind != PrintKind::Dialog) return true;
     QPrintDialog dialog(&device, this);
+    // The plot is one page: no range of pages to choose (setting the
+    // pages offers a range, so it goes first).
+    dialog.setMinMax(1, 1);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    device.setPrintRange(QPrinter::AllPages);
     return dialog.exec() == QDialog::Accepted;
   };
   if (!view.OnPreparePrinting(prepare)) return;

@@ -114,7 +114,8 @@ void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
                             ViewResultHost{.runContourDialog = [](CContrDlg& m) { return run_dialog(m); },
                                            .runDigitalMapDialog = [](CDGmapDlg& m) { return run_dialog(m); },
                                            .runContourCheck = [](CContrCfm& m) { run_dialog(m); },
-                                           .contourNotice = [] { return make_contour_notice_box(); }});
+                                           .contourNotice = [] { return make_contour_notice_box(); },
+                                           .waitCursor = &program_wait_cursor()});
   bind_view_condition_commands(view, prompt,
                                ConditionCommandHost{.runKeisan = [](CSys_Keisan& m) { return run_dialog(m); },
                                                 .runZumen = [](CSys_Zumen& m) { return run_dialog(m); },
@@ -129,7 +130,7 @@ void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
   equip_block_tools(view, [](Suisin& m) { return run_dialog(m); });
   bind_view_result_layers(view, prompt);
   bind_view_printing(
-      view, prompt, [] { return std::filesystem::path(gSysPath); }, [] { return AppVer; });
+      view, prompt, [] { return std::filesystem::path(gSysPath); }, [] { return AppVer; }, &program_wait_cursor());
   bind_view_export_commands(view, prompt,
                             ExportHost{.files = &program_file_dialogs(),
                                        .processes = &program_processes(),

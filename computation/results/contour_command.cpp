@@ -10,6 +10,7 @@
 #include "computation/results/contour_dialog_model.h"
 #include "model/vorn_windoc.h"
 #include "platform/prompt.h"
+#include "platform/wait_cursor.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ void prepare_contour_dialog(const CVORN_WINDoc& doc, int kind, CContrDlg& dialog
 }
 
 CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
-                             const ContourDialogRunner& run, const CGamen& screen, WorkProgress& progress) {
+                             const ContourDialogRunner& run, const CGamen& screen, WorkProgress& progress,
+                             platform::WaitCursor* wait) {
   if (import_result == -2 || doc.m_DigitalMap.GetmsCount() <= 0) return {};
   const int kind = doc.m_Inf.m_nKind;
   const std::vector<double>& stored = doc.m_ContPara.m_pEList[CContPara::Slot(kind)];
@@ -90,7 +92,10 @@ CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultToolRequests& view, int im
   const bool fresh = import_result == 0 || (import_result == -3 && doc.m_Triangles.m_nTriCount <= 0);
   bool triangulating = fresh;
   try {
-    if (fresh && Cal_Triangle(doc, screen, progress) == -1) return {};
+    if (fresh) {
+      const platform::WaitCursorScope busy(wait);
+      if (Cal_Triangle(doc, screen, progress) == -1) return {};
+    }
     triangulating = false;
     if (Cal_Contour(doc, kind, progress) == -1) return {};
   } catch (const std::bad_alloc&) {

@@ -14,15 +14,17 @@ class CVORN_WINDoc;
 class WorkProgress;
 namespace platform {
 class Prompt;
+class WaitCursor;
 }
 
 using ContourDialogRunner = std::function<bool(CContrDlg&)>;
 
 // `import_result` is that of the import run first (0 imported, -2 nothing
 // to import, -3 already imported). `progress` watches the triangulation and
-// the tracing.
+// the tracing; `wait` (when set) shows while the triangulation runs.
 CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
-                             const ContourDialogRunner& run, const CGamen& screen, WorkProgress& progress);
+                             const ContourDialogRunner& run, const CGamen& screen, WorkProgress& progress,
+                             platform::WaitCursor* wait = nullptr);
 
 // Fills the contour dialog for result kind `kind` from the document.
 void prepare_contour_dialog(const CVORN_WINDoc& doc, int kind, CContrDlg& dialog);

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPolygon>
+#include <QPrinter>
 
 #include "platform/pixel_image.h"
 
@@ -76,6 +77,11 @@ DeviceCaps PainterContext::caps_of(QPaintDevice& device) {
   caps.dpi_x = device.logicalDpiX();
   caps.dpi_y = device.logicalDpiY();
   caps.colours = device.depth() > 8 ? -1 : (1 << device.depth());
+  // A printer's depth says nothing of its ink: the colour mode chosen in
+  // the print dialog does. Greyscale prints as a monochrome device.
+  if (device.devType() == QInternal::Printer)
+    caps.colours = static_cast<QPrinter&>(device).colorMode() == QPrinter::GrayScale ? 2 : -1;
+  // No printer of this platform is of the plotter kind.
   caps.plotter = false;
   return caps;
 }

@@ -8,6 +8,7 @@
 #include "app/core/view.h"
 #include "app/core/view_printing.h"
 #include "model/vorn_windoc.h"
+#include "platform/headless/counting_wait_cursor.h"
 #include "platform/headless/recording_context.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/core/test_folder.h"
@@ -51,6 +52,20 @@ TEST_F(PrintingWiring, ThePlotFileIsWrittenThenReplayedOnThePageAndFreedAtTheEnd
   EXPECT_DOUBLE_EQ(view_.m_dPxPerMmX, 300 / 25.4);
   view_.OnEndPrinting();
   EXPECT_EQ(PrintPage(), 0u) << "no display list after the end of printing";
+}
+
+TEST_F(PrintingWiring, ThePlotIsPreparedUnderTheWaitCursorAndThePrintDialogWithout) {
+  platform::CountingWaitCursor cursor;
+  bind_view_printing(
+      view_, prompt_, [this] { return start_; }, [] { return std::string("Kestrow 1.0"); }, &cursor);
+  bool dialog_under_wait_cursor = true;
+  ASSERT_TRUE(view_.OnPreparePrinting([&] {
+    dialog_under_wait_cursor = cursor.showing();
+    return true;
+  }));
+  EXPECT_EQ(cursor.times_shown(), 1);
+  EXPECT_FALSE(dialog_under_wait_cursor);
+  view_.OnEndPrinting();
 }
 
 TEST_F(PrintingWiring, ACancelledPrintDialogLeavesNoDisplayList) {

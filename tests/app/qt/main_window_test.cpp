@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -298,6 +300,54 @@ TEST_F(MainWindow, DirectPrintingPaintsThePlotReplayOnThePrinter) {
   EXPECT_EQ(freed, 1);
   EXPECT_GT(view.m_dPxPerMmX, 10.0);
   EXPECT_TRUE(QFile::exists(pdf));
+}
+
+// The colour mode of the print dialog decides: greyscale prints the plot
+// alone, as a monochrome device; colour puts the paper colour map under it.
+TEST_F(MainWindow, AGreyscalePrintLeavesOutThePaperColourMap) {
+  ASSERT_TRUE(frame_->OnFileNew());
+  CVORN_WINView& view = frame_->active_child()->view();
+  view.GetDocument()->m_Inf.m_nColorMap = 1;
+  std::vector<std::string> painted;
+  view.printing.make_plot = [] { return 0; };
+  view.printing.free_plot = [] {};
+  view.set_layer(CVORN_WINView::Layer::PaperColourMap, [&](platform::DrawContext&, int) { painted.push_back("map"); });
+  view.set_layer(CVORN_WINView::Layer::PlotReplay, [&](platform::DrawContext&, int) { painted.push_back("plot"); });
+  QPrinter& printer = CMainFrame::printer();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString(TEST_OUTPUT_DIR) + "/kestrow_print_modes.pdf");
+  printer.setColorMode(QPrinter::GrayScale);
+  frame_->print(CMainFrame::PrintKind::Direct);
+  EXPECT_EQ(painted, (std::vector<std::string>{"plot"}));
+  EXPECT_EQ(view.m_nPrnColors, 2);
+  painted.clear();
+  printer.setColorMode(QPrinter::Color);
+  frame_->print(CMainFrame::PrintKind::Direct);
+  EXPECT_EQ(painted, (std::vector<std::string>{"map", "plot"}));
+}
+
+// The plot is one page: the print dialog offers no range of pages.
+TEST_F(MainWindow, ThePrintDialogOffersNoPageRange) {
+  ASSERT_TRUE(frame_->OnFileNew());
+  CVORN_WINView& view = frame_->active_child()->view();
+  view.printing.make_plot = [] { return 0; };
+  view.printing.free_plot = [] {};
+  bool shown = false, range = true;
+  int first = 0, last = 0;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    shown = true;
+    range = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
+    first = dialog->minPage();
+    last = dialog->maxPage();
+    dialog->reject();
+  });
+  frame_->print(CMainFrame::PrintKind::Dialog);
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(range);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(last, 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "computation/results/digital_map_commands.h"
 #include "computation/results/digital_map_dialog_model.h"
 #include "computation/results/digital_map_select.h"
+#include "platform/headless/counting_wait_cursor.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/computation/contours/harbour_fixture.h"
 
@@ -150,6 +151,35 @@ TEST_F(ResultCommandTest, ContourGenerationTriangulatesTracesAndShowsTheContours
   EXPECT_DOUBLE_EQ(doc.m_ContPara.GetPitch(0), 0.25);
   EXPECT_EQ(doc.m_Inf.m_nDispFlag, 3);
   EXPECT_TRUE(doc.IsModified());
+}
+
+// A progress that notes whether the wait cursor shows at each step.
+class CursorWatch final : public WorkProgress {
+ public:
+  explicit CursorWatch(const platform::CountingWaitCursor& cursor) : cursor_(cursor) {}
+  void SetRange(int) override {}
+  void Step() override { (cursor_.showing() ? with : without) += 1; }
+  bool Cancelled() override { return false; }
+  int with = 0, without = 0;
+
+ private:
+  const platform::CountingWaitCursor& cursor_;
+};
+
+TEST_F(ResultCommandTest, ContourGenerationTriangulatesUnderTheWaitCursor) {
+  platform::CountingWaitCursor cursor;
+  CursorWatch watch(cursor);
+  bool dialog_under_wait_cursor = true;
+  const auto run = [&](CContrDlg& dialog) {
+    dialog_under_wait_cursor = cursor.showing();
+    return platform::DialogDriver(dialog).ok();
+  };
+  OnKontaHassei(*h.doc, view, 0, prompt, run, h.screen, watch, &cursor);
+  EXPECT_FALSE(dialog_under_wait_cursor);
+  EXPECT_EQ(cursor.times_shown(), 1);
+  EXPECT_GT(h.doc->m_Triangles.m_nTriCount, 0);
+  EXPECT_GT(watch.with, 0) << "the triangulation";
+  EXPECT_FALSE(cursor.showing());
 }
 
 TEST_F(ResultCommandTest, CancelledContourDialogChangesNothing) {

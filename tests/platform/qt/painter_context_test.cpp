@@ -1,6 +1,7 @@
 #include "platform/qt/painter_context.h"
 
 #include <QImage>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 #include "tests/platform/qt/qt_test_app.h"
@@ -119,6 +120,18 @@ TEST_F(PainterContextTest, ImageCapsReportAColourDevice) {
   EXPECT_EQ(caps.height_px, 48);
   EXPECT_EQ(caps.colours, -1);
   EXPECT_FALSE(caps.plotter);
+}
+
+TEST_F(PainterContextTest, APrinterCountsItsColoursByTheColourModeChosen) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setColorMode(QPrinter::GrayScale);
+  EXPECT_EQ(PainterContext::caps_of(printer).colours, 2) << "a monochrome device";
+  printer.setColorMode(QPrinter::Color);
+  const DeviceCaps caps = PainterContext::caps_of(printer);
+  EXPECT_EQ(caps.colours, -1);
+  EXPECT_FALSE(caps.plotter);
+  EXPECT_EQ(caps.dpi_x, printer.resolution());
 }
 
 }  // namespace
