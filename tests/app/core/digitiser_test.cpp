@@ -168,6 +168,19 @@ TEST_F(Digitiser, AHungUpDeviceEndsTheReadingOnceWithAMessage) {
   EXPECT_EQ(doc_.m_Sokuten.CountInUse(), 1);
 }
 
+TEST_F(Digitiser, AHungUpDeviceEndsTheSheetSetUpsReadingWithAMessage) {
+  sheet_step_ = [this](CCom_Tab& d) {
+    platform::DialogDriver(d).click(CCom_Tab::kIdReadLine);
+    prompt_.expect("通信エラー", "デジタイザとの通信が切れました。読取を終了します。", platform::Answer::Ok);
+    device_.hang_up();
+    EXPECT_TRUE(pump_until([&] { return d.input() == CCom_Tab::Input::Idle; }));
+    EXPECT_FALSE(d.reading());
+    EXPECT_EQ(d.field(CCom_Tab::kIdStatus).text, "アイドル中・・・");
+    return false;
+  };
+  command(ID_TAB_JIKU);
+}
+
 TEST_F(Digitiser, EachStepOfOpeningThatFailsHasItsMessage) {
   struct Case {
     std::string device;
