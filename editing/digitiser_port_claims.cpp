@@ -17,8 +17,10 @@ std::string device_key(const std::string& device) {
 }  // namespace
 
 DigitiserPortClaims& DigitiserPortClaims::program() {
-  static DigitiserPortClaims claims;
-  return claims;
+  // Never destroyed: a link may let go of its device among the static
+  // destructors at exit.
+  static auto* const claims = new DigitiserPortClaims;
+  return *claims;
 }
 
 void DigitiserPortClaims::take(const std::string& device, DigitiserPortHolder& by) {
