@@ -64,6 +64,30 @@ TEST(DialogModel, TextThatShiftJisCannotHoldIsRefused) {
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
 }
 
+TEST(DialogModel, TextChangedWhileTypingIsHeldWithoutLeavingTheField) {
+  platform::ScriptedPrompt prompt;
+  SampleDialog dialog(prompt);
+  platform::DialogDriver user(dialog);
+  user.key_in(SampleDialog::kPitch, "3.14159");
+  EXPECT_EQ(user.shown(SampleDialog::kPitch), "3.14159") << "not left: not rounded";
+  dialog.edit_text(SampleDialog::kName, "港😀");
+  EXPECT_EQ(user.shown(SampleDialog::kName), "") << "no CP932: not taken, told when left";
+  EXPECT_TRUE(user.ok());
+  EXPECT_DOUBLE_EQ(dialog.pitch, 3.14159);
+  EXPECT_TRUE(prompt.ok()) << prompt.report();
+}
+
+TEST(DialogModel, ACheckSetHoweverItWasSetRunsItsHandler) {
+  platform::ScriptedPrompt prompt;
+  SampleDialog dialog(prompt);
+  dialog.set_checked(SampleDialog::kUseCount, true);
+  EXPECT_TRUE(dialog.field(SampleDialog::kCount).enabled);
+  dialog.set_checked(SampleDialog::kUseCount, true);
+  EXPECT_TRUE(dialog.field(SampleDialog::kUseCount).checked) << "setting it again changes nothing";
+  dialog.set_checked(SampleDialog::kUseCount, false);
+  EXPECT_FALSE(dialog.field(SampleDialog::kCount).enabled);
+}
+
 TEST(DialogModel, SelectionOutsideTheItemsMeansNone) {
   platform::ScriptedPrompt prompt;
   SampleDialog dialog(prompt);
