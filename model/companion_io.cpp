@@ -1,42 +1,36 @@
 #include "model/companion_io.h"
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 
 #include "model/companion_file.h"
 #include "platform/archive.h"
 #include "platform/files.h"
 
+namespace {
+
+platform::FilePair document_pair(const std::string& document_path) {
+  return {companion_path(document_path), document_path, document_path + ".pair"};
+}
+
+}  // namespace
+
 PairSave save_document_pair(const std::string& document_path, const std::string& document_bytes,
-                          const std::string& companion_bytes) {
-  std::unique_ptr<platform::StagedFile> companion;
-  try {
-    companion = std::make_unique<platform::StagedFile>(companion_path(document_path));
-    companion->write(companion_bytes);
-    companion->flush();
-  } catch (const platform::FileError&) {
-    return PairSave::CompanionFailed;
+                            const std::string& companion_bytes,
+                            const std::function<void(platform::PairStep)>& reached) {
+  switch (platform::replace_pair(document_pair(document_path), companion_bytes, document_bytes, reached)) {
+    case platform::PairReplace::Replaced:
+      return PairSave::Saved;
+    case platform::PairReplace::FirstFailed:
+      return PairSave::CompanionFailed;
+    case platform::PairReplace::SecondFailed:
+      break;
   }
-  std::optional<platform::StagedFile> document;
-  try {
-    document.emplace(std::filesystem::path(document_path));
-    document->write(document_bytes);
-    document->flush();
-  } catch (const platform::FileError&) {
-    return PairSave::DocumentFailed;
-  }
-  try {
-    companion->commit();
-  } catch (const platform::FileError&) {
-    return PairSave::CompanionFailed;
-  }
-  try {
-    document->commit();
-  } catch (const platform::FileError&) {
-    return PairSave::DocumentFailed;
-  }
-  return PairSave::Saved;
+  return PairSave::DocumentFailed;
+}
+
+platform::PairState settle_document_pair(const std::string& document_path) {
+  return platform::settle_pair(document_pair(document_path));
 }
 
 CompanionRead read_companion_file(const std::string& document_path, ResultSet& out) {

@@ -115,6 +115,8 @@ KvxRead CVORN_WINDoc::LoadKvxBytes(std::string_view bytes) {
 bool CVORN_WINDoc::OnOpenDocument(const std::string& path) {
   // A name that differs from the file's only in letter case finds it.
   const std::string file = platform::path_ignoring_case(path).string();
+  // A save killed while it renamed the pair is finished first.
+  const bool companionBelongs = settle_document_pair(file) == platform::PairState::Whole;
   std::string bytes;
   try {
     bytes = platform::read_file_bytes(file);
@@ -123,7 +125,7 @@ bool CVORN_WINDoc::OnOpenDocument(const std::string& path) {
     return false;
   }
   if (LoadKvxBytes(bytes) != KvxRead::Loaded) return false;
-  ReadResults(file);
+  ReadResults(file, companionBelongs);
   m_strPath = file;
   m_bModified = false;
   return true;

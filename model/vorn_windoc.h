@@ -119,8 +119,9 @@ class CVORN_WINDoc {
   void ResetContents();
   // Replaces the results with those of the companion file beside `path`
   // (none for a file of another edition), with a message when it cannot
-  // be read; vorn_windoc_results.cpp.
-  void ReadResults(const std::string& path);
+  // be read or, `companionBelongs` false, comes from another save than the
+  // document; vorn_windoc_results.cpp.
+  void ReadResults(const std::string& path, bool companionBelongs);
   void TakeResults(ResultSet& results);
   AverageSettings Averaging(double angle) const;
   // Empties what is never saved: the working block list, the zone lists,

@@ -32,10 +32,12 @@ void CVORN_WINDoc::TakeResults(ResultSet& results) {
   m_Triangles = std::move(results.triangles);
 }
 
-void CVORN_WINDoc::ReadResults(const std::string& path) {
+void CVORN_WINDoc::ReadResults(const std::string& path, bool companionBelongs) {
   ResultSet results;
   // Files of another edition carry their conditions and terrain only.
-  if (m_nLoadEdition == kKvxEdition) {
+  if (m_nLoadEdition == kKvxEdition && !companionBelongs) {
+    Tell(kCompanionMismatchText, kCompanionCaption);
+  } else if (m_nLoadEdition == kKvxEdition) {
     CompanionRead read = CompanionRead::Damaged;
     try {
       read = read_companion_file(path, results);

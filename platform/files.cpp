@@ -255,6 +255,11 @@ void StagedFile::discard() noexcept {
   }
 }
 
+bool is_temporary_of(std::string_view entry, std::string_view target_name) {
+  return entry.find('/') == std::string_view::npos &&
+         temporary_owner(std::string(entry), std::string(target_name)) != 0;
+}
+
 void write_file_atomically(const fs::path& target, std::string_view bytes) {
   StagedFile file(target);
   file.write(bytes);

@@ -102,6 +102,10 @@ class StagedFile {
   bool committed_ = false;
 };
 
+// True when `entry` is a name that a StagedFile of a target named
+// `target_name` gives its temporary file.
+bool is_temporary_of(std::string_view entry, std::string_view target_name);
+
 // Writes `bytes` as the new content of `target` through a StagedFile.
 void write_file_atomically(const std::filesystem::path& target, std::string_view bytes);
 

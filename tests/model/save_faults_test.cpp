@@ -32,10 +32,10 @@ fs::path test_folder(const char* name) {
 }
 
 // A document of `points` points along a line, with the fixture's results.
-void build_plan(CVORN_WINDoc& doc, int points, double step) {
+void build_plan(CVORN_WINDoc& doc, int points, double step, bool with_results = true) {
   doc.OnNewDocument();
   for (int i = 0; i < points; ++i) doc.m_Sokuten.AddSokuten(i * step, -i * step, 0, 0, "");
-  fill_results(doc.Results());
+  if (with_results) fill_results(doc.Results());
 }
 
 TEST(SaveUnderKills, FinalNamesAlwaysOpenWholeAndNoTemporaryRemains) {
@@ -65,6 +65,79 @@ TEST(SaveUnderKills, FinalNamesAlwaysOpenWholeAndNoTemporaryRemains) {
   }
   // The next save leaves no temporary of a killed one behind.
   ASSERT_TRUE(first.OnSaveDocument(path));
+  EXPECT_EQ(folder_names(folder), (std::vector<std::string>{"plan.kvx", "plan.qvd"}));
+}
+
+// A save of `next` over the pair at `path`, killed when it reaches `step`.
+void save_killed_at(CVORN_WINDoc& next, const std::string& path, platform::PairStep step) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    save_document_pair(path, next.StoreKvxBytes(), store_companion(next.Results()), [step](platform::PairStep at) {
+      if (at == step) ::kill(::getpid(), SIGKILL);
+    });
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+TEST(SaveKilledBetweenItsSteps, OpensTheOldPairOrTheNewOneNeverAMix) {
+  using platform::PairStep;
+  struct Case {
+    PairStep step;
+    bool opens_new;
+  };
+  const Case cases[] = {{PairStep::Staged, false},
+                        {PairStep::Marked, true},
+                        {PairStep::FirstReplaced, true},
+                        {PairStep::SecondReplaced, true}};
+  for (const Case& c : cases) {
+    const fs::path folder = test_folder("steps");
+    const std::string path = (folder / "plan.kvx").string();
+    CVORN_WINDoc old_doc(nullptr), new_doc(nullptr);
+    build_plan(old_doc, 3, 1.0);
+    build_plan(new_doc, 5, 2.0, false);
+    ASSERT_TRUE(old_doc.OnSaveDocument(path));
+    save_killed_at(new_doc, path, c.step);
+    CVORN_WINDoc& expected = c.opens_new ? new_doc : old_doc;
+
+    platform::ScriptedPrompt prompt;  // no message expected
+    CVORN_WINDoc opened(&prompt);
+    ASSERT_TRUE(opened.OnOpenDocument(path)) << static_cast<int>(c.step);
+    EXPECT_EQ(opened.StoreKvxBytes(), expected.StoreKvxBytes()) << static_cast<int>(c.step);
+    EXPECT_EQ(platform::read_file_bytes(companion_path(path)), store_companion(expected.Results()))
+        << static_cast<int>(c.step);
+    EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+    EXPECT_FALSE(fs::exists(path + ".pair")) << static_cast<int>(c.step);
+  }
+}
+
+TEST(SaveKilledBetweenItsSteps, AMixThatCannotBeFinishedIsToldAndOpensWithoutResults) {
+  const fs::path folder = test_folder("mixed");
+  const std::string path = (folder / "plan.kvx").string();
+  CVORN_WINDoc old_doc(nullptr), new_doc(nullptr);
+  build_plan(old_doc, 3, 1.0, false);
+  build_plan(new_doc, 5, 2.0);
+  ASSERT_TRUE(old_doc.OnSaveDocument(path));
+  save_killed_at(new_doc, path, platform::PairStep::FirstReplaced);
+  // The new document's staged file is lost: the new companion stands beside
+  // the old document.
+  for (const std::string& name : folder_names(folder))
+    if (platform::is_temporary_of(name, "plan.kvx")) fs::remove(folder / name);
+
+  for (int open = 0; open < 2; ++open) {
+    platform::ScriptedPrompt prompt;
+    prompt.expect(kCompanionCaption, kCompanionMismatchText, Answer::Ok);
+    CVORN_WINDoc opened(&prompt);
+    ASSERT_TRUE(opened.OnOpenDocument(path));
+    EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+    EXPECT_EQ(opened.StoreKvxBytes(), old_doc.StoreKvxBytes());
+    EXPECT_EQ(opened.m_DigitalMap.GetalCount(), 0);
+  }
+  // The next save makes the pair whole again.
+  ASSERT_TRUE(new_doc.OnSaveDocument(path));
   EXPECT_EQ(folder_names(folder), (std::vector<std::string>{"plan.kvx", "plan.qvd"}));
 }
 
