@@ -7,6 +7,7 @@
 #include "batch/case_file.h"
 #include "batch/messages.h"
 #include "batch/result_check.h"
+#include "platform/computation_lock.h"
 #include "platform/files.h"
 #include "platform/status_files.h"
 #include "platform/text.h"
@@ -106,7 +107,8 @@ StartResult BatchRunner::start() {
     return StartResult::Busy;
   }
   next_ = 0;
-  const platform::CalcStatus status = platform::read_calc_status(start_folder_);
+  // Only a test: each case claims the start folder for itself.
+  const platform::CalcStatus status = platform::claim_computation(start_folder_, {}).status;
   switch (status.kind) {
     case platform::CalcStatus::Missing:
       prompt_.tell(kCalcMissing, kComputeCaption);
@@ -154,7 +156,20 @@ CaseRun* BatchRunner::step() {
     ++next_;
     return nullptr;
   }
-  current_ = std::make_unique<CaseRun>(next_, entry.record, start_folder_);
+  auto run = std::make_unique<CaseRun>(next_, entry.record, start_folder_);
+  const D_CalData& block = run->block();
+  platform::ComputationClaim claim = platform::claim_computation(
+      start_folder_, std::string_view(block.pName, static_cast<std::size_t>(block.nNameLen)));
+  if (claim.status.kind == platform::CalcStatus::Busy) {
+    // Another program's computation began since the start: the case waits.
+    if (next_ > 0) show_done(next_ - 1);
+    stop_batch();
+    prompt_.tell(batch_text::kBusyBefore + shown_name(claim.status.running_name) + batch_text::kBusyAfter,
+                 batch_text::kComputeCaption);
+    return nullptr;
+  }
+  run->lock() = std::move(claim.lock);
+  current_ = std::move(run);
   remove_old_results(current_->data());
   // The case before is settled first, so that every listener (the
   // terminal's state lines too) sees the cases change in their order.
@@ -165,6 +180,7 @@ CaseRun* BatchRunner::step() {
     // further idle passes.
     show(next_, CaseState::Interrupted);
     stop_batch();
+    current_->lock().release();
     prompt_.tell(batch_text::kStatusFailed, batch_text::kStatusCaption);
     return nullptr;
   }
@@ -178,6 +194,7 @@ CaseRun* BatchRunner::step() {
 void BatchRunner::case_ended(int result, const std::string& load_error) {
   if (!in_call_ || !current_) return;
   in_call_ = false;
+  current_->lock().release();
   const int row = current_->index();
   CaseEntry& entry = table_.at(row);
   if (result != 0) {

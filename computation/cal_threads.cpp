@@ -12,14 +12,22 @@ CCalThreads::~CCalThreads() {
   if (m_thread && !m_thread->ended()) m_thread->release();
 }
 
-int CCalThreads::RegThread(std::shared_ptr<SolverPort> solvers) { return Start(std::move(solvers), false); }
+int CCalThreads::RegThread(std::shared_ptr<SolverPort> solvers, platform::ComputationLock lock) {
+  return Start(std::move(solvers), false, std::move(lock));
+}
 
-int CCalThreads::IrgThread(std::shared_ptr<SolverPort> solvers) { return Start(std::move(solvers), true); }
+int CCalThreads::IrgThread(std::shared_ptr<SolverPort> solvers, platform::ComputationLock lock) {
+  return Start(std::move(solvers), true, std::move(lock));
+}
 
-int CCalThreads::Start(std::shared_ptr<SolverPort> solvers, bool irregular) {
+int CCalThreads::Start(std::shared_ptr<SolverPort> solvers, bool irregular, platform::ComputationLock lock) {
   if (m_thread || !solvers || !m_data) return -1;
-  m_thread = std::make_unique<platform::WorkerThread>(
-      [data = m_data, solvers = std::move(solvers), irregular] { return solvers->run(irregular, data->block()); });
+  auto held = std::make_shared<platform::ComputationLock>(std::move(lock));
+  m_thread = std::make_unique<platform::WorkerThread>([data = m_data, solvers = std::move(solvers), irregular, held] {
+    const int result = solvers->run(irregular, data->block());
+    held->release();
+    return result;
+  });
   return 0;
 }
 

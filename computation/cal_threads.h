@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/computation_lock.h"
 #include "platform/data_path.h"
 #include "solvers/common/solver_api.h"
 
@@ -29,10 +30,11 @@ class CCalThreads {
 
   // Start the worker thread with Pellorn (regular waves) or Sulvane
   // (irregular waves) through `solvers`, which must stay alive while the
-  // thread runs (the launcher shares its ownership). 0, or -1 when a thread
-  // was started already.
-  int RegThread(std::shared_ptr<SolverPort> solvers);
-  int IrgThread(std::shared_ptr<SolverPort> solvers);
+  // thread runs (the launcher shares its ownership). The thread keeps
+  // `lock`, the start folder's computation lock, until the solver returns.
+  // 0, or -1 when a thread was started already.
+  int RegThread(std::shared_ptr<SolverPort> solvers, platform::ComputationLock lock = {});
+  int IrgThread(std::shared_ptr<SolverPort> solvers, platform::ComputationLock lock = {});
 
   // The entry point's result (0 done, 1 cancelled or failed, or
   // SolverPort::kNotLoaded), kStillActive while the thread runs, and 0 for a
@@ -45,7 +47,7 @@ class CCalThreads {
   const platform::DataPath& Data() const;
 
  private:
-  int Start(std::shared_ptr<SolverPort> solvers, bool irregular);
+  int Start(std::shared_ptr<SolverPort> solvers, bool irregular, platform::ComputationLock lock);
 
   // Shared with the worker thread, which only reads it.
   std::shared_ptr<OwnedCalData> m_data;

@@ -15,8 +15,9 @@
 #include "model/gamen.h"
 #include "model/vorn_windoc.h"
 #include "platform/prompt.h"
-#include "platform/text.h"
+#include "platform/computation_lock.h"
 #include "platform/status_files.h"
+#include "platform/text.h"
 #include "solvers/client/old_results.h"
 #include "solvers/client/owned_cal_data.h"
 #include "solvers/client/solver_port.h"
@@ -31,11 +32,16 @@ std::string readable_name(const std::string& cp932) {
   }
 }
 
-// The busy test of "CALC.DAT": the refusal when a computation runs or the
-// file cannot be read.
-MaybeRefusal busy_test(const std::string& startFolder) {
+// The busy test of "CALC.DAT" and the computation lock: the refusal when a
+// computation runs or the file cannot be read; else `lock` holds the start
+// folder's lock for the computation of `block`.
+MaybeRefusal busy_test(const std::string& startFolder, const OwnedCalData& block, platform::ComputationLock& lock) {
   using namespace pipeline_text;
-  const platform::CalcStatus status = platform::read_calc_status(startFolder);
+  const D_CalData& b = block.block();
+  platform::ComputationClaim claim =
+      platform::claim_computation(startFolder, std::string_view(b.pName, static_cast<std::size_t>(b.nNameLen)));
+  const platform::CalcStatus& status = claim.status;
+  lock = std::move(claim.lock);
   switch (status.kind) {
     case platform::CalcStatus::Idle:
       return std::nullopt;
@@ -110,10 +116,12 @@ void ComputationPipeline::Make_D_CalFile(int mode) {
   if (const Refusal* refusal = std::get_if<Refusal>(&built)) return refuse(*refusal);
   const CalPlan& plan = std::get<CalPlan>(built);
   std::unique_ptr<OwnedCalData> block;
+  // Held from the busy test until the solver returns.
+  platform::ComputationLock lock;
   if (mode == 0) {
     block = block_for(m_doc.GetPathName(), m_services.startFolder, plan.sizes);
     if (!block->representable()) return refuse(Refusal{kNameNotCp932, kWaveCaption});
-    if (MaybeRefusal busy = busy_test(m_services.startFolder)) return refuse(*busy);
+    if (MaybeRefusal busy = busy_test(m_services.startFolder, *block, lock)) return refuse(*busy);
   }
   if (MaybeRefusal failed = write_cal_files(m_doc.GetPathName(), cal_file_text(plan), case_file_text(plan))) {
     return refuse(*failed);
@@ -128,10 +136,10 @@ void ComputationPipeline::Make_D_CalFile(int mode) {
     m_tools.enter_tool_mode(kModeNone);
     return;
   }
-  Launch(std::move(block));
+  Launch(std::move(block), std::move(lock));
 }
 
-void ComputationPipeline::Launch(std::unique_ptr<OwnedCalData> block) {
+void ComputationPipeline::Launch(std::unique_ptr<OwnedCalData> block, platform::ComputationLock lock) {
   using namespace pipeline_text;
   // A launcher whose thread still runs lets it run on by itself.
   m_pCalThreads.reset();
@@ -151,9 +159,9 @@ void ComputationPipeline::Launch(std::unique_ptr<OwnedCalData> block) {
     return;
   }
   if (irregular) {
-    m_pCalThreads->IrgThread(m_services.solvers);
+    m_pCalThreads->IrgThread(m_services.solvers, std::move(lock));
   } else {
-    m_pCalThreads->RegThread(m_services.solvers);
+    m_pCalThreads->RegThread(m_services.solvers, std::move(lock));
   }
 }
 

@@ -13,6 +13,7 @@ class CVORN_WINDoc;
 class OwnedCalData;
 class SolverPort;
 namespace platform {
+class ComputationLock;
 class Prompt;
 }
 
@@ -62,7 +63,7 @@ class ComputationPipeline {
 
  private:
   double Angle() const;
-  void Launch(std::unique_ptr<OwnedCalData> block);
+  void Launch(std::unique_ptr<OwnedCalData> block, platform::ComputationLock lock);
   void Tell(const std::string& text, const std::string& caption) const;
 
   CVORN_WINDoc& m_doc;

@@ -1,5 +1,6 @@
 #include "app/core/app_globals.h"
 
+#include "platform/computation_lock.h"
 #include "platform/files.h"
 #include "platform/status_files.h"
 
@@ -13,7 +14,9 @@ std::string start_folder_file(const std::string& name) {
 }
 
 
-void reset_computation_flag() {
+void reset_computation_flag() { platform::reset_stale_calc_status(gSysPath); }
+
+void clear_computation_flag() {
   try {
     platform::write_calc_idle(gSysPath);
   } catch (const platform::FileError&) {

@@ -15,6 +15,11 @@ extern int VERSION_NUMBER;
 std::string start_folder_file(const std::string& name);
 
 
-// Writes "CALC.DAT" of the start folder as "0": no computation runs.
-// Nothing is reported when it cannot be written.
+// The start-up reset: writes "CALC.DAT" of the start folder as "0" unless
+// a computation holds the start folder's computation lock (a "1" without a
+// holder was left by a run that ended without clearing it). Nothing is
+// reported when it cannot be written.
 void reset_computation_flag();
+// Writes "CALC.DAT" as "0" whoever holds the lock: for the end of the
+// program, whose own computations end with it.
+void clear_computation_flag();

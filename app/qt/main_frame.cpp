@@ -372,7 +372,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   }
   // The computations end with the program: nothing may claim they run.
   for (CVORN_WINView* view : computing) view->abandon_computation();
-  if (!computing.empty()) reset_computation_flag();
+  if (!computing.empty()) clear_computation_flag();
   discard_all_modified();
   for (CChildFrame* child : children()) child->may_close = nullptr;
   mdi_->closeAllSubWindows();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "batch_fixture.h"
 #include "platform/headless/scripted_prompt.h"
 #include "solvers/client/solver_libraries.h"
+#include "tests/running_solver_stand_in.h"
 
 namespace {
 
@@ -251,6 +253,9 @@ TEST_F(BatchRunnerTest, StartIsRefusedByCalcDat) {
   for (const Row& row : {Row{"1\r\nother\r\n", "現在【other】を計算中です", StartResult::Busy},
                          Row{"x\r\n", batch_text::kCalcUnreadable, StartResult::CalcUnreadable}}) {
     folder.write_calc(row.bytes);
+    // A "1" counts while its solver runs.
+    std::optional<RunningSolverStandIn> solver;
+    if (row.result == StartResult::Busy) solver.emplace(folder.sys, "other");
     expect_box(batch_text::kComputeCaption, row.text);
     EXPECT_EQ(runner.start(), row.result);
   }
@@ -259,6 +264,31 @@ TEST_F(BatchRunnerTest, StartIsRefusedByCalcDat) {
   EXPECT_EQ(runner.start(), StartResult::CalcMissing);
   EXPECT_FALSE(runner.batch_active());
   EXPECT_TRUE(folder.calls().empty());
+}
+
+TEST_F(BatchRunnerTest, AFlagThatNoRunningSolverHoldsIsStale) {
+  runner.open_cases({folder.write_case("a")});
+  folder.write_calc("1\r\nkilled\r\n");
+  EXPECT_EQ(runner.start(), StartResult::Started);
+  run_batch(runner, solvers);
+  EXPECT_EQ(called_names(), (Rows{"a"}));
+  EXPECT_EQ(read_text(folder.sys + "/CALC.DAT"), "0\r\n");
+}
+
+TEST_F(BatchRunnerTest, ACaseWaitsWhileAnotherProgramComputes) {
+  runner.open_cases({folder.write_case("a"), folder.write_case("b")});
+  EXPECT_EQ(runner.start(), StartResult::Started);
+  finish(next_run());
+  RunningSolverStandIn solver(folder.sys, "other");
+  ASSERT_TRUE(solver.holding());
+  expect_box(batch_text::kComputeCaption, "現在【other】を計算中です");
+  EXPECT_EQ(next_run(), nullptr);
+  EXPECT_EQ(states(), (Rows{"終了", "待ち"}));
+  EXPECT_EQ(called_names(), (Rows{"a"}));
+  solver.end();
+  EXPECT_EQ(runner.start(), StartResult::Started);
+  run_batch(runner, solvers);
+  EXPECT_EQ(called_names(), (Rows{"a", "b"}));
 }
 
 TEST_F(BatchRunnerTest, AMissingSolverLibraryInterruptsTheCase) {

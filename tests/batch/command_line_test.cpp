@@ -8,6 +8,7 @@
 #include "batch_fixture.h"
 #include "platform/headless/scripted_prompt.h"
 #include "solvers/client/solver_libraries.h"
+#include "tests/running_solver_stand_in.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(CommandLineTest, AFailedComputationExitsOneAfterTheRestRan) {
 }
 
 TEST_F(CommandLineTest, ABusyCalcDatExitsTwo) {
-  folder.write_calc("1\r\nother\r\n");
+  RunningSolverStandIn solver(folder.sys, "other");
   prompt.expect(batch_text::kComputeCaption, "現在【other】を計算中です", platform::Answer::Ok);
   EXPECT_EQ(run({folder.write_case("a")}), kExitCalcRefused);
   EXPECT_TRUE(folder.calls().empty());

@@ -12,6 +12,8 @@
 #include "computation/result_import.h"
 #include "fake_solver_port.h"
 #include "plan_fixture.h"
+#include "platform/computation_lock.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "solvers/client/owned_cal_data.h"
 
@@ -104,6 +106,9 @@ TEST(Launch, MissingSolverLibraryIsToldAndKeepsTheOldResults) {
 
 TEST(Launch, RunningComputationOutlivesItsLauncherAndItsView) {
   LaunchPlan p("launch_running");
+  // No computation lock can be made here, so "CALC.DAT" alone decides (the
+  // fake solver leaves it at "0"), as for two different start folders.
+  std::filesystem::create_directory(p.f.startFolder / platform::kComputationLockFile);
   p.solver->hold = true;
   p.ExpectStart();
   auto pipeline = p.f.MakePipeline(p.solver);
@@ -127,6 +132,30 @@ TEST(Launch, RunningComputationOutlivesItsLauncherAndItsView) {
   for (int i = 0; i < 2000 && p.solver->Calls() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_EQ(p.solver->Calls(), 2);
   EXPECT_EQ(p.solver->name, "plan");
+}
+
+TEST(Launch, ASecondStartWhileTheSolverRunsIsRefusedByItsLock) {
+  LaunchPlan p("launch_locked");
+  p.solver->hold = true;
+  p.ExpectStart();
+  auto pipeline = p.f.MakePipeline(p.solver);
+  pipeline->OnKeisanKeisan();
+  ASSERT_TRUE(pipeline->ComputationRunning());
+  // The fake solver leaves "CALC.DAT" at "0": the lock alone tells.
+  ASSERT_EQ(platform::read_file_bytes(p.f.startFolder / "CALC.DAT"), "0\r\n");
+  p.f.prompt.expect(kWaveCaption, std::string(kRunningPrefix) + "plan" + kRunningSuffix, platform::Answer::Ok);
+  pipeline->OnKeisanKeisan();
+  EXPECT_TRUE(p.f.prompt.expect_all_used()) << p.f.prompt.report();
+  EXPECT_EQ(p.f.toolMode, 0);
+  p.solver->Release();
+  wait_for_end(*pipeline);
+  EXPECT_EQ(p.solver->Calls(), 1);
+  // Ended, the solver's lock is free again.
+  p.ExpectStart();
+  pipeline->OnKeisanKeisan();
+  EXPECT_TRUE(p.f.prompt.expect_all_used()) << p.f.prompt.report();
+  wait_for_end(*pipeline);
+  EXPECT_EQ(p.solver->Calls(), 2);
 }
 
 TEST(Launch, LauncherOwnsItsBlockAndItsTexts) {

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/running_solver_stand_in.h"
+
 std::filesystem::path fresh_folder(const std::string& name) {
   const std::filesystem::path folder = std::filesystem::path(TEST_OUTPUT_DIR) / "computation" / name;
   std::filesystem::remove_all(folder);
@@ -127,6 +129,11 @@ void PlanFixture::SaveAs(const std::string& fileName) { ASSERT_TRUE(doc.OnSaveDo
 void PlanFixture::WriteCalcDat(const std::string& content) {
   std::ofstream out(startFolder / "CALC.DAT", std::ios::binary | std::ios::trunc);
   out << content;
+}
+
+void PlanFixture::RunSolverElsewhere(const std::string& name) {
+  solverElsewhere = std::make_shared<RunningSolverStandIn>(startFolder, name);
+  ASSERT_TRUE(solverElsewhere->holding());
 }
 
 std::string PlanFixture::Read(const std::string& fileName) const {

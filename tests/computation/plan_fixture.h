@@ -11,6 +11,8 @@
 #include "platform/headless/scripted_prompt.h"
 #include "solvers/client/solver_port.h"
 
+class RunningSolverStandIn;
+
 // A fresh folder for one test under the test output folder.
 std::filesystem::path fresh_folder(const std::string& name);
 
@@ -53,6 +55,9 @@ class PlanFixture {
   void SaveAs(const std::string& fileName = "plan.kvx");
   // Writes "CALC.DAT" into the start folder.
   void WriteCalcDat(const std::string& content);
+  // Lets a solver stand-in in another process run the computation `name`
+  // from the start folder, until the fixture ends.
+  void RunSolverElsewhere(const std::string& name);
 
   std::string Read(const std::string& fileName) const;
   bool Exists(const std::string& fileName) const;
@@ -75,4 +80,5 @@ class PlanFixture {
   } tools{toolMode};
   int notices = 0;
   int redraws = 0;
+  std::shared_ptr<RunningSolverStandIn> solverElsewhere;
 };

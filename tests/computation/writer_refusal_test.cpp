@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kCalCaption},
         WriterCase{"calc_dat_unreadable", [](PlanFixture& f) { f.WriteCalcDat("x\r\n"); }, kCalcDatMissing,
                    kCalCaption},
-        WriterCase{"calc_dat_busy", [](PlanFixture& f) { f.WriteCalcDat("1\r\nharbour\r\n"); },
+        WriterCase{"calc_dat_busy", [](PlanFixture& f) { f.RunSolverElsewhere("harbour"); },
                    std::string(kRunningPrefix) + "harbour" + kRunningSuffix, kWaveCaption},
         WriterCase{"ratio_0", [](PlanFixture& f) { f.doc.m_Inf.m_nDivRegular = 0; }, kBadDivision, kCalCaption},
         WriterCase{"ratio_negative", [](PlanFixture& f) { f.doc.m_Inf.m_nDivRegular = -2; }, kBadDivision,

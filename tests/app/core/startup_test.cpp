@@ -10,6 +10,7 @@
 #include "platform/headless/memory_profile.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/core/start_folder.h"
+#include "tests/running_solver_stand_in.h"
 
 namespace {
 
@@ -92,6 +93,17 @@ TEST_F(StartUp, RunsItsStepsInOrder) {
   EXPECT_EQ(processes_.runs()[0].folder, folder_.path().string());
   EXPECT_EQ(selmwick_arguments(0), (std::vector<std::string>{"false"}));
   EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
+}
+
+TEST_F(StartUp, AComputationRunningInAnotherProgramKeepsItsFlag) {
+  install_siblings();
+  folder_.put("SYSVER.DAT", "Ver 2.10\r\n");
+  RunningSolverStandIn solver(folder_.path(), "harbour");
+  ASSERT_TRUE(solver.holding());
+  processes_.script({true, 0});
+  auto app = make_app();
+  EXPECT_TRUE(app->InitInstance({}));
+  EXPECT_EQ(folder_.read("CALC.DAT"), "1\r\nharbour\r\n");
 }
 
 TEST_F(StartUp, MissingConverterIsNamedAndEndsTheProgram) {
