@@ -26,7 +26,9 @@ int run_cadrune_command_line(const std::vector<std::string>& arguments) {
     return kExitAllDone;
   }
   platform::InstanceLock lock("Cadrune");
-  if (!lock.acquire()) {
+  // Only another running instance ends this one; without any lock file
+  // the batch runs as it would alone.
+  if (lock.try_acquire() == platform::InstanceLock::Outcome::Held) {
     std::cerr << "Cadrune は既に起動しています。\n";
     return kExitCalcRefused;
   }

@@ -10,6 +10,8 @@ inline constexpr int kPaperSizeCount = 11;
 // True for a paper size of the table (0 to 10): what the document file and
 // the drawing defaults file may hold.
 inline constexpr bool is_paper_size(int paperSize) { return paperSize >= 0 && paperSize < kPaperSizeCount; }
+// Paper orientation: 0 landscape, 1 portrait.
+inline constexpr bool is_paper_orientation(int paperDir) { return paperDir == 0 || paperDir == 1; }
 
 // Short and long side in mm of paper size `paperSize` (0 Ａ０ ... 10 Ｂ５).
 // False, and nothing written, for a size outside 0 to 10.

@@ -4,41 +4,55 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace platform {
 namespace {
 
-std::string default_folder() {
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) return runtime;
-  return "/tmp";
+// The folders a lock file may lie in, with the ending its name gets there.
+std::vector<std::string> default_candidates(const std::string& name) {
+  // Outside a per-user folder the user id keeps users apart.
+  const std::string per_user = name + "-" + std::to_string(getuid()) + ".lock";
+  std::vector<std::string> out;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+    out.push_back(std::string(runtime) + "/" + name + ".lock");
+  out.push_back("/tmp/" + per_user);
+  if (const char* temporary = std::getenv("TMPDIR"); temporary && *temporary && std::string(temporary) != "/tmp")
+    out.push_back(std::string(temporary) + "/" + per_user);
+  return out;
 }
 
 }  // namespace
 
-InstanceLock::InstanceLock(const std::string& name, const std::string& folder) {
-  const std::string dir = folder.empty() ? default_folder() : folder;
-  // Outside a per-user folder the user id keeps users apart.
-  const std::string suffix = folder.empty() && !std::getenv("XDG_RUNTIME_DIR")
-                                 ? "-" + std::to_string(getuid())
-                                 : std::string();
-  path_ = dir + "/" + name + suffix + ".lock";
-}
+InstanceLock::InstanceLock(const std::string& name, const std::string& folder)
+    : candidates_(folder.empty() ? default_candidates(name)
+                                 : std::vector<std::string>{folder + "/" + name + ".lock"}),
+      path_(candidates_.front()) {}
 
 InstanceLock::~InstanceLock() {
   if (fd_ >= 0) close(fd_);
 }
 
-bool InstanceLock::acquire() {
-  if (fd_ >= 0) return true;
-  const int fd = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    close(fd);
-    return false;
+InstanceLock::Outcome InstanceLock::try_acquire() {
+  if (fd_ >= 0) return Outcome::Acquired;
+  for (const std::string& candidate : candidates_) {
+    const int fd = open(candidate.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) continue;  // a folder that is missing or not ours: the next one
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      close(fd);
+      if (error == EWOULDBLOCK) {
+        path_ = candidate;
+        return Outcome::Held;
+      }
+      continue;
+    }
+    path_ = candidate;
+    fd_ = fd;
+    return Outcome::Acquired;
   }
-  fd_ = fd;
-  return true;
+  return Outcome::Unavailable;
 }
 
 }  // namespace platform

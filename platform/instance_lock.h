@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -9,20 +10,32 @@ namespace platform {
 // a crash or a kill), so a dead instance never blocks the next start.
 class InstanceLock {
  public:
+  enum class Outcome {
+    Acquired,     // this process holds the lock now
+    Held,         // another instance holds it
+    Unavailable,  // no lock file could be made in any of the folders
+  };
+
   // The lock file `name`.lock in `folder`; an empty folder means the
-  // user's runtime folder (or the temporary folder).
+  // user's runtime folder, and where no lock file can be made there, the
+  // system's temporary folder (the user id in the name keeps users apart:
+  // "/tmp", then the folder TMPDIR names).
   explicit InstanceLock(const std::string& name, const std::string& folder = {});
   ~InstanceLock();
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
+  // Tries the candidate lock files in order until one can be made.
+  Outcome try_acquire();
   // True when this process now holds the lock; false when another holds
   // it (or the lock file cannot be made).
-  bool acquire();
+  bool acquire() { return try_acquire() == Outcome::Acquired; }
   bool held() const { return fd_ >= 0; }
+  // The lock file held, or the first candidate while none is.
   const std::string& path() const { return path_; }
 
  private:
+  std::vector<std::string> candidates_;
   std::string path_;
   int fd_ = -1;
 };

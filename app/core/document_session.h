@@ -17,8 +17,12 @@ class DocumentSession {
 
   // The file, empty while untitled.
   std::string path() const { return document_.HasPath() ? document_.GetPathName() : std::string(); }
-  // The name shown in the window title: the file name, or "無題".
+  // The name shown in the window title: the file name, or "無題" followed
+  // by the document's untitled number (none while it has none).
   std::string title() const;
+  // The number of an untitled document among those the program made: 1 for
+  // the first, 2 for the next... The file name it suggests stays "無題".
+  void set_untitled_number(int number) { untitled_number_ = number; }
   bool IsModified() const { return document_.IsModified(); }
   void SetModifiedFlag(bool modified = true) { document_.SetModifiedFlag(modified); }
 
@@ -34,4 +38,5 @@ class DocumentSession {
 
  private:
   CVORN_WINDoc document_;
+  int untitled_number_ = 0;
 };

@@ -60,10 +60,11 @@ bool read_drawing_defaults(const std::filesystem::path& file, CVorn_Inf& d) {
     paper = split_numbers(text);
   }
   // The document's ranges hold here too: a paper size outside the table keeps
-  // the paper the record had.
+  // the paper the record had, an orientation that is neither landscape nor
+  // portrait the orientation.
   if (is_paper_size(paper.integer(0))) {
     d.m_nPaperSize = paper.integer(0);
-    d.m_nPaperDir = paper.integer(1);
+    if (is_paper_orientation(paper.integer(1))) d.m_nPaperDir = paper.integer(1);
   }
   if (!line(text)) return true;
   Numbers n = split_numbers(text);

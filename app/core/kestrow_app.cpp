@@ -13,6 +13,10 @@ using platform::Icon;
 
 namespace {
 
+constexpr char kNoInstanceLockCaption[] = "Kestrow";
+constexpr char kNoInstanceLockText[] =
+    "二重起動を確認するためのロックファイルを作成できません。このまま起動します。";
+
 bool exists_ignoring_case(const fs::path& folder, const std::string& name) {
   return platform::resolve_in_folder(folder, name).has_value();
 }
@@ -51,8 +55,17 @@ CVORN_WINApp::CVORN_WINApp(AppServices services, AppShell& shell)
 }
 
 bool CVORN_WINApp::InitInstance(const std::vector<std::string>& arguments) {
-  // A second start ends without a word and touches nothing.
-  if (!services_.instance_lock.acquire()) return false;
+  // A second start ends without a word and touches nothing. Where no
+  // lock can be made at all, the program starts and says so.
+  switch (services_.instance_lock.try_acquire()) {
+    case platform::InstanceLock::Outcome::Held:
+      return false;
+    case platform::InstanceLock::Outcome::Unavailable:
+      services_.prompt.tell(kNoInstanceLockText, kNoInstanceLockCaption, Icon::Exclamation);
+      break;
+    case platform::InstanceLock::Outcome::Acquired:
+      break;
+  }
 
   const fs::path here = fs::current_path();
   for (const char* program : {kTovrane, kOstrel}) {

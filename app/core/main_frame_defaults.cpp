@@ -4,9 +4,12 @@
 #include <system_error>
 
 #include "app/core/app_globals.h"
+#include "platform/files.h"
 
 MainFrameDefaults::MainFrameDefaults(CVorn_Inf& defaults) : defaults_(defaults) {
-  const std::filesystem::path file = std::filesystem::current_path() / kDrawingDefaultsFileName;
+  const std::filesystem::path here = std::filesystem::current_path();
+  // The file's name is matched without regard to letter case.
+  const std::filesystem::path file = platform::path_in_folder(here, kDrawingDefaultsFileName);
   std::error_code error;
   if (std::filesystem::exists(file, error) || error) {
     read_drawing_defaults(file, defaults_);
@@ -20,8 +23,8 @@ MainFrameDefaults::MainFrameDefaults(CVorn_Inf& defaults) : defaults_(defaults) 
 MainFrameDefaults::~MainFrameDefaults() {
   // Before start-up has remembered the start folder, the current folder
   // still is the start folder.
-  const std::filesystem::path file = gSysPath.empty()
-                                         ? std::filesystem::current_path() / kDrawingDefaultsFileName
-                                         : std::filesystem::path(start_folder_file(kDrawingDefaultsFileName));
+  const std::filesystem::path folder =
+      gSysPath.empty() ? std::filesystem::current_path() : std::filesystem::path(gSysPath);
+  const std::filesystem::path file = platform::path_in_folder(folder, kDrawingDefaultsFileName);
   write_drawing_defaults(file, defaults_, VERSION_NUMBER);
 }

@@ -227,6 +227,8 @@ std::vector<CChildFrame*> CMainFrame::children() const {
 bool CMainFrame::OnFileNew() {
   std::shared_ptr<DocumentSession> document = factories_.document();
   if (!document->OnNewDocument()) return false;
+  // Untitled documents are numbered in the order they were made.
+  document->set_untitled_number(++untitled_count_);
   add_window(std::move(document));
   return true;
 }

@@ -90,6 +90,7 @@ class CMainFrame : public QMainWindow {
   platform::Profile& profile_;
   const platform::CommandTable& app_commands_;
   Factories factories_;
+  int untitled_count_ = 0;  // untitled documents made so far
   platform::CommandTable frame_commands_;
   platform::CommandRouter router_;
   std::unique_ptr<platform::ActionSet> actions_;

@@ -13,7 +13,8 @@
 
 int run_cadrune_window(int argc, char** argv) {
   platform::InstanceLock lock("Cadrune");
-  if (!lock.acquire()) return 0;
+  // Only another running instance ends this one.
+  if (lock.try_acquire() == platform::InstanceLock::Outcome::Held) return 0;
   QApplication app(argc, argv);
   platform::install_japanese_qt_texts(app);
   std::error_code ec;

@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "platform/commands.h"
 #include "platform/headless/memory_profile.h"
 #include "platform/headless/queued_poster.h"
@@ -72,6 +76,42 @@ TEST_F(InstanceLockTest, SecondHolderIsRefusedUntilTheFirstIsGone) {
   EXPECT_FALSE(second.acquire());
   first.reset();
   EXPECT_TRUE(second.acquire());
+}
+
+// Sets an environment variable for a test's life.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value, 1);
+  }
+  ~ScopedEnvironment() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST_F(InstanceLockTest, AMissingRuntimeFolderFallsBackToTheTemporaryFolder) {
+  ScopedEnvironment runtime("XDG_RUNTIME_DIR", "/nonexistent/dir");
+  InstanceLock first("KestrowFallbackTest");
+  EXPECT_EQ(first.try_acquire(), InstanceLock::Outcome::Acquired);
+  EXPECT_EQ(first.path().rfind("/tmp/KestrowFallbackTest-", 0), 0u) << first.path();
+  // Another instance finds it there.
+  InstanceLock second("KestrowFallbackTest");
+  EXPECT_EQ(second.try_acquire(), InstanceLock::Outcome::Held);
+}
+
+TEST_F(InstanceLockTest, NoFolderForTheLockIsToldApartFromAnotherInstance) {
+  InstanceLock lock("Kestrow", "/nonexistent/dir");
+  EXPECT_EQ(lock.try_acquire(), InstanceLock::Outcome::Unavailable);
+  EXPECT_FALSE(lock.held());
 }
 
 TEST_F(InstanceLockTest, LockOfAKilledProcessIsFree) {

@@ -134,6 +134,28 @@ TEST(DrawingDefaultsFile, ValuesTheDocumentWouldRefuseKeepTheirDefaults) {
   EXPECT_EQ(reopened.LoadKvxBytes(doc.StoreKvxBytes()), KvxRead::Loaded);
 }
 
+TEST(DrawingDefaultsFile, AnOrientationOutsideItsTwoValuesKeepsTheDefault) {
+  TemporaryStartFolder folder("defaults_orientation");
+  for (const char* orientation : {"2", "-1", "99999999999"}) {
+    folder.put("ZUMENINI.DAT", std::string("4\r\n4,") + orientation + "\r\n");
+    CVorn_Inf d;
+    ASSERT_TRUE(read_drawing_defaults(folder.path() / "ZUMENINI.DAT", d));
+    EXPECT_EQ(d.m_nPaperSize, 4) << orientation;
+    EXPECT_EQ(d.m_nPaperDir, 0) << orientation;
+  }
+}
+
+TEST(DrawingDefaultsFile, AFileNamedInAnotherLetterCaseIsReadAndWrittenBack) {
+  TemporaryStartFolder folder("defaults_case");
+  folder.put("zumenini.dat", "4\r\n4,1\r\n");
+  CVorn_Inf d;
+  { MainFrameDefaults frame(d); }
+  EXPECT_EQ(d.m_nPaperSize, 4);
+  EXPECT_EQ(d.m_nPaperDir, 1);
+  EXPECT_FALSE(folder.has("ZUMENINI.DAT"));
+  EXPECT_EQ(folder.read("zumenini.dat").substr(0, 8), "4\r\n4,1\r\n");
+}
+
 TEST(DrawingDefaultsFile, HugeMarginsPrintANewDocument) {
   TemporaryStartFolder folder("defaults_margins");
   folder.put("ZUMENINI.DAT", "4\r\n3,0\r\n99999999999,99999999999,99999999999,99999999999\r\n257,400\r\n");

@@ -106,6 +106,18 @@ TEST_F(StartUp, AComputationRunningInAnotherProgramKeepsItsFlag) {
   EXPECT_EQ(folder_.read("CALC.DAT"), "1\r\nharbour\r\n");
 }
 
+TEST_F(StartUp, NoSingleInstanceLockIsToldAndStartUpGoesOn) {
+  install_siblings();
+  folder_.put("SYSVER.DAT", "Ver 2.10\r\n");
+  processes_.script({true, 0});
+  platform::InstanceLock nowhere("Kestrow", (folder_.path() / "missing" / "dir").string());
+  prompt_.expect("Kestrow", "二重起動を確認するためのロックファイルを作成できません。このまま起動します。", Answer::Ok);
+  CVORN_WINApp app(AppServices{prompt_, processes_, profile_, nowhere, ""}, shell_);
+  EXPECT_TRUE(app.InitInstance({}));
+  EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
+  EXPECT_EQ(shell_.steps.size(), 5u);
+}
+
 TEST_F(StartUp, MissingConverterIsNamedAndEndsTheProgram) {
   struct Case {
     std::vector<std::string> present;

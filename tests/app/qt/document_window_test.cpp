@@ -148,7 +148,7 @@ TEST_F(DocumentWindow, TitlesFollowTheDesktopsMdiConventions) {
 TEST_F(DocumentWindow, SaveAsRenamesTheWindowAndTheFrame) {
   frame_->show();
   ASSERT_TRUE(frame_->OnFileNew());
-  EXPECT_EQ(title(), QString::fromUtf8("Kestrow - [無題]"));
+  EXPECT_EQ(title(), QString::fromUtf8("Kestrow - [無題1]"));
   const QString chosen = QString::fromStdString((folder_.path() / "bay.kvx").string());
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());

@@ -57,7 +57,24 @@ TEST_F(MainWindow, SwitchesToTheDocumentMenuWhileADocumentWindowIsOpen) {
   EXPECT_EQ(titles[0], QString::fromUtf8("ﾌｧｲﾙ(&F)"));
   EXPECT_EQ(titles[10], QString::fromUtf8("ｳｨﾝﾄﾞｳ(&W)"));
   // The only window fills the area: its name in brackets.
-  EXPECT_EQ(frame_->windowTitle(), QString::fromUtf8("Kestrow - [無題]"));
+  EXPECT_EQ(frame_->windowTitle(), QString::fromUtf8("Kestrow - [無題1]"));
+}
+
+TEST_F(MainWindow, UntitledDocumentsAreNumberedInTheOrderTheyWereMade) {
+  ASSERT_TRUE(frame_->OnFileNew());
+  CChildFrame* first = frame_->active_child();
+  ASSERT_TRUE(frame_->OnFileNew());
+  CChildFrame* second = frame_->active_child();
+  ASSERT_NE(first, second);
+  frame_->idle_update();
+  EXPECT_EQ(first->windowTitle(), QString::fromUtf8("無題1"));
+  EXPECT_EQ(second->windowTitle(), QString::fromUtf8("無題2"));
+  // A closed one's number is not given again.
+  second->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(frame_->OnFileNew());
+  frame_->idle_update();
+  EXPECT_EQ(frame_->active_child()->windowTitle(), QString::fromUtf8("無題3"));
 }
 
 TEST_F(MainWindow, EveryMenuCommandIdExistsWithItsText) {
@@ -184,7 +201,7 @@ TEST_F(MainWindow, ClosingAModifiedDocumentAsksToSaveAndCancelKeepsItsWindow) {
   frame_->show();
   CChildFrame* child = frame_->active_child();
   child->document().SetModifiedFlag(true);
-  const std::string question = "無題 への変更を保存しますか?";
+  const std::string question = "無題1 への変更を保存しますか?";
   prompt_.expect("Kestrow", question, platform::Answer::Cancel, platform::Buttons::YesNoCancel);
   child->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
