@@ -27,28 +27,40 @@ import sys
 # solver libraries and the two small programs stand on the platform only.
 KESTROW_BELOW_EDITING = ["display", "computation/results", "computation", "computation/contours",
                          "model", "platform"]
+# The solvers' numerics by concern: the threading at the bottom, the dense
+# LU over it, the boundary-element system over both; the options, progress
+# sink and vector forms of the folder itself under all three.
+NUMERICS = "solvers/common/numerics"
+NUMERICS_THREADING = NUMERICS + "/threading"
+NUMERICS_LU = NUMERICS + "/dense_lu"
+NUMERICS_BEM = NUMERICS + "/boundary_elements"
+SOLVERS_COMMON = ["solvers/common", NUMERICS, NUMERICS_THREADING, NUMERICS_LU, NUMERICS_BEM]
 ALLOWED = {
     "platform": [],
     "platform/qt": ["platform"],
     "platform/headless": ["platform"],
-    "solvers/common": ["platform"],
-    "solvers/client": ["solvers/common", "platform"],
-    "solvers/irregular": ["solvers/common", "platform"],
-    "solvers/regular": ["solvers/common", "platform"],
+    NUMERICS: ["platform"],
+    NUMERICS_THREADING: [NUMERICS, "platform"],
+    NUMERICS_LU: [NUMERICS_THREADING, NUMERICS, "platform"],
+    NUMERICS_BEM: [NUMERICS_LU, NUMERICS_THREADING, NUMERICS, "platform"],
+    "solvers/common": SOLVERS_COMMON[1:] + ["platform"],
+    "solvers/client": SOLVERS_COMMON + ["platform"],
+    "solvers/irregular": SOLVERS_COMMON + ["platform"],
+    "solvers/regular": SOLVERS_COMMON + ["platform"],
     "model": ["platform"],
     "computation/contours": ["model", "platform"],
-    "computation": ["model", "solvers/client", "solvers/common", "platform"],
+    "computation": ["model", "solvers/client"] + SOLVERS_COMMON + ["platform"],
     "computation/results": ["computation", "computation/contours", "model", "platform"],
     "display": ["computation/results", "computation", "computation/contours", "model", "platform"],
     "editing": KESTROW_BELOW_EDITING,
-    "app/core": ["editing"] + KESTROW_BELOW_EDITING + ["solvers/client", "solvers/common"],
+    "app/core": ["editing"] + KESTROW_BELOW_EDITING + ["solvers/client"] + SOLVERS_COMMON,
     "app/qt": ["app/core", "editing"] + KESTROW_BELOW_EDITING
-              + ["solvers/client", "solvers/common", "platform/qt"],
+              + ["solvers/client"] + SOLVERS_COMMON + ["platform/qt"],
     "app": ["app/core", "app/qt", "editing"] + KESTROW_BELOW_EDITING
-           + ["solvers/client", "solvers/common", "platform/qt"],
-    "batch": ["solvers/client", "solvers/common", "platform"],
-    "batch/qt": ["batch", "solvers/client", "solvers/common", "platform", "platform/qt"],
-    "batch/app": ["batch", "batch/qt", "solvers/client", "solvers/common", "platform", "platform/qt"],
+           + ["solvers/client"] + SOLVERS_COMMON + ["platform/qt"],
+    "batch": ["solvers/client"] + SOLVERS_COMMON + ["platform"],
+    "batch/qt": ["batch", "solvers/client"] + SOLVERS_COMMON + ["platform", "platform/qt"],
+    "batch/app": ["batch", "batch/qt", "solvers/client"] + SOLVERS_COMMON + ["platform", "platform/qt"],
     "depthcalc": ["platform"],
     "depthcalc/qt": ["depthcalc", "platform", "platform/qt"],
     "depthcalc/program": ["depthcalc", "depthcalc/qt", "platform", "platform/qt"],
@@ -79,9 +91,7 @@ def unit(path):
 
 
 def source_files(root):
-    for top in sorted(ALLOWED):
-        if "/" in top:
-            continue
+    for top in sorted({folder.split("/")[0] for folder in ALLOWED}):
         base = os.path.join(root, top)
         for folder, dirs, files in os.walk(base):
             dirs.sort()

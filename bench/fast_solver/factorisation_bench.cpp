@@ -34,12 +34,12 @@
 #include <vector>
 
 #include "bench/fast_solver/lapack_solve.h"
-#include "solvers/common/numerics/backward_pass.h"
-#include "solvers/common/numerics/blas_threads.h"
-#include "solvers/common/numerics/blocked_lu.h"
-#include "solvers/common/numerics/column_panel.h"
-#include "solvers/common/numerics/complex_solve.h"
-#include "solvers/common/numerics/reference_lu.h"
+#include "solvers/common/numerics/dense_lu/backward_pass.h"
+#include "solvers/common/numerics/threading/blas_threads.h"
+#include "solvers/common/numerics/dense_lu/blocked_lu.h"
+#include "solvers/common/numerics/dense_lu/column_panel.h"
+#include "solvers/common/numerics/dense_lu/complex_solve.h"
+#include "solvers/common/numerics/dense_lu/reference_lu.h"
 
 namespace solver {
 namespace {

@@ -36,7 +36,7 @@
 #include "bench/fast_solver/phase_clock.h"
 #include "bench/fast_solver/timed_run.h"
 #include "platform/files.h"
-#include "solvers/common/numerics/numeric_functions.h"
+#include "solvers/common/numerics/boundary_elements/numeric_functions.h"
 #include "solvers/regular/pellorn_computation.h"
 #include "tests/solvers/common/cal_text.h"
 #include "tests/solvers/common/cylinder_series.h"

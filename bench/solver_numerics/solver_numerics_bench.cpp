@@ -9,9 +9,9 @@
 #include <complex>
 #include <vector>
 
-#include "solvers/common/numerics/bem_system.h"
-#include "solvers/common/numerics/complex_solve.h"
-#include "solvers/common/numerics/elements.h"
+#include "solvers/common/numerics/boundary_elements/bem_system.h"
+#include "solvers/common/numerics/dense_lu/complex_solve.h"
+#include "solvers/common/numerics/boundary_elements/elements.h"
 
 namespace solver {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "solvers/common/numerics/numeric_functions.h"
+#include "solvers/common/numerics/boundary_elements/numeric_functions.h"
 
 namespace solver {
 namespace {

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "solvers/common/numerics/numeric_functions.h"
-#include "solvers/common/numerics/parallel_evaluation.h"
+#include "solvers/common/numerics/boundary_elements/numeric_functions.h"
+#include "solvers/common/numerics/boundary_elements/parallel_evaluation.h"
 #include "solvers/common/numerics/solver_options.h"
-#include "solvers/common/numerics/system_memory.h"
+#include "solvers/common/numerics/boundary_elements/system_memory.h"
 #include "solvers/irregular/component_division.h"
 #include "solvers/irregular/sulvane_listing.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "solvers/common/entry_frame.h"
-#include "solvers/common/numerics/bem_system.h"
-#include "solvers/common/numerics/parallel_evaluation.h"
+#include "solvers/common/numerics/boundary_elements/bem_system.h"
+#include "solvers/common/numerics/boundary_elements/parallel_evaluation.h"
 #include "solvers/common/numerics/solver_options.h"
 #include "solvers/irregular/wave_accumulators.h"
 

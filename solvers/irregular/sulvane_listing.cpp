@@ -3,7 +3,7 @@
 #include <string>
 
 #include "solvers/common/files/fixed_fields.h"
-#include "solvers/common/numerics/numeric_functions.h"
+#include "solvers/common/numerics/boundary_elements/numeric_functions.h"
 
 namespace solver {
 namespace {

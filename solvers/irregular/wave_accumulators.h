@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "solvers/common/numerics/zone_model.h"
+#include "solvers/common/numerics/boundary_elements/zone_model.h"
 
 namespace solver {
 

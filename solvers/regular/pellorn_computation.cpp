@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "solvers/common/files/data_listing.h"
-#include "solvers/common/numerics/numeric_functions.h"
+#include "solvers/common/numerics/boundary_elements/numeric_functions.h"
 #include "solvers/common/numerics/solver_options.h"
-#include "solvers/common/numerics/spent_factor_rows.h"
-#include "solvers/common/numerics/system_memory.h"
+#include "solvers/common/numerics/boundary_elements/spent_factor_rows.h"
+#include "solvers/common/numerics/boundary_elements/system_memory.h"
 #include "solvers/regular/pellorn_listing.h"
 
 namespace solver {

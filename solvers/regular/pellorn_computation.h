@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "solvers/common/entry_frame.h"
-#include "solvers/common/numerics/bem_system.h"
+#include "solvers/common/numerics/boundary_elements/bem_system.h"
 
 namespace solver {
 

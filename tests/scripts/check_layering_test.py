@@ -25,6 +25,16 @@ CASES = [
     ("clean", "known_upward.txt", 0, ["note: known violation no longer present, remove it from the "
                                       "exceptions: platform/files.cpp -> model/plan.h"]),
     ("cycle", "known_cycle.txt", 1, ["include cycle between model/plan, model/point:"], ["display/", "note:"]),
+    # The solvers' numerics: the dense LU under the boundary-element system,
+    # the threading under both; the system on both passes.
+    ("numerics", None, 1, [
+        'solvers/common/numerics/dense_lu/lu.cpp:2: include "solvers/common/numerics/boundary_elements/system.h": '
+        'solvers/common/numerics/dense_lu/ may not include solvers/common/numerics/boundary_elements/',
+        'solvers/common/numerics/threading/team.cpp:2: include "solvers/common/numerics/dense_lu/lu.h": '
+        'solvers/common/numerics/threading/ may not include solvers/common/numerics/dense_lu/',
+        'solvers/common/numerics/threading/pool.cpp:1: include "solvers/common/numerics/boundary_elements/system.h": '
+        'solvers/common/numerics/threading/ may not include solvers/common/numerics/boundary_elements/',
+        "layering check failed: 3 problem(s)"], ["assembly.cpp"]),
 ]
 
 

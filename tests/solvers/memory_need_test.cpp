@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "solvers/common/numerics/solver_options.h"
-#include "solvers/common/numerics/system_memory.h"
+#include "solvers/common/numerics/boundary_elements/system_memory.h"
 #include "solvers/irregular/sulvane_computation.h"
 #include "solvers/regular/pellorn_computation.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/text.h"
 #include "solvers/common/files/fixed_fields.h"
-#include "solvers/common/numerics/elements.h"
+#include "solvers/common/numerics/boundary_elements/elements.h"
 
 namespace solver {
 namespace {

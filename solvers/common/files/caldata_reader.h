@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "solvers/common/numerics/zone_model.h"
+#include "solvers/common/numerics/boundary_elements/zone_model.h"
 
 namespace solver {
 

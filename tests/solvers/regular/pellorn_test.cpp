@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
-#include "solvers/common/numerics/numeric_functions.h"
+#include "solvers/common/numerics/boundary_elements/numeric_functions.h"
 #include "tests/solvers/common/cal_text.h"
 #include "tests/solvers/common/caldata_counts.h"
 #include "tests/solvers/common/cylinder_series.h"

@@ -1,0 +1,3 @@
+#include "solvers/common/numerics/dense_lu/lu.h"
+#include "solvers/common/numerics/threading/team.h"
+#include "solvers/common/numerics/options.h"

@@ -1,0 +1,1 @@
+#include "solvers/common/numerics/boundary_elements/system.h"
