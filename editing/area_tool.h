@@ -10,11 +10,6 @@
 
 #include "editing/tool_family.h"
 
-// The largest number of mesh nodes an area may hold (the evaluation points
-// a computation-data file can list), and the refusal of a larger one.
-inline constexpr long kMeshNodeLimit = 99999;
-inline constexpr char kTooManyNodesText[] = "メッシュ数が99999点を超えました。計算を中断します";
-inline constexpr char kTooManyNodesCaption[] = "ＣＡＬデータ作成";
 // The question before an area change discards results.
 inline constexpr char kAreaDiscardsResultsText[] = "計算領域を変更すると計算結果は破棄されます。変更しますか？";
 inline constexpr char kAreaDiscardsResultsCaption[] = "Kestrow";

@@ -164,6 +164,12 @@ std::vector<int> block_run(const CVORN_WINDoc& doc, int first, int last) {
   return run;
 }
 
+bool changes_line_type(const CLine& table, const std::vector<int>& lines, int type) {
+  if (type < 0 || type >= kLineTypeCount) return false;
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](int l) { return table.InUse(l) && table.GetZokusei(l).GetHtbl() != type; });
+}
+
 void set_line_type(CVORN_WINDoc& doc, const std::vector<int>& lines, int type) {
   if (type < 0 || type >= kLineTypeCount) return;
   for (int l : lines) {

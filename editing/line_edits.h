@@ -14,6 +14,7 @@
 
 #include "model/point.h"
 
+class CLine;
 class CLineZokusei;
 class CVORN_WINDoc;
 
@@ -76,6 +77,9 @@ bool re_endable(const CVORN_WINDoc& doc, int point);
 // `last`, passing from the block's last line to its first; empty when no
 // such block holds both.
 std::vector<int> block_run(const CVORN_WINDoc& doc, int first, int last);
+
+// True when set_line_type would give a line of `lines` another type.
+bool changes_line_type(const CLine& table, const std::vector<int>& lines, int type);
 
 // Each line of `lines` takes line type `type` and, as its reflection
 // coefficient, the settings' coefficient of that type. A type outside 0 to

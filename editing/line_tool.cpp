@@ -9,7 +9,9 @@
 #include "editing/tool_feedback.h"
 #include "editing/tool_machine.h"
 #include "editing/tool_marks.h"
+#include "model/computation_conditions.h"
 #include "model/gamen.h"
+#include "model/result_presence.h"
 #include "model/tool_state.h"
 #include "model/vorn_windoc.h"
 #include "platform/draw_scope.h"
@@ -408,8 +410,21 @@ void LineTool::run_line_type_dialog(const std::vector<int>& lines, int type) {
   dialog.Open();
   if (!hansya_ || !hansya_(dialog)) return;
   const std::unique_ptr<PlanEdit> edit = begin_edit();
+  // A new type or coefficient of a boundary changes what the results were
+  // computed with: with results the user is asked first, and No keeps the
+  // types and the coefficients in use.
+  const LineTypesInUse inUse = line_types_in_use(doc.m_Line);
+  const bool running = host_.computation_running();
+  const bool changes = changes_line_type(doc.m_Line, lines, dialog.m_nLineType) ||
+                       coefficients_in_use_differ(doc.m_Inf.m_dReflect, dialog.m_dHn, inUse);
+  const bool keep = changes && !discard_agreed(doc, running, host_.prompt(), kConditionsDiscardResultsText);
+  if (keep) {
+    restore_coefficients_in_use(dialog.m_dHn, doc.m_Inf.m_dReflect, inUse);
+  } else if (changes && has_results(doc, running)) {
+    edit->discard_results();
+  }
   std::copy(dialog.m_dHn.begin(), dialog.m_dHn.end(), std::begin(doc.m_Inf.m_dReflect));
-  set_line_type(doc, lines, dialog.m_nLineType);
+  if (!keep) set_line_type(doc, lines, dialog.m_nLineType);
   edit->apply();
 }
 

@@ -4,6 +4,7 @@
 #include "editing/screen_rotation.h"
 #include "editing/tool_feedback.h"
 #include "model/gamen.h"
+#include "model/result_presence.h"
 #include "model/tool_state.h"
 #include "model/vorn_windoc.h"
 
@@ -55,12 +56,13 @@ void RotationTool::turn_towards(const platform::ViewEvent& e) {
   reset_rubber(t);
   t.m_nToolMode = kPivot;
   // With results the user may keep them and the screen as it is.
-  if (!turn_allowed(doc, host_.prompt())) {
+  const bool running = host_.computation_running();
+  if (!turn_allowed(doc, running, host_.prompt())) {
     host_.redraw();
     return;
   }
   PlanEdit edit(doc, [this] { host_.plan_changed(); });
-  if (has_result_values(doc)) edit.discard_results();
+  if (has_results(doc, running)) edit.discard_results();
   apply_screen_turn(doc, host_.screen(), *turn);
   edit.apply();
 }

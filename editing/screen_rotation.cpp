@@ -5,9 +5,9 @@
 
 #include "model/gamen.h"
 #include "model/geometry.h"
+#include "model/result_presence.h"
 #include "model/rounding.h"
 #include "model/vorn_windoc.h"
-#include "platform/prompt.h"
 
 namespace {
 
@@ -49,19 +49,12 @@ std::optional<ScreenTurn> turn_for_click(const CGamen& gamen, CPointD pivot, CPo
   return result;
 }
 
-bool has_result_values(const CVORN_WINDoc& doc) {
-  return doc.m_DigitalMap.GetmsCount() > 0 || doc.m_DigitalMap.GetalCount() > 0;
+bool turn_allowed(const CVORN_WINDoc& doc, bool computation_running, platform::Prompt& prompt) {
+  return discard_agreed(doc, computation_running, prompt, kTurnDiscardsResultsText);
 }
 
-bool turn_allowed(const CVORN_WINDoc& doc, platform::Prompt& prompt) {
-  return !has_result_values(doc) || prompt.ask(kTurnDiscardsResultsText, kTurnDiscardsResultsCaption,
-                                        platform::Buttons::YesNo, platform::Icon::Question) == platform::Answer::Yes;
-}
-
-bool may_turn_screen(CVORN_WINDoc& doc, platform::Prompt& prompt) {
-  if (!turn_allowed(doc, prompt)) return false;
-  if (has_result_values(doc)) doc.PltDatClr();
-  return true;
+bool may_turn_screen(CVORN_WINDoc& doc, bool computation_running, platform::Prompt& prompt) {
+  return discard_results_if_agreed(doc, computation_running, prompt, kTurnDiscardsResultsText);
 }
 
 void apply_screen_turn(CVORN_WINDoc& doc, CGamen& gamen, const ScreenTurn& turn) {

@@ -18,7 +18,6 @@ class Prompt;
 
 // The question before a turn while results exist (Yes/No, caption "Kestrow").
 inline constexpr char kTurnDiscardsResultsText[] = "画面を回転すると計算結果は破棄されます。回転しますか？";
-inline constexpr char kTurnDiscardsResultsCaption[] = "Kestrow";
 
 // A screen angle in degrees brought into (0.1, 360] by whole turns (an
 // angle below 0.1 becomes 360), less 360: the stored form, between -359.9
@@ -38,15 +37,14 @@ struct ScreenTurn {
 // the pivot's own pixel (no direction).
 std::optional<ScreenTurn> turn_for_click(const CGamen& gamen, CPointD pivot, CPointD click);
 
-// True while the document holds results (mesh or element values).
-bool has_result_values(const CVORN_WINDoc& doc);
+// Before a turn: true when it may go ahead, without results (held,
+// waiting to be read or being computed) or when the user answers Yes to
+// discarding them.
+bool turn_allowed(const CVORN_WINDoc& doc, bool computation_running, platform::Prompt& prompt);
 
-// Before a turn: true when it may go ahead, without results or when the
-// user answers Yes to discarding them.
-bool turn_allowed(const CVORN_WINDoc& doc, platform::Prompt& prompt);
-
-// The same, and on Yes the results are discarded (as a mesh change does).
-bool may_turn_screen(CVORN_WINDoc& doc, platform::Prompt& prompt);
+// The same, and on Yes the results are discarded whole (as a mesh change
+// does), so that none computed on the old area is read onto the turned one.
+bool may_turn_screen(CVORN_WINDoc& doc, bool computation_running, platform::Prompt& prompt);
 
 // The turn on the transform and the document's screen angle (the caller
 // marks the document modified).

@@ -30,6 +30,9 @@ class ToolHost {
   // The plan changed: the document is marked modified and every view of it
   // repaints.
   virtual void plan_changed() = 0;
+  // True while a computation started for the document still runs (its
+  // results belong to the present area and conditions).
+  virtual bool computation_running() const = 0;
   // Fits the whole plan into the window and repaints.
   virtual void fit_whole_plan() = 0;
 };

@@ -1,7 +1,9 @@
 #include "model/tool_modes.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "model/command_ids.h"
 
@@ -294,9 +296,11 @@ long drag_mesh_count(int width_px, int height_px, double pitch_m, double scale_p
   if (pitch_m < 0.0001) return 0;
   const double p = pitch_m * scale_px_per_m;
   if (p <= 0.0) return 0;
-  const long nx = static_cast<long>(width_px / p + 0.5) + 1;
-  const long ny = static_cast<long>(height_px / p + 0.5) + 1;
-  return nx * ny;
+  // At a small scale the counts may pass what a long holds: the product is
+  // taken in doubles and held to it.
+  const double nodes = (std::trunc(width_px / p + 0.5) + 1) * (std::trunc(height_px / p + 0.5) + 1);
+  constexpr double kLongMax = static_cast<double>(std::numeric_limits<long>::max());
+  return nodes < kLongMax ? static_cast<long>(nodes) : std::numeric_limits<long>::max();
 }
 
 std::string tool_mode_prompt(int mode, long mesh_count) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/core/dialog_exchange.h"
+#include "computation/area_node_bound.h"
 #include "computation/evaluation_limit.h"
 #include "computation/results/dialog_numbers.h"
 #include "display/compass_card.h"
@@ -331,6 +332,12 @@ bool CSys_Keisan::CheckUsableValues() {
     // it is not held against the user.
     if (limit.applies != WaveTypes::Both && limit.applies != inForce) continue;
     if (!check_range(dialog, prompt(), limit.id, limit.value, limit.range, limit.whole)) return false;
+  }
+  // The same bound on the whole area as the drag of the area tool.
+  if (!noArea && !area_within_bound(dialog.m_nMeshCountX, dialog.m_nMeshCountY)) {
+    prompt().tell(kAreaTooLargeText, caption(), platform::Icon::Exclamation);
+    request_focus(K::kMeshCountX);
+    return false;
   }
   return true;
 }

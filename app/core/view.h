@@ -197,7 +197,7 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   // The progress host the solver libraries are to show their box through
   // (the GUI's in the program; null: their terminal host).
   const SolverProgressHost* progress_host = nullptr;
-  bool computation_running() const { return computation.running && computation.running(); }
+  bool computation_running() const override { return computation.running && computation.running(); }
   void abandon_computation() {
     if (computation.abandon) computation.abandon();
   }

@@ -62,16 +62,20 @@ void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaul
   view.m_Gamen.GetAngle(angle);
   CSys_Zumen dlg(prompt, defaults);
   exchange_zumen(Exchange::ToDialog, doc.m_Inf, dlg);
-  dlg.m_nRotation = truncated_int(-angle);
+  const int shown = truncated_int(-angle);
+  dlg.m_nRotation = shown;
   dlg.Open();
-  const bool accepted = run && run(dlg);
-  // A turn moves the computation area with the screen: with results the
-  // user is asked first, and No keeps everything as it was.
-  const bool turns = accepted && -dlg.m_nRotation != angle;
-  if (accepted && (!turns || may_turn_screen(doc, prompt))) {
+  if (run && run(dlg)) {
+    // Only a rotation the user typed turns the screen. A turn moves the
+    // computation area with it: with results the user is asked first, and
+    // No keeps the rotation as it was while the other values are taken.
+    const bool turns =
+        dlg.m_nRotation != shown && may_turn_screen(doc, view.computation_running(), prompt);
     exchange_zumen(Exchange::FromDialog, doc.m_Inf, dlg);
-    view.m_Gamen.SetAngle(-dlg.m_nRotation);
-    doc.m_Inf.m_dScreenAngle = -dlg.m_nRotation;
+    if (turns) {
+      view.m_Gamen.SetAngle(-dlg.m_nRotation);
+      doc.m_Inf.m_dScreenAngle = -dlg.m_nRotation;
+    }
     doc.m_Inf.CalFrameSize();
     cal_ave(doc);
     doc.SetModifiedFlag();

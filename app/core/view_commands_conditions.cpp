@@ -1,6 +1,8 @@
 #include "app/core/view_commands_conditions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "app/core/sen_settei_dialog.h"
@@ -9,6 +11,8 @@
 #include "app/core/view.h"
 #include "computation/results/averages.h"
 #include "model/command_ids.h"
+#include "model/computation_conditions.h"
+#include "model/result_presence.h"
 #include "model/vorn_windoc.h"
 #include "model/whole_numbers.h"
 #include "platform/text.h"
@@ -68,8 +72,15 @@ void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, const KeisanDial
   dlg.Open();
   if (run && run(dlg)) {
     const CCalArea before = doc.m_CalArea;
+    const CVorn_Inf conditions = doc.m_Inf;
     exchange_keisan(Exchange::FromDialog, doc.m_Inf, doc.m_CalArea, dlg);
-    if (mesh_changed(before, doc.m_CalArea)) doc.PltDatClr();
+    if (mesh_changed(before, doc.m_CalArea)) {
+      doc.PltDatClr();
+    } else if (computation_conditions_differ(conditions, doc.m_Inf) &&
+               !discard_results_if_agreed(doc, view.computation_running(), prompt, kConditionsDiscardResultsText)) {
+      // The results keep the conditions they were computed with.
+      restore_computation_conditions(doc.m_Inf, conditions);
+    }
     cal_ave(doc);
     doc.SetModifiedFlag();
   }
@@ -85,10 +96,18 @@ void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, const SenDialogRunn
   }
   dlg.Open();
   if (run && run(dlg)) {
+    double coefficients[kLineTypeCount];
     for (int k = 0; k < CSen_settei::kRows; ++k) {
-      doc.m_Inf.m_dReflect[k] = dlg.m_dHn[k];
+      coefficients[k] = dlg.m_dHn[k];
       doc.m_Inf.m_nLineStyle[k] = dlg.m_nStyle[k];
     }
+    const LineTypesInUse inUse = line_types_in_use(doc.m_Line);
+    if (coefficients_in_use_differ(doc.m_Inf.m_dReflect, coefficients, inUse) &&
+        !discard_results_if_agreed(doc, view.computation_running(), prompt, kConditionsDiscardResultsText)) {
+      // The lines keep the coefficients the results were computed with.
+      restore_coefficients_in_use(coefficients, doc.m_Inf.m_dReflect, inUse);
+    }
+    std::copy(std::begin(coefficients), std::end(coefficients), std::begin(doc.m_Inf.m_dReflect));
     doc.SetModifiedFlag();
   }
   // The coefficients label the lines on the screen; Cancel redraws too.

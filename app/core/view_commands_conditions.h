@@ -34,20 +34,27 @@ struct ConditionCommandHost {
 // computation area, runs it and, on OK, stores the values back and marks
 // the document modified. A changed mesh (pitch, node counts or origin)
 // discards the results, which belong to the mesh they were computed on.
-// Redraws after OK and Cancel alike.
+// Other changed conditions that results were computed with (held, waiting
+// or being computed) ask first: Yes discards the results, No keeps those
+// conditions while the dialog's other values are stored. Redraws after OK
+// and Cancel alike.
 void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, const KeisanDialogRunner& run);
 
 // "図面条件設定": fills the dialog from the settings record and the view's
 // rotation, runs it and, on OK, stores the values back, turns the screen,
 // derives the frame size from the paper and marks the document modified.
-// A changed rotation with results asks first: Yes discards the results
-// (the computation area turns with the screen), No stores nothing.
+// Only a rotation the user changed from the one shown turns the screen;
+// with results (held, waiting or being computed) it asks first: Yes
+// discards the results (the computation area turns with the screen), No
+// keeps the rotation while the dialog's other values are stored.
 // Redraws after OK and Cancel alike.
 void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaults, const ZumenDialogRunner& run);
 
 // "使用反射率設定": fills the line-type dialog from the settings record (row
 // k from line type k - 1), runs it and, on OK, stores the ten coefficients
-// and the ten drawing styles back and marks the document modified.
+// and the ten drawing styles back and marks the document modified. A
+// changed coefficient of a line type in use asks first while results
+// exist: Yes discards them, No keeps the coefficients in use.
 void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, const SenDialogRunner& run);
 
 // Binds the conditions commands over their "not available" defaults.

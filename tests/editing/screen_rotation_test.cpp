@@ -4,6 +4,7 @@
 
 #include "editing/screen_rotation.h"
 #include "model/gamen.h"
+#include "model/result_presence.h"
 #include "model/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
 
@@ -77,13 +78,13 @@ TEST(ScreenTurnResults, WithResultsTheTurnAsksAndYesDiscardsThem) {
     platform::ScriptedPrompt prompt;
     CVORN_WINDoc doc(&prompt);
     doc.OnNewDocument();
-    EXPECT_TRUE(may_turn_screen(doc, prompt));
+    EXPECT_TRUE(may_turn_screen(doc, false, prompt));
     doc.m_DigitalMap.SetalCount(3);
     prompt.expect("Kestrow", "画面を回転すると計算結果は破棄されます。回転しますか？", answer,
                   platform::Buttons::YesNo);
     const bool yes = answer == platform::Answer::Yes;
-    EXPECT_EQ(may_turn_screen(doc, prompt), yes);
-    EXPECT_EQ(has_result_values(doc), !yes);
+    EXPECT_EQ(may_turn_screen(doc, false, prompt), yes);
+    EXPECT_EQ(has_results(doc, false), !yes);
     EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
   }
 }

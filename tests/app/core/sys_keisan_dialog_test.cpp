@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/core/sys_keisan_dialog.h"
+#include "computation/area_node_bound.h"
 #include "platform/headless/scripted_prompt.h"
 
 namespace {
@@ -156,7 +157,8 @@ TEST_F(SysKeisan, OkRefusesTheValuesAComputationCannotUseWithTheFocusOnTheField)
       {"irregular ratio 0", 1, K::kDivRatioIrregular, "0", kRatio},
       {"irregular ratio 0 for regular waves", 0, K::kDivRatioIrregular, "0", ""},
       {"regular ratio 0 for irregular waves", 1, K::kDivRatioRegular, "0", ""},
-      {"nodes at the limit", 0, K::kMeshCountX, "99999", ""},
+      {"nodes at the limit", 0, K::kMeshCountY, "19801", ""},  // 101 x 19801 = 1,999,901 nodes
+      {"nodes at the limit of a side, the area past the bound", 0, K::kMeshCountX, "99999", kAreaTooLargeText},
       {"no area in x only", 0, K::kMeshCountX, "-1", kCount},
       {"incident angle of two turns", 0, K::kIncidentAngle, "720", ""},
       {"negative north angle", 0, K::kNorthAngle, "-1000.5", ""},

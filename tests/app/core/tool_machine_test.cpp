@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/core/view.h"
+#include "computation/area_node_bound.h"
 #include "editing/area_tool.h"
 #include "model/command_ids.h"
 #include "model/tool_modes.h"
@@ -144,12 +146,32 @@ TEST_F(ToolMachineView, TheDragRectangleFollowsWholeMeshPitchesAndThePromptCount
   EXPECT_EQ(xor_strokes(), 1u);
 }
 
-TEST_F(ToolMachineView, AnAreaOverTheMeshLimitIsRefusedWithItsMessage) {
-  doc_.m_CalArea.SetMeshPitch(0.1);  // half a pixel a pitch: 1201 x 801 nodes
-  prompt_.expect(kTooManyNodesCaption, kTooManyNodesText, platform::Answer::Ok);
+TEST_F(ToolMachineView, AnAreaOverTheNodeBoundIsRefusedWithItsMessage) {
+  doc_.m_CalArea.SetMeshPitch(0.02);  // a tenth of a pixel a pitch: 6001 x 4001 nodes
+  prompt_.expect(kAreaTooLargeCaption, kAreaTooLargeText, platform::Answer::Ok);
   ASSERT_TRUE(view_.commands().dispatch(ID_TOOL_KEISAN));
   drag(100, 100, 700, 500);
   EXPECT_EQ(tools().m_nToolMode, kModeComputationArea);
+  EXPECT_FALSE(doc_.IsModified());
+  EXPECT_EQ(doc_.m_CalArea.GetMeshCountX(), 3);
+}
+
+// An empty plan fitted to points two thousand kilometres apart shows about
+// 3e-7 pixels a metre: a drag spans billions of mesh pitches. The snapping,
+// the node count on the status bar and the refusal stay within the whole
+// numbers they are taken as.
+TEST_F(ToolMachineView, AtAScaleOfMillionthsOfAPixelAMetreTheDragIsRefusedAndNoCountLeavesItsRange) {
+  view_.m_Gamen.SetScale(3e-7);
+  doc_.m_CalArea.SetMeshPitch(1.0);
+  ASSERT_TRUE(view_.commands().dispatch(ID_TOOL_KEISAN));
+  press(50, 50);
+  move(790, 590);  // 740 pixels: 2.47e9 pitches
+  EXPECT_EQ(tools().m_rcDrag[1], (platform::Rect{50, 50, 790, 590}));
+  EXPECT_EQ(view_.OnUpdateStatus(), "メッシュ数：" + std::to_string(drag_mesh_count(740, 540, 1.0, 3e-7)));
+  EXPECT_GT(drag_mesh_count(740, 540, 1.0, 3e-7), 4'000'000'000'000'000'000L);
+  EXPECT_EQ(drag_mesh_count(2'000'000'000, 2'000'000'000, 1.0, 3e-7), std::numeric_limits<long>::max());
+  prompt_.expect(kAreaTooLargeCaption, kAreaTooLargeText, platform::Answer::Ok);
+  release(790, 590);
   EXPECT_FALSE(doc_.IsModified());
   EXPECT_EQ(doc_.m_CalArea.GetMeshCountX(), 3);
 }

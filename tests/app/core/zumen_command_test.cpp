@@ -144,8 +144,9 @@ TEST_F(ZumenCommand, SetDefaultsThenCancelKeepsTheDefaultsAndLeavesTheDocument) 
 namespace {
 
 // Turning the screen moves the computation area: with results the command
-// asks first; Yes turns and discards them, No keeps everything.
-TEST_F(ZumenCommand, ATurnWithResultsAsksAndNoKeepsEverything) {
+// asks first; Yes turns and discards them, No keeps the rotation and the
+// results while the other values are taken.
+TEST_F(ZumenCommand, ATurnWithResultsAsksAndNoKeepsTheRotationAndTheResults) {
   for (const platform::Answer answer : {platform::Answer::No, platform::Answer::Yes}) {
     doc_.m_DigitalMap.SetalCount(4);
     doc_.SetModifiedFlag(false);
@@ -160,10 +161,10 @@ TEST_F(ZumenCommand, ATurnWithResultsAsksAndNoKeepsEverything) {
     });
     const bool yes = answer == platform::Answer::Yes;
     EXPECT_DOUBLE_EQ(view_angle(), yes ? -45.0 : -30.0);
-    EXPECT_EQ(doc_.m_Inf.m_nScale, yes ? 1000 : 500);
+    EXPECT_EQ(doc_.m_Inf.m_nScale, 1000);
     EXPECT_EQ(doc_.m_DigitalMap.GetalCount(), yes ? 0 : 4);
     EXPECT_EQ(fs::exists(folder_ / "plan.YNO"), !yes);
-    EXPECT_EQ(doc_.IsModified(), yes);
+    EXPECT_TRUE(doc_.IsModified());
   }
 }
 

@@ -1,0 +1,41 @@
+#include "model/result_presence.h"
+
+#include "model/vorn_windoc.h"
+#include "platform/data_path.h"
+#include "platform/files.h"
+#include "platform/prompt.h"
+#include "platform/status_files.h"
+
+namespace {
+
+bool results_waiting(const CVORN_WINDoc& doc) {
+  if (!doc.HasPath()) return false;
+  const platform::DataPath data = platform::split_data_path(doc.GetPathName());
+  return platform::read_result_status(data) == platform::ResultStatus::Pending &&
+         platform::resolve_in_folder(data.folder, data.name + ".YTM").has_value();
+}
+
+}  // namespace
+
+ResultPresence result_presence(const CVORN_WINDoc& doc, bool computation_running) {
+  if (computation_running) return ResultPresence::Running;
+  if (results_waiting(doc)) return ResultPresence::Pending;
+  const CDigitalMap& map = doc.m_DigitalMap;
+  if (map.GetmsCount() > 0 || map.GetalCount() > 0) return ResultPresence::Imported;
+  return ResultPresence::None;
+}
+
+bool discard_agreed(const CVORN_WINDoc& doc, bool computation_running, platform::Prompt& prompt,
+                    const char* question) {
+  return !has_results(doc, computation_running) ||
+         prompt.ask(question, kDiscardQuestionCaption, platform::Buttons::YesNo, platform::Icon::Question) ==
+             platform::Answer::Yes;
+}
+
+bool discard_results_if_agreed(CVORN_WINDoc& doc, bool computation_running, platform::Prompt& prompt,
+                               const char* question) {
+  if (!has_results(doc, computation_running)) return true;
+  if (!discard_agreed(doc, computation_running, prompt, question)) return false;
+  doc.PltDatClr();
+  return true;
+}
