@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "display/label_sheet.h"
 #include "display/result_pens.h"
 #include "model/text_placement.h"
 #include "model/vorn_windoc.h"
@@ -120,25 +121,27 @@ void ResultLayers::DrawDigital(DrawContext& dc, int value, int scrolled) {
   const CDigitalMap& map = doc_.m_DigitalMap;
   const int count = std::min(map.GetmsCount(), map.HeldValues());
   auto colourOf = [](int flag) { return flag == 1 ? kCyan : flag == 2 ? kYellow : kBlack; };
+  LabelSheet labels;
   if (value >= 0) {
-    if (value < count) DrawDigitalValue(dc, value, colourOf(map.GetDrawFlag(value)), scrolled);
-    return;
+    if (value < count) AddDigitalValue(labels, value, colourOf(map.GetDrawFlag(value)), scrolled);
+  } else {
+    for (int i = 0; i < count; ++i) {
+      const int flag = map.GetDrawFlag(i);
+      if (flag != 0) AddDigitalValue(labels, i, colourOf(flag), scrolled);
+    }
   }
-  for (int i = 0; i < count; ++i) {
-    const int flag = map.GetDrawFlag(i);
-    if (flag != 0) DrawDigitalValue(dc, i, colourOf(flag), scrolled);
-  }
+  labels.Draw(dc);
 }
 
-void ResultLayers::DrawDigitalValue(DrawContext& dc, int value, int colour, int scrolled) {
+void ResultLayers::AddDigitalValue(LabelSheet& labels, int value, int colour, int scrolled) const {
   const CCalValue& v = doc_.m_DigitalMap.ValueAt(value);
   const Point p = screen_.PixelOfFrame(v.GetPoint());
   if (!Shown(p, scrolled)) return;
-  dc.fill_rect({p.x, p.y, p.x + 3, p.y + 3}, ddsp_chclr(colour));
+  labels.Square(p, 3, colour);
   const double h = Mm(doc_.m_Inf.m_dDigiTextSize);
   if (h < 1.0) return;
-  const std::string text = format_number("%3.2f", v.GetKDH(doc_.m_Inf.m_nKind));
-  vkanji(p.x - (static_cast<double>(text.size()) - 2.75) * h / 2.0, p.y, h, h, text, 0.0, colour, 0, dc);
+  const std::string text = format_fixed(v.GetKDH(doc_.m_Inf.m_nKind), 2);  // as "%3.2f"
+  labels.Text(p.x - (static_cast<double>(text.size()) - 2.75) * h / 2.0, p.y, h, text, 0.0, colour);
 }
 
 void ResultLayers::DrawAllMesh(DrawContext& dc, int scrolled) {

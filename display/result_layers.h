@@ -16,6 +16,7 @@
 #include "platform/draw_context.h"
 
 class CPolyLine;
+class LabelSheet;
 class CVORN_WINDoc;
 struct ToolState;
 
@@ -76,7 +77,7 @@ class ResultLayers {
   int ContourColourIndex(int line, int segment) const;
   // Whether an element at p is drawn: always with scrolled 1.
   bool Shown(platform::Point p, int scrolled) const { return scrolled != 0 || source_.client.Contains(p); }
-  void DrawDigitalValue(platform::DrawContext& dc, int value, int colour, int scrolled);
+  void AddDigitalValue(LabelSheet& labels, int value, int colour, int scrolled) const;
 
   const ResultLayerSource& source_;
   const CVORN_WINDoc& doc_;

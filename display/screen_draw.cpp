@@ -29,13 +29,6 @@ bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0x
 const std::string& fixed_face() { return face_setting(); }
 void set_fixed_face(const std::string& face) { face_setting() = face; }
 
-int screen_pixel(double coordinate) {
-  if (!(coordinate == coordinate)) return 0;  // not a number
-  if (coordinate > 1e9) return 1000000000;
-  if (coordinate < -1e9) return -1000000000;
-  return static_cast<int>(coordinate);
-}
-
 Rgb ddsp_chclr(int index) {
   static const Rgb palette[8] = {{0, 0, 0},     {0, 0, 255},   {255, 0, 0},   {255, 0, 255},
                                  {0, 255, 0},   {0, 255, 255}, {255, 255, 0}, {255, 255, 255}};
@@ -67,35 +60,26 @@ int d_line(double x1, double y1, double x2, double y2, int style, int colour, in
   return 0;
 }
 
-int vkanji(double x, double y, double h, double w, const std::string& text, double angle,
-           int colour, int opaque, DrawContext& dc) {
+KanjiAxes::KanjiAxes(double angle) {
   const double rad = angle * std::numbers::pi / 180.0;
   const double up = (angle + 90.0) * std::numbers::pi / 180.0;
-  const double ax = std::cos(rad), ay = -std::sin(rad);  // along the baseline
-  const double ux = std::cos(up), uy = -std::sin(up);    // upward
+  ax = std::cos(rad);
+  ay = -std::sin(rad);
+  ux = std::cos(up);
+  uy = -std::sin(up);
+}
+
+void vkanji_pieces(double x, double y, double h, double w, std::string_view text, const KanjiAxes& axes,
+                   std::vector<KanjiPiece>& pieces) {
+  pieces.clear();
+  const double ax = axes.ax, ay = axes.ay, ux = axes.ux, uy = axes.uy;
   const double d = w - h;
   double px = x, py = y;
 
-  // The font and the background are put back at the end; the text colour stays.
-  platform::DrawScope scope(dc, {.background_colour = dc.background_colour(), .font = dc.font()});
-  dc.set_text_colour(ddsp_chclr(colour));
-  if (opaque == 1) {
-    scope.background_mode(platform::BackgroundMode::Opaque);
-    scope.background_colour({0, 0, 0});
-  } else {
-    scope.background_mode(platform::BackgroundMode::Transparent);
-  }
-  platform::Font font{fixed_face(), 0, 400, screen_pixel(std::fmod(angle, 360.0)) * 10};
-
-  auto draw = [&](const std::string& piece, double height, double along, double rise) {
-    const int pixel_height = static_cast<int>(height);
-    if (font.pixel_height != pixel_height) {
-      font.pixel_height = pixel_height;
-      scope.font(font);
-    }
+  auto piece = [&](std::string_view bytes, double height, double along, double rise) {
     const double tx = px + along * d * ax + rise * ux;
     const double ty = py + along * d * ay + rise * uy;
-    dc.text(screen_pixel(tx), screen_pixel(ty), platform::cp932_to_utf8(piece));
+    pieces.push_back({bytes, static_cast<int>(height), screen_pixel(tx), screen_pixel(ty)});
   };
 
   for (std::size_t i = 0; i < text.size();) {
@@ -109,24 +93,50 @@ int vkanji(double x, double y, double h, double w, const std::string& text, doub
       if (i >= text.size()) break;
       const std::size_t length =
           is_lead_byte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
-      draw(text.substr(i, length), h / 2, 0.25, upper ? h : 0.5 * h);
+      piece(text.substr(i, length), h / 2, 0.25, upper ? h : 0.5 * h);
       px += 0.5 * w * ax;
       py += 0.5 * w * ay;
       i += length;
       continue;
     }
     if (is_lead_byte(static_cast<unsigned char>(c)) && i + 1 < text.size()) {
-      draw(text.substr(i, 2), h, 0.5, h);
+      piece(text.substr(i, 2), h, 0.5, h);
       px += w * ax;
       py += w * ay;
       i += 2;
     } else {
-      draw(text.substr(i, 1), h, 0.25, h);
+      piece(text.substr(i, 1), h, 0.25, h);
       px += 0.5 * w * ax;
       py += 0.5 * w * ay;
       i += 1;
     }
   }
+}
 
+platform::Font vkanji_font(double angle) {
+  return {fixed_face(), 0, 400, screen_pixel(std::fmod(angle, 360.0)) * 10};
+}
+
+int vkanji(double x, double y, double h, double w, const std::string& text, double angle,
+           int colour, int opaque, DrawContext& dc) {
+  // The font and the background are put back at the end; the text colour stays.
+  platform::DrawScope scope(dc, {.background_colour = dc.background_colour(), .font = dc.font()});
+  dc.set_text_colour(ddsp_chclr(colour));
+  if (opaque == 1) {
+    scope.background_mode(platform::BackgroundMode::Opaque);
+    scope.background_colour({0, 0, 0});
+  } else {
+    scope.background_mode(platform::BackgroundMode::Transparent);
+  }
+  platform::Font font = vkanji_font(angle);
+  std::vector<KanjiPiece> pieces;
+  vkanji_pieces(x, y, h, w, text, KanjiAxes(angle), pieces);
+  for (const KanjiPiece& piece : pieces) {
+    if (font.pixel_height != piece.pixel_height) {
+      font.pixel_height = piece.pixel_height;
+      scope.font(font);
+    }
+    dc.text(piece.x, piece.y, platform::cp932_to_utf8(piece.cp932));
+  }
   return static_cast<int>(text.size());
 }

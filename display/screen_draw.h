@@ -7,13 +7,20 @@
 // pen they select, the text writer its font and background.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/draw_context.h"
 
 // A screen coordinate truncated to a whole pixel, held inside +-1e9 (a
 // point far outside the scroll space after a deep zoom, or not a number,
 // must not overflow the integer).
-int screen_pixel(double coordinate);
+inline int screen_pixel(double coordinate) {
+  if (!(coordinate == coordinate)) return 0;  // not a number
+  if (coordinate > 1e9) return 1000000000;
+  if (coordinate < -1e9) return -1000000000;
+  return static_cast<int>(coordinate);
+}
 
 // The palette: 0 black, 1 blue, 2 red, 3 magenta, 4 green, 5 cyan,
 // 6 yellow, 7 white; any other index black.
@@ -43,6 +50,26 @@ int d_line(double x1, double y1, double x2, double y2, int style, int colour, in
 // the number of bytes of the text.
 int vkanji(double x, double y, double h, double w, const std::string& text, double angle,
            int colour, int opaque, platform::DrawContext& dc);
+
+// Where vkanji puts each character of a text: its CP932 bytes, the glyph
+// height in pixels and the top-left corner of its cell (the anchor of
+// DrawContext::text), in the order it draws them.
+struct KanjiPiece {
+  std::string_view cp932;
+  int pixel_height = 0;
+  int x = 0, y = 0;
+};
+// The unit vectors of a text at `angle` degrees, on the screen (y down):
+// along the baseline and upward.
+struct KanjiAxes {
+  explicit KanjiAxes(double angle);
+  double ax = 1.0, ay = 0.0, ux = 0.0, uy = -1.0;
+};
+// Replaces `pieces` by those of the text (the text must outlive them).
+void vkanji_pieces(double x, double y, double h, double w, std::string_view text, const KanjiAxes& axes,
+                   std::vector<KanjiPiece>& pieces);
+// The font vkanji selects for a text at `angle` (its height set per piece).
+platform::Font vkanji_font(double angle);
 
 // The face that stands for the system's fixed Japanese face
 // ("ＭＳ ゴシック") on this machine; a setting of the program.

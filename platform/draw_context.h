@@ -7,6 +7,7 @@
 namespace platform {
 
 struct PixelImage;
+struct StampSheet;
 
 // A colour of 8 bits per channel.
 struct Rgb {
@@ -149,6 +150,9 @@ class DrawContext {
   virtual Size text_size(const std::string& utf8) const = 0;
   // Copies the image, its top-left pixel at (x, y), whatever the mix.
   virtual void draw_image(int x, int y, const PixelImage& image) = 0;
+  // The rectangles and texts of the sheet in their order; the state of
+  // the context is as it was before.
+  virtual void draw_stamps(const StampSheet& sheet) = 0;
 };
 
 }  // namespace platform

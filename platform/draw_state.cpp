@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/stamp_sheet.h"
+
 namespace platform {
 
 Rect DrawState::clip_box() const {
@@ -15,6 +17,25 @@ Rect DrawState::clip_box() const {
     if (box.bottom < box.top) box.bottom = box.top;
   }
   return box;
+}
+
+void DrawState::draw_stamps(const StampSheet& sheet) {
+  const Font font = font_;
+  const Rgb text_colour = text_colour_;
+  const BackgroundMode mode = set_background_mode(BackgroundMode::Transparent);
+  for (const StampSheet::Stamp& stamp : sheet.stamps) {
+    if (stamp.text < 0) {
+      fill_rect({stamp.at.x, stamp.at.y, stamp.at.x + stamp.size.cx, stamp.at.y + stamp.size.cy}, stamp.colour);
+      continue;
+    }
+    const StampSheet::Text& entry = sheet.texts[static_cast<std::size_t>(stamp.text)];
+    select_font(entry.font);
+    set_text_colour(stamp.colour);
+    text(stamp.at.x, stamp.at.y, entry.utf8);
+  }
+  select_font(font);
+  set_text_colour(text_colour);
+  set_background_mode(mode);
 }
 
 int half_width_cells(const std::string& utf8) {

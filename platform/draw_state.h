@@ -38,6 +38,9 @@ class DrawState : public DrawContext {
 
   DeviceCaps caps() const override { return caps_; }
 
+  // One fill_rect or text() a stamp.
+  void draw_stamps(const StampSheet& sheet) override;
+
  protected:
   void set_caps(const DeviceCaps& caps) { caps_ = caps; }
   // A logical point on the device.

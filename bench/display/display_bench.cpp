@@ -1,10 +1,11 @@
 // A redraw of the view's back buffer of 1600 x 1000 pixels for a harbour of
 // 1.5 km x 1.5 km with a wavy coastline and a round island, on meshes of
 // 100, 200 and 300 nodes a side, contours at 20 levels, the value of every
-// tenth node on the digital map: each layer alone and the whole repaint
-// (erase, colour map, plan, marks and result layers) through the view. The
-// plan fits the window (fit), or the view is zoomed to 40 pixels per cell
-// (zoomed), where the colour map paints 10 x 10 sub-squares per cell.
+// tenth node on the digital map (or of every node: full): each layer alone
+// and the whole repaint (erase, colour map, plan, marks and result layers)
+// through the view. The plan fits the window (fit), or the view is zoomed
+// to 40 pixels per cell (zoomed), where the colour map paints 10 x 10
+// sub-squares per cell.
 
 #include <benchmark/benchmark.h>
 
@@ -47,7 +48,7 @@ struct Scene {
   platform::Point scroll{};
   platform::PixelImage bitmap;
 
-  Scene(int nodes, bool zoomed) : h(make_harbour(HarbourSpec{nodes, 1500.0, true, true, 0.0006, 0.0004})) {
+  Scene(int nodes, bool zoomed, int every) : h(make_harbour(HarbourSpec{nodes, 1500.0, true, true, 0.0006, 0.0004})) {
     ensure_gui();
     CVORN_WINDoc& doc = *h.doc;
     CContPara& para = doc.m_ContPara;
@@ -57,10 +58,10 @@ struct Scene {
     NoProgress progress;
     Cal_Triangle(doc, h.screen, progress);
     Cal_Contour(doc, 0, progress);
-    // The digital map every tenth node in both directions.
+    // The digital map every `every` nodes in both directions.
     CDigitalMap& map = doc.m_DigitalMap;
-    for (int row = 0; row < map.GetmyCount(); row += 10)
-      for (int column = 0; column < map.GetmxCount(); column += 10)
+    for (int row = 0; row < map.GetmyCount(); row += every)
+      for (int column = 0; column < map.GetmxCount(); column += every)
         if (const int v = map.GetLSsw(row, column); v >= 0) map.SetDrawFlag(v, 1);
     doc.m_Inf.m_nColorMap = 1;
     doc.m_Inf.m_nDispFlag = 3;
@@ -87,8 +88,8 @@ struct Scene {
   }
 };
 
-void run(benchmark::State& state, bool zoomed, void (*draw)(Scene&, platform::DrawContext&)) {
-  Scene scene(static_cast<int>(state.range(0)), zoomed);
+void run(benchmark::State& state, bool zoomed, void (*draw)(Scene&, platform::DrawContext&), int every = 10) {
+  Scene scene(static_cast<int>(state.range(0)), zoomed, every);
   for (auto _ : state) scene.paint([&](platform::DrawContext& dc) { draw(scene, dc); });
   state.counters["values"] = scene.h.doc->m_DigitalMap.GetalCount();
   state.counters["contour_lines"] = scene.h.doc->m_ContGroup[0].GetmyCount();
@@ -128,10 +129,13 @@ void BM_ContoursFit(benchmark::State& st) { run(st, false, contours); }
 void BM_ContoursZoomed(benchmark::State& st) { run(st, true, contours); }
 void BM_DigitalMapFit(benchmark::State& st) { run(st, false, digital); }
 void BM_DigitalMapZoomed(benchmark::State& st) { run(st, true, digital); }
+void BM_DigitalMapFullFit(benchmark::State& st) { run(st, false, digital, 1); }
+void BM_DigitalMapFullZoomed(benchmark::State& st) { run(st, true, digital, 1); }
 void BM_MarksFit(benchmark::State& st) { run(st, false, marks); }
 void BM_PlanFit(benchmark::State& st) { run(st, false, plan); }
 void BM_FullRepaintFit(benchmark::State& st) { run(st, false, full_repaint); }
 void BM_FullRepaintZoomed(benchmark::State& st) { run(st, true, full_repaint); }
+void BM_FullRepaintFullFit(benchmark::State& st) { run(st, false, full_repaint, 1); }
 
 }  // namespace
 
@@ -142,7 +146,10 @@ BENCHMARK(BM_ContoursFit) SIZES;
 BENCHMARK(BM_ContoursZoomed) SIZES;
 BENCHMARK(BM_DigitalMapFit) SIZES;
 BENCHMARK(BM_DigitalMapZoomed) SIZES;
+BENCHMARK(BM_DigitalMapFullFit) SIZES;
+BENCHMARK(BM_DigitalMapFullZoomed) SIZES;
 BENCHMARK(BM_MarksFit) SIZES;
 BENCHMARK(BM_PlanFit) SIZES;
 BENCHMARK(BM_FullRepaintFit) SIZES;
 BENCHMARK(BM_FullRepaintZoomed) SIZES;
+BENCHMARK(BM_FullRepaintFullFit) SIZES;

@@ -31,6 +31,10 @@ class PainterContext final : public DrawState {
   void text(int x, int y, const std::string& utf8) override;
   Size text_size(const std::string& utf8) const override;
   void draw_image(int x, int y, const PixelImage& image) override;
+  // On an RGB32 image, each distinct text of the sheet is drawn once and
+  // its pixels copied to every stamp of it: the same pixels as text() at
+  // each, thousands of times faster. Other devices draw one by one.
+  void draw_stamps(const StampSheet& sheet) override;
 
   // The capabilities Qt reports for a device.
   static DeviceCaps caps_of(QPaintDevice& device);
@@ -39,6 +43,10 @@ class PainterContext final : public DrawState {
   // Puts the context's state into the painter before a call; strokes
   // take the XOR mix, fills and texts always copy.
   void prepare(bool stroke, bool fill);
+  // The image the painter draws on when it is an RGB32 image, else null.
+  QImage* rgb32_image() const;
+  // The device rectangle drawing may reach on that image.
+  Rect device_reach(const QImage& image) const;
 
   QPainter painter_;
 };

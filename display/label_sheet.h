@@ -1,0 +1,50 @@
+#pragma once
+
+// Many value labels of a layer gathered into one stamp sheet: the small
+// squares and the texts that fill_rect and vkanji would draw one by one,
+// each character placed where vkanji places it, each distinct character
+// converted and entered once. Drawn in one call, they give the same
+// picture as the calls one by one. The fixed face is read once, when the
+// sheet is made.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/screen_draw.h"
+#include "platform/stamp_sheet.h"
+
+class LabelSheet {
+ public:
+  LabelSheet();
+
+  // A filled square of `side` pixels, its top-left corner at p, in a
+  // palette colour.
+  void Square(platform::Point p, int side, int colour);
+  // A text as vkanji(x, y, h, h, text, angle, colour, 0, dc) writes it.
+  void Text(double x, double y, double h, const std::string& cp932, double angle, int colour);
+  // Draws the sheet; the text colour is left as vkanji leaves it.
+  void Draw(platform::DrawContext& dc) const;
+
+ private:
+  // The sheet's text of a character in the current font at a height.
+  int TextIndex(std::string_view cp932, int pixelHeight);
+  void UseAngle(double angle);
+
+  struct Entry {
+    std::string cp932;
+    platform::Font font;
+  };
+  std::vector<Entry> entries_;  // parallel to the sheet's texts
+  platform::StampSheet sheet_;
+  double angle_ = 0.0;
+  KanjiAxes axes_{0.0};
+  platform::Font font_;
+  // The entry of each single-byte character at byteHeight_ in font_.
+  std::array<int, 256> byteEntry_{};
+  int byteHeight_ = -1;
+  std::vector<KanjiPiece> pieces_;
+  bool anyText_ = false;
+  int lastTextColour_ = 0;
+};

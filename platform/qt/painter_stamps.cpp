@@ -1,0 +1,170 @@
+// Stamp sheets on a painter's RGB32 image: each text is drawn once into a
+// mask by text() itself, and its covered pixels are then written at every
+// stamp, in the sheet's order, within the clip.
+#include <QImage>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/qt/painter_context.h"
+#include "platform/stamp_sheet.h"
+
+namespace platform {
+namespace {
+
+// The pixels text() covers, relative to its anchor, as horizontal runs.
+// Not exact when an edge is painted partly (a smoothed glyph) or the text
+// reaches the margin of the mask: then the text is drawn by text().
+struct TextMask {
+  struct Run {
+    int dy = 0, dx = 0, length = 0;
+  };
+  std::vector<Run> runs;
+  Rect bounds{};  // relative to the anchor, half-open
+  bool exact = false;
+};
+
+constexpr QRgb kInk = 0xFFFFFFFFu, kPaper = 0xFF000000u;
+
+TextMask text_mask(const StampSheet::Text& text) {
+  const int margin = std::max(text.font.pixel_height, 1) + 4;
+  QImage image;
+  {
+    QImage probe(1, 1, QImage::Format_RGB32);
+    PainterContext measure(probe);
+    measure.select_font(text.font);
+    const Size size = measure.text_size(text.utf8);
+    image = QImage(size.cx + 2 * margin, size.cy + 2 * margin, QImage::Format_RGB32);
+  }
+  image.fill(kPaper);
+  {
+    PainterContext dc(image);
+    dc.select_font(text.font);
+    dc.set_text_colour({255, 255, 255});
+    dc.set_background_mode(BackgroundMode::Transparent);
+    dc.text(margin, margin, text.utf8);
+  }
+  TextMask mask;
+  mask.exact = true;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width();) {
+      if (row[x] == kPaper) {
+        ++x;
+        continue;
+      }
+      const bool edge = x == 0 || y == 0 || y + 1 == image.height();
+      int end = x;
+      while (end < image.width() && row[end] == kInk) ++end;
+      if (end == x || edge || end == image.width()) {
+        mask.exact = false;
+        return mask;
+      }
+      mask.runs.push_back({y - margin, x - margin, end - x});
+      x = end;
+    }
+  }
+  if (mask.runs.empty()) return mask;
+  mask.bounds = {mask.runs.front().dx, mask.runs.front().dy, mask.runs.front().dx, mask.runs.back().dy + 1};
+  for (const TextMask::Run& run : mask.runs) {
+    mask.bounds.left = std::min(mask.bounds.left, run.dx);
+    mask.bounds.right = std::max(mask.bounds.right, run.dx + run.length);
+  }
+  return mask;
+}
+
+// Writes stamps straight into the rows of an RGB32 image, within a reach
+// (device pixels, half-open).
+class StampWriter {
+ public:
+  StampWriter(QImage& image, const Rect& reach)
+      : base_(reinterpret_cast<QRgb*>(image.bits())), stride_(image.bytesPerLine() / 4), reach_(reach) {}
+
+  void fill(Rect box, QRgb pixel) const {
+    box.left = std::max(box.left, reach_.left);
+    box.top = std::max(box.top, reach_.top);
+    box.right = std::min(box.right, reach_.right);
+    box.bottom = std::min(box.bottom, reach_.bottom);
+    for (int y = box.top; y < box.bottom; ++y) run(row(y) + box.left, box.right - box.left, pixel);
+  }
+
+  void text(Point at, const TextMask& mask, QRgb pixel) const {
+    const Rect box{at.x + mask.bounds.left, at.y + mask.bounds.top, at.x + mask.bounds.right,
+                   at.y + mask.bounds.bottom};
+    if (box.right <= reach_.left || box.left >= reach_.right || box.bottom <= reach_.top || box.top >= reach_.bottom)
+      return;
+    const bool inside = box.left >= reach_.left && box.right <= reach_.right && box.top >= reach_.top &&
+                        box.bottom <= reach_.bottom;
+    for (const TextMask::Run& r : mask.runs) {
+      if (inside) {
+        run(row(at.y + r.dy) + at.x + r.dx, r.length, pixel);
+      } else {
+        fill({at.x + r.dx, at.y + r.dy, at.x + r.dx + r.length, at.y + r.dy + 1}, pixel);
+      }
+    }
+  }
+
+ private:
+  QRgb* row(int y) const { return base_ + static_cast<qsizetype>(y) * stride_; }
+  static void run(QRgb* first, int length, QRgb pixel) {
+    for (int k = 0; k < length; ++k) first[k] = pixel;
+  }
+
+  QRgb* base_;
+  qsizetype stride_;
+  Rect reach_;
+};
+
+}  // namespace
+
+QImage* PainterContext::rgb32_image() const {
+  QPaintDevice* device = painter_.device();
+  if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  return image->format() == QImage::Format_RGB32 ? image : nullptr;
+}
+
+Rect PainterContext::device_reach(const QImage& image) const {
+  Rect reach{0, 0, image.width(), image.height()};
+  if (clip()) {
+    const Rect c = to_device(*clip());
+    reach = {std::max(reach.left, c.left), std::max(reach.top, c.top), std::min(reach.right, c.right),
+             std::min(reach.bottom, c.bottom)};
+  }
+  return reach;
+}
+
+void PainterContext::draw_stamps(const StampSheet& sheet) {
+  QImage* image = rgb32_image();
+  // A mask costs a small drawing of its own: worth it for many stamps.
+  if (image == nullptr || sheet.stamps.size() < 8 * sheet.texts.size() + 8) {
+    DrawState::draw_stamps(sheet);
+    return;
+  }
+  std::vector<TextMask> masks;
+  masks.reserve(sheet.texts.size());
+  for (const StampSheet::Text& text : sheet.texts)
+    masks.push_back(text.font.escapement_tenths == 0 ? text_mask(text) : TextMask{});
+  const Point origin = viewport_origin();
+  // The painter draws on these same bits, so direct writes and painter
+  // calls (a text that has no exact mask) keep their order.
+  const StampWriter writer(*image, device_reach(*image));
+  for (const StampSheet::Stamp& stamp : sheet.stamps) {
+    const Point at{stamp.at.x + origin.x, stamp.at.y + origin.y};
+    const QRgb pixel = qRgb(stamp.colour.r, stamp.colour.g, stamp.colour.b);
+    if (stamp.text < 0) {
+      writer.fill({at.x, at.y, at.x + stamp.size.cx, at.y + stamp.size.cy}, pixel);
+      continue;
+    }
+    const TextMask& mask = masks[static_cast<std::size_t>(stamp.text)];
+    if (mask.exact) {
+      writer.text(at, mask, pixel);
+      continue;
+    }
+    StampSheet one{{sheet.texts[static_cast<std::size_t>(stamp.text)]}, {stamp}};
+    one.stamps[0].text = 0;
+    DrawState::draw_stamps(one);
+  }
+}
+
+}  // namespace platform
