@@ -1,6 +1,7 @@
 #include "computation/mesh_mask.h"
 
 #include "computation/block_ring.h"
+#include "model/line_role.h"
 #include "model/vorn_windoc.h"
 
 MeshMask::MeshMask(const CVORN_WINDoc& doc, const LocalFrame& frame)
@@ -16,7 +17,7 @@ MeshMask::MeshMask(const CVORN_WINDoc& doc, const LocalFrame& frame)
   const CBlock& blocks = doc.m_Block;
   for (int b = 0; b < blocks.GetCount(); ++b) {
     const CBlockZokusei block = blocks.GetZokusei(b);
-    if (block.GetFlag() != 3) continue;
+    if (block.GetFlag() != kWaterArea) continue;
     const BlockRing ring(block, doc.m_Sokuten);
     for (std::size_t n = 0; n < count; ++n) {
       if (m_flags[n] != 1) m_flags[n] = ring.Contains(m_nodes[n]) ? 1 : 0;
@@ -24,7 +25,7 @@ MeshMask::MeshMask(const CVORN_WINDoc& doc, const LocalFrame& frame)
   }
   for (int b = 0; b < blocks.GetCount(); ++b) {
     const CBlockZokusei block = blocks.GetZokusei(b);
-    if (block.GetFlag() != 2) continue;
+    if (block.GetFlag() != kIslandBlock) continue;
     const BlockRing ring(block, doc.m_Sokuten);
     for (std::size_t n = 0; n < count; ++n) {
       if (m_flags[n] != 0 && ring.Contains(m_nodes[n])) m_flags[n] = 0;

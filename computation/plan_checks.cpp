@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "computation/pipeline_texts.h"
+#include "model/line_role.h"
 #include "model/vorn_windoc.h"
 
 namespace {
@@ -29,7 +30,7 @@ std::map<Side, std::vector<int>> water_sides(const CBlock& blocks) {
   std::map<Side, std::vector<int>> sides;
   for (int b = 0; b < blocks.GetCount(); ++b) {
     const CBlockZokusei block = blocks.GetZokusei(b);
-    if (block.GetFlag() != 3) continue;
+    if (block.GetFlag() != kWaterArea) continue;
     const std::vector<int>& ring = block.PointNumbers();
     for (std::size_t k = 0; k + 1 < ring.size(); ++k) sides[side_of(ring[k], ring[k + 1])].push_back(block.GetNS_no());
   }
@@ -70,19 +71,19 @@ MaybeRefusal check_plan_for_zones(const CVORN_WINDoc& doc) {
   if (doc.m_CalArea.GetMeshCountX() <= 1 || doc.m_CalArea.GetMeshCountY() <= 1) return cal_refusal(kNoArea);
   const CBlock& blocks = doc.m_Block;
   if (blocks.GetCount() == 0) return cal_refusal(kNoBlocks);
-  if (!any_block(blocks, [](const CBlockZokusei& b) { return b.GetFlag() == 1 || b.GetFlag() == 2; })) {
+  if (!any_block(blocks, [](const CBlockZokusei& b) { return b.GetFlag() == kTerrainBlock || b.GetFlag() == kIslandBlock; })) {
     return cal_refusal(kNoTerrain);
   }
-  if (!any_block(blocks, [](const CBlockZokusei& b) { return b.GetFlag() == 3; })) return cal_refusal(kNoWater);
+  if (!any_block(blocks, [](const CBlockZokusei& b) { return b.GetFlag() == kWaterArea; })) return cal_refusal(kNoWater);
   const double shallowest = doc.m_Inf.m_dGroundHeight;
   for (int b = 0; b < blocks.GetCount(); ++b) {
     const CBlockZokusei block = blocks.GetZokusei(b);
-    if (block.GetFlag() == 3 && block.GetDep() - shallowest > 1e-6) return cal_refusal(kGroundTooHigh);
+    if (block.GetFlag() == kWaterArea && block.GetDep() - shallowest > 1e-6) return cal_refusal(kGroundTooHigh);
   }
   if (!(doc.m_CalArea.GetMeshPitch() > 0.0)) return cal_refusal(kBadMeshPitch);
   for (int b = 0; b < blocks.GetCount(); ++b) {
     const CBlockZokusei block = blocks.GetZokusei(b);
-    if (block.GetFlag() == 3 && (block.GetNS_no() < 1 || block.GetNS_no() > 99)) return cal_refusal(kBadOrder);
+    if (block.GetFlag() == kWaterArea && (block.GetNS_no() < 1 || block.GetNS_no() > 99)) return cal_refusal(kBadOrder);
   }
   return std::nullopt;
 }

@@ -6,13 +6,13 @@
 #include "computation/block_ring.h"
 #include "computation/mesh_mask.h"
 #include "computation/pipeline_texts.h"
+#include "model/line_role.h"
 #include "model/vorn_windoc.h"
 
 namespace {
 
 constexpr int kWalked = 1;
 constexpr int kClosing = 2;
-constexpr int kDepthLine = 3;
 
 // Thrown inside the build when a zone list refuses an entry.
 struct ListFull {};
@@ -133,7 +133,7 @@ class RunWalker {
 void add_islands(CVORN_WINDoc& doc, const BlockRing& water, int order) {
   for (int b = 0; b < doc.m_Block.GetCount(); ++b) {
     const CBlockZokusei island = doc.m_Block.GetZokusei(b);
-    if (island.GetFlag() == 2 && water.Contains(island.GetPoint())) require(doc.m_BlockSm.Add_Block(b, order));
+    if (island.GetFlag() == kIslandBlock && water.Contains(island.GetPoint())) require(doc.m_BlockSm.Add_Block(b, order));
   }
 }
 
@@ -161,7 +161,7 @@ MaybeRefusal build_zones(CVORN_WINDoc& doc, double angle) {
     for (int order = 1; order <= 99; ++order) {
       for (int b = 0; b < doc.m_Block.GetCount(); ++b) {
         const CBlockZokusei block = doc.m_Block.GetZokusei(b);
-        if (block.GetNS_no() != order || block.GetFlag() != 3) continue;
+        if (block.GetNS_no() != order || block.GetFlag() != kWaterArea) continue;
         const Ring ring = reversed_ring(block, doc.m_Line);
         std::vector<CPointD> polygon;
         for (int p : ring.points) polygon.push_back(doc.m_Sokuten.GetZokusei(p).GetPoint());

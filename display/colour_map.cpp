@@ -8,6 +8,7 @@
 #include "display/cell_subdivision.h"
 #include "display/colour_ramp.h"
 #include "display/result_grid.h"
+#include "model/line_role.h"
 #include "model/vorn_windoc.h"
 #include "model/whole_numbers.h"
 
@@ -17,7 +18,6 @@ using platform::Rgb;
 namespace {
 
 constexpr Rgb kBlack{0, 0, 0};
-constexpr int kWaterArea = 3;
 
 
 class ScreenColourMap {

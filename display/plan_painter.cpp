@@ -9,6 +9,7 @@
 #include "display/screen_draw.h"
 #include "model/gamen.h"
 #include "model/geometry.h"
+#include "model/line_role.h"
 #include "model/vorn_windoc.h"
 #include "platform/draw_scope.h"
 #include "platform/text.h"
@@ -38,13 +39,6 @@ int type_style(int type) { return type >= 5 ? kDotted : kSolid; }
 int type_colour(int type) { return type >= 0 && type < 10 ? kTypeColour[type] : 7; }
 // Palette colours of depth lines: red for a water area's closing line, else cyan.
 int depth_line_colour(const CLineZokusei& line) { return line.GetLineShape() == 2 ? 2 : 5; }
-
-// Block flags.
-constexpr int kTerrain = 1;
-constexpr int kIsland = 2;
-constexpr int kWaterArea = 3;
-// Line role of a depth line.
-constexpr int kDepthLine = 3;
 
 std::string text_of(const char* format, double value) {
   char buffer[64];
@@ -101,7 +95,7 @@ void PlanPainter::draw_mz_block(DrawContext& dc) const {
     dc.set_background_colour(kBlack);
     fill_blocks(kWaterArea);
     hatch.brush(Brush::solid(kBlack));
-    fill_blocks(kIsland);
+    fill_blocks(kIslandBlock);
   }
   dc.set_background_colour(kBlack);
 
@@ -121,7 +115,7 @@ void PlanPainter::draw_line_0(DrawContext& dc) const {
   for (int i = 0; i < lines.GetMaxCount(); ++i) {
     if (!lines.InUse(i)) continue;
     const CLineZokusei line = lines.GetZokusei(i);
-    if (line.GetFlag() != 0) continue;
+    if (line.GetFlag() != kOrdinaryLine) continue;
     const CPointD a = screen_of(line.GetPointSt()), b = screen_of(line.GetPointEd());
     d_line(a.x, a.y, b.x, b.y, dc);
   }
@@ -135,8 +129,8 @@ void PlanPainter::draw_line_1(DrawContext& dc) const {
     const CLineZokusei line = lines.GetZokusei(i);
     const CPointD a = screen_of(line.GetPointSt()), b = screen_of(line.GetPointEd());
     switch (line.GetFlag()) {
-      case 1:
-      case 2:
+      case kTerrainLine:
+      case kIslandLine:
         d_line(a.x, a.y, b.x, b.y, type_style(line.GetHtbl()), type_colour(line.GetHtbl()), 1, dc);
         break;
       case kDepthLine:
@@ -156,20 +150,20 @@ void PlanPainter::draw_block(DrawContext& dc, bool reflection) const {
   for (int b = 0; b < blocks.GetCount(); ++b) {
     const CBlockZokusei block = blocks.GetZokusei(b);
     const int flag = block.GetFlag();
-    if (flag == 0) continue;
+    if (flag == kWorkingBlock) continue;
     const CPointD ref = screen_of(block.GetPoint());
     const double x = screen_pixel(ref.x), y = screen_pixel(ref.y);
     draw_mark(dc, x, y, flag + 1);
 
     const std::vector<int>& ring = block.PointNumbers();
     const std::vector<int>& ring_lines = block.LineNumbers();
-    if (flag == kTerrain) {
+    if (flag == kTerrainBlock) {
       vkanji(x - 10, y - 10, 12, 12, block.GetString(), 0, 2, 0, dc);
       if (!ring.empty()) {
         draw_chain_end(dc, ring.front(), block.GetSTan());
         draw_chain_end(dc, ring.back(), block.GetETan());
       }
-    } else if (flag == kIsland) {
+    } else if (flag == kIslandBlock) {
       vkanji(x - 10, y - 10, 12, 12, block.GetString(), 0, 3, 0, dc);
     } else if (flag == kWaterArea) {
       vkanji(x - 15, y - 5, 12, 12, block.GetString(), 0, 4, 0, dc);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "display/plot_pens.h"
+
 // CS: the clipping rectangle, larger corner first.
 struct CCslin {
   double xmax = 0, ymax = 0, xmin = 0, ymin = 0;
@@ -16,12 +18,12 @@ struct CDline {
 // LL: a contour point.
 struct CPLline {
   double x = 0, y = 0;
-  int pen = 0;
+  int pen = kContourStart;
 };
 // PL: a pen move.
 struct CPlot {
   double x = 0, y = 0;
-  int pen = 3;
+  int pen = kPenMove;
 };
 // AP: a symbol.
 struct CAploff {

@@ -127,19 +127,19 @@ int PlotReplay::Outcode(double px, double py) const {
 }
 
 int PlotReplay::Dsp_Plot(double x, double y, int pen, platform::DrawContext& dc) {
-  if (pen == 999) return 0;
+  if (pen == kPenEnd) return 0;
   const double px = ScreenPosX(x), py = ScreenPosY(y);
   switch (pen) {
-    case 3:
+    case kPenMove:
       m_dPenX = px;
       m_dPenY = py;
       return 0;
-    case 23:
+    case kPenFigure:
       m_dFigureX = px;
       m_dFigureY = py;
       m_dPenX = m_dPenY = kNoPen;
       return 0;
-    case 2:
+    case kPenDraw:
       break;
     default:
       return -1;
@@ -166,13 +166,13 @@ int PlotReplay::Dsp_Plot(double x, double y, int pen, platform::DrawContext& dc)
 
 int PlotReplay::dsp_PLline(double x, double y, int pen, platform::DrawContext& dc) {
   const double px = ScreenPosX(x), py = ScreenPosY(y);
-  if (pen == 0) {
+  if (pen == kContourStart) {
     if (Outcode(px, py) != 0) {
       m_dPenX = px;
       m_dPenY = py;
       return 0;
     }
-    return Dsp_Plot(x, y, 3, dc);
+    return Dsp_Plot(x, y, kPenMove, dc);
   }
   if ((Outcode(px, py) & Outcode(m_dPenX, m_dPenY)) != 0) {
     m_dPenX = px;
@@ -181,7 +181,7 @@ int PlotReplay::dsp_PLline(double x, double y, int pen, platform::DrawContext& d
   }
   if (IsColourDevice() && m_nColorMap == 1 && m_nContColor == 1) {
     const platform::DrawScope white(dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, {255, 255, 255}}});
-    return Dsp_Plot(x, y, 2, dc);
+    return Dsp_Plot(x, y, kPenDraw, dc);
   }
-  return Dsp_Plot(x, y, 2, dc);
+  return Dsp_Plot(x, y, kPenDraw, dc);
 }

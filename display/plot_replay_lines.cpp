@@ -26,9 +26,9 @@ bool all_finite(std::initializer_list<double> values) {
 
 void PlotReplay::Stroke(double ax, double ay, double bx, double by, double dash, double gap,
                         int pattern, platform::DrawContext& dc) {
-  Dsp_Plot(ax, ay, 3, dc);
+  Dsp_Plot(ax, ay, kPenMove, dc);
   if (pattern < 2) {
-    Dsp_Plot(bx, by, 2, dc);
+    Dsp_Plot(bx, by, kPenDraw, dc);
     return;
   }
   const double length = std::hypot(bx - ax, by - ay);
@@ -38,8 +38,8 @@ void PlotReplay::Stroke(double ax, double ay, double bx, double by, double dash,
   const double nominal = dash * m + gap * q * (m - 1);
   const double d = dash * length / nominal, g = gap * length / nominal;
   auto piece = [&](double from, double to) {
-    Dsp_Plot(ax + from * ux, ay + from * uy, 3, dc);
-    Dsp_Plot(ax + to * ux, ay + to * uy, 2, dc);
+    Dsp_Plot(ax + from * ux, ay + from * uy, kPenMove, dc);
+    Dsp_Plot(ax + to * ux, ay + to * uy, kPenDraw, dc);
   };
   const ShownStretch shown = ShownPart(ax, ay, bx, by);
   if (shown.empty) return;
@@ -136,14 +136,14 @@ int PlotReplay::Dsp_Delips(double cx, double cy, double rx, double ry, double ro
     const double t = a0 + k * (a1 - a0) / m;
     const double ex = rx * std::cos(t), ey = ry * std::sin(t);
     const double x = cx + c * ex - s * ey, y = cy + s * ex + c * ey;
-    Dsp_Plot(x, y, k == 0 && penMode != 2 ? 3 : 2, dc);
+    Dsp_Plot(x, y, k == 0 && penMode != kPenDraw ? kPenMove : kPenDraw, dc);
   }
   return 0;
 }
 
 int PlotReplay::s_gcir(double xc, double yc, double radius, double start, double end, int /*mode*/,
                        platform::DrawContext& dc) {
-  return Dsp_Delips(xc, yc, radius, radius, 0.0, start, end, 3, dc);
+  return Dsp_Delips(xc, yc, radius, radius, 0.0, start, end, kPenMove, dc);
 }
 
 int PlotReplay::Dsp_Gcir(double xs, double ys, double xc, double yc, double xe, double ye,
@@ -162,7 +162,7 @@ int PlotReplay::Dsp_Gcir(double xs, double ys, double xc, double yc, double xe, 
   const double a0 = angle(xs, ys);
   double a1 = angle(xe, ye);
   if (a0 >= a1) a1 += 360.0;
-  Dsp_Delips(xc, yc, radius, radius, 0.0, a0, a1, 3, dc);
+  Dsp_Delips(xc, yc, radius, radius, 0.0, a0, a1, kPenMove, dc);
   const double t = a1 * kPi / 180.0;
-  return Dsp_Plot(xc + radius * std::cos(t), yc + radius * std::sin(t), 3, dc);
+  return Dsp_Plot(xc + radius * std::cos(t), yc + radius * std::sin(t), kPenMove, dc);
 }

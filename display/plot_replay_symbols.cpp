@@ -50,8 +50,8 @@ int PlotReplay::Dsp_Aploff(double x, double y, double size, int code, platform::
                dc);
   };
   auto stroke = [&](double x1, double y1, double x2, double y2) {
-    Dsp_Plot(x1, y1, 3, dc);
-    Dsp_Plot(x2, y2, 2, dc);
+    Dsp_Plot(x1, y1, kPenMove, dc);
+    Dsp_Plot(x2, y2, kPenDraw, dc);
   };
   auto letter = [&](const char* utf8) {
     const double s = r / kSqrt2;
@@ -67,11 +67,11 @@ int PlotReplay::Dsp_Aploff(double x, double y, double size, int code, platform::
     if (units >= 1 && units <= 5) letter(kShape6[units - 1]);
     if (units == 6) {
       const double s = r / kSqrt2;
-      Dsp_Plot(x - s, y - s, 3, dc);
-      Dsp_Plot(x - s, y + s, 2, dc);
-      Dsp_Plot(x + s, y + s, 2, dc);
-      Dsp_Plot(x + s, y - s, 2, dc);
-      Dsp_Plot(x - s, y - s, 2, dc);
+      Dsp_Plot(x - s, y - s, kPenMove, dc);
+      Dsp_Plot(x - s, y + s, kPenDraw, dc);
+      Dsp_Plot(x + s, y + s, kPenDraw, dc);
+      Dsp_Plot(x + s, y - s, kPenDraw, dc);
+      Dsp_Plot(x - s, y - s, kPenDraw, dc);
     }
     if (units == 7) {
       for (const double k : {-0.6, 0.6}) {
@@ -93,20 +93,20 @@ int PlotReplay::Dsp_Aploff(double x, double y, double size, int code, platform::
       c = r / (2 * kSqrt2);
       break;
     case 3:
-      Dsp_Plot(x - r, y - r, 3, dc);
-      Dsp_Plot(x - r, y + r, 2, dc);
-      Dsp_Plot(x + r, y + r, 2, dc);
-      Dsp_Plot(x + r, y - r, 2, dc);
-      Dsp_Plot(x - r, y - r, 2, dc);
+      Dsp_Plot(x - r, y - r, kPenMove, dc);
+      Dsp_Plot(x - r, y + r, kPenDraw, dc);
+      Dsp_Plot(x + r, y + r, kPenDraw, dc);
+      Dsp_Plot(x + r, y - r, kPenDraw, dc);
+      Dsp_Plot(x - r, y - r, kPenDraw, dc);
       c = r;
       break;
     case 4: {
       CPointD t[3];
       triangle_corners(x, y, r, t);
-      Dsp_Plot(t[0].x, t[0].y, 3, dc);
-      Dsp_Plot(t[1].x, t[1].y, 2, dc);
-      Dsp_Plot(t[2].x, t[2].y, 2, dc);
-      Dsp_Plot(t[0].x, t[0].y, 2, dc);
+      Dsp_Plot(t[0].x, t[0].y, kPenMove, dc);
+      Dsp_Plot(t[1].x, t[1].y, kPenDraw, dc);
+      Dsp_Plot(t[2].x, t[2].y, kPenDraw, dc);
+      Dsp_Plot(t[0].x, t[0].y, kPenDraw, dc);
       m = r / 2;
       c = std::hypot(r - kHalfSqrt3 * r, r / 2) / kSqrt2;
       break;

@@ -6,6 +6,7 @@
 #include "display/plot_display_list.h"
 #include "display/plot_replay.h"
 #include "model/cal_area.h"
+#include "model/line_role.h"
 #include "model/vorn_windoc.h"
 #include "platform/files.h"
 #include "platform/prompt.h"
@@ -41,7 +42,7 @@ std::vector<int> plot_legend(const CVORN_WINDoc& doc) {
   std::array<int, kLineTypeCount> count{};
   for (int b = 0; b < doc.m_Block.GetCount(); ++b) {
     const CBlockZokusei block = doc.m_Block.GetZokusei(b);
-    if (block.GetFlag() == 3) continue;
+    if (block.GetFlag() == kWaterArea) continue;
     for (const int n : block.LineNumbers()) {
       if (!doc.m_Line.InUse(n)) continue;
       const int type = doc.m_Line.GetZokusei(n).GetHtbl();
@@ -95,8 +96,8 @@ int plt_build_file(CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& f
   if (inf.m_nDispFlag == 1 || inf.m_nDispFlag == 3) plot.PltDigital(w);
   if (inf.m_nDispFlag == 2 || inf.m_nDispFlag == 3) plot.PltContour(w);
   plot.PltBlock(w, legend);
-  p_plot(0.0, 0.0, 3, 0, fp);
-  fp.Put("PL0,0,999,0");
+  p_plot(0.0, 0.0, kPenMove, 0, fp);
+  p_plot(0.0, 0.0, kPenEnd, 0, fp);
   return 0;
 }
 

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "display/plot_writer.h"
+#include "model/line_role.h"
 #include "model/vorn_windoc.h"
 
 void CPlotSections::PltBlock(const WorldWindow& w, const std::vector<int>& /*legend*/) {
   const CVorn_Inf& inf = m_doc.m_Inf;
   for (int b = 0; b < m_doc.m_Block.GetCount(); ++b) {
     const CBlockZokusei block = m_doc.m_Block.GetZokusei(b);
-    if (block.GetFlag() == 0) continue;
-    const bool water = block.GetFlag() == 3;
+    if (block.GetFlag() == kWorkingBlock) continue;
+    const bool water = block.GetFlag() == kWaterArea;
     if (water && inf.m_nTerrainLines == 0) continue;
     if (water && inf.m_nDepthDisp == 1 && w.ContainsStrictly(block.GetPoint())) {
       const CPointD p = m_frame.ToPaper(block.GetPoint());
@@ -28,7 +29,7 @@ void CPlotSections::PltBlock(const WorldWindow& w, const std::vector<int>& /*leg
       if (!m_doc.m_Line.InUse(lines[i])) continue;
       const CLineZokusei line = m_doc.m_Line.GetZokusei(lines[i]);
       if (line.GetLineShape() == 2) continue;
-      if (water && line.GetFlag() != 3) continue;
+      if (water && line.GetFlag() != kDepthLine) continue;
       PlotLineStyle style = kDepthLineStyle;
       if (!water) {
         const int type = line.GetHtbl();

@@ -32,7 +32,7 @@ void write_chain(const std::vector<CPointD>& chain, PlotFile& fp) {
   }
   if (kept.size() < 2) return;
   for (std::size_t k = 0; k < kept.size(); ++k) {
-    const int pen = k == 0 ? 0 : (k + 1 == kept.size() ? 2 : 1);
+    const int pen = k == 0 ? kContourStart : (k + 1 == kept.size() ? kContourEnd : kContourOn);
     p_plline(kept[k].x, kept[k].y, pen, 3, fp);
   }
 }

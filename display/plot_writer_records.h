@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "display/plot_pens.h"
 #include "model/point.h"
 
 // The plot file while it is being written: its lines in order, CP932 bytes.
@@ -22,12 +23,12 @@ class PlotFile {
 // A length or angle as the file writes it: v x 100000 rounded ("%1.0lf").
 std::string plot_length(double v);
 
-// PL: a pen move (3 move, 2 draw, 23 start a figure, 999 end).
+// PL: a pen move (a PlotPen).
 int p_plot(double x, double y, int pen, int tag, PlotFile& fp);
 // DL: a line with a dash pattern.
 int p_dline(double x1, double y1, double x2, double y2, double dash, double gap, int pattern,
             int width, int tag, PlotFile& fp);
-// LL: a contour point (0 start, 1 continue, 2 end).
+// LL: a contour point (a ContourPen).
 int p_plline(double x, double y, int pen, int tag, PlotFile& fp);
 // AP: a symbol of outer diameter `size` centred on the point.
 int p_aploff(double x, double y, double size, int code, int tag, PlotFile& fp);

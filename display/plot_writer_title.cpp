@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/plot_writer.h"
+#include "model/line_role.h"
 #include "model/vorn_windoc.h"
 #include "platform/text.h"
 #include "display/number_format.h"
@@ -74,7 +75,7 @@ void CPlotSections::PltWakuTexts() {
   double least = 0.0, most = 0.0;
   for (int b = 0; b < m_doc.m_Block.GetCount(); ++b) {
     const CBlockZokusei block = m_doc.m_Block.GetZokusei(b);
-    if (block.GetFlag() != 3) continue;
+    if (block.GetFlag() != kWaterArea) continue;
     const double depth = inf.m_dTideLevel - block.GetDep();
     least = any ? std::min(least, depth) : depth;
     most = any ? std::max(most, depth) : depth;

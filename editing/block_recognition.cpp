@@ -5,6 +5,7 @@
 
 #include "editing/block_membership.h"
 #include "model/geometry.h"
+#include "model/line_role.h"
 #include "model/vorn_windoc.h"
 #include "platform/text.h"
 
@@ -15,8 +16,6 @@ constexpr double kAngleSumTolerance = 0.00001;
 
 double turned_angle(double angle) { return angle < 0.0 ? angle + 2.0 * kPi : angle; }
 
-constexpr int kTerrainFlag = 1;
-constexpr int kIslandFlag = 2;
 
 void flag_free_lines(CVORN_WINDoc& doc, int block) {
   const CBlockZokusei record = doc.m_Block.GetZokusei(block);
@@ -66,14 +65,14 @@ bool ring_runs_around(const CVORN_WINDoc& doc, const Chain& ring, CPointD click)
 LandBlockRecognised recognise_land_block(CVORN_WINDoc& doc, CPointD click) {
   using Outcome = LandBlockRecognised::Outcome;
   const int line = doc.m_Line.SelLine(click.x, click.y);
-  if (line < 0 || doc.m_Line.GetZokusei(line).GetFlag() != 0) return {};
+  if (line < 0 || doc.m_Line.GetZokusei(line).GetFlag() != kOrdinaryLine) return {};
   const Chain chain = chain_with_click_on_left(doc, line, click);
   if (chain.empty()) return {};
   const bool island = chain.ring();
   if (island && !ring_runs_around(doc, chain, click)) return {Outcome::SeaSide};
   const std::vector<CPointD> points = chain_points(doc, chain);
   const int block = doc.m_Block.Add_Block(
-      click.x, click.y, platform::utf8_to_cp932(island ? "島堤" : "地形"), island ? kIslandFlag : kTerrainFlag, -1, 1.0,
+      click.x, click.y, platform::utf8_to_cp932(island ? "島堤" : "地形"), island ? kIslandBlock : kTerrainBlock, -1, 1.0,
       chain.points.data(), chain.lines.data(), static_cast<int>(chain.points.size()),
       static_cast<int>(chain.lines.size()), island ? CPointD{} : points.front(), island ? CPointD{} : points.back());
   if (block < 0) return {Outcome::ListFull};

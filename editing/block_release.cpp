@@ -1,13 +1,13 @@
 #include "editing/block_release.h"
 
 #include "editing/block_membership.h"
+#include "model/line_role.h"
 #include "model/vorn_windoc.h"
 
 namespace {
 
-constexpr int kWaterFlag = 3;
 
-bool is_land(int flag) { return flag == 1 || flag == 2; }
+bool is_land(int flag) { return flag == kTerrainBlock || flag == kIslandBlock; }
 
 }  // namespace
 
@@ -16,15 +16,15 @@ BlockReleased release_block(CVORN_WINDoc& doc, CPointD click, BlockKind kind) {
   if (block < 0) return BlockReleased::Nothing;
   const CBlockZokusei record = doc.m_Block.GetZokusei(block);
   const bool land = is_land(record.GetFlag());
-  if (kind == BlockKind::Land ? !land : record.GetFlag() != kWaterFlag) return BlockReleased::Nothing;
+  if (kind == BlockKind::Land ? !land : record.GetFlag() != kWaterArea) return BlockReleased::Nothing;
   if (land) {
     for (int line : record.LineNumbers())
-      if (line_in_block_of_flag(doc, line, kWaterFlag) && !line_in_land_block(doc, line, block))
+      if (line_in_block_of_flag(doc, line, kWaterArea) && !line_in_land_block(doc, line, block))
         return BlockReleased::UsedByWaterArea;
     for (int line : record.LineNumbers()) {
       if (!doc.m_Line.InUse(line) || line_in_land_block(doc, line, block)) continue;
       CLineZokusei l = doc.m_Line.GetZokusei(line);
-      l.SetFlag(0);
+      l.SetFlag(kOrdinaryLine);
       doc.m_Line.SetZokusei(line, l);
     }
   }

@@ -1,15 +1,16 @@
 #include "editing/point_adjacency.h"
 
+#include "model/line_role.h"
 #include "model/vorn_windoc.h"
 
 bool is_followed(const CLineZokusei& line, LinesFollowed which) {
   const int flag = line.GetFlag();
   switch (which) {
     case LinesFollowed::All: return true;
-    case LinesFollowed::NotDepth: return flag != 3;
-    case LinesFollowed::Flagged: return flag != 0;
-    case LinesFollowed::Ordinary: return flag == 0;
-    case LinesFollowed::Depth: return flag == 3;
+    case LinesFollowed::NotDepth: return flag != kDepthLine;
+    case LinesFollowed::Flagged: return flag != kOrdinaryLine;
+    case LinesFollowed::Ordinary: return flag == kOrdinaryLine;
+    case LinesFollowed::Depth: return flag == kDepthLine;
   }
   return false;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/geometry.h"
+#include "model/line_role.h"
 #include "model/model_messages.h"
 #include "platform/prompt.h"
 
@@ -114,7 +115,7 @@ int CLine::Nearest(double x, double y, bool flaggedOnly) const {
   double bestDistance = 999999.999;
   for (int i = 0; i < GetMaxCount(); ++i) {
     const CLineZokusei& line = Slot(i);
-    if (line.GetPenNo() < 0 || (flaggedOnly && line.GetFlag() == 0)) continue;
+    if (line.GetPenNo() < 0 || (flaggedOnly && line.GetFlag() == kOrdinaryLine)) continue;
     const double d = segment_distance(line, x, y);
     if (d <= bestDistance) {
       bestDistance = d;

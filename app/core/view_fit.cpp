@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "app/core/view.h"
+#include "model/line_role.h"
 #include "model/vorn_windoc.h"
 
 void CVORN_WINView::OnInitialUpdate() {
@@ -32,7 +33,7 @@ void CVORN_WINView::OnHjZentai() {
   if (count > 0)
     for (int b = 0; b < document_.m_Block.GetCount(); ++b) {
       const CBlockZokusei block = document_.m_Block.GetZokusei(b);
-      if (block.GetFlag() != 1) continue;
+      if (block.GetFlag() != kTerrainBlock) continue;
       extend(block.GetSTan());
       extend(block.GetETan());
     }

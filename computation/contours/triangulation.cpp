@@ -8,13 +8,12 @@
 #include "computation/contours/work_progress.h"
 #include "model/cal_area.h"
 #include "model/gamen.h"
+#include "model/line_role.h"
 #include "model/polygon_tests.h"
 #include "model/vorn_windoc.h"
 
 namespace {
 
-constexpr int kIslandFlag = 2;
-constexpr int kWaterFlag = 3;
 
 struct Outline {
   BlockOutline polygon;
@@ -75,8 +74,8 @@ int Cal_Triangle(CVORN_WINDoc& doc, const CGamen& screen, WorkProgress& progress
   doc.m_TriLine.SetmyCount(static_cast<int>(edges.size()));
   doc.m_TriLine.m_pTriLine = edges;
 
-  const std::vector<Outline> islands = outlines_of(doc, screen, kIslandFlag);
-  const std::vector<Outline> waters = outlines_of(doc, screen, kWaterFlag);
+  const std::vector<Outline> islands = outlines_of(doc, screen, kIslandBlock);
+  const std::vector<Outline> waters = outlines_of(doc, screen, kWaterArea);
   const CCalArea& area = doc.m_CalArea;
   const double angle = doc.m_Inf.m_dScreenAngle;
   const WaterTest in_water = [&](CPointD centroid) {
