@@ -67,6 +67,10 @@ inline constexpr const auto& kStatusNotCreated = platform::status_text::kResultS
 inline constexpr char kNoResults[] = "計算結果ファイルがありません";
 inline constexpr char kResultsIncomplete[] =
     "計算結果ファイルが不完全です（計算が中断されたか終了していません）";
+inline constexpr char kCaseCaption[] = "CTD";
+inline constexpr char kCaseOtherModel[] = "計算ケースファイルが異なる計算モデルのものです";
+inline constexpr char kCaseUnusable[] = "計算ケースファイルが正しくありません";
+inline constexpr char kSingularSystem[] = "計算が特異な連立方程式で中止されたため、計算結果はありません。";
 inline constexpr char kImportDone[] = "計算結果を読み込みました。ﾃﾞｰﾀﾌｧｲﾙに保存します。";
 inline constexpr char kStatusNotWritten[] = "YNO：ファイルの更新に失敗しました";
 

@@ -11,6 +11,7 @@
 #include "model/vorn_windoc.h"
 #include "platform/prompt.h"
 #include "platform/status_files.h"
+#include "solvers/client/singular_run.h"
 
 namespace {
 
@@ -65,6 +66,22 @@ void store_values(CVORN_WINDoc& doc, const CaseZoneCounts& counts, const ResultR
   map.SetHH(hh);
 }
 
+// The message for a case file the import cannot use, or null.
+const char* case_file_fault(const CaseCountsRead& read) {
+  using State = CaseCountsRead::State;
+  switch (read.state) {
+    case State::Missing:
+      return pipeline_text::kNoResults;
+    case State::OtherModel:
+      return pipeline_text::kCaseOtherModel;
+    case State::TooShort:
+      return pipeline_text::kCaseUnusable;
+    case State::Read:
+      break;
+  }
+  return read.counts.MeshTotal() > 0 ? nullptr : pipeline_text::kCaseUnusable;
+}
+
 void drop_triangles(CVORN_WINDoc& doc) {
   doc.m_TriLine.DelMemTriLine();
   doc.m_TriLine.SetmyCount(0);
@@ -116,19 +133,31 @@ int import_result_file(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt
 
   // A computation that was interrupted or failed leaves the status pending
   // without its result file: the user is told, never left guessing.
-  const std::optional<CaseZoneCounts> counts = read_case_counts(beside_document(path, ".ctd"));
+  const CaseCountsRead read = read_case_counts(beside_document(path, ".ctd"));
+  if (const char* unusable = case_file_fault(read)) {
+    prompt.tell(unusable, read.state == CaseCountsRead::State::Missing ? kStatusCaption : kCaseCaption);
+    return kNothingToImport;
+  }
+  const CaseZoneCounts& counts = read.counts;
   const std::optional<ResultRows> file = read_result_rows(beside_document(path, ".ytm"));
-  if (!counts || counts->MeshTotal() <= 0 || !file) {
+  if ((!file || !file->announced) && listing_reports_singular_system(data)) {
+    // The run has ended without results for good: told once, and no
+    // results are pending any more.
+    prompt.tell(kSingularSystem, kResultCaption);
+    platform::remove_result_status(data);
+    return kNothingToImport;
+  }
+  if (!file) {
     prompt.tell(kNoResults, kStatusCaption);
     return kNothingToImport;
   }
   const long long rows = static_cast<long long>(file->rows.size());
-  if (!file->announced || *file->announced != rows || rows != counts->Total()) {
+  if (!file->announced || *file->announced != rows || rows != counts.Total()) {
     prompt.tell(kResultsIncomplete, kResultCaption);
     return kNothingToImport;
   }
 
-  store_values(doc, *counts, *file);
+  store_values(doc, counts, *file);
   drop_triangles(doc);
   index_values(doc);
   doc.calave_pos(angle);

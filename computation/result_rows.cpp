@@ -37,18 +37,25 @@ long long CaseZoneCounts::MeshTotal() const {
   return n;
 }
 
-std::optional<CaseZoneCounts> read_case_counts(const std::string& path) {
+CaseCountsRead read_case_counts(const std::string& path) {
+  using State = CaseCountsRead::State;
+  CaseCountsRead read;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) return read;
   platform::LineReader reader(in);
   std::string line;
-  if (!reader.next(line) || !reader.next(line) || line.rfind("#2", 0) != 0) return std::nullopt;
-  if (!reader.next(line) || !reader.next(line) || !reader.next(line)) return std::nullopt;
+  read.state = State::TooShort;
+  if (!reader.next(line) || !reader.next(line)) return read;
+  if (line.rfind("#2", 0) != 0) {
+    read.state = State::OtherModel;
+    return read;
+  }
+  if (!reader.next(line) || !reader.next(line) || !reader.next(line)) return read;
   const Numbers header = split_numbers(line);
   int zones = header.count > 0 ? header.ints[0] : 0;
   if (zones < 0) zones = 0;
   if (zones > kMaxZones) zones = kMaxZones;
-  CaseZoneCounts counts;
+  CaseZoneCounts& counts = read.counts;
   for (int z = 0; z < zones; ++z) {
     Numbers n;
     if (reader.next(line)) n = split_numbers(line);
@@ -56,7 +63,8 @@ std::optional<CaseZoneCounts> read_case_counts(const std::string& path) {
     counts.mesh.push_back(pair ? n.ints[0] : 0);
     counts.centres.push_back(pair ? n.ints[1] : 0);
   }
-  return counts;
+  read.state = State::Read;
+  return read;
 }
 
 std::optional<ResultRows> read_result_rows(const std::string& path) {

@@ -13,10 +13,15 @@ struct CaseZoneCounts {
   long long MeshTotal() const;
 };
 
-// Reads a case file of this model: nothing when it cannot be read or its
-// line 2 does not begin with "#2". Zone lines that do not hold exactly two
-// numbers count 0 and 0.
-std::optional<CaseZoneCounts> read_case_counts(const std::string& path);
+// What a case file gives: nothing (it cannot be read), a case of the other
+// computation model (line 2 does not begin with "#2"), too few lines for
+// the zone count, or the zones' counts. Zone lines that do not hold exactly
+// two numbers count 0 and 0.
+struct CaseCountsRead {
+  enum class State { Missing, OtherModel, TooShort, Read } state = State::Missing;
+  CaseZoneCounts counts;
+};
+CaseCountsRead read_case_counts(const std::string& path);
 
 // One row of the result file: the numbers of the line (at most 8).
 struct ResultRow {

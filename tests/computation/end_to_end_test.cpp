@@ -7,12 +7,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "computation/cal_threads.h"
 #include "computation/pipeline_texts.h"
 #include "computation/result_import.h"
 #include "plan_fixture.h"
+#include "platform/status_files.h"
+#include "solvers/client/owned_cal_data.h"
 #include "solvers/client/solver_libraries.h"
 
 namespace {
@@ -97,6 +101,40 @@ TEST(EndToEnd, PlanToSavedResultsWithPellorn) {
   ASSERT_TRUE(reopened.OnOpenDocument(f.Path("plan.kvx").string())) << quiet.report();
   EXPECT_EQ(reopened.m_DigitalMap.GetalCount(), map.GetalCount());
   EXPECT_NEAR(reopened.m_DigitalMap.GetValue(0).GetKD(), map.GetValue(0).GetKD(), 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// The real library on computation data whose system is singular (one zone
+// bounded by a depth line alone leaves columns of the system empty): the
+// run keeps its return value, empty result file and listing block; the
+// import then says once that there are no results.
+TEST(EndToEnd, ARunStoppedOnASingularSystemIsToldOnceByTheImport) {
+  PlanFixture f("end_to_end_singular");
+  f.BuildGoldenPlan();
+  f.SaveAs();
+  std::filesystem::copy_file(std::filesystem::path(TEST_DATA_DIR) / "computation" / "singular.cal", f.Path("plan.cal"));
+  std::ofstream(f.Path("plan.ctd"), std::ios::binary) << "\"T\"\r\n#2\r\n1,3,3,1,0\r\n0\r\n1\r\n1,0\r\n";
+  auto solvers = std::make_shared<SolverLibraries>(SOLVER_DIR);
+  ASSERT_TRUE(solvers->prepare(false)) << solvers->load_error();
+  CCalThreads run(std::make_unique<OwnedCalData>(platform::split_data_path(f.Path("plan.kvx").string()),
+                                                 f.startFolder.string(), CalDataCounts{1, 3, 3, 1, 0}, 0));
+  ASSERT_TRUE(platform::write_results_pending(run.Data()));
+  ASSERT_EQ(run.RegThread(solvers), 0);
+  for (int i = 0; i < 6000 && !run.Ended(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(run.Ended());
+  EXPECT_EQ(run.GetExitCode(), 0);
+  EXPECT_EQ(f.Read("plan.YTM"), "");
+  EXPECT_NE(f.Read("plan.LST").find("***  MATRIX ERROR  ***"), std::string::npos);
+
+  auto pipeline = f.MakePipeline(solvers);
+  f.prompt.expect(kResultCaption, kSingularSystem, platform::Answer::Ok);
+  EXPECT_EQ(pipeline->CalDat_Read(), kNothingToImport);
+  f.prompt.expect(kStatusCaption, kNoResults, platform::Answer::Ok);
+  EXPECT_EQ(pipeline->CalDat_Read(), kNothingToImport);
+  EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
 }
 
 }  // namespace

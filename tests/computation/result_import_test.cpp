@@ -129,16 +129,20 @@ struct NothingCase {
   std::string caseText;
   std::string results;
   bool resultFile;
+  const char* caption = kStatusCaption;
+  const char* message = kNoResults;
 };
 
 class ImportNothing : public ::testing::TestWithParam<NothingCase> {};
 
-TEST_P(ImportNothing, TellsThereAreNoResultsAndLeavesEverything) {
+// Nothing usable to import says what is missing or wrong, and the results
+// stay pending.
+TEST_P(ImportNothing, TellsWhatIsMissingAndLeavesEverything) {
   ImportPlan p(std::string("import_nothing_") + GetParam().name);
   p.WriteAll("YT\r\n", GetParam().caseText, GetParam().results);
   if (GetParam().caseText.empty()) std::filesystem::remove(p.f.Path("plan.ctd"));
   if (!GetParam().resultFile) std::filesystem::remove(p.f.Path("plan.YTM"));
-  p.f.prompt.expect(kStatusCaption, kNoResults, platform::Answer::Ok, platform::Buttons::Ok);
+  p.f.prompt.expect(GetParam().caption, GetParam().message, platform::Answer::Ok, platform::Buttons::Ok);
   EXPECT_EQ(p.Import(), kNothingToImport);
   EXPECT_TRUE(p.f.prompt.expect_all_used()) << p.f.prompt.report();
   EXPECT_EQ(p.f.Read("plan.YNO"), "YT\r\n");
@@ -147,11 +151,37 @@ TEST_P(ImportNothing, TellsThereAreNoResultsAndLeavesEverything) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImportNothing,
-    ::testing::Values(NothingCase{"other_model", "\"T\"\r\n#1\r\n2,1,1,4,0\r\n0\r\n2\r\n2,2\r\n2,2\r\n", good_results(), true},
-                      NothingCase{"no_case_file", "", good_results(), true},
-                      NothingCase{"no_mesh_rows", "\"T\"\r\n#2\r\n1,1,1,4,0\r\n0\r\n1\r\n0,4\r\n", good_results(), true},
-                      NothingCase{"no_result_file", kCase, "", false}),
+    ::testing::Values(
+        NothingCase{"no_case_file", "", good_results(), true},
+        NothingCase{"no_result_file", kCase, "", false},
+        NothingCase{"other_model", "\"T\"\r\n#1\r\n2,1,1,4,0\r\n0\r\n2\r\n2,2\r\n2,2\r\n", good_results(), true,
+                    kCaseCaption, kCaseOtherModel},
+        NothingCase{"short_case_file", "\"T\"\r\n#2\r\n2,1,1,4,0\r\n0\r\n", good_results(), true, kCaseCaption,
+                    kCaseUnusable},
+        NothingCase{"title_only", "\"T\"\r\n", good_results(), true, kCaseCaption, kCaseUnusable},
+        NothingCase{"no_mesh_rows", "\"T\"\r\n#2\r\n1,1,1,4,0\r\n0\r\n1\r\n0,4\r\n", good_results(), true,
+                    kCaseCaption, kCaseUnusable},
+        NothingCase{"negative_mesh_rows", "\"T\"\r\n#2\r\n1,1,1,4,0\r\n0\r\n2\r\n-3,4\r\n-1,0\r\n",
+                    good_results(), true, kCaseCaption, kCaseUnusable}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A run that stopped on a singular system leaves an empty result file and
+// the listing's block: the import says so once, and the status no longer
+// claims results.
+TEST(ResultImport, ASingularSystemIsToldOnceAndNothingIsPendingAfterwards) {
+  for (const bool resultFile : {true, false}) {
+    ImportPlan p(std::string("import_singular_") + (resultFile ? "empty" : "missing"));
+    p.WriteAll("YT\r\n", kCase, "");
+    if (!resultFile) std::filesystem::remove(p.f.Path("plan.YTM"));
+    p.Write("plan.lst", "\r\n\r\n     ***  MATRIX ERROR  ***\r\n\r\n");
+    p.f.prompt.expect(kResultCaption, kSingularSystem, platform::Answer::Ok, platform::Buttons::Ok);
+    EXPECT_EQ(p.Import(), kNothingToImport);
+    EXPECT_FALSE(p.f.Exists("plan.YNO"));
+    p.f.prompt.expect(kStatusCaption, kNoResults, platform::Answer::Ok, platform::Buttons::Ok);
+    EXPECT_EQ(p.Import(), kNothingToImport);
+    EXPECT_TRUE(p.f.prompt.expect_all_used()) << p.f.prompt.report();
+  }
+}
 
 struct ShortCase {
   const char* name;

@@ -9,10 +9,9 @@ namespace fuzz {
 int fuzz_ctd(std::string_view bytes) {
   const std::string path = write_input("plan.ctd", bytes).string();
   read_case_file(path);
-  if (const auto counts = read_case_counts(path)) {
-    counts->Total();
-    counts->MeshTotal();
-  }
+  const CaseCountsRead read = read_case_counts(path);
+  read.counts.Total();
+  read.counts.MeshTotal();
   return 0;
 }
 
