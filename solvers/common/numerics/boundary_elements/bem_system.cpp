@@ -40,7 +40,7 @@ bool BemSystem::allocate(std::size_t max_order, std::size_t max_zone_elements) {
     // The matrix's pages fault while the caller reads its data.
     if (options.algorithm == SolverAlgorithm::fast) matrix_.touch_pages_ahead(options);
     rhs_.assign(max_order, cfloat{});
-    pivot_.assign(max_order, 0);
+    lu_.reserve(max_order);
     normal_row_.assign(max_zone_elements, cfloat{});
     green_row_.assign(max_zone_elements, cfloat{});
     work_.xm.reserve(max_zone_elements);
@@ -139,9 +139,14 @@ SolveOutcome BemSystem::factorise_first_direction(ZoneModel& model, const WaveCo
   return factorised;
 }
 
+LuDecomposition& BemSystem::decomposition() {
+  lu_.set_options(LuOptions::from(solver_options()));
+  return lu_;
+}
+
 SolveOutcome BemSystem::factorise(ProgressSink& progress) {
   const std::size_t n = order_;
-  const SolveResult f = factorise_system({matrix_.data(), n, n}, std::span(pivot_.data(), n), progress);
+  const SolveResult f = decomposition().factorise({matrix_.data(), n, n}, progress);
   if (f.cancelled) return SolveOutcome::cancelled;
   if (f.status != kSolveOk) return SolveOutcome::matrix_error;
   return SolveOutcome::solved;
@@ -163,11 +168,12 @@ SolveOutcome BemSystem::solve(ZoneModel& model, const WaveComponent& component, 
     // The rows' scales as the multi-core assembly took them.
     const std::vector<float> scales =
         beside_options.algorithm == SolverAlgorithm::fast ? row_scales_.scales() : std::vector<float>{};
-    const SolveResult f = solve_once(a, std::span(rhs_.data(), n), std::span(pivot_.data(), n), progress,
-                                     [&](const std::atomic<bool>& stop) {
-                                       if (cores > 1) spent_rows_.form(model, stop, beside_options);
-                                     },
-                                     scales);
+    SolveFusions fusions;
+    fusions.known_row_scales = scales;
+    fusions.beside_back_substitution = [&](const std::atomic<bool>& stop) {
+      if (cores > 1) spent_rows_.form(model, stop, beside_options);
+    };
+    const SolveResult f = decomposition().factorise_and_solve(a, std::span(rhs_.data(), n), progress, fusions);
     if (f.cancelled) return SolveOutcome::cancelled;
     if (f.status != kSolveOk) return SolveOutcome::matrix_error;
     split_by_zones(model, std::span<const cfloat>(rhs_.data(), n), solution_);
@@ -176,11 +182,10 @@ SolveOutcome BemSystem::solve(ZoneModel& model, const WaveComponent& component, 
   if (first) {
     // Factorised and solved in one: the fast form's forward pass goes along
     // with the factorisation.
-    const SolveResult f = COMPLEXSOLVE(a, std::span(rhs_.data(), n), std::span(pivot_.data(), n), 1, progress);
+    const SolveResult f = decomposition().factorise_and_solve(a, std::span(rhs_.data(), n), progress);
     if (f.cancelled) return SolveOutcome::cancelled;
     if (f.status != kSolveOk) return SolveOutcome::matrix_error;
-  } else if (!solve_factorised(a, std::span(rhs_.data(), n), std::span<const std::size_t>(pivot_.data(), n),
-                               progress)) {
+  } else if (!decomposition().solve(std::span(rhs_.data(), n), progress)) {
     return SolveOutcome::cancelled;
   }
   factorised_ = true;
@@ -231,9 +236,7 @@ SolveOutcome BemSystem::solve_directions_together(ZoneModel& model, std::span<co
     form_right_hand_side(model, components[d]);
     for (std::size_t k = 0; k < n; ++k) joint_rhs_[k * sides + d] = rhs_[k];
   }
-  const MatrixView a{matrix_.data(), n, n};
-  if (!solve_factorised_sides(a, std::span(joint_rhs_.data(), n * sides), sides,
-                              std::span<const std::size_t>(pivot_.data(), n), progress))
+  if (!decomposition().solve_sides(std::span(joint_rhs_.data(), n * sides), sides, progress))
     return SolveOutcome::cancelled;
   for (std::size_t d = 0; d < sides; ++d) {
     for (std::size_t k = 0; k < n; ++k) rhs_[k] = joint_rhs_[k * sides + d];

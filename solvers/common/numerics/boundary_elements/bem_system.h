@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "solvers/common/numerics/dense_lu/complex_solve.h"
+#include "solvers/common/numerics/dense_lu/lu_decomposition.h"
 #include "solvers/common/numerics/boundary_elements/green_rows.h"
 #include "solvers/common/numerics/boundary_elements/parallel_assembly.h"
 #include "solvers/common/numerics/progress_sink.h"
@@ -113,6 +113,8 @@ class BemSystem {
   enum class Factors { kept, spent };
   SolveOutcome solve(ZoneModel& model, const WaveComponent& component, bool first, ProgressSink& progress,
                      Factors factors = Factors::kept);
+  // The decomposition in the form the options in force name.
+  LuDecomposition& decomposition();
   // The assembled system of order_ into its factors and pivots.
   SolveOutcome factorise(ProgressSink& progress);
   SolveOutcome prepare(ZoneModel& model, const WaveComponent& component, bool& first,
@@ -132,7 +134,7 @@ class BemSystem {
   std::size_t bc_rows_ = 0;
   UntouchedEntries matrix_;  // cleared by each first direction
   std::vector<cfloat> rhs_;
-  std::vector<std::size_t> pivot_;
+  LuDecomposition lu_;  // the factors (in matrix_), their pivots and rows' scales
   std::vector<cfloat> normal_row_;
   std::vector<cfloat> green_row_;
   ElementWork work_;

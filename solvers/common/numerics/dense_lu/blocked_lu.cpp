@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "solvers/common/numerics/threading/blas_threads.h"
+#include "solvers/common/numerics/dense_lu/backward_pass.h"
 #include "solvers/common/numerics/dense_lu/block_rounds.h"
 #include "solvers/common/numerics/dense_lu/blocked_substitution.h"
 #include "solvers/common/numerics/dense_lu/column_panel.h"
@@ -490,11 +491,11 @@ Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::sp
   return stop.outcome;
 }
 
-Scan factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress,
-               const SolverOptions& options, SolveResult& result, std::span<cfloat> forward,
-               std::span<const float> row_scales) {
+Scan factorise(const MatrixView& a, std::span<std::size_t> pivot, std::vector<float>& scale,
+               ProgressSink& progress, const SolverOptions& options, SolveResult& result,
+               std::span<cfloat> forward, std::span<const float> row_scales) {
   const std::size_t n = a.n;
-  std::vector<float> scale(n);
+  scale.resize(n);
   const Scan scanned = scan_rows(a, pivot, scale, row_scales, options, progress, result);
   if (scanned != Scan::ok) return scanned;
   Scan outcome = eliminate_blocks(a, pivot, scale, progress, options, result, forward);
@@ -510,14 +511,15 @@ Scan factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& 
   return Scan::ok;
 }
 
-// The factorisation by blocks, inside a BlasSession of the caller; the
-// forward substitution of `forward` (if given) along with it; the rows'
-// scales `row_scales` if given, else scanned.
-SolveResult factorise_blocks(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress,
-                             const SolverOptions& options, std::span<cfloat> forward = {},
-                             std::span<const float> row_scales = {}) {
+// The factorisation by blocks, inside a BlasSession of the caller, the
+// rows' scales into `scale`; the forward substitution of `forward` (if
+// given) along with it; the rows' scales `row_scales` if given, else
+// scanned.
+SolveResult factorise_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::vector<float>& scale,
+                             ProgressSink& progress, const SolverOptions& options,
+                             std::span<cfloat> forward = {}, std::span<const float> row_scales = {}) {
   SolveResult result;
-  const Scan f = factorise(a, pivot, progress, options, result, forward, row_scales);
+  const Scan f = factorise(a, pivot, scale, progress, options, result, forward, row_scales);
   if (f == Scan::cancelled) result.cancelled = true;
   if (f == Scan::matrix_error) result.status = kMatrixError;
   return result;
@@ -527,10 +529,10 @@ SolveResult factorise_blocks(const MatrixView& a, std::span<std::size_t> pivot, 
 // until `stop` is set and the thread joined at destruction.
 class BesideThread {
  public:
-  explicit BesideThread(const BesideBackward* beside) {
-    if (beside == nullptr) return;
+  explicit BesideThread(const BesideBackward& beside) {
+    if (!beside) return;
     try {
-      thread_ = std::thread([this, beside] { (*beside)(stop_); });
+      thread_ = std::thread([this, &beside] { beside(stop_); });
     } catch (const std::system_error&) {
       // No thread: nothing beside.
     }
@@ -547,19 +549,29 @@ class BesideThread {
   std::thread thread_;
 };
 
-// Factorises and solves: the forward pass goes along with the
-// factorisation, each block's steps while its factors are at hand, on a
-// copy (a matrix error or a cancel leaves b as it was); `beside`, if
-// given, runs beside the back substitution.
+// Factorises and solves inside a BlasSession of the caller: the forward
+// pass along with the factorisation, each block's steps while its factors
+// are at hand, on a copy (a matrix error or a cancel leaves b as it was),
+// or after it where the fusions say so; what they name beside the back
+// substitution.
 SolveResult factorise_and_solve(const MatrixView& a, std::span<cfloat> b, std::span<std::size_t> pivot,
-                                ProgressSink& progress, const SolverOptions& options,
-                                const BesideBackward* beside, std::span<const float> row_scales) {
-  std::vector<cfloat> forward(b.begin(), b.end());
-  SolveResult result = factorise_blocks(a, pivot, progress, options, forward, row_scales);
+                                std::vector<float>& scale, ProgressSink& progress, const SolverOptions& options,
+                                const SolveFusions& fusions) {
+  std::vector<cfloat> forward;
+  if (fusions.forward_pass_in_factorisation) forward.assign(b.begin(), b.end());
+  SolveResult result = factorise_blocks(a, pivot, scale, progress, options, forward, fusions.known_row_scales);
   if (result.cancelled || result.status != kSolveOk) return result;
-  std::copy(forward.begin(), forward.end(), b.begin());
-  const BesideThread beside_thread(beside);
-  result.cancelled = !substitute_after_forward_pass(a, b, progress, options);
+  if (fusions.forward_pass_in_factorisation) {
+    std::copy(forward.begin(), forward.end(), b.begin());
+  } else if (!forward_pass_by_blocks(a, b, pivot, progress, options)) {
+    result.cancelled = true;
+    return result;
+  }
+  const BesideThread beside_thread(fusions.beside_back_substitution);
+  if (fusions.forward_pass_in_factorisation)
+    result.cancelled = !substitute_after_forward_pass(a, b, progress, options);
+  else
+    backward_pass(a, b);
   return result;
 }
 
@@ -576,9 +588,23 @@ double blocked_schedule_bytes(std::size_t n, const SolverOptions& options) {
 
 SolveResult blocked_factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress,
                               const SolverOptions& options) {
+  std::vector<float> scales;
+  return blocked_factorise(a, pivot, scales, progress, options);
+}
+
+SolveResult blocked_factorise(const MatrixView& a, std::span<std::size_t> pivot, std::vector<float>& scales,
+                              ProgressSink& progress, const SolverOptions& options) {
   if (one_block(a, options)) return reference_factorise(a, pivot, progress);
   const BlasSession session;
-  return factorise_blocks(a, pivot, progress, options);
+  return factorise_blocks(a, pivot, scales, progress, options);
+}
+
+SolveResult blocked_factorise_and_solve(const MatrixView& a, std::span<cfloat> b, std::span<std::size_t> pivot,
+                                        std::vector<float>& scales, ProgressSink& progress,
+                                        const SolverOptions& options, const SolveFusions& fusions) {
+  if (one_block(a, options)) return reference_complex_solve(a, b, pivot, 1, progress);
+  const BlasSession session;
+  return factorise_and_solve(a, b, pivot, scales, progress, options, fusions);
 }
 
 bool blocked_substitute(const MatrixView& a, std::span<cfloat> b, std::span<const std::size_t> pivot,
@@ -590,22 +616,21 @@ bool blocked_substitute(const MatrixView& a, std::span<cfloat> b, std::span<cons
 SolveResult blocked_complex_solve(const MatrixView& a, std::span<cfloat> b,
                                   std::span<std::size_t> pivot, int mode, ProgressSink& progress,
                                   const SolverOptions& options) {
-  if (one_block(a, options)) return reference_complex_solve(a, b, pivot, mode, progress);
-  const BlasSession session;
-  if (mode < 0) {
-    SolveResult result;
-    result.cancelled = !substitute_by_blocks(a, b, pivot, progress, options);
-    return result;
+  if (mode >= 0) {
+    std::vector<float> scales;
+    return blocked_factorise_and_solve(a, b, pivot, scales, progress, options, {});
   }
-  return factorise_and_solve(a, b, pivot, progress, options, nullptr, {});
+  SolveResult result;
+  result.cancelled = !blocked_substitute(a, b, pivot, progress, options);
+  return result;
 }
 
 SolveResult blocked_solve_once(const MatrixView& a, std::span<cfloat> b, std::span<std::size_t> pivot,
                                ProgressSink& progress, const SolverOptions& options, const BesideBackward& beside,
                                std::span<const float> row_scales) {
-  if (one_block(a, options)) return reference_complex_solve(a, b, pivot, 1, progress);
-  const BlasSession session;
-  return factorise_and_solve(a, b, pivot, progress, options, &beside, row_scales);
+  std::vector<float> scales;
+  return blocked_factorise_and_solve(a, b, pivot, scales, progress, options,
+                                     {.known_row_scales = row_scales, .beside_back_substitution = beside});
 }
 
 }  // namespace solver

@@ -14,13 +14,13 @@
 // substitution solves with either. Beside the matrix, two blocks of columns
 // are held (one being factorised, the one before being applied).
 
-#include <atomic>
 #include <complex>
 #include <cstddef>
-#include <functional>
 #include <span>
+#include <vector>
 
 #include "solvers/common/numerics/dense_lu/dense_matrix.h"
+#include "solvers/common/numerics/dense_lu/solve_fusions.h"
 #include "solvers/common/numerics/progress_sink.h"
 #include "solvers/common/numerics/solver_options.h"
 
@@ -37,6 +37,20 @@ double blocked_schedule_bytes(std::size_t n, const SolverOptions& options);
 SolveResult blocked_factorise(const MatrixView& a, std::span<std::size_t> pivot, ProgressSink& progress,
                               const SolverOptions& options);
 
+// The same with the rows' scales kept in `scales` (n values after the row
+// scan), where the caller holds them.
+SolveResult blocked_factorise(const MatrixView& a, std::span<std::size_t> pivot, std::vector<float>& scales,
+                              ProgressSink& progress, const SolverOptions& options);
+
+// Factorises and solves (b receives x; a matrix error or a cancel in the
+// factorisation leaves b as it was) with the fusions `fusions` names, the
+// rows' scales kept in `scales`. A system of one block is solved by the
+// reference, without fusions.
+SolveResult blocked_factorise_and_solve(const MatrixView& a, std::span<std::complex<float>> b,
+                                        std::span<std::size_t> pivot, std::vector<float>& scales,
+                                        ProgressSink& progress, const SolverOptions& options,
+                                        const SolveFusions& fusions);
+
 // As substitute_factors, the forward pass by blocks of steps with the sums
 // of the reference in the same order; solve_rows after each block.
 bool blocked_substitute(const MatrixView& a, std::span<std::complex<float>> b, std::span<const std::size_t> pivot,
@@ -50,18 +64,10 @@ SolveResult blocked_complex_solve(const MatrixView& a, std::span<std::complex<fl
                                   std::span<std::size_t> pivot, int mode, ProgressSink& progress,
                                   const SolverOptions& options);
 
-// Work beside a back substitution, until `stop` is set.
-using BesideBackward = std::function<void(const std::atomic<bool>& stop)>;
-
 // As blocked_complex_solve with mode 1, for factors that are not used
-// again: once the factorisation (and the forward pass with it) is done,
-// `beside` runs on a thread of its own while the back substitution runs on
-// this one. It may write the strictly lower triangle of `a`, the spent
-// multipliers, except the cache line before each row's diagonal; `stop` is
-// set as the back substitution ends, and the call returns once `beside`
-// has. `row_scales`, if given, are the rows' scales (row_scale of each row
-// as it is on entry), which the row scan then need not read. A system of
-// one block is solved by the reference without `beside`.
+// again: blocked_factorise_and_solve with `beside` beside the back
+// substitution and `row_scales` as the known rows' scales (SolveFusions
+// gives the agreements).
 SolveResult blocked_solve_once(const MatrixView& a, std::span<std::complex<float>> b, std::span<std::size_t> pivot,
                                ProgressSink& progress, const SolverOptions& options, const BesideBackward& beside,
                                std::span<const float> row_scales = {});

@@ -124,15 +124,31 @@ bool substitute_by_blocks(const MatrixView& a, std::span<cfloat> b, std::span<co
   return substitute_sides_by_blocks(a, b, 1, pivot, progress, options);
 }
 
+namespace {
+
+bool forward_sides_by_blocks(const MatrixView& a, std::span<cfloat> b, std::size_t sides,
+                             std::span<const std::size_t> pivot, ProgressSink& progress,
+                             const SolverOptions& options) {
+  BlockedSubstitution substitution(a, b, sides, pivot);
+  const unsigned threads = std::min(kMostMembers, thread_count(options, a.n, positions_per_share(sides)));
+  return substitution.forward(steps_per_block(options), progress, threads);
+}
+
+}  // namespace
+
 bool substitute_sides_by_blocks(const MatrixView& a, std::span<cfloat> b, std::size_t sides,
                                 std::span<const std::size_t> pivot, ProgressSink& progress,
                                 const SolverOptions& options) {
   if (a.n == 0) return true;
-  BlockedSubstitution substitution(a, b, sides, pivot);
-  const unsigned threads = std::min(kMostMembers, thread_count(options, a.n, positions_per_share(sides)));
-  if (!substitution.forward(steps_per_block(options), progress, threads)) return false;
+  if (!forward_sides_by_blocks(a, b, sides, pivot, progress, options)) return false;
   backward_pass(a, b, sides);
   return true;
+}
+
+bool forward_pass_by_blocks(const MatrixView& a, std::span<cfloat> b, std::span<const std::size_t> pivot,
+                            ProgressSink& progress, const SolverOptions& options) {
+  if (a.n == 0) return true;
+  return forward_sides_by_blocks(a, b, 1, pivot, progress, options);
 }
 
 bool substitute_after_forward_pass(const MatrixView& a, std::span<cfloat> b, ProgressSink& progress,

@@ -26,6 +26,11 @@ bool substitute_sides_by_blocks(const MatrixView& a, std::span<std::complex<floa
                                 std::span<const std::size_t> pivot, ProgressSink& progress,
                                 const SolverOptions& options);
 
+// The forward pass of substitute_by_blocks alone, bit for bit; solve_rows
+// after each block. False on a confirmed cancel.
+bool forward_pass_by_blocks(const MatrixView& a, std::span<std::complex<float>> b, std::span<const std::size_t> pivot,
+                            ProgressSink& progress, const SolverOptions& options);
+
 // The rest of substitute_by_blocks once the forward pass is done (along
 // with the factorisation): solve_rows for each block of forward steps, as
 // substitute_by_blocks reports them, then the backward pass. False on a

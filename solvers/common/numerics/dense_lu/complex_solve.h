@@ -2,16 +2,18 @@
 
 // Dense complex linear solver of the boundary-element system: Gaussian
 // elimination with implicit row scaling and partial pivoting by modulus, in
-// single precision, in place. Each call chooses by solver_options() the
-// blocked multi-core factorisation (blocked_lu.h) or the reference
-// elimination as written (reference_lu.h), which the blocked one agrees with.
+// single precision, in place. The solver's own forms, each a thin call on
+// an LuDecomposition (lu_decomposition.h) over the caller's pivot vector,
+// in the form solver_options() names: the blocked multi-core factorisation
+// or the reference elimination as written, which the blocked one agrees
+// with.
 
 #include <complex>
 #include <cstddef>
 #include <span>
 
-#include "solvers/common/numerics/dense_lu/blocked_lu.h"
 #include "solvers/common/numerics/dense_lu/dense_matrix.h"
+#include "solvers/common/numerics/dense_lu/solve_fusions.h"
 #include "solvers/common/numerics/progress_sink.h"
 
 namespace solver {
@@ -43,11 +45,10 @@ bool solve_factorised_sides(const MatrixView& a, std::span<std::complex<float>> 
 SolveResult COMPLEXSOLVE(const MatrixView& a, std::span<std::complex<float>> b,
                          std::span<std::size_t> pivot, int mode, ProgressSink& progress);
 
-// COMPLEXSOLVE with mode 1 for factors that are used only this once: in
-// the multi-core form `beside` runs beside the back substitution, and may
-// write the spent multipliers, and `row_scales` (if given) spare it the
-// reading of the rows' scales, as blocked_solve_once says; the reference
-// form does without both. Afterwards A holds no usable factors.
+// COMPLEXSOLVE with mode 1 for factors that are used only this once: the
+// fusions beside_back_substitution (`beside`) and known_row_scales
+// (`row_scales`, if given) of SolveFusions, whose agreements hold; the
+// reference form does without both. Afterwards A holds no usable factors.
 SolveResult solve_once(const MatrixView& a, std::span<std::complex<float>> b, std::span<std::size_t> pivot,
                        ProgressSink& progress, const BesideBackward& beside,
                        std::span<const float> row_scales = {});

@@ -53,6 +53,13 @@ inline constexpr std::size_t kColumnGranule = 8;
 Share share_of(std::size_t first, std::size_t last, unsigned rank, unsigned size,
                std::size_t granule = 1);
 
+// The threads a piece of work may run on, handed to it by its caller: at
+// most `limit` of them (0: one a core), the calling thread among them, the
+// others from the process's worker pool (run_team).
+struct ThreadTeam {
+  unsigned limit = 0;
+};
+
 // Runs body on up to `threads` threads, the calling one included (the others
 // from the process's worker pool when it is free), and returns when all
 // have ended. Fewer run when the system gives no more threads; the body
