@@ -6,7 +6,7 @@
 #include "editing/area_selection.h"
 #include "editing/click_world.h"
 #include "editing/line_edits.h"
-#include "editing/plan_edit.h"
+#include "model/document_commit.h"
 #include "editing/point_edits.h"
 #include "editing/tool_machine.h"
 #include "model/polyline.h"
@@ -130,7 +130,7 @@ void AreaDeletionTool::delete_marked() {
     doc.SetModifiedFlag();
     return;
   }
-  PlanEdit edit(doc, [this] { host_.plan_changed(); });
+  DocumentCommit edit(doc, &host_);
   if (mode == kLines) delete_lines(doc, selected(t.m_nSelSen, t.m_nSelSenCount));
   // A point that a line ends at now stays (a line may have come since the
   // adjacency was built).

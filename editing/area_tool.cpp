@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "computation/area_node_bound.h"
-#include "editing/plan_edit.h"
+#include "model/document_commit.h"
 #include "model/gamen.h"
 #include "model/result_presence.h"
 #include "model/rounding.h"
@@ -64,7 +64,7 @@ void AreaTool::set_area(const platform::Rect& client, platform::Point scroll) {
   if (!discard_agreed(doc, running, prompt, kAreaDiscardsResultsText)) return;
   double x = client.left + scroll.x, y = client.bottom + scroll.y;
   host_.screen().Cnv_G_to_K(x, y);
-  PlanEdit edit(doc, [this] { host_.plan_changed(); });
+  DocumentCommit edit(doc, &host_);
   doc.m_CalArea.SetPoint(ymarume(x, 3), ymarume(y, 3));
   doc.m_CalArea.SetMeshCountX(static_cast<int>(nx));
   doc.m_CalArea.SetMeshCountY(static_cast<int>(ny));

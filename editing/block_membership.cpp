@@ -20,8 +20,8 @@ bool line_in_land_block(const CVORN_WINDoc& doc, int line, int skip) {
   return line_in_block_of_flag(doc, line, 1, skip) || line_in_block_of_flag(doc, line, 2, skip);
 }
 
-int candidate_holding(const CVORN_WINDoc& doc, int line) {
-  for (int b = 0; b < doc.m_BlockWork.GetCount(); ++b)
-    if (block_holds_line(doc.m_BlockWork, b, line)) return b;
+int candidate_holding(const CBlock& candidates, int line) {
+  for (int b = 0; b < candidates.GetCount(); ++b)
+    if (block_holds_line(candidates, b, line)) return b;
   return -1;
 }

@@ -15,4 +15,4 @@ bool line_in_block_of_flag(const CVORN_WINDoc& doc, int line, int flag, int skip
 // lists `line`.
 bool line_in_land_block(const CVORN_WINDoc& doc, int line, int skip = -1);
 // The first entry of the working list that lists `line`; -1 when none.
-int candidate_holding(const CVORN_WINDoc& doc, int line);
+int candidate_holding(const CBlock& candidates, int line);

@@ -4,7 +4,7 @@
 #include "editing/block_release.h"
 #include "editing/candidate_marks.h"
 #include "editing/click_world.h"
-#include "editing/plan_edit.h"
+#include "model/document_commit.h"
 #include "editing/tool_marks.h"
 #include "editing/water_area_edits.h"
 #include "model/gamen.h"
@@ -44,7 +44,7 @@ ToolAnswer BlockTool::left_down(const platform::ViewEvent& e) {
 
 void BlockTool::recognise_land(CPointD click) {
   using Outcome = LandBlockRecognised::Outcome;
-  PlanEdit edit(host_.document(), [this] { host_.plan_changed(); });
+  DocumentCommit edit(host_.document(), &host_);
   const LandBlockRecognised made = recognise_land_block(host_.document(), click);
   if (made.outcome == Outcome::Terrain || made.outcome == Outcome::Island) {
     edit.apply();
@@ -56,12 +56,12 @@ void BlockTool::recognise_land(CPointD click) {
 }
 
 void BlockTool::add_candidate(CPointD click, int edited) {
-  switch (add_water_candidate(host_.document(), click, edited)) {
+  switch (add_water_candidate(host_.document(), host_.tools().m_BlockWork, click, edited)) {
     case WaterCandidate::OutOfRange:
       host_.prompt().tell(kWaterOutOfRangeText, kRecognitionCaption, platform::Icon::Warning);
       break;
     case WaterCandidate::Added:
-      if (edited >= 0) select_lines_of(host_.document().m_BlockWork.GetZokusei(0));
+      if (edited >= 0) select_lines_of(host_.tools().m_BlockWork.GetZokusei(0));
       host_.redraw();
       break;
     case WaterCandidate::TakenBack: host_.redraw(); break;
@@ -71,7 +71,7 @@ void BlockTool::add_candidate(CPointD click, int edited) {
 }
 
 void BlockTool::release(CPointD click, bool water) {
-  PlanEdit edit(host_.document(), [this] { host_.plan_changed(); });
+  DocumentCommit edit(host_.document(), &host_);
   const BlockReleased released = release_block(host_.document(), click, water ? BlockKind::WaterArea : BlockKind::Land);
   if (released == BlockReleased::Released) {
     edit.apply();
@@ -113,7 +113,7 @@ bool BlockTool::ask_water_values(double& height, int& order) {
 
 ToolAnswer BlockTool::right_down(const platform::ViewEvent&) {
   const int mode = host_.tools().m_nToolMode;
-  if (mode == kWaterCandidates && host_.document().m_BlockWork.GetCount() > 0) return confirm_candidates();
+  if (mode == kWaterCandidates && host_.tools().m_BlockWork.GetCount() > 0) return confirm_candidates();
   if (mode == kWaterEditOutline && host_.tools().m_nPickBlk >= 0) {
     finish_water_edit();
     return ToolAnswer::Handled;
@@ -127,13 +127,13 @@ ToolAnswer BlockTool::confirm_candidates() {
   double height = t.m_dSuisinDep;
   int order = t.m_nSuisinNo;
   if (!ask_water_values(height, order)) {
-    doc.m_BlockWork.Clear();
+    host_.tools().m_BlockWork.Clear();
     t.m_nToolMode = 0;
     host_.redraw();
     return ToolAnswer::Handled;
   }
-  PlanEdit edit(doc, [this] { host_.plan_changed(); });
-  if (!confirm_water_candidates(doc, height, order)) return ToolAnswer::Handled;
+  DocumentCommit edit(doc, &host_);
+  if (!confirm_water_candidates(doc, host_.tools().m_BlockWork, height, order)) return ToolAnswer::Handled;
   edit.apply();
   t.m_dSuisinDep = height;
   t.m_nSuisinNo = order;
@@ -147,21 +147,23 @@ void BlockTool::finish_water_edit() {
   double height = picked.GetDep();
   int order = picked.GetNS_no();
   const bool ok = ask_water_values(height, order);
+  // The pick follows its block while the dialog is up: -1 when another
+  // window released it.
   const int block = t.m_nPickBlk;
   t.m_nSelSenCount = 0;
   t.m_nPickBlk = -1;
   t.m_nToolMode = kWaterEditPick;
-  if (!ok) {
-    doc.m_BlockWork.Clear();
+  if (!ok || block < 0) {
+    host_.tools().m_BlockWork.Clear();
     host_.redraw();
     return;
   }
-  PlanEdit edit(doc, [this] { host_.plan_changed(); });
-  apply_water_edit(doc, block, height, order);
+  DocumentCommit edit(doc, &host_);
+  apply_water_edit(doc, host_.tools().m_BlockWork, block, height, order);
   edit.apply();
 }
 
 void BlockTool::paint(platform::DrawContext& dc) {
   if (host_.tools().m_nToolMode != kWaterCandidates) return;
-  draw_candidate_blocks(dc, host_.screen(), host_.document());
+  draw_candidate_blocks(dc, host_.screen(), host_.document(), host_.tools().m_BlockWork);
 }

@@ -6,7 +6,9 @@
 
 #include "platform/draw_context.h"
 
+class CBlock;
 class CGamen;
 class CVORN_WINDoc;
 
-void draw_candidate_blocks(platform::DrawContext& dc, const CGamen& gamen, const CVORN_WINDoc& doc);
+void draw_candidate_blocks(platform::DrawContext& dc, const CGamen& gamen, const CVORN_WINDoc& doc,
+                           const CBlock& candidates);

@@ -5,7 +5,7 @@
 
 #include "editing/digitiser_sheet.h"
 #include "editing/line_edits.h"
-#include "editing/plan_edit.h"
+#include "model/document_commit.h"
 #include "model/vorn_windoc.h"
 
 namespace {
@@ -29,7 +29,7 @@ DigitiserReading::Step DigitiserReading::take(const DigitiserRecord& record) {
     }
     return Step::ReadingEnded;
   }
-  PlanEdit edit(doc_, repaint_);
+  DocumentCommit edit(doc_);
   bool added = false;
   const int point = point_at(sheet_to_world(doc_.m_Tablet, {record.x, record.y}), added);
   if (point < 0) return Step::Nothing;  // the table said so

@@ -22,6 +22,9 @@ struct ImportCommandHost {
   AxisDialogRunner runAxisDialog;
   // Fits the view to the whole plan (and redraws) after an import.
   std::function<void()> fitWholePlan;
+  // The view the imports are made from: it is fitted and repainted after an
+  // import, and not again by the import's commit.
+  const void* view = nullptr;
 };
 
 // Binds the three import commands (the view's OnDxfOpen, OnCsvOpen and

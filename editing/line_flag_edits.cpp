@@ -33,28 +33,28 @@ bool takes_line(const CVORN_WINDoc& doc, LineFlagEdit edit, int line) {
   return false;
 }
 
-bool toggle_depth_chain(CVORN_WINDoc& doc, int line) {
-  const int held = candidate_holding(doc, line);
-  if (held >= 0) return doc.m_BlockWork.Del_Block(held);
+bool toggle_depth_chain(const CVORN_WINDoc& doc, CBlock& candidates, int line) {
+  const int held = candidate_holding(candidates, line);
+  if (held >= 0) return candidates.Del_Block(held);
   const CLineZokusei record = doc.m_Line.GetZokusei(line);
   const Chain chain = renzoku_line(doc, line, ChainWalk::StopAtBranches, record.GetPnoEd(), record.GetPnoSt());
   if (chain.empty()) return false;
-  return doc.m_BlockWork.Add_Block(0.0, 0.0, "", 0, 0, 0.0, chain.points.data(), chain.lines.data(),
+  return candidates.Add_Block(0.0, 0.0, "", 0, 0, 0.0, chain.points.data(), chain.lines.data(),
                                    static_cast<int>(chain.points.size()), static_cast<int>(chain.lines.size()),
                                    {}, {}) >= 0;
 }
 
-void apply_depth_chains(CVORN_WINDoc& doc, LineFlagEdit edit) {
+void apply_depth_chains(CVORN_WINDoc& doc, CBlock& candidates, LineFlagEdit edit) {
   const bool set = edit == LineFlagEdit::DepthSet;
-  for (int b = 0; b < doc.m_BlockWork.GetCount(); ++b) {
-    const CBlockZokusei candidate = doc.m_BlockWork.GetZokusei(b);
+  for (int b = 0; b < candidates.GetCount(); ++b) {
+    const CBlockZokusei candidate = candidates.GetZokusei(b);
     for (int line : candidate.LineNumbers()) {
       if (!doc.m_Line.InUse(line)) continue;
       if (!set && (doc.m_Line.GetZokusei(line).GetLineShape() == kClosingShape || !releasable(doc, line))) continue;
       set_line_flag(doc, line, 0, set ? kDepthFlag : 0);
     }
   }
-  doc.m_BlockWork.Clear();
+  candidates.Clear();
 }
 
 void apply_closing_lines(CVORN_WINDoc& doc, const std::vector<int>& lines, LineFlagEdit edit) {

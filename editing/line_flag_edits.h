@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class CBlock;
 class CVORN_WINDoc;
 
 enum class LineFlagEdit { DepthSet, DepthRelease, ClosingSet, ClosingRelease };
@@ -22,12 +23,12 @@ bool takes_line(const CVORN_WINDoc& doc, LineFlagEdit edit, int line);
 // taken back, or the chain through the line (stopping at branching points,
 // over the adjacency the command built) becomes a new candidate. False
 // when nothing changed (a full working list gives the model's message).
-bool toggle_depth_chain(CVORN_WINDoc& doc, int line);
+bool toggle_depth_chain(const CVORN_WINDoc& doc, CBlock& candidates, int line);
 
 // Confirms the candidate chains and drops them: every candidate line gets
 // shape 0 and flag 3 (set), or shape 0 and flag 0 (release). The release
 // leaves the lines of water-area blocks and the closing lines as they are.
-void apply_depth_chains(CVORN_WINDoc& doc, LineFlagEdit edit);
+void apply_depth_chains(CVORN_WINDoc& doc, CBlock& candidates, LineFlagEdit edit);
 
 // Gives each of `lines` shape 2 and flag 3 (set) or shape 0 and flag 0
 // (release). The release leaves the lines of water-area blocks as they are.

@@ -5,7 +5,7 @@
 #include "editing/line_flag_edits.h"
 #include "editing/candidate_marks.h"
 #include "editing/click_world.h"
-#include "editing/plan_edit.h"
+#include "model/document_commit.h"
 #include "editing/tool_marks.h"
 #include "model/gamen.h"
 #include "model/tool_state.h"
@@ -53,7 +53,7 @@ ToolAnswer LineFlagTool::left_down(const platform::ViewEvent& e) {
 }
 
 void LineFlagTool::toggle_chain(int line) {
-  if (toggle_depth_chain(host_.document(), line)) host_.redraw();
+  if (toggle_depth_chain(host_.document(), host_.tools().m_BlockWork, line)) host_.redraw();
 }
 
 void LineFlagTool::toggle_closing(int line, bool draw_at_once) {
@@ -82,7 +82,7 @@ ToolAnswer LineFlagTool::right_down(const platform::ViewEvent&) {
   switch (t.m_nToolMode) {
     case kDepthSet:
     case kDepthRelease:
-      if (host_.document().m_BlockWork.GetCount() == 0) return ToolAnswer::Default;
+      if (host_.tools().m_BlockWork.GetCount() == 0) return ToolAnswer::Default;
       return confirm_chains(t.m_nToolMode == kDepthSet);
     case kClosingSet:
     case kClosingRelease:
@@ -97,13 +97,13 @@ ToolAnswer LineFlagTool::confirm_chains(bool set) {
   const platform::Answer answer =
       host_.prompt().ask(set ? kDepthSetText : kDepthReleaseText, kAttributeCaption, platform::Buttons::OkCancel);
   if (answer != platform::Answer::Ok) {
-    doc.m_BlockWork.Clear();
+    host_.tools().m_BlockWork.Clear();
     host_.tools().m_nToolMode = 0;
     host_.redraw();
     return ToolAnswer::Handled;
   }
-  PlanEdit edit(doc, [this] { host_.plan_changed(); });
-  apply_depth_chains(doc, set ? LineFlagEdit::DepthSet : LineFlagEdit::DepthRelease);
+  DocumentCommit edit(doc, &host_);
+  apply_depth_chains(doc, host_.tools().m_BlockWork, set ? LineFlagEdit::DepthSet : LineFlagEdit::DepthRelease);
   edit.apply();
   return ToolAnswer::Handled;
 }
@@ -115,7 +115,7 @@ ToolAnswer LineFlagTool::confirm_closing(bool set) {
                          platform::Buttons::YesNo, platform::Icon::Warning);
   if (answer == platform::Answer::Yes) {
     CVORN_WINDoc& doc = host_.document();
-    PlanEdit edit(doc, [this] { host_.plan_changed(); });
+    DocumentCommit edit(doc, &host_);
     apply_closing_lines(doc, {t.m_nSelSen.begin(), t.m_nSelSen.begin() + t.m_nSelSenCount},
                       set ? LineFlagEdit::ClosingSet : LineFlagEdit::ClosingRelease);
     edit.apply();
@@ -127,5 +127,5 @@ ToolAnswer LineFlagTool::confirm_closing(bool set) {
 void LineFlagTool::paint(platform::DrawContext& dc) {
   const int mode = host_.tools().m_nToolMode;
   if (mode != kDepthSet && mode != kDepthRelease) return;
-  draw_candidate_blocks(dc, host_.screen(), host_.document());
+  draw_candidate_blocks(dc, host_.screen(), host_.document(), host_.tools().m_BlockWork);
 }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "editing/line_edits.h"
-#include "editing/plan_edit.h"
+#include "model/document_commit.h"
 #include "editing/point_edits.h"
 #include "editing/tool_feedback.h"
 #include "editing/tool_machine.h"
@@ -84,8 +84,8 @@ bool LineTool::owns(int mode) {
   }
 }
 
-std::unique_ptr<PlanEdit> LineTool::begin_edit() {
-  return std::make_unique<PlanEdit>(host_.document(), [this] { host_.redraw(); });
+std::unique_ptr<DocumentCommit> LineTool::begin_edit() {
+  return std::make_unique<DocumentCommit>(host_.document(), &host_);
 }
 
 CPointD LineTool::world_of(const platform::ViewEvent& e) const {
@@ -189,7 +189,7 @@ void LineTool::start_line(const CPointD& world, bool add_points) {
   ToolState& t = host_.tools();
   int point = -1;
   if (add_points) {
-    const std::unique_ptr<PlanEdit> edit = begin_edit();
+    const std::unique_ptr<DocumentCommit> edit = begin_edit();
     const PointAdded found = add_point_at_click(doc, world, doc.m_Inf.m_nMouseTol / host_.screen().GetScale());
     if (found.number < 0) return;
     if (found.added()) {
@@ -209,7 +209,7 @@ void LineTool::start_line(const CPointD& world, bool add_points) {
 void LineTool::end_line(const CPointD& world, bool add_points) {
   CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
-  const std::unique_ptr<PlanEdit> edit = begin_edit();
+  const std::unique_ptr<DocumentCommit> edit = begin_edit();
   int point = -1;
   bool added = false;
   if (add_points) {
@@ -276,7 +276,7 @@ bool LineTool::delete_selected() {
       platform::Answer::Yes)
     return false;
   ToolState& t = host_.tools();
-  const std::unique_ptr<PlanEdit> edit = begin_edit();
+  const std::unique_ptr<DocumentCommit> edit = begin_edit();
   delete_lines(host_.document(), selected_lines(t));
   t.m_nSelSenCount = 0;
   t.m_nPickSen = -1;
@@ -316,7 +316,7 @@ void LineTool::merge_with(const CPointD& world) {
 }
 
 void LineTool::edit_picked_line(LineEditOutcome (*edit_line)(CVORN_WINDoc&, int, int), int with, int first_mode) {
-  const std::unique_ptr<PlanEdit> edit = begin_edit();
+  const std::unique_ptr<DocumentCommit> edit = begin_edit();
   const LineEditOutcome outcome = edit_line(host_.document(), host_.tools().m_nPickSen, with);
   // A refused click leaves the tool waiting for another.
   if (outcome == LineEditOutcome::Refused) return;
@@ -354,7 +354,7 @@ void LineTool::crossing_with(const CPointD& world) {
     host_.redraw();
     return;
   }
-  const std::unique_ptr<PlanEdit> edit = begin_edit();
+  const std::unique_ptr<DocumentCommit> edit = begin_edit();
   if (add_point_apart(doc, *crossing).added()) {
     host_.redraw();
     if (host_.prompt().ask(kCrossingText, kCrossingCaption, platform::Buttons::OkCancel) == platform::Answer::Ok)
@@ -385,7 +385,7 @@ void LineTool::re_end_at(const CPointD& world) {
   ToolState& t = host_.tools();
   const int point = doc.m_Sokuten.SelSokuten(world.x, world.y);
   if (point < 0) return;
-  const std::unique_ptr<PlanEdit> edit = begin_edit();
+  const std::unique_ptr<DocumentCommit> edit = begin_edit();
   if (re_end_lines(doc, t.m_nPickTen, point) != LineEditOutcome::Done) return;
   t.m_nPickTen = -1;
   t.m_nToolMode = kReEndFrom;
@@ -409,7 +409,7 @@ void LineTool::run_line_type_dialog(const std::vector<int>& lines, int type) {
   std::copy(std::begin(doc.m_Inf.m_dReflect), std::end(doc.m_Inf.m_dReflect), dialog.m_dHn.begin());
   dialog.Open();
   if (!hansya_ || !hansya_(dialog)) return;
-  const std::unique_ptr<PlanEdit> edit = begin_edit();
+  const std::unique_ptr<DocumentCommit> edit = begin_edit();
   // A new type or coefficient of a boundary changes what the results were
   // computed with: with results the user is asked first, and No keeps the
   // types and the coefficients in use.

@@ -18,7 +18,7 @@
 #include "editing/tool_family.h"
 #include "model/point.h"
 
-class PlanEdit;
+class DocumentCommit;
 
 class LineTool final : public ToolFamilyHandler {
  public:
@@ -63,7 +63,7 @@ class LineTool final : public ToolFamilyHandler {
   platform::Point anchor_pixel() const;
   void draw_new_line(int line);
   void back_to(int mode);
-  std::unique_ptr<PlanEdit> begin_edit();
+  std::unique_ptr<DocumentCommit> begin_edit();
 
   ToolHost& host_;
   HansyaDialogRunner hansya_;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "model/document_commit.h"
 #include "model/rounding.h"
 #include "model/vorn_windoc.h"
 
@@ -49,14 +50,22 @@ int PlanDraft::Segment(int a, int b, int type, double reflection, double transmi
   return line;
 }
 
+namespace {
+
+// Writes into `to` every slot of `from` that differs from it.
+template <class Table>
+void put_changed_slots(const Table& from, Table& to) {
+  for (int i = 0; i < from.GetMaxCount(); ++i)
+    if (!(from.GetZokusei(i) == to.GetZokusei(i))) to.Put(i, from.GetZokusei(i));
+}
+
+}  // namespace
+
 void PlanDraft::CommitTo(CVORN_WINDoc& doc) {
-  platform::Prompt* pointPrompt = doc.m_Sokuten.GetPrompt();
-  platform::Prompt* linePrompt = doc.m_Line.GetPrompt();
-  doc.m_Inf = std::move(m_Inf);
-  doc.m_Sokuten = std::move(m_Sokuten);
-  doc.m_Line = std::move(m_Line);
+  DocumentCommit commit(doc);
+  doc.m_Inf = m_Inf;
+  put_changed_slots(m_Sokuten, doc.m_Sokuten);
+  put_changed_slots(m_Line, doc.m_Line);
   doc.m_CalArea = m_CalArea;
-  doc.m_Sokuten.SetPrompt(pointPrompt);
-  doc.m_Line.SetPrompt(linePrompt);
-  doc.SetModifiedFlag(true);
+  commit.apply();
 }

@@ -50,8 +50,8 @@ class PlanDraft {
   // The lines made on the draft, in the order they were made.
   const std::vector<int>& LinesAdded() const { return m_nLinesAdded; }
 
-  // Moves the draft into the document and marks it modified. The draft is
-  // empty afterwards.
+  // Writes what the draft changed into the document as one commit (the
+  // slots that differ, the settings and the computation area).
   void CommitTo(CVORN_WINDoc& doc);
 
   CVorn_Inf m_Inf;

@@ -55,7 +55,6 @@ void place_among(CVORN_WINDoc& doc, int point, const CPointD& to, const std::vec
     }
   }
   move_chain_ends(doc.m_Block, point, to);
-  move_chain_ends(doc.m_BlockWork, point, to);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "editing/point_constructions.h"
 #include "editing/point_edits.h"
-#include "editing/plan_edit.h"
+#include "model/document_commit.h"
 #include "editing/tool_marks.h"
 #include "model/gamen.h"
 #include "model/tool_state.h"
@@ -68,13 +68,13 @@ bool run_dialog(const std::function<bool(Dialog&)>& runner, Dialog& dialog) {
 
 PointTools::PointTools(ToolHost& host, PointToolHost dialogs) : host_(host), dialogs_(std::move(dialogs)) {}
 
-PlanEdit PointTools::Edit() { return PlanEdit(host_.document(), [this] { host_.plan_changed(); }); }
+DocumentCommit PointTools::Edit() { return DocumentCommit(host_.document(), &host_); }
 
 void PointTools::OnTenZahyou() {
   host_.tools().m_nToolMode = 0;
   CTen_Tuika dialog(host_.prompt(), CTen_Tuika::Use::Add);
   dialog.on_register = [this](double x, double y) {
-    PlanEdit edit = Edit();
+    DocumentCommit edit = Edit();
     if (!add_point_apart(edit.doc(), {x, y}, kDialogLabel).added()) return;
     edit.apply();
     host_.fit_whole_plan();
@@ -156,7 +156,7 @@ void PointTools::show_reference_line() {
 void PointTools::add_at_click(const CPointD& world) {
   CVORN_WINDoc& doc = host_.document();
   const double tolerance = doc.m_Inf.m_nMouseTol / host_.screen().GetScale();
-  PlanEdit edit = Edit();
+  DocumentCommit edit = Edit();
   const PointAdded added = add_point_at_click(doc, world, tolerance);
   if (!added.added()) return;
   mark_point(added.number, kMarkRed);
@@ -175,7 +175,7 @@ void PointTools::edit_coordinates(const CPointD& world) {
   dialog.m_dX = at.x;
   dialog.m_dY = at.y;
   dialog.Open();
-  PlanEdit edit = Edit();
+  DocumentCommit edit = Edit();
   if (run_dialog(dialogs_.point, dialog) && edit_point_coordinates(doc, point, {dialog.m_dX, dialog.m_dY})) edit.apply();
   t.m_nPickTen = -1;
   host_.redraw();
@@ -220,7 +220,7 @@ bool PointTools::delete_selected() {
       platform::Answer::Yes)
     return false;
   ToolState& t = host_.tools();
-  PlanEdit edit = Edit();
+  DocumentCommit edit = Edit();
   delete_free_points(host_.document(), selected_points(t));
   t.m_nSelTenCount = 0;
   t.m_nPickTen = -1;
@@ -264,7 +264,7 @@ void PointTools::move_selected() {
   while (theta) {
     dialog.Open();
     if (!run_dialog(dialogs_.distance, dialog)) break;
-    PlanEdit edit = Edit();
+    DocumentCommit edit = Edit();
     move_points_along(doc, saved, dialog.m_dDistance, *theta);
     host_.redraw();
     if (host_.prompt().ask(kMoveText, kMoveCaption, platform::Buttons::YesNo, platform::Icon::Warning) ==
@@ -284,7 +284,7 @@ void PointTools::move_selected() {
 }
 
 PointTools::NewPoint PointTools::keep_new_point(const CPointD& at, const char* text, const char* caption) {
-  PlanEdit edit = Edit();
+  DocumentCommit edit = Edit();
   const PointAdded added = add_point_apart(edit.doc(), at);
   if (added.outcome == PointAdded::Outcome::PointThere) return NewPoint::Again;
   if (!added.added()) return NewPoint::Refused;

@@ -16,7 +16,7 @@
 #include "model/point.h"
 #include "platform/view_event.h"
 
-class PlanEdit;
+class DocumentCommit;
 
 // What the point tools need from the window system: the dialogs the
 // family opens, each run modally.
@@ -66,7 +66,7 @@ class PointTools final : public ToolFamilyHandler {
   void mark_point(int point, platform::Rgb colour);
   void show_reference_line();
   // A plan edit of the document that repaints every view when applied.
-  PlanEdit Edit();
+  DocumentCommit Edit();
 
   ToolHost& host_;
   PointToolHost dialogs_;

@@ -1,6 +1,6 @@
 #include "editing/rotation_tool.h"
 
-#include "editing/plan_edit.h"
+#include "model/document_commit.h"
 #include "editing/screen_rotation.h"
 #include "editing/tool_feedback.h"
 #include "model/gamen.h"
@@ -61,7 +61,7 @@ void RotationTool::turn_towards(const platform::ViewEvent& e) {
     host_.redraw();
     return;
   }
-  PlanEdit edit(doc, [this] { host_.plan_changed(); });
+  DocumentCommit edit(doc, &host_);
   if (has_results(doc, running)) edit.discard_results();
   apply_screen_turn(doc, host_.screen(), *turn);
   edit.apply();

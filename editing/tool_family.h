@@ -33,7 +33,7 @@
 // 6. Register the object: ToolMachine::add(family). The machine then binds
 //    the entering commands of the family's rows (over any placeholder) and
 //    dispatches the events of its modes to it.
-// Plan changes go through PlanEdit (editing/plan_edit.h): applied whole or
+// Plan changes go through DocumentCommit (model/document_commit.h): applied whole or
 // refused whole, the document marked modified once.
 
 #include <optional>
@@ -71,6 +71,9 @@ class ToolFamilyHandler {
 
   // After a command entered `mode` and the table's clearing was done.
   virtual void entered(int /*mode*/) {}
+  // The tool went back to `mode`, its first step, because a record it held
+  // has gone from the document or moved: forget the family's own steps.
+  virtual void restarted(int /*mode*/) {}
 
   // The family's part of a repaint (context in scroll-space units).
   virtual void paint(platform::DrawContext&) {}

@@ -27,9 +27,6 @@ class ToolHost {
   virtual void draw_now(const std::function<void(platform::DrawContext&)>& draw) = 0;
   // Repaints the view from the model and the tool state.
   virtual void redraw() = 0;
-  // The plan changed: the document is marked modified and every view of it
-  // repaints.
-  virtual void plan_changed() = 0;
   // True while a computation started for the document still runs (its
   // results belong to the present area and conditions).
   virtual bool computation_running() const = 0;

@@ -106,8 +106,41 @@ void ToolMachine::enter(int mode) {
   const bool band_left = band_shown();
   clear_on_entering(*row);
   t.m_nToolMode = mode;
+  entered_mode_ = mode;
   if (band_left || (row->clears & kRepaintOwnMark)) host_.redraw();
   if (ToolFamilyHandler* family = family_of(mode)) family->entered(mode);
+  held_.remember(t, host_.document());
+}
+
+void ToolMachine::document_changed(bool own) {
+  if (!own) check_held();
+  held_.remember(state(), host_.document());
+}
+
+bool ToolMachine::check_held() {
+  if (!held_.drop_changed(state(), host_.document())) return false;
+  back_to_first_step();
+  return true;
+}
+
+void ToolMachine::back_to_first_step() {
+  ToolState& t = state();
+  const int mode = keeps_interrupted(t.m_nToolMode) ? t.m_nPrevMode : t.m_nToolMode;
+  const ToolModeRow* row = find_tool_mode(entered_mode_);
+  const ToolFamily family = tool_family(mode);
+  if (!row || family == ToolFamily::None || row->family != family) {
+    t.m_nToolMode = t.m_nPrevMode = 0;
+    host_.redraw();
+    return;
+  }
+  clear_on_entering(*row);
+  if (keeps_interrupted(t.m_nToolMode)) {
+    t.m_nPrevMode = entered_mode_;
+  } else {
+    t.m_nToolMode = entered_mode_;
+  }
+  if (ToolFamilyHandler* f = family_of(entered_mode_)) f->restarted(entered_mode_);
+  host_.redraw();
 }
 
 void ToolMachine::clear_on_entering(const ToolModeRow& row) {
@@ -126,8 +159,8 @@ void ToolMachine::clear_on_entering(const ToolModeRow& row) {
   }
   CVORN_WINDoc& doc = host_.document();
   if (const std::optional<LinesFollowed> lines = followed(row.adjacency)) rebuild_point_adjacency(doc, *lines);
-  if ((c & kClearCandidateBlocks) && doc.m_BlockWork.GetCount() > 0) {
-    doc.m_BlockWork.Clear();
+  if ((c & kClearCandidateBlocks) && t.m_BlockWork.GetCount() > 0) {
+    t.m_BlockWork.Clear();
     host_.redraw();
   }
 }
@@ -143,8 +176,20 @@ bool ToolMachine::band_shown() const {
 }
 
 void ToolMachine::handle(const platform::ViewEvent& e) {
-  using Kind = platform::ViewEvent::Kind;
   scroll_ = scroll_of(e);
+  // A click of the first step that follows a dropped record is not used;
+  // the right button does what it always does.
+  const bool right = e.kind == platform::ViewEvent::Kind::Press && e.button == platform::kRightButton;
+  if (check_held() && !right) {
+    held_.remember(state(), host_.document());
+    return;
+  }
+  dispatch(e);
+  held_.remember(state(), host_.document());
+}
+
+void ToolMachine::dispatch(const platform::ViewEvent& e) {
+  using Kind = platform::ViewEvent::Kind;
   ToolFamilyHandler* family = family_of(state().m_nToolMode);
   switch (e.kind) {
     case Kind::Move:

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "editing/held_records.h"
 #include "editing/tool_family.h"
 #include "editing/tool_host.h"
 #include "platform/commands.h"
@@ -39,8 +40,14 @@ class ToolMachine {
   // display toggles with their check marks.
   void bind_commands(platform::CommandTable& commands);
 
-  // One event of the view's client area.
+  // One event of the view's client area. What the tools hold is checked
+  // first: when a held record has gone or moved, it is dropped, the tool
+  // goes back to its first step and the event is not used.
   void handle(const platform::ViewEvent& e);
+
+  // The document changed: by this view's own tool (`own`), what the tools
+  // hold is taken as it is now; by anything else, it is checked first.
+  void document_changed(bool own);
 
   // Enters `mode` as its command does: a mode that keeps the interrupted
   // mode saves the current one (unless it keeps one itself); any other
@@ -80,6 +87,7 @@ class ToolMachine {
 
  private:
   ToolState& state();
+  void dispatch(const platform::ViewEvent& e);
   void left_down(ToolFamilyHandler* family, const platform::ViewEvent& e);
   void move(ToolFamilyHandler* family, const platform::ViewEvent& e);
   void left_up(ToolFamilyHandler* family, const platform::ViewEvent& e);
@@ -91,10 +99,18 @@ class ToolMachine {
   bool band_shown() const;
   void bind_family_commands(const ToolFamilyHandler& family, platform::CommandTable& commands);
   void toggle_display(int command);
+  // Drops what has gone or moved; true when the tool had to go back.
+  bool check_held();
+  // The tool goes back to the mode its command entered (with that
+  // command's clearing), or to mode 0 when that mode is of another family.
+  void back_to_first_step();
 
   ToolHost& host_;
   std::vector<std::unique_ptr<ToolFamilyHandler>> families_;
   // The scroll position of the last event (the drag rectangle is kept in
   // client pixels).
   platform::Point scroll_{};
+  HeldRecords held_;
+  // The mode last entered by a command.
+  int entered_mode_ = 0;
 };

@@ -53,7 +53,7 @@ int append_water_block(CBlock& to, const CBlockZokusei& from, const std::string&
 
 }  // namespace
 
-WaterCandidate add_water_candidate(CVORN_WINDoc& doc, CPointD click, int edited) {
+WaterCandidate add_water_candidate(const CVORN_WINDoc& doc, CBlock& candidates, CPointD click, int edited) {
   const int line = doc.m_Line.SelLine2(click.x, click.y);
   if (line < 0) return WaterCandidate::Refused;
   const Chain chain = chain_with_click_on_left(doc, line, click);
@@ -64,31 +64,31 @@ WaterCandidate add_water_candidate(CVORN_WINDoc& doc, CPointD click, int edited)
   if (!chain.ring()) closed.push_back(ring.front());
   if (block_inside(doc.m_Block, closed, kWaterFlag, edited) >= 0) return WaterCandidate::Refused;
   if (edited < 0) {
-    const int candidate = block_inside(doc.m_BlockWork, closed, 0, -1);
+    const int candidate = block_inside(candidates, closed, 0, -1);
     if (candidate >= 0) {
-      doc.m_BlockWork.Del_Block(candidate);
+      candidates.Del_Block(candidate);
       return WaterCandidate::TakenBack;
     }
   }
   if (!chain.ring()) return WaterCandidate::Refused;
   if (!ring_runs_around(doc, chain, click)) return WaterCandidate::OutOfRange;
-  if (edited >= 0) doc.m_BlockWork.Clear();
-  const int added = doc.m_BlockWork.Add_Block(click.x, click.y, "", kWaterFlag, 0, 0.0, chain.points.data(),
+  if (edited >= 0) candidates.Clear();
+  const int added = candidates.Add_Block(click.x, click.y, "", kWaterFlag, 0, 0.0, chain.points.data(),
                                               chain.lines.data(), static_cast<int>(chain.points.size()),
                                               static_cast<int>(chain.lines.size()), ring.front(), ring.back());
   return added >= 0 ? WaterCandidate::Added : WaterCandidate::ListFull;
 }
 
-bool confirm_water_candidates(CVORN_WINDoc& doc, double height, int order) {
+bool confirm_water_candidates(CVORN_WINDoc& doc, CBlock& candidates, double height, int order) {
   const std::string name = water_area_name(height);
   const int before = doc.m_Block.GetCount();
-  for (int c = 0; c < doc.m_BlockWork.GetCount(); ++c) {
-    if (append_water_block(doc.m_Block, doc.m_BlockWork.GetZokusei(c), name, order, height) < 0) {
+  for (int c = 0; c < candidates.GetCount(); ++c) {
+    if (append_water_block(doc.m_Block, candidates.GetZokusei(c), name, order, height) < 0) {
       while (doc.m_Block.GetCount() > before) doc.m_Block.Del_Block(doc.m_Block.GetCount() - 1);
       return false;
     }
   }
-  doc.m_BlockWork.Clear();
+  candidates.Clear();
   return true;
 }
 
@@ -97,9 +97,9 @@ int water_block_at(const CVORN_WINDoc& doc, CPointD click) {
   return block >= 0 && doc.m_Block.GetZokusei(block).GetFlag() == kWaterFlag ? block : -1;
 }
 
-void apply_water_edit(CVORN_WINDoc& doc, int block, double height, int order) {
+void apply_water_edit(CVORN_WINDoc& doc, CBlock& candidates, int block, double height, int order) {
   const std::string name = water_area_name(height);
-  if (doc.m_BlockWork.GetCount() == 0) {
+  if (candidates.GetCount() == 0) {
     CBlockZokusei record = doc.m_Block.GetZokusei(block);
     record.SetDep(height);
     record.SetNS_no(order);
@@ -107,8 +107,8 @@ void apply_water_edit(CVORN_WINDoc& doc, int block, double height, int order) {
     doc.m_Block.SetZokusei(block, record);
     return;
   }
-  const CBlockZokusei outline = doc.m_BlockWork.GetZokusei(0);
+  const CBlockZokusei outline = candidates.GetZokusei(0);
   doc.m_Block.Del_Block(block);
   append_water_block(doc.m_Block, outline, name, order, height);
-  doc.m_BlockWork.Clear();
+  candidates.Clear();
 }

@@ -7,6 +7,7 @@
 
 #include "model/point.h"
 
+class CBlock;
 class CVORN_WINDoc;
 
 enum class WaterCandidate {
@@ -22,13 +23,13 @@ enum class WaterCandidate {
 // being given (left out of the tests against the block list), or -1: only
 // then does a click in a candidate take it back. While editing, a new
 // outline replaces the candidates.
-WaterCandidate add_water_candidate(CVORN_WINDoc& doc, CPointD click, int edited = -1);
+WaterCandidate add_water_candidate(const CVORN_WINDoc& doc, CBlock& candidates, CPointD click, int edited = -1);
 
 // Appends every candidate, in list order, as a water-area block of ground
 // height `height` and incidence order `order`, named after the height, and
 // drops the candidates. A block list without room for all of them takes
 // none (the model's message) and keeps the candidates: false.
-bool confirm_water_candidates(CVORN_WINDoc& doc, double height, int order);
+bool confirm_water_candidates(CVORN_WINDoc& doc, CBlock& candidates, double height, int order);
 
 // The water-area block whose reference point is nearest the click; -1 when
 // the nearest block is of another kind.
@@ -37,4 +38,4 @@ int water_block_at(const CVORN_WINDoc& doc, CPointD click);
 // OK in the water-area edit: block `block` takes the height, the order and
 // the name; with a candidate (its new outline) the block is replaced by the
 // candidate, appended at the end of the list. The candidates are dropped.
-void apply_water_edit(CVORN_WINDoc& doc, int block, double height, int order);
+void apply_water_edit(CVORN_WINDoc& doc, CBlock& candidates, int block, double height, int order);

@@ -71,6 +71,7 @@ CBlockZokusei CBlock::GetZokusei(int i) const {
 
 bool CBlock::SetZokusei(int i, const CBlockZokusei& record) {
   if (i < 0 || i >= GetCount()) return false;
+  Tell(m_ids[i], i, &m_blocks[i]);
   m_blocks[i] = record;
   return true;
 }
@@ -94,7 +95,10 @@ int CBlock::Add_Block(double x, double y, const std::string& name, int flag, int
     block.SetLineNo(countL, lineNo);
     block.SetSTan(sTan.x, sTan.y);
     block.SetETan(eTan.x, eTan.y);
+    m_ids.reserve(m_ids.size() + 1);
     m_blocks.push_back(std::move(block));
+    m_ids.push_back(m_nNextId++);
+    Tell(m_ids.back(), GetCount() - 1, nullptr);
   } catch (const std::bad_alloc&) {
     if (m_pPrompt) m_pPrompt->tell("メモリが不足しているためブロックを登録できません", kModelCaption);
     return -1;
@@ -104,8 +108,41 @@ int CBlock::Add_Block(double x, double y, const std::string& name, int flag, int
 
 bool CBlock::Del_Block(int i) {
   if (i < 0 || i >= GetCount()) return false;
+  Tell(m_ids[i], i, &m_blocks[i]);
   m_blocks.erase(m_blocks.begin() + i);
+  m_ids.erase(m_ids.begin() + i);
   return true;
+}
+
+void CBlock::Clear() {
+  for (int i = GetCount() - 1; i >= 0; --i) Tell(m_ids[i], i, &m_blocks[i]);
+  m_blocks.clear();
+  m_ids.clear();
+}
+
+int CBlock::IndexOf(long id) const {
+  for (int i = 0; i < GetCount(); ++i)
+    if (m_ids[i] == id) return i;
+  return -1;
+}
+
+void CBlock::Restore(long id, int index, const CBlockZokusei* record) {
+  const int at = IndexOf(id);
+  if (!record) {
+    if (at >= 0) {
+      m_blocks.erase(m_blocks.begin() + at);
+      m_ids.erase(m_ids.begin() + at);
+    }
+    return;
+  }
+  if (at >= 0) {
+    m_blocks[at] = *record;
+    return;
+  }
+  const int place = std::clamp(index, 0, GetCount());
+  m_blocks.insert(m_blocks.begin() + place, *record);
+  m_ids.insert(m_ids.begin() + place, id);
+  m_nNextId = std::max(m_nNextId, id + 1);
 }
 
 int CBlock::Sel_Block(double x, double y) const {

@@ -57,6 +57,18 @@ class CBlockZokusei {
 
 // A dense list of at most 500 blocks; the block number is the index, and
 // later numbers move down when a block is deleted.
+// Told of every change of a block list before it is made: the open commit
+// of the document keeps the before-state to put it back when refused.
+// Blocks are named by their identity, which stays with a block while the
+// blocks before it are deleted.
+class BlockJournal {
+ public:
+  virtual ~BlockJournal() = default;
+  // `before` is the block as it was at `index`; null for a block being
+  // added.
+  virtual void before_block_change(long id, int index, const CBlockZokusei* before) = 0;
+};
+
 class CBlock {
  public:
   static constexpr int kCapacity = 500;
@@ -78,7 +90,20 @@ class CBlock {
   // Removes block i and moves the later blocks down one place.
   bool Del_Block(int i);
   // Empties the list.
-  void Clear() { m_blocks.clear(); }
+  void Clear();
+
+  // The identity of block i (-1 outside the list), and the list position
+  // of a block by its identity (-1 when it is not in the list).
+  long IdOf(int i) const { return i >= 0 && i < GetCount() ? m_ids[i] : -1; }
+  int IndexOf(long id) const;
+
+  // Puts a block back as it was: at `index` (or the end) under its
+  // identity, replacing the block of that identity when there is one.
+  // Removes the block of `id` when `record` is null. Not journalled.
+  void Restore(long id, int index, const CBlockZokusei* record);
+
+  void SetJournal(BlockJournal* journal) { m_journal.journal = journal; }
+  BlockJournal* GetJournal() const { return m_journal.journal; }
 
   // The block whose reference point is nearest (lower number on ties); -1
   // for an empty list.
@@ -94,6 +119,20 @@ class CBlock {
   void SetPrompt(platform::Prompt* prompt) { m_pPrompt = prompt; }
 
  private:
+  void Tell(long id, int index, const CBlockZokusei* before) {
+    if (m_journal.journal) m_journal.journal->before_block_change(id, index, before);
+  }
+
   std::vector<CBlockZokusei> m_blocks;
+  // The identity of each block, parallel to m_blocks.
+  std::vector<long> m_ids;
+  long m_nNextId = 0;
   platform::Prompt* m_pPrompt = nullptr;
+  // Stays with its list: neither copied nor moved.
+  struct Hook {
+    BlockJournal* journal = nullptr;
+    Hook() = default;
+    Hook(const Hook&) {}
+    Hook& operator=(const Hook&) { return *this; }
+  } m_journal;
 };

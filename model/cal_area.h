@@ -12,6 +12,7 @@ inline constexpr int kMaxMeshCount = 99999;
 // of -1 mean that no area has been set.
 class CCalArea {
  public:
+  bool operator==(const CCalArea&) const = default;
   CPointD GetPoint() const { return m_ptOrigin; }
   bool SetPoint(double x, double y);
   double GetMeshPitch() const { return m_dMeshPitch; }

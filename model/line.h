@@ -6,6 +6,7 @@
 // One line of the plan. A pen number below 0 marks a free slot.
 class CLineZokusei {
  public:
+  bool operator==(const CLineZokusei&) const = default;
   CPointD GetPointSt() const { return m_ptSt; }
   CPointD GetPointEd() const { return m_ptEd; }
   bool SetPointSt(double x, double y);

@@ -14,6 +14,7 @@ class CPointD {
 
   CPointD() = default;
   CPointD(double px, double py) : x(px), y(py) {}
+  bool operator==(const CPointD&) const = default;
 
   // Stores or loads x, then y, as two 8-byte doubles.
   void Serialize(platform::ArchiveWriter& ar) const;

@@ -6,6 +6,15 @@ namespace platform {
 class Prompt;
 }
 
+// Told the before-state of a slot just before a table changes it: the open
+// commit of the document keeps it to put the slot back when it is refused.
+template <class Record>
+class SlotJournal {
+ public:
+  virtual ~SlotJournal() = default;
+  virtual void before_slot_change(int slot, const Record& before) = 0;
+};
+
 // A table of a fixed number of record slots whose index is the stable number
 // of the object it holds. A slot whose pen number is below 0 is free. The
 // point table and the line table are built on it.
@@ -27,9 +36,24 @@ class SlotTable {
   // outside the table.
   bool SetZokusei(int i, const Record& record) {
     if (!InRange(i)) return false;
-    m_slots[i] = record;
+    Slot(i) = record;
     return true;
   }
+
+  // Writes slot i whole, in use or free, and keeps the count of slots in
+  // use. False for a number outside the table.
+  bool Put(int i, const Record& record) {
+    if (!InRange(i)) return false;
+    Record& slot = Slot(i);
+    SetCount(GetCount() + (record.GetPenNo() >= 0 ? 1 : 0) - (slot.GetPenNo() >= 0 ? 1 : 0));
+    slot = record;
+    return true;
+  }
+
+  // The journal told of every change of a slot; null for none. Copies of a
+  // table never take it over.
+  void SetJournal(SlotJournal<Record>* journal) { m_journal.journal = journal; }
+  SlotJournal<Record>* GetJournal() const { return m_journal.journal; }
 
   bool InRange(int i) const { return i >= 0 && i < kCapacity; }
   bool InUse(int i) const { return InRange(i) && m_slots[i].GetPenNo() >= 0; }
@@ -59,15 +83,26 @@ class SlotTable {
   bool Free(int i) {
     if (!InRange(i)) return false;
     if (m_slots[i].GetPenNo() >= 0) --m_nCount;
-    m_slots[i] = Record();
+    Slot(i) = Record();
     return true;
   }
 
-  Record& Slot(int i) { return m_slots[i]; }
+  // The slot to change: the journal is told its before-state first.
+  Record& Slot(int i) {
+    if (m_journal.journal) m_journal.journal->before_slot_change(i, m_slots[i]);
+    return m_slots[i];
+  }
   const Record& Slot(int i) const { return m_slots[i]; }
 
  private:
   int m_nCount = 0;
   std::vector<Record> m_slots;
   platform::Prompt* m_pPrompt = nullptr;
+  // Stays with its table: neither copied nor moved.
+  struct Hook {
+    SlotJournal<Record>* journal = nullptr;
+    Hook() = default;
+    Hook(const Hook&) {}
+    Hook& operator=(const Hook&) { return *this; }
+  } m_journal;
 };

@@ -11,6 +11,7 @@ inline constexpr int kPointLineSlots = 8;
 class CSokutenZokusei {
  public:
   CSokutenZokusei();
+  bool operator==(const CSokutenZokusei&) const = default;
 
   CPointD GetPoint() const { return m_pt; }
   bool SetPoint(double x, double y);

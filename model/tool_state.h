@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/block.h"
 #include "model/point.h"
 #include "model/polyline.h"
 #include "platform/draw_context.h"
@@ -35,6 +36,9 @@ struct ToolState {
   int m_nPickPt[2] = {-1, -1};
   int m_nTabPrevTen = -1;
   int m_nPickBlk = -1;
+  // The candidate blocks the block and depth-line tools gather before
+  // they are confirmed (the working block list).
+  CBlock m_BlockWork;
   int m_nPickTen = -1;
   std::vector<int> m_nSelTen = std::vector<int>(kSelectionCapacity, 0);
   int m_nSelTenCount = 0;

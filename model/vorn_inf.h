@@ -36,6 +36,7 @@ inline constexpr double kNorthNotPlaced = 99999999.999;
 class CVorn_Inf {
  public:
   CVorn_Inf();
+  bool operator==(const CVorn_Inf&) const = default;
 
   // Recomputes m_nFrameHeight and m_nFrameWidth from the paper size, the
   // paper direction and the margins (20 mm of the height hold the title

@@ -1,10 +1,12 @@
 #include "model/vorn_windoc.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
 #include "model/companion_file.h"
 #include "model/companion_io.h"
+#include "model/document_view.h"
 #include "model/model_messages.h"
 #include "platform/archive.h"
 #include "platform/files.h"
@@ -32,7 +34,6 @@ void CVORN_WINDoc::WirePrompt() {
   m_Sokuten.SetPrompt(m_pPrompt);
   m_Line.SetPrompt(m_pPrompt);
   m_Block.SetPrompt(m_pPrompt);
-  m_BlockWork.SetPrompt(m_pPrompt);
 }
 
 void CVORN_WINDoc::Tell(const std::string& text, const char* caption) const {
@@ -54,7 +55,6 @@ void CVORN_WINDoc::ResetContents() {
 }
 
 void CVORN_WINDoc::ClearWorkingData() noexcept {
-  m_BlockWork.Clear();
   m_BlockRk = CBlock_Rk();
   m_BlockMz = CBlock_Mz();
   m_BlockSm = CBlock_Sm();
@@ -151,4 +151,17 @@ bool CVORN_WINDoc::OnSaveDocument(const std::string& path) {
   m_strPath = path;
   m_bModified = false;
   return true;
+}
+
+void CVORN_WINDoc::AttachView(DocumentView* view) {
+  if (view && std::find(m_Views.begin(), m_Views.end(), view) == m_Views.end()) m_Views.push_back(view);
+}
+
+void CVORN_WINDoc::DetachView(DocumentView* view) { std::erase(m_Views, view); }
+
+void CVORN_WINDoc::TellViews(const DocumentChange& change) const {
+  // A view told may close another: each is told from a copy of the list.
+  const std::vector<DocumentView*> views = m_Views;
+  for (DocumentView* view : views)
+    if (std::find(m_Views.begin(), m_Views.end(), view) != m_Views.end()) view->document_changed(change);
 }

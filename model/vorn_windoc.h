@@ -15,6 +15,10 @@
 #include "model/vorn_inf.h"
 #include "model/zone_lists.h"
 
+class DocumentCommit;
+class DocumentView;
+struct DocumentChange;
+
 namespace platform {
 class ArchiveWriter;
 class Prompt;
@@ -73,6 +77,14 @@ class CVORN_WINDoc {
   void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
   bool IsModified() const { return m_bModified; }
 
+  // The views of the document: each is told of every applied commit
+  // (model/document_commit.h).
+  void AttachView(DocumentView* view);
+  void DetachView(DocumentView* view);
+  // Tells every view; an empty change asks each to repaint.
+  void TellViews(const DocumentChange& change) const;
+  std::size_t ViewCount() const { return m_Views.size(); }
+
   // The incidence mark nearest to (x, y) (world): -1 when there is none, 0
   // when there is one (whatever its distance), else the nearest, the lower
   // number on equal distances.
@@ -82,7 +94,6 @@ class CVORN_WINDoc {
   CSokuten m_Sokuten;
   CLine m_Line;
   CBlock m_Block;
-  CBlock m_BlockWork;
   CBlock_Rk m_BlockRk;
   CBlock_Mz m_BlockMz;
   CBlock_Sm m_BlockSm;
@@ -129,6 +140,15 @@ class CVORN_WINDoc {
   void ClearWorkingData() noexcept;
   void Tell(const std::string& text, const char* caption) const;
 
+  friend class DocumentCommit;
+  friend class CommandOrigin;
+
   platform::Prompt* m_pPrompt = nullptr;
   bool m_bModified = false;
+  std::vector<DocumentView*> m_Views;
+  // The commits open on the document, the latest last: the tables report
+  // their changes to it.
+  std::vector<DocumentCommit*> m_OpenCommits;
+  // The view whose command is running (model/document_commit.h).
+  const void* m_pCommandOrigin = nullptr;
 };

@@ -39,9 +39,12 @@ CVORN_WINView::CVORN_WINView(CVORN_WINDoc& document, platform::Prompt& prompt)
   });
   set_layer(Layer::Rubber, [this](platform::DrawContext& dc, int) { draw_rabrect(dc); });
   set_layer(Layer::Selections, [this](platform::DrawContext& dc, int) { machine_.paint(dc); });
+  document_.AttachView(this);
+  redraw_document_views = [this] { document_.TellViews(DocumentChange{}); };
 }
 
 CVORN_WINView::~CVORN_WINView() {
+  document_.DetachView(this);
   for (const auto& hook : on_destroy)
     if (hook) hook();
 }
@@ -182,11 +185,8 @@ void CVORN_WINView::equip_machine() {
   mouse.move = forward;
 }
 
-void CVORN_WINView::plan_changed() {
-  document_.SetModifiedFlag();
-  if (redraw_document_views) {
-    redraw_document_views();
-  } else {
-    OnHjSaihyouji();
-  }
+void CVORN_WINView::document_changed(const DocumentChange& change) {
+  const bool own = change.origin == static_cast<const ToolHost*>(this);
+  machine_.document_changed(own);
+  if (!own || change.repaint_origin) OnHjSaihyouji();
 }

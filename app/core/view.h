@@ -11,6 +11,7 @@
 #include "editing/tool_host.h"
 #include "editing/tool_machine.h"
 #include "editing/zoom_tool.h"
+#include "model/document_commit.h"
 #include "model/gamen.h"
 #include "model/command_ids.h"
 #include "model/tool_state.h"
@@ -28,7 +29,7 @@
 class CVORN_WINDoc;
 struct SolverProgressHost;
 
-class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomViewport {
+class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomViewport, public DocumentView {
  public:
   static constexpr int kScrollSize = 30000;
   static constexpr int kPageStep = 200;
@@ -136,9 +137,12 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   void OnHjSyukusyou() { machine_.enter(kModeZoomOut); }
   // Shows or hides the reflection coefficients beside the lines.
   void OnDspHansya() { commands_.dispatch(ID_DSP_HANSYA); }
-  // Repaints every view of the document after a plan edit (set by the
-  // window system; empty: this view only).
+  // Repaints every view of the document (bound to the document's views).
   std::function<void()> redraw_document_views;
+  // A commit of the document was applied (or a repaint of every view was
+  // asked for): the tools check what they hold, then the view repaints,
+  // unless the change was this view's own and drawn already.
+  void document_changed(const DocumentChange& change) override;
 
   // --- what the tools need of the view (their host) ---
   CVORN_WINDoc& document() override { return document_; }
@@ -149,7 +153,6 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
     if (window_) window_->draw_on_client(draw);
   }
   void redraw() override { OnHjSaihyouji(); }
-  void plan_changed() override;
   void fit_whole_plan() override { OnHjZentai(); }
   platform::Size client_size() const override { return {m_nClientCX, m_nClientCY}; }
   void scroll_to(int x, int y) override {

@@ -42,13 +42,15 @@ class BlockEdits : public ::testing::Test {
     rebuild_point_adjacency(doc_, LinesFollowed::NotDepth);
     ASSERT_EQ(recognise_land_block(doc_, {-1, 10}).outcome, LandBlockRecognised::Outcome::Terrain);
     rebuild_point_adjacency(doc_, LinesFollowed::Flagged);
-    ASSERT_EQ(add_water_candidate(doc_, {20, 10}), WaterCandidate::Added);
-    ASSERT_EQ(add_water_candidate(doc_, {20, 30}), WaterCandidate::Added);
-    ASSERT_TRUE(confirm_water_candidates(doc_, -4.0, 1));
+    ASSERT_EQ(add_water_candidate(doc_, candidates_, {20, 10}), WaterCandidate::Added);
+    ASSERT_EQ(add_water_candidate(doc_, candidates_, {20, 30}), WaterCandidate::Added);
+    ASSERT_TRUE(confirm_water_candidates(doc_, candidates_, -4.0, 1));
   }
 
   platform::ScriptedPrompt prompt_;
   CVORN_WINDoc doc_;
+  // The tool's candidate list.
+  CBlock candidates_;
 };
 
 TEST_F(BlockEdits, DepthReleaseLeavesTheLinesOfWaterAreas) {
@@ -60,8 +62,8 @@ TEST_F(BlockEdits, DepthReleaseLeavesTheLinesOfWaterAreas) {
   rebuild_point_adjacency(doc_, LinesFollowed::Depth);
   ASSERT_TRUE(takes_line(doc_, LineFlagEdit::DepthRelease, extra));
   EXPECT_FALSE(takes_line(doc_, LineFlagEdit::DepthRelease, 5));
-  ASSERT_TRUE(toggle_depth_chain(doc_, extra));
-  apply_depth_chains(doc_, LineFlagEdit::DepthRelease);
+  ASSERT_TRUE(toggle_depth_chain(doc_, candidates_, extra));
+  apply_depth_chains(doc_, candidates_, LineFlagEdit::DepthRelease);
   EXPECT_EQ(flag(extra), 0);
   EXPECT_EQ(flag(5), 3) << "the water areas' depth line";
   EXPECT_EQ(flag(6), 3) << "the closing line";
@@ -82,13 +84,13 @@ TEST_F(BlockEdits, ConfirmingMoreCandidatesThanTheListHoldsAddsNone) {
   whole_plan();
   while (doc_.m_Block.GetCount() < CBlock::kCapacity - 1)
     doc_.m_Block.Add_Block(900, 900, "", 2, -1, 1.0, nullptr, nullptr, 0, 0, {}, {});
-  doc_.m_BlockWork.Add_Block(1, 1, "", 3, 0, 0.0, nullptr, nullptr, 0, 0, {}, {});
-  doc_.m_BlockWork.Add_Block(2, 2, "", 3, 0, 0.0, nullptr, nullptr, 0, 0, {}, {});
+  candidates_.Add_Block(1, 1, "", 3, 0, 0.0, nullptr, nullptr, 0, 0, {}, {});
+  candidates_.Add_Block(2, 2, "", 3, 0, 0.0, nullptr, nullptr, 0, 0, {}, {});
   doc_.m_Block.SetPrompt(&prompt_);
   prompt_.expect(kModelCaption, "ブロックが登録上限数に達しました", platform::Answer::Ok);
-  EXPECT_FALSE(confirm_water_candidates(doc_, -1.0, 1));
+  EXPECT_FALSE(confirm_water_candidates(doc_, candidates_, -1.0, 1));
   EXPECT_EQ(doc_.m_Block.GetCount(), CBlock::kCapacity - 1);
-  EXPECT_EQ(doc_.m_BlockWork.GetCount(), 2) << "the candidates stay";
+  EXPECT_EQ(candidates_.GetCount(), 2) << "the candidates stay";
 }
 
 TEST_F(BlockEdits, ALandBlockUsedByAWaterAreaStays) {

@@ -65,12 +65,10 @@ TEST(Document, SaveAndOpenKeepThePlanAndThePath) {
   EXPECT_EQ(platform::read_file_bytes(path), doc.StoreKvxBytes());
 
   CVORN_WINDoc opened;
-  opened.m_BlockWork.Add_Block(0, 0, "", 0, 0, 0, nullptr, nullptr, 0, 0, {}, {});
   opened.SetModifiedFlag();
   ASSERT_TRUE(opened.OnOpenDocument(path));
   EXPECT_EQ(opened.GetPathName(), path);
   EXPECT_FALSE(opened.IsModified());
-  EXPECT_EQ(opened.m_BlockWork.GetCount(), 0);
   EXPECT_EQ(opened.m_Line.GetZokusei(0).GetPointEd().y, 8);
   EXPECT_EQ(opened.StoreKvxBytes(), doc.StoreKvxBytes());
   // The tables of an opened document still report through its prompt.

@@ -57,7 +57,7 @@ class BlockTools : public ToolView {
   }
   CBlockZokusei block(int b) const { return doc_.m_Block.GetZokusei(b); }
   std::string name(int b) const { return platform::cp932_to_utf8(block(b).GetString()); }
-  int candidates() const { return doc_.m_BlockWork.GetCount(); }
+  int candidates() const { return view_.tool_state.m_BlockWork.GetCount(); }
   void answer_water(std::string height, std::string order) {
     suisin_steps_.push_back([=](Suisin&, platform::DialogDriver& d) {
       d.type(Suisin::kIdGroundHeight, height);

@@ -240,10 +240,10 @@ INSTANTIATE_TEST_SUITE_P(Commands, EnteringAMode,
 
 TEST_F(ToolMachineView, EnteringACandidateModeDropsTheCandidateBlocksAndRepaints) {
   view_.machine().add(std::make_unique<QuietFamily>(ToolFamily::Lines), &view_.commands());
-  doc_.m_BlockWork.Add_Block(0.0, 0.0, "", 3, 1, 0.0, nullptr, nullptr, 0, 0, CPointD(), CPointD());
-  ASSERT_EQ(doc_.m_BlockWork.GetCount(), 1);
+  view_.tool_state.m_BlockWork.Add_Block(0.0, 0.0, "", 3, 1, 0.0, nullptr, nullptr, 0, 0, CPointD(), CPointD());
+  ASSERT_EQ(view_.tool_state.m_BlockWork.GetCount(), 1);
   ASSERT_TRUE(view_.commands().dispatch(ID_SEN_ZOKUSEI_REN));
-  EXPECT_EQ(doc_.m_BlockWork.GetCount(), 0);
+  EXPECT_EQ(view_.tool_state.m_BlockWork.GetCount(), 0);
   EXPECT_EQ(window_.redraws, 1);
   ASSERT_TRUE(view_.commands().dispatch(ID_SEN_ZOKUSEI_TAN));
   EXPECT_EQ(window_.redraws, 1) << "no candidates, no repaint";

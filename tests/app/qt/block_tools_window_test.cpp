@@ -65,12 +65,12 @@ class BlockToolsWindow : public ::testing::Test {
 TEST_F(BlockToolsWindow, DepthChainShownYellowThenTheMouthBecomesAClosingLine) {
   command(ID_SEN_ZOKUSEI_REN);
   at(0, 41);
-  ASSERT_EQ(doc_.m_BlockWork.GetCount(), 1);
-  EXPECT_EQ(doc_.m_BlockWork.GetZokusei(0).GetCountL(), 4) << "the coast and the mouth, joined end to end";
+  ASSERT_EQ(view_.tool_state.m_BlockWork.GetCount(), 1);
+  EXPECT_EQ(view_.tool_state.m_BlockWork.GetZokusei(0).GetCountL(), 4) << "the coast and the mouth, joined end to end";
   EXPECT_EQ(shown(-40, 10), QColor(255, 255, 0));
   prompt_.expect("属性変更", "属性を水深線に変更します", Answer::Cancel, Buttons::OkCancel);
   right();
-  EXPECT_EQ(doc_.m_BlockWork.GetCount(), 0);
+  EXPECT_EQ(view_.tool_state.m_BlockWork.GetCount(), 0);
   EXPECT_NE(shown(-40, 10), QColor(255, 255, 0));
 
   command(ID_BLOCK_TOJI_SET);

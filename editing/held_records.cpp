@@ -1,0 +1,115 @@
+#include "editing/held_records.h"
+
+#include <algorithm>
+
+#include "model/tool_state.h"
+#include "model/vorn_windoc.h"
+
+namespace {
+
+// Calls `each` with a reference to every point number the state holds.
+template <class State, class Each>
+void for_held_points(State& t, Each each) {
+  each(t.m_nPickPt[0]);
+  each(t.m_nPickPt[1]);
+  each(t.m_nPickTen);
+  each(t.m_nTabPrevTen);
+  for (int i = 0; i < t.m_nSelTenCount && i < ToolState::kSelectionCapacity; ++i)
+    each(t.m_nSelTen[static_cast<std::size_t>(i)]);
+}
+
+template <class State, class Each>
+void for_held_lines(State& t, Each each) {
+  each(t.m_nPickSen);
+  for (int i = 0; i < t.m_nSelSenCount && i < ToolState::kSelectionCapacity; ++i)
+    each(t.m_nSelSen[static_cast<std::size_t>(i)]);
+}
+
+// Removes the entries of a selection that fail `keep`; true when one went.
+template <class Keep>
+bool filter_selection(std::vector<int>& selection, int& count, Keep keep) {
+  const int n = std::clamp(count, 0, static_cast<int>(selection.size()));
+  const auto end = std::stable_partition(selection.begin(), selection.begin() + n, keep);
+  const int kept = static_cast<int>(end - selection.begin());
+  const bool dropped = kept != count;
+  count = kept;
+  return dropped;
+}
+
+template <class Entries, class Value>
+const Value* find_entry(const Entries& entries, int number) {
+  for (const auto& [n, value] : entries)
+    if (n == number) return &value;
+  return nullptr;
+}
+
+}  // namespace
+
+HeldRecords::LineEnds HeldRecords::ends_of(const CLineZokusei& line) {
+  return {line.GetPnoSt(), line.GetPnoEd(), line.GetPointSt(), line.GetPointEd()};
+}
+
+void HeldRecords::remember(const ToolState& state, const CVORN_WINDoc& doc) {
+  points_.clear();
+  lines_.clear();
+  for_held_points(state, [&](int p) {
+    if (p >= 0) points_.emplace_back(p, doc.m_Sokuten.GetZokusei(p).GetPoint());
+  });
+  for_held_lines(state, [&](int l) {
+    if (l >= 0) lines_.emplace_back(l, ends_of(doc.m_Line.GetZokusei(l)));
+  });
+  block_ = doc.m_Block.IdOf(state.m_nPickBlk);
+  for (int b = 0; b < state.m_BlockWork.GetCount(); ++b) {
+    const CBlockZokusei candidate = state.m_BlockWork.GetZokusei(b);
+    for (int p : candidate.PointNumbers()) points_.emplace_back(p, doc.m_Sokuten.GetZokusei(p).GetPoint());
+    for (int l : candidate.LineNumbers()) lines_.emplace_back(l, ends_of(doc.m_Line.GetZokusei(l)));
+  }
+}
+
+bool HeldRecords::candidate_holds(const CVORN_WINDoc& doc, const CBlockZokusei& candidate) const {
+  const auto& p = candidate.PointNumbers();
+  const auto& l = candidate.LineNumbers();
+  return std::all_of(p.begin(), p.end(), [&](int n) { return point_holds(doc, n); }) &&
+         std::all_of(l.begin(), l.end(), [&](int n) { return line_holds(doc, n); });
+}
+
+bool HeldRecords::point_holds(const CVORN_WINDoc& doc, int point) const {
+  const CPointD* seen = point < 0 ? nullptr : find_entry<decltype(points_), CPointD>(points_, point);
+  return !seen || (doc.m_Sokuten.InUse(point) && *seen == doc.m_Sokuten.GetZokusei(point).GetPoint());
+}
+
+bool HeldRecords::line_holds(const CVORN_WINDoc& doc, int line) const {
+  const LineEnds* seen = line < 0 ? nullptr : find_entry<decltype(lines_), LineEnds>(lines_, line);
+  return !seen || (doc.m_Line.InUse(line) && *seen == ends_of(doc.m_Line.GetZokusei(line)));
+}
+
+bool HeldRecords::drop_changed(ToolState& state, const CVORN_WINDoc& doc) const {
+  bool dropped = false;
+  for (int* single : {&state.m_nPickPt[0], &state.m_nPickPt[1], &state.m_nPickTen, &state.m_nTabPrevTen}) {
+    if (point_holds(doc, *single)) continue;
+    *single = -1;
+    dropped = true;
+  }
+  if (!line_holds(doc, state.m_nPickSen)) {
+    state.m_nPickSen = -1;
+    dropped = true;
+  }
+  dropped |= filter_selection(state.m_nSelTen, state.m_nSelTenCount, [&](int p) { return point_holds(doc, p); });
+  dropped |= filter_selection(state.m_nSelSen, state.m_nSelSenCount, [&](int l) { return line_holds(doc, l); });
+  if (state.m_nPickBlk >= 0 && block_ >= 0) {
+    const int now = doc.m_Block.IndexOf(block_);
+    if (now < 0) dropped = true;
+    state.m_nPickBlk = now;
+  }
+  for (int b = state.m_BlockWork.GetCount() - 1; b >= 0; --b) {
+    if (candidate_holds(doc, state.m_BlockWork.GetZokusei(b))) continue;
+    state.m_BlockWork.Del_Block(b);
+    dropped = true;
+  }
+  for (int b = state.m_BlockWork.GetCount() - 1; b >= 0; --b) {
+    if (candidate_holds(doc, state.m_BlockWork.GetZokusei(b))) continue;
+    state.m_BlockWork.Del_Block(b);
+    dropped = true;
+  }
+  return dropped;
+}

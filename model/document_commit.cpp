@@ -1,0 +1,146 @@
+#include "model/document_commit.h"
+
+#include <algorithm>
+#include <set>
+
+#include "model/model_messages.h"
+#include "model/plan_references.h"
+#include "model/vorn_windoc.h"
+#include "platform/prompt.h"
+
+namespace {
+
+constexpr char kBrokenReferenceText[] = "図面のつながりが壊れるため、この変更は取り消されました。";
+
+template <class Map>
+std::vector<int> keys_of(const Map& map) {
+  std::vector<int> keys;
+  keys.reserve(map.size());
+  for (const auto& entry : map) keys.push_back(entry.first);
+  return keys;
+}
+
+}  // namespace
+
+DocumentCommit::DocumentCommit(CVORN_WINDoc& doc, const void* origin)
+    : doc_(doc), origin_(origin), inf_(doc.m_Inf), area_(doc.m_CalArea) {
+  if (!origin_ && doc_.m_pCommandOrigin) {
+    origin_ = doc_.m_pCommandOrigin;
+    repaint_origin_ = false;
+  }
+  doc_.m_OpenCommits.push_back(this);
+  doc_.m_Sokuten.SetJournal(this);
+  doc_.m_Line.SetJournal(this);
+  doc_.m_Block.SetJournal(this);
+}
+
+DocumentCommit::~DocumentCommit() { refuse(); }
+
+void DocumentCommit::before_slot_change(int slot, const CSokutenZokusei& before) { points_.try_emplace(slot, before); }
+
+void DocumentCommit::before_slot_change(int slot, const CLineZokusei& before) { lines_.try_emplace(slot, before); }
+
+void DocumentCommit::before_block_change(long id, int index, const CBlockZokusei* before) {
+  const auto known = std::find_if(blocks_.begin(), blocks_.end(), [id](const auto& b) { return b.first == id; });
+  if (known != blocks_.end()) return;
+  BlockBefore entry{index, before ? std::make_unique<CBlockZokusei>(*before) : nullptr};
+  blocks_.emplace_back(id, std::move(entry));
+}
+
+std::vector<int> DocumentCommit::points() const { return keys_of(points_); }
+std::vector<int> DocumentCommit::lines() const { return keys_of(lines_); }
+
+std::vector<long> DocumentCommit::blocks() const {
+  std::vector<long> ids;
+  for (const auto& [id, before] : blocks_) ids.push_back(id);
+  return ids;
+}
+
+void DocumentCommit::close() {
+  open_ = false;
+  std::vector<DocumentCommit*>& commits = doc_.m_OpenCommits;
+  std::erase(commits, this);
+  DocumentCommit* latest = commits.empty() ? nullptr : commits.back();
+  doc_.m_Sokuten.SetJournal(latest);
+  doc_.m_Line.SetJournal(latest);
+  doc_.m_Block.SetJournal(latest);
+}
+
+void DocumentCommit::yield_to(const DocumentCommit& later) {
+  for (const auto& [slot, before] : later.points_) points_.erase(slot);
+  for (const auto& [slot, before] : later.lines_) lines_.erase(slot);
+  for (const auto& [id, before] : later.blocks_)
+    std::erase_if(blocks_, [id](const auto& b) { return b.first == id; });
+  if (later.doc_.m_Inf != later.inf_) inf_yielded_ = true;
+  if (later.doc_.m_CalArea != later.area_) area_yielded_ = true;
+}
+
+bool DocumentCommit::references_hold() const {
+  const CSokuten& points = doc_.m_Sokuten;
+  const CLine& lines = doc_.m_Line;
+  for (const auto& [slot, before] : lines_)
+    if (lines.InUse(slot) && !line_ends_used(points, lines.GetZokusei(slot))) return false;
+  std::set<int> freed_points, freed_lines;
+  for (const auto& [slot, before] : points_)
+    if (!points.InUse(slot)) freed_points.insert(slot);
+  for (const auto& [slot, before] : lines_)
+    if (!lines.InUse(slot)) freed_lines.insert(slot);
+  if (!freed_points.empty()) {
+    for (int l = 0; l < lines.GetMaxCount(); ++l) {
+      if (!lines.InUse(l)) continue;
+      const CLineZokusei line = lines.GetZokusei(l);
+      if (freed_points.count(line.GetPnoSt()) || freed_points.count(line.GetPnoEd())) return false;
+    }
+  }
+  const bool anything_freed = !freed_points.empty() || !freed_lines.empty();
+  for (int b = 0; b < doc_.m_Block.GetCount(); ++b) {
+    const long id = doc_.m_Block.IdOf(b);
+    const bool written = std::any_of(blocks_.begin(), blocks_.end(), [id](const auto& e) { return e.first == id; });
+    if ((written || anything_freed) && !block_sound(points, lines, doc_.m_Block.GetZokusei(b))) return false;
+  }
+  return true;
+}
+
+bool DocumentCommit::apply() {
+  if (!open_) return false;
+  if (!references_hold()) {
+    refuse();
+    if (platform::Prompt* prompt = doc_.GetPrompt())
+      prompt->tell(kBrokenReferenceText, kModelCaption, platform::Icon::Exclamation);
+    return false;
+  }
+  close();
+  for (DocumentCommit* earlier : doc_.m_OpenCommits) earlier->yield_to(*this);
+  if (discard_results_) doc_.PltDatClr();
+  doc_.SetModifiedFlag();
+  doc_.TellViews(DocumentChange{origin_, repaint_origin_});
+  return true;
+}
+
+void DocumentCommit::refuse() {
+  if (!open_) return;
+  // Put back without telling any journal: the records become what they
+  // were, for every commit.
+  doc_.m_Sokuten.SetJournal(nullptr);
+  doc_.m_Line.SetJournal(nullptr);
+  doc_.m_Block.SetJournal(nullptr);
+  for (const auto& [slot, before] : points_) doc_.m_Sokuten.Put(slot, before);
+  for (const auto& [slot, before] : lines_) doc_.m_Line.Put(slot, before);
+  for (auto it = blocks_.rbegin(); it != blocks_.rend(); ++it)
+    doc_.m_Block.Restore(it->first, it->second.index, it->second.record.get());
+  if (!inf_yielded_) doc_.m_Inf = inf_;
+  if (!area_yielded_) doc_.m_CalArea = area_;
+  close();
+}
+
+CommandOrigin::CommandOrigin(CVORN_WINDoc& doc, const void* origin) : doc_(doc), previous_(doc.m_pCommandOrigin) {
+  doc_.m_pCommandOrigin = origin;
+}
+
+CommandOrigin::~CommandOrigin() { doc_.m_pCommandOrigin = previous_; }
+
+void commit_unrefused_change(CVORN_WINDoc& doc, const void* origin, bool repaint_origin) {
+  DocumentCommit commit(doc, origin);
+  if (!repaint_origin) commit.drawn_on_origin();
+  commit.apply();
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+// One change of a document, the only way its model changes. A tool, a
+// dialog, an import, a result command or the digitiser reader opens a
+// commit, changes the document while it is open, and applies it or refuses
+// it:
+//  - While open, the commit keeps the before-state of every record it
+//    changes: point and line slots and blocks (by identity) as the tables
+//    report them, the settings record and the computation area. Commits
+//    opened while another is open (a reading that arrives while a tool's
+//    question is up) keep their own records.
+//  - Applied, it checks the references of what it wrote (a used line's
+//    ends are used points, a block's lines and points are used, a water
+//    area's ring is closed): a broken one refuses the commit with a
+//    message. Otherwise the results go when it asked for that, the
+//    document is marked modified once and every view of the document is
+//    told once.
+//  - Refused (or dropped while open), it puts back only its own records: a
+//    record another commit wrote meanwhile stays.
+// The result parts (values, triangles, contours, digital map, averaging
+// areas) and the marks are written by commands that never refuse; their
+// commit marks and tells, and keeps no before-state of them.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "model/block.h"
+#include "model/cal_area.h"
+#include "model/document_view.h"
+#include "model/line.h"
+#include "model/sokuten.h"
+#include "model/vorn_inf.h"
+
+class CVORN_WINDoc;
+
+class DocumentCommit final : SlotJournal<CSokutenZokusei>, SlotJournal<CLineZokusei>, BlockJournal {
+ public:
+  // `origin`: the view whose tool makes the change (null for none).
+  explicit DocumentCommit(CVORN_WINDoc& doc, const void* origin = nullptr);
+  ~DocumentCommit() override;
+  DocumentCommit(const DocumentCommit&) = delete;
+  DocumentCommit& operator=(const DocumentCommit&) = delete;
+
+  CVORN_WINDoc& doc() { return doc_; }
+  // True while neither applied nor refused.
+  bool open() const { return open_; }
+  // The results go with this commit (a changed mesh or turned screen).
+  void discard_results() { discard_results_ = true; }
+  // The origin view has drawn the change already: it is not repainted.
+  void drawn_on_origin() { repaint_origin_ = false; }
+
+  // Checks, marks the document modified and tells its views; a broken
+  // reference refuses the commit (with a message) and gives false.
+  bool apply();
+  void refuse();
+
+  // The point and line slots and block identities this commit changed.
+  std::vector<int> points() const;
+  std::vector<int> lines() const;
+  std::vector<long> blocks() const;
+
+ private:
+  void before_slot_change(int slot, const CSokutenZokusei& before) override;
+  void before_slot_change(int slot, const CLineZokusei& before) override;
+  void before_block_change(long id, int index, const CBlockZokusei* before) override;
+  // A commit opened later and applied keeps what it wrote: this one
+  // forgets its before-state of those records.
+  void yield_to(const DocumentCommit& later);
+  bool references_hold() const;
+  void close();
+
+  struct BlockBefore {
+    int index = -1;
+    // Null for a block this commit added.
+    std::unique_ptr<CBlockZokusei> record;
+  };
+
+  CVORN_WINDoc& doc_;
+  const void* origin_;
+  bool open_ = true;
+  bool discard_results_ = false;
+  bool repaint_origin_ = true;
+  std::map<int, CSokutenZokusei> points_;
+  std::map<int, CLineZokusei> lines_;
+  // In the order first changed.
+  std::vector<std::pair<long, BlockBefore>> blocks_;
+  CVorn_Inf inf_;
+  CCalArea area_;
+  // A later commit changed the record: this one no longer puts it back.
+  bool inf_yielded_ = false;
+  bool area_yielded_ = false;
+};
+
+// While it lives, the commits opened on `doc` without an origin are of
+// `origin`, which repaints itself afterwards: a command of a view that
+// changes the document through code that knows no view, and fits or
+// repaints that view when it is done.
+class CommandOrigin {
+ public:
+  CommandOrigin(CVORN_WINDoc& doc, const void* origin);
+  ~CommandOrigin();
+  CommandOrigin(const CommandOrigin&) = delete;
+  CommandOrigin& operator=(const CommandOrigin&) = delete;
+
+ private:
+  CVORN_WINDoc& doc_;
+  const void* previous_;
+};
+
+// Marks the document modified and tells its views, for a change that keeps
+// no before-state (the results and marks).
+void commit_unrefused_change(CVORN_WINDoc& doc, const void* origin = nullptr, bool repaint_origin = true);

@@ -1,0 +1,57 @@
+#include "model/plan_references.h"
+
+#include <map>
+
+#include "model/vorn_windoc.h"
+
+bool line_ends_used(const CSokuten& points, const CLineZokusei& line) {
+  return points.InUse(line.GetPnoSt()) && points.InUse(line.GetPnoEd());
+}
+
+bool block_members_used(const CSokuten& points, const CLine& lines, const CBlockZokusei& block) {
+  for (int l : block.LineNumbers())
+    if (!lines.InUse(l)) return false;
+  for (int p : block.PointNumbers())
+    if (!points.InUse(p)) return false;
+  return true;
+}
+
+bool water_ring_closed(const CLine& lines, const CBlockZokusei& block) {
+  if (block.LineNumbers().empty()) return false;
+  std::map<int, int> ends;
+  for (int l : block.LineNumbers()) {
+    const CLineZokusei line = lines.GetZokusei(l);
+    ++ends[line.GetPnoSt()];
+    ++ends[line.GetPnoEd()];
+  }
+  for (const auto& [point, count] : ends)
+    if (count % 2 != 0) return false;
+  return true;
+}
+
+bool block_sound(const CSokuten& points, const CLine& lines, const CBlockZokusei& block) {
+  if (!block_members_used(points, lines, block)) return false;
+  return block.GetFlag() != kWaterAreaFlag || water_ring_closed(lines, block);
+}
+
+std::optional<std::string> plan_reference_fault(const CVORN_WINDoc& doc) {
+  const CSokuten& points = doc.m_Sokuten;
+  const CLine& lines = doc.m_Line;
+  if (points.GetCount() != points.CountInUse() || points.GetCount() > points.GetMaxCount())
+    return "point count " + std::to_string(points.GetCount()) + " for " + std::to_string(points.CountInUse()) +
+           " points";
+  if (lines.GetCount() != lines.CountInUse() || lines.GetCount() > lines.GetMaxCount())
+    return "line count " + std::to_string(lines.GetCount()) + " for " + std::to_string(lines.CountInUse()) +
+           " lines";
+  if (doc.m_Block.GetCount() > doc.m_Block.GetMaxCount()) return "more blocks than the list holds";
+  for (int l = 0; l < lines.GetMaxCount(); ++l)
+    if (lines.InUse(l) && !line_ends_used(points, lines.GetZokusei(l)))
+      return "line " + std::to_string(l) + " ends at a free point";
+  for (int b = 0; b < doc.m_Block.GetCount(); ++b) {
+    const CBlockZokusei block = doc.m_Block.GetZokusei(b);
+    if (!block_members_used(points, lines, block)) return "block " + std::to_string(b) + " holds a free record";
+    if (block.GetFlag() == kWaterAreaFlag && !water_ring_closed(lines, block))
+      return "water area " + std::to_string(b) + " is no closed ring";
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// The references a plan's records make, as every writer must keep them
+// and the document file's reader demands them: a used line's ends are
+// used points, a block's lines and points are used, and a water-area
+// block's lines close into rings.
+
+#include <optional>
+#include <string>
+
+class CBlock;
+class CBlockZokusei;
+class CLine;
+class CLineZokusei;
+class CSokuten;
+class CVORN_WINDoc;
+
+// The block flag of a water area.
+inline constexpr int kWaterAreaFlag = 3;
+
+bool line_ends_used(const CSokuten& points, const CLineZokusei& line);
+bool block_members_used(const CSokuten& points, const CLine& lines, const CBlockZokusei& block);
+// Every end point of the block's lines is the end of an even number of
+// them, and there is at least one line.
+bool water_ring_closed(const CLine& lines, const CBlockZokusei& block);
+// The block keeps its references (and, for a water area, its ring).
+bool block_sound(const CSokuten& points, const CLine& lines, const CBlockZokusei& block);
+
+// The first broken reference of the whole plan (or a count beyond a
+// table's capacity), described for a test's report; none for a sound plan.
+std::optional<std::string> plan_reference_fault(const CVORN_WINDoc& doc);
