@@ -10,6 +10,7 @@
 #include "display/label_sheet.h"
 #include "display/result_pens.h"
 #include "model/text_placement.h"
+#include "model/tool_modes.h"
 #include "model/vorn_windoc.h"
 #include "display/screen_draw.h"
 #include "display/number_format.h"
@@ -53,24 +54,25 @@ void ResultLayers::PaintAll(DrawContext& dc) {
   // The polygon being entered is drawn whole, as the mouse moves draw and
   // erase it: a side that crosses the window with both ends outside must
   // not be left out here and XOR-drawn by the next move.
-  if (tool.InMode(121) && tool.avePoly && tool.avePoly->GetCount() > 0) DrawPolyLine(dc, tool.avePoly, 1, 2, 0);
-  const bool deleting = tool.InMode(108) || tool.InMode(113) || tool.InMode(48) || tool.InMode(49);
+  if (tool.InMode(kModeAverageAdd) && tool.avePoly && tool.avePoly->GetCount() > 0) DrawPolyLine(dc, tool.avePoly, 1, 2, 0);
+  const bool deleting = tool.InMode(kModeContourAreaDelete) || tool.InMode(kModeDigitalMapAreaDelete) ||
+                        tool.InMode(kModeLineAreaDelete) || tool.InMode(kModePointAreaDelete);
   if (deleting && tool.delPoly && tool.delPoly->GetCount() > 0) DrawPolyLine(dc, tool.delPoly, 1, 2, 1);
   if (!values) return;
-  if (tool.InMode(103)) {
+  if (tool.InMode(kModeDigitalMapBase)) {
     DrawAllMesh(dc, 0);
     if (tool.pickMesh >= 0) DrawMesh(dc, tool.pickMesh, 0, 0);
   }
-  if (tool.InMode(104)) DrawAllMesh(dc, 0);
+  if (tool.InMode(kModeDigitalMapToggle)) DrawAllMesh(dc, 0);
 }
 
 int ResultLayers::ContourColourIndex(int line, int segment) const {
   const ResultToolView& tool = source_.tool;
   const CContGroup& group = doc_.m_ContGroup[doc_.m_Inf.m_nKind == 0 ? 0 : 1];
   const bool start = group.PGetContPoint(line, segment).m_nDelMark != 0;
-  if (tool.InMode(107)) return start ? kYellow : kWhite;
-  if (tool.InMode(108)) return start && group.PGetContPoint(line, segment + 1).m_nDelMark != 0 ? kYellow : kWhite;
-  if (tool.toolMode == 114) return start ? kYellow : kWhite;
+  if (tool.InMode(kModeContourRunDelete)) return start ? kYellow : kWhite;
+  if (tool.InMode(kModeContourAreaDelete)) return start && group.PGetContPoint(line, segment + 1).m_nDelMark != 0 ? kYellow : kWhite;
+  if (tool.toolMode == kModeContourCheck) return start ? kYellow : kWhite;
   return kWhite;
 }
 

@@ -10,6 +10,7 @@
 #include "display/result_layers.h"
 #include "display/result_pens.h"
 #include "model/text_placement.h"
+#include "model/tool_modes.h"
 #include "model/vorn_windoc.h"
 #include "platform/draw_scope.h"
 #include "display/screen_draw.h"
@@ -37,7 +38,7 @@ void ResultLayers::NyusyaDisp(DrawContext& dc, int mark, int scrolled, int label
   if (mark < 0 && count == 0) return;
   if (mark >= kIncidentMarks) return;
   const double theta = incident_mark_degrees(inf.m_nAxis, inf.m_dIncidentAngle) * kDegree + screen_.Rotation();
-  const bool picked = source_.tool.InMode(111) && source_.tool.pickNyusya >= 0;
+  const bool picked = source_.tool.InMode(kModeIncidenceMove) && source_.tool.pickNyusya >= 0;
   PenKeeper pen(dc, Mix::Xor);
   pen.Colour(picked ? kYellow : kMagenta);
   const double c = std::cos(theta), s = std::sin(theta), mk = inf.m_nScale / 1000.0 * screen_.Scale();
@@ -71,7 +72,7 @@ void ResultLayers::JihokuDisp(DrawContext& dc, int scrolled, int labelOn) {
   if (!Shown(p, scrolled)) return;
   const double b = north_mark_degrees(inf.m_nAxis, inf.m_dNorthAngle);
   const double theta = b * kDegree + screen_.Rotation();
-  const bool active = source_.tool.InMode(109);
+  const bool active = source_.tool.InMode(kModeNorthMark);
   PenKeeper pen(dc, Mix::Xor);
   pen.Colour(active ? kYellow : kMagenta);
   platform::DrawScope hollow(dc, {.brush = platform::Brush::hollow()});
@@ -116,7 +117,7 @@ void ResultLayers::ZWakuDisp(DrawContext& dc, int scrolled) {
   };
   if (!visible(centre.x - hw, centre.y - hb, right, bottom)) return;
   PenKeeper pen(dc, Mix::Xor);
-  pen.Colour(source_.tool.InMode(100) ? kYellow : kMagenta);
+  pen.Colour(source_.tool.InMode(kModeFrameMove) ? kYellow : kMagenta);
   platform::DrawScope hollow(dc, {.brush = platform::Brush::hollow()});
   dc.rectangle({centre.x - hw, centre.y - hb, right, bottom});
   dc.line(centre.x - hw, centre.y - hh, right, centre.y - hh);

@@ -4,17 +4,12 @@
 #include "editing/result_drawing.h"
 #include "model/gamen.h"
 #include "model/incidence_marks.h"
+#include "model/tool_modes.h"
 #include "model/tool_state.h"
 #include "model/vorn_windoc.h"
 #include "platform/prompt.h"
 
 namespace {
-
-constexpr int kFrameCentre = 100;
-constexpr int kNorth = 109;
-constexpr int kIncidentAdd = 110;
-constexpr int kIncidentMove = 111;
-constexpr int kIncidentDelete = 112;
 
 constexpr const char* kIncidentLimitText = "入射方向数が最大(10)に達しています。";
 constexpr const char* kIncidentCaption = "入射波";
@@ -30,11 +25,11 @@ CPointD ResultMarkTool::world_of(const platform::ViewEvent& e) const {
 ToolAnswer ResultMarkTool::left_down(const platform::ViewEvent& e) {
   const CPointD at = world_of(e);
   switch (host_.tools().m_nToolMode) {
-    case kFrameCentre: move_frame(at); break;
-    case kNorth: place_north(at); break;
-    case kIncidentAdd: add_incident(at); break;
-    case kIncidentMove: move_incident(at); break;
-    case kIncidentDelete: delete_incident(at); break;
+    case kModeFrameMove: move_frame(at); break;
+    case kModeNorthMark: place_north(at); break;
+    case kModeIncidenceAdd: add_incident(at); break;
+    case kModeIncidenceMove: move_incident(at); break;
+    case kModeIncidenceDelete: delete_incident(at); break;
     default: break;
   }
   return ToolAnswer::Handled;
@@ -42,7 +37,7 @@ ToolAnswer ResultMarkTool::left_down(const platform::ViewEvent& e) {
 
 ToolAnswer ResultMarkTool::right_down(const platform::ViewEvent&) {
   ToolState& t = host_.tools();
-  if (t.m_nToolMode != kIncidentMove || t.m_nPickNyusya < 0) return ToolAnswer::Default;
+  if (t.m_nToolMode != kModeIncidenceMove || t.m_nPickNyusya < 0) return ToolAnswer::Default;
   const int mark = t.m_nPickNyusya;
   draw_incident(mark, true);
   t.m_nPickNyusya = -1;

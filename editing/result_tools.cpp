@@ -1,11 +1,14 @@
 #include "editing/result_tools.h"
 
+#include "model/tool_modes.h"
 #include "model/tool_state.h"
 
 namespace {
 
-// The modes of the marks: 100 and 109 to 112.
-bool is_mark_mode(int mode) { return mode == 100 || (mode >= 109 && mode <= 112); }
+// The modes of the marks: the frame move and the north and incidence marks.
+bool is_mark_mode(int mode) {
+  return mode == kModeFrameMove || (mode >= kModeNorthMark && mode <= kModeIncidenceDelete);
+}
 
 }  // namespace
 
