@@ -14,6 +14,7 @@
 #include "app/core/sys_zumen_dialog.h"
 #include "app/core/view_commands_conditions.h"
 #include "app/core/view_line_tools.h"
+#include "computation/area_node_bound.h"
 #include "computation/pipeline_texts.h"
 #include "computation/result_import.h"
 #include "model/command_ids.h"
@@ -336,5 +337,52 @@ TEST_F(ResultsFollow, ValuesThatTheResultsDoNotDependOnAskNothing) {
   EXPECT_DOUBLE_EQ(doc_.m_Inf.m_dReflect[4], 0.40);
   EXPECT_TRUE(results_kept(ResultPresence::Imported));
 }
+
+}  // namespace
+
+namespace {
+
+// --- one bound for the computation area ---
+
+// Half a pixel a mesh pitch: a drag of w pixels gives 2w + 1 nodes.
+class AreaBound : public ResultsFollow, public ::testing::WithParamInterface<int> {
+ protected:
+  AreaBound() { doc_.m_CalArea.SetMeshPitch(1.0 / 6.0); }
+  // 計算条件設定 with `nodes` by `nodes`: true when OK closes it.
+  bool dialog_takes(int nodes) {
+    bool closed = false;
+    keisan_.push_back([nodes, &closed](CSys_Keisan&, DialogDriver& d) {
+      d.type(CSys_Keisan::kMeshCountX, std::to_string(nodes));
+      d.type(CSys_Keisan::kMeshCountY, std::to_string(nodes));
+      closed = d.ok();
+      if (!closed) d.cancel();
+      return closed;
+    });
+    command(ID_KEISAN_SET);
+    return closed;
+  }
+  bool drag_takes(int nodes) {
+    command(ID_TOOL_KEISAN);
+    const int side = (nodes - 1) / 2;
+    drag({20, 20}, {20 + side, 20 + side});
+    return doc_.m_CalArea.GetMeshCountX() == nodes && doc_.m_CalArea.GetMeshCountY() == nodes;
+  }
+};
+
+TEST_P(AreaBound, TheDialogAndTheDragTakeAndRefuseTheSameAreas) {
+  const int nodes = GetParam();
+  const bool within = static_cast<double>(nodes) * nodes <= kAreaNodeBound;
+  if (!within) prompt_.expect("計算条件", kAreaTooLargeText, Answer::Ok);
+  EXPECT_EQ(dialog_takes(nodes), within);
+  doc_.m_CalArea.SetMeshPitch(1.0 / 6.0);
+  doc_.m_CalArea.SetMeshCountX(3);
+  doc_.m_CalArea.SetMeshCountY(4);
+  if (!within) prompt_.expect(kAreaTooLargeCaption, kAreaTooLargeText, Answer::Ok);
+  EXPECT_EQ(drag_takes(nodes), within);
+  EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
+}
+
+// 1413 x 1413 = 1,996,569 nodes; 1415 x 1415 = 2,002,225.
+INSTANTIATE_TEST_SUITE_P(Sides, AreaBound, ::testing::Values(1413, 1415));
 
 }  // namespace
