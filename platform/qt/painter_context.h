@@ -43,7 +43,8 @@ class PainterContext final : public DrawState {
   // Puts the context's state into the painter before a call; strokes
   // take the XOR mix, fills and texts always copy.
   void prepare(bool stroke, bool fill);
-  // The image the painter draws on when it is an RGB32 image, else null.
+  // The image the painter draws on when it is an RGB32 image of one
+  // device pixel a pixel, else null.
   QImage* rgb32_image() const;
   // The device rectangle drawing may reach on that image.
   Rect device_reach(const QImage& image) const;

@@ -121,7 +121,7 @@ QImage* PainterContext::rgb32_image() const {
   QPaintDevice* device = painter_.device();
   if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
   auto* image = static_cast<QImage*>(device);
-  return image->format() == QImage::Format_RGB32 ? image : nullptr;
+  return image->format() == QImage::Format_RGB32 && image->devicePixelRatio() == 1.0 ? image : nullptr;
 }
 
 Rect PainterContext::device_reach(const QImage& image) const {

@@ -1,5 +1,7 @@
 #include "platform/qt/painter_context.h"
 
+#include "platform/stamp_sheet.h"
+
 #include <QImage>
 #include <QPrinter>
 #include <gtest/gtest.h>
@@ -132,6 +134,39 @@ TEST_F(PainterContextTest, APrinterCountsItsColoursByTheColourModeChosen) {
   EXPECT_EQ(caps.colours, -1);
   EXPECT_FALSE(caps.plotter);
   EXPECT_EQ(caps.dpi_x, printer.resolution());
+}
+
+// Many overlapping texts and squares, also beyond the clip and the image
+// edge, on an image of one or two device pixels a pixel: the sheet gives
+// the pixels of one call a stamp.
+TEST(PainterStamps, ASheetPaintsWhatOneCallAStampPaints) {
+  qt_test_app();
+  StampSheet sheet;
+  sheet.texts = {{"1", {"IPAGothic", 9, 400, 0}}, {".", {"IPAGothic", 9, 400, 0}}, {"水", {"IPAGothic", 13, 700, 0}},
+                 {"7", {"IPAGothic", 9, 400, 450}}};
+  for (int k = 0; k < 400; ++k) {
+    const Point at{(k * 37) % 150 - 12, (k * 53) % 110 - 9};
+    const Rgb colour{static_cast<std::uint8_t>(k * 5), 255, static_cast<std::uint8_t>(255 - k)};
+    if (k % 5 == 0) sheet.add_rect(at, {3, 3}, colour);
+    else sheet.add_text(at, k % 4, colour);
+  }
+  for (const qreal ratio : {1.0, 2.0}) {
+    auto paint = [&](bool oneByOne) {
+      QImage image(140, 100, QImage::Format_RGB32);
+      image.setDevicePixelRatio(ratio);
+      image.fill(QColor(10, 20, 90));
+      PainterContext dc(image);
+      dc.set_viewport_origin({-3, -2});
+      dc.set_clip({5, 4, 120, 90});
+      if (oneByOne) {
+        dc.DrawState::draw_stamps(sheet);
+      } else {
+        dc.draw_stamps(sheet);
+      }
+      return image;
+    };
+    EXPECT_EQ(paint(false), paint(true)) << ratio;
+  }
 }
 
 }  // namespace
