@@ -13,6 +13,8 @@
 // current column on, multipliers stay where they were computed, so the same
 // substitution solves with either. Beside the matrix, two blocks of columns
 // are held (one being factorised, the one before being applied).
+// The members' kernels are TeamLu (team_lu.h); the order in which they
+// take the work is the schedule the options choose (block_schedule.h).
 
 #include <complex>
 #include <cstddef>

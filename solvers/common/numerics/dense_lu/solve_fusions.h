@@ -3,14 +3,14 @@
 // What a factorise-and-solve may fuse with its neighbours: each fusion an
 // option its caller names, with the agreement it rests on written here.
 
-#include <atomic>
-#include <functional>
 #include <span>
+
+#include "solvers/common/numerics/threading/beside_thread.h"
 
 namespace solver {
 
 // Work beside a back substitution, until `stop` is set.
-using BesideBackward = std::function<void(const std::atomic<bool>& stop)>;
+using BesideBackward = BesideWork;
 
 // The fusions a factorise_and_solve may make with its neighbours, each an
 // agreement that the caller names here. None of them changes a value of
