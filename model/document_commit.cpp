@@ -70,7 +70,7 @@ void DocumentCommit::yield_to(const DocumentCommit& later) {
   for (const auto& [slot, before] : later.points_) points_.erase(slot);
   for (const auto& [slot, before] : later.lines_) lines_.erase(slot);
   for (const auto& [id, before] : later.blocks_)
-    std::erase_if(blocks_, [id](const auto& b) { return b.first == id; });
+    std::erase_if(blocks_, [&id = id](const auto& b) { return b.first == id; });
   if (later.doc_.m_Inf != later.inf_) inf_yielded_ = true;
   if (later.doc_.m_CalArea != later.area_) area_yielded_ = true;
 }
