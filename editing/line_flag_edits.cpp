@@ -2,11 +2,11 @@
 
 #include "editing/block_membership.h"
 #include "editing/chain_following.h"
+#include "model/line_role.h"
 #include "model/vorn_windoc.h"
 
 namespace {
 
-constexpr int kDepthFlag = 3;
 constexpr int kClosingShape = 2;
 
 void set_line_flag(CVORN_WINDoc& doc, int line, int shape, int flag) {
@@ -16,7 +16,7 @@ void set_line_flag(CVORN_WINDoc& doc, int line, int shape, int flag) {
   doc.m_Line.SetZokusei(line, record);
 }
 
-bool releasable(const CVORN_WINDoc& doc, int line) { return !line_in_block_of_flag(doc, line, kDepthFlag); }
+bool releasable(const CVORN_WINDoc& doc, int line) { return !line_in_block_of_flag(doc, line, kWaterArea); }
 
 }  // namespace
 
@@ -26,9 +26,9 @@ bool takes_line(const CVORN_WINDoc& doc, LineFlagEdit edit, int line) {
   const bool closing = record.GetLineShape() == kClosingShape;
   switch (edit) {
     case LineFlagEdit::DepthSet:
-    case LineFlagEdit::ClosingSet: return record.GetFlag() == 0;
-    case LineFlagEdit::DepthRelease: return record.GetFlag() == kDepthFlag && !closing && releasable(doc, line);
-    case LineFlagEdit::ClosingRelease: return record.GetFlag() == kDepthFlag && closing && releasable(doc, line);
+    case LineFlagEdit::ClosingSet: return record.GetFlag() == kOrdinaryLine;
+    case LineFlagEdit::DepthRelease: return record.GetFlag() == kDepthLine && !closing && releasable(doc, line);
+    case LineFlagEdit::ClosingRelease: return record.GetFlag() == kDepthLine && closing && releasable(doc, line);
   }
   return false;
 }
@@ -51,7 +51,7 @@ void apply_depth_chains(CVORN_WINDoc& doc, CBlock& candidates, LineFlagEdit edit
     for (int line : candidate.LineNumbers()) {
       if (!doc.m_Line.InUse(line)) continue;
       if (!set && (doc.m_Line.GetZokusei(line).GetLineShape() == kClosingShape || !releasable(doc, line))) continue;
-      set_line_flag(doc, line, 0, set ? kDepthFlag : 0);
+      set_line_flag(doc, line, 0, set ? kDepthLine : kOrdinaryLine);
     }
   }
   candidates.Clear();
@@ -61,7 +61,7 @@ void apply_closing_lines(CVORN_WINDoc& doc, const std::vector<int>& lines, LineF
   const bool set = edit == LineFlagEdit::ClosingSet;
   for (int line : lines) {
     if (!doc.m_Line.InUse(line) || (!set && !releasable(doc, line))) continue;
-    if (set) set_line_flag(doc, line, kClosingShape, kDepthFlag);
+    if (set) set_line_flag(doc, line, kClosingShape, kDepthLine);
     else set_line_flag(doc, line, 0, 0);
   }
 }

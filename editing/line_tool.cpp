@@ -11,6 +11,7 @@
 #include "editing/tool_marks.h"
 #include "model/computation_conditions.h"
 #include "model/gamen.h"
+#include "model/line_role.h"
 #include "model/result_presence.h"
 #include "model/tool_state.h"
 #include "model/vorn_windoc.h"
@@ -399,7 +400,7 @@ int LineTool::nearest_block_line(const CPointD& world) const {
   const int line = lines.SelLine(world.x, world.y);
   if (line < 0) return -1;
   const int flag = lines.GetZokusei(line).GetFlag();
-  return flag == 1 || flag == 2 ? line : -1;
+  return flag == kTerrainLine || flag == kIslandLine ? line : -1;
 }
 
 void LineTool::run_line_type_dialog(const std::vector<int>& lines, int type) {

@@ -5,12 +5,12 @@
 #include "editing/block_membership.h"
 #include "editing/block_recognition.h"
 #include "editing/suisin_dialog.h"
+#include "model/line_role.h"
 #include "model/polygon_tests.h"
 #include "model/vorn_windoc.h"
 
 namespace {
 
-constexpr int kWaterFlag = 3;
 
 bool inside_ring(CPointD p, const std::vector<CPointD>& ring) {
   return kchk_naigai(p.x, p.y, ring.data(), static_cast<int>(ring.size()) - 1, 0) != 1;
@@ -23,13 +23,13 @@ bool lines_fit_a_water_area(const CVORN_WINDoc& doc, const Chain& chain, int edi
   bool depth = false, land = false;
   for (int line : chain.lines) {
     const int flag = doc.m_Line.GetZokusei(line).GetFlag();
-    if (flag == 0) return false;
-    if (flag == kWaterFlag) {
+    if (flag == kOrdinaryLine) return false;
+    if (flag == kDepthLine) {
       depth = true;
       continue;
     }
     land = true;
-    if (line_in_block_of_flag(doc, line, kWaterFlag, edited)) return false;
+    if (line_in_block_of_flag(doc, line, kWaterArea, edited)) return false;
   }
   return depth && land;
 }
@@ -47,7 +47,7 @@ int block_inside(const CBlock& blocks, const std::vector<CPointD>& ring, int fla
 
 int append_water_block(CBlock& to, const CBlockZokusei& from, const std::string& name, int order, double height) {
   const std::vector<int>& p = from.PointNumbers();
-  return to.Add_Block(from.GetPoint().x, from.GetPoint().y, name, kWaterFlag, order, height, p.data(),
+  return to.Add_Block(from.GetPoint().x, from.GetPoint().y, name, kWaterArea, order, height, p.data(),
                       from.LineNumbers().data(), from.GetCountP(), from.GetCountL(), from.GetSTan(), from.GetETan());
 }
 
@@ -62,7 +62,7 @@ WaterCandidate add_water_candidate(const CVORN_WINDoc& doc, CBlock& candidates, 
   // The closing point, so that an open chain is tested as a closed polygon.
   std::vector<CPointD> closed = ring;
   if (!chain.ring()) closed.push_back(ring.front());
-  if (block_inside(doc.m_Block, closed, kWaterFlag, edited) >= 0) return WaterCandidate::Refused;
+  if (block_inside(doc.m_Block, closed, kWaterArea, edited) >= 0) return WaterCandidate::Refused;
   if (edited < 0) {
     const int candidate = block_inside(candidates, closed, 0, -1);
     if (candidate >= 0) {
@@ -73,7 +73,7 @@ WaterCandidate add_water_candidate(const CVORN_WINDoc& doc, CBlock& candidates, 
   if (!chain.ring()) return WaterCandidate::Refused;
   if (!ring_runs_around(doc, chain, click)) return WaterCandidate::OutOfRange;
   if (edited >= 0) candidates.Clear();
-  const int added = candidates.Add_Block(click.x, click.y, "", kWaterFlag, 0, 0.0, chain.points.data(),
+  const int added = candidates.Add_Block(click.x, click.y, "", kWaterArea, 0, 0.0, chain.points.data(),
                                               chain.lines.data(), static_cast<int>(chain.points.size()),
                                               static_cast<int>(chain.lines.size()), ring.front(), ring.back());
   return added >= 0 ? WaterCandidate::Added : WaterCandidate::ListFull;
@@ -94,7 +94,7 @@ bool confirm_water_candidates(CVORN_WINDoc& doc, CBlock& candidates, double heig
 
 int water_block_at(const CVORN_WINDoc& doc, CPointD click) {
   const int block = doc.m_Block.Sel_Block(click.x, click.y);
-  return block >= 0 && doc.m_Block.GetZokusei(block).GetFlag() == kWaterFlag ? block : -1;
+  return block >= 0 && doc.m_Block.GetZokusei(block).GetFlag() == kWaterArea ? block : -1;
 }
 
 void apply_water_edit(CVORN_WINDoc& doc, CBlock& candidates, int block, double height, int order) {

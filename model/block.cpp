@@ -5,6 +5,7 @@
 #include <limits>
 #include <new>
 
+#include "model/line_role.h"
 #include "model/model_messages.h"
 #include "model/number_list.h"
 #include "platform/prompt.h"
@@ -163,7 +164,7 @@ int CBlock::Sel_Tan(double x, double y, CPointD& end, int& which, int& pointNo) 
   double bestDistance = 999999999.999;
   for (int i = 0; i < GetCount(); ++i) {
     const CBlockZokusei& block = m_blocks[i];
-    if (block.m_nFlag == 2) continue;
+    if (block.m_nFlag == kIslandBlock) continue;
     const CPointD* ends[2] = {&block.m_ptSTan, &block.m_ptETan};
     for (int k = 0; k < 2; ++k) {
       const double d = point_distance(*ends[k], x, y);
@@ -182,7 +183,7 @@ int CBlock::Sel_Tan(double x, double y, CPointD& end, int& which, int& pointNo) 
 int CBlock::Sel_Block_Line(int line) const {
   for (int i = GetCount() - 1; i >= 0; --i) {
     const CBlockZokusei& block = m_blocks[i];
-    if (block.m_nFlag == 0 || block.m_nFlag == 3) continue;
+    if (block.m_nFlag == kWorkingBlock || block.m_nFlag == kWaterArea) continue;
     const std::vector<int>& lines = block.m_pLineNo;
     if (std::find(lines.begin(), lines.end(), line) != lines.end()) return i;
   }

@@ -39,7 +39,8 @@ class CLineZokusei {
   int m_nHtbl = 0;
   double m_dRf = 0.0;
   double m_dKt = 0.0;
-  // 0 ordinary, 1 terrain outline, 2 island outline, 3 water-depth line.
+  // The line's role (LineRole: ordinary, terrain outline, island outline,
+  // water-depth line).
   int m_nFlag = 0;
 };
 
