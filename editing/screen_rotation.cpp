@@ -53,10 +53,6 @@ bool turn_allowed(const CVORN_WINDoc& doc, bool computation_running, platform::P
   return discard_agreed(doc, computation_running, prompt, kTurnDiscardsResultsText);
 }
 
-bool may_turn_screen(CVORN_WINDoc& doc, bool computation_running, platform::Prompt& prompt) {
-  return discard_results_if_agreed(doc, computation_running, prompt, kTurnDiscardsResultsText);
-}
-
 void apply_screen_turn(CVORN_WINDoc& doc, CGamen& gamen, const ScreenTurn& turn) {
   gamen.SetAngle(turn.angle);
   gamen.SetZxy(turn.shown.x, turn.shown.y);

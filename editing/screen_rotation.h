@@ -39,12 +39,9 @@ std::optional<ScreenTurn> turn_for_click(const CGamen& gamen, CPointD pivot, CPo
 
 // Before a turn: true when it may go ahead, without results (held,
 // waiting to be read or being computed) or when the user answers Yes to
-// discarding them.
+// discarding them; the caller's commit then discards them whole, so that
+// none computed on the old area is read onto the turned one.
 bool turn_allowed(const CVORN_WINDoc& doc, bool computation_running, platform::Prompt& prompt);
-
-// The same, and on Yes the results are discarded whole (as a mesh change
-// does), so that none computed on the old area is read onto the turned one.
-bool may_turn_screen(CVORN_WINDoc& doc, bool computation_running, platform::Prompt& prompt);
 
 // The turn on the transform and the document's screen angle (the caller
 // marks the document modified).

@@ -31,11 +31,3 @@ bool discard_agreed(const CVORN_WINDoc& doc, bool computation_running, platform:
          prompt.ask(question, kDiscardQuestionCaption, platform::Buttons::YesNo, platform::Icon::Question) ==
              platform::Answer::Yes;
 }
-
-bool discard_results_if_agreed(CVORN_WINDoc& doc, bool computation_running, platform::Prompt& prompt,
-                               const char* question) {
-  if (!has_results(doc, computation_running)) return true;
-  if (!discard_agreed(doc, computation_running, prompt, question)) return false;
-  doc.PltDatClr();
-  return true;
-}

@@ -28,9 +28,3 @@ inline bool has_results(const CVORN_WINDoc& doc, bool computation_running) {
 // (Yes/No, caption "Kestrow").
 bool discard_agreed(const CVORN_WINDoc& doc, bool computation_running, platform::Prompt& prompt,
                     const char* question);
-
-// The same; on Yes the results are discarded whole (values, triangles,
-// contours, averages and the status file), so that none that is waiting or
-// being computed is read in later. False, and nothing changed, on No.
-bool discard_results_if_agreed(CVORN_WINDoc& doc, bool computation_running, platform::Prompt& prompt,
-                               const char* question);

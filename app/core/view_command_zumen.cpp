@@ -6,6 +6,8 @@
 #include "app/core/view_commands_conditions.h"
 #include "computation/results/averages.h"
 #include "editing/screen_rotation.h"
+#include "model/document_commit.h"
+#include "model/result_presence.h"
 #include "model/vorn_windoc.h"
 #include "model/whole_numbers.h"
 #include "platform/text.h"
@@ -65,20 +67,23 @@ void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaul
   const int shown = truncated_int(-angle);
   dlg.m_nRotation = shown;
   dlg.Open();
-  if (run && run(dlg)) {
-    // Only a rotation the user typed turns the screen. A turn moves the
-    // computation area with it: with results the user is asked first, and
-    // No keeps the rotation as it was while the other values are taken.
-    const bool turns =
-        dlg.m_nRotation != shown && may_turn_screen(doc, view.computation_running(), prompt);
-    exchange_zumen(Exchange::FromDialog, doc.m_Inf, dlg);
-    if (turns) {
-      view.m_Gamen.SetAngle(-dlg.m_nRotation);
-      doc.m_Inf.m_dScreenAngle = -dlg.m_nRotation;
-    }
-    doc.m_Inf.CalFrameSize();
-    cal_ave(doc);
-    doc.SetModifiedFlag();
+  if (!run || !run(dlg)) {
+    view.OnHjSaihyouji();
+    return;
   }
-  view.OnHjSaihyouji();
+  DocumentCommit commit(doc, static_cast<const ToolHost*>(&view));
+  // Only a rotation the user typed turns the screen. A turn moves the
+  // computation area with it: with results the user is asked first, and No
+  // keeps the rotation as it was while the other values are taken.
+  const bool running = view.computation_running();
+  const bool turns = dlg.m_nRotation != shown && turn_allowed(doc, running, prompt);
+  if (turns && has_results(doc, running)) commit.discard_results();
+  exchange_zumen(Exchange::FromDialog, doc.m_Inf, dlg);
+  if (turns) {
+    view.m_Gamen.SetAngle(-dlg.m_nRotation);
+    doc.m_Inf.m_dScreenAngle = -dlg.m_nRotation;
+  }
+  doc.m_Inf.CalFrameSize();
+  cal_ave(doc);
+  commit.apply();
 }

@@ -12,6 +12,7 @@
 #include "computation/results/averages.h"
 #include "model/command_ids.h"
 #include "model/computation_conditions.h"
+#include "model/document_commit.h"
 #include "model/result_presence.h"
 #include "model/vorn_windoc.h"
 #include "model/whole_numbers.h"
@@ -70,21 +71,27 @@ void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, const KeisanDial
   CSys_Keisan dlg(prompt);
   exchange_keisan(Exchange::ToDialog, doc.m_Inf, doc.m_CalArea, dlg);
   dlg.Open();
-  if (run && run(dlg)) {
-    const CCalArea before = doc.m_CalArea;
-    const CVorn_Inf conditions = doc.m_Inf;
-    exchange_keisan(Exchange::FromDialog, doc.m_Inf, doc.m_CalArea, dlg);
-    if (mesh_changed(before, doc.m_CalArea)) {
-      doc.PltDatClr();
-    } else if (computation_conditions_differ(conditions, doc.m_Inf) &&
-               !discard_results_if_agreed(doc, view.computation_running(), prompt, kConditionsDiscardResultsText)) {
+  if (!run || !run(dlg)) {
+    view.OnHjSaihyouji();
+    return;
+  }
+  DocumentCommit commit(doc, static_cast<const ToolHost*>(&view));
+  const CCalArea before = doc.m_CalArea;
+  const CVorn_Inf conditions = doc.m_Inf;
+  exchange_keisan(Exchange::FromDialog, doc.m_Inf, doc.m_CalArea, dlg);
+  const bool running = view.computation_running();
+  if (mesh_changed(before, doc.m_CalArea)) {
+    commit.discard_results();
+  } else if (computation_conditions_differ(conditions, doc.m_Inf) && has_results(doc, running)) {
+    if (discard_agreed(doc, running, prompt, kConditionsDiscardResultsText)) {
+      commit.discard_results();
+    } else {
       // The results keep the conditions they were computed with.
       restore_computation_conditions(doc.m_Inf, conditions);
     }
-    cal_ave(doc);
-    doc.SetModifiedFlag();
   }
-  view.OnHjSaihyouji();
+  cal_ave(doc);
+  commit.apply();
 }
 
 void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, const SenDialogRunner& run) {
@@ -95,23 +102,29 @@ void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, const SenDialogRunn
     dlg.m_nStyle[k] = doc.m_Inf.m_nLineStyle[k];
   }
   dlg.Open();
-  if (run && run(dlg)) {
-    double coefficients[kLineTypeCount];
-    for (int k = 0; k < CSen_settei::kRows; ++k) {
-      coefficients[k] = dlg.m_dHn[k];
-      doc.m_Inf.m_nLineStyle[k] = dlg.m_nStyle[k];
-    }
-    const LineTypesInUse inUse = line_types_in_use(doc.m_Line);
-    if (coefficients_in_use_differ(doc.m_Inf.m_dReflect, coefficients, inUse) &&
-        !discard_results_if_agreed(doc, view.computation_running(), prompt, kConditionsDiscardResultsText)) {
+  if (!run || !run(dlg)) {
+    // The coefficients label the lines on the screen; Cancel redraws too.
+    view.OnHjSaihyouji();
+    return;
+  }
+  DocumentCommit commit(doc, static_cast<const ToolHost*>(&view));
+  double coefficients[kLineTypeCount];
+  for (int k = 0; k < CSen_settei::kRows; ++k) {
+    coefficients[k] = dlg.m_dHn[k];
+    doc.m_Inf.m_nLineStyle[k] = dlg.m_nStyle[k];
+  }
+  const LineTypesInUse inUse = line_types_in_use(doc.m_Line);
+  const bool running = view.computation_running();
+  if (coefficients_in_use_differ(doc.m_Inf.m_dReflect, coefficients, inUse) && has_results(doc, running)) {
+    if (discard_agreed(doc, running, prompt, kConditionsDiscardResultsText)) {
+      commit.discard_results();
+    } else {
       // The lines keep the coefficients the results were computed with.
       restore_coefficients_in_use(coefficients, doc.m_Inf.m_dReflect, inUse);
     }
-    std::copy(std::begin(coefficients), std::end(coefficients), std::begin(doc.m_Inf.m_dReflect));
-    doc.SetModifiedFlag();
   }
-  // The coefficients label the lines on the screen; Cancel redraws too.
-  view.OnHjSaihyouji();
+  std::copy(std::begin(coefficients), std::end(coefficients), std::begin(doc.m_Inf.m_dReflect));
+  commit.apply();
 }
 
 void bind_view_condition_commands(CVORN_WINView& view, platform::Prompt& prompt, ConditionCommandHost dialogs) {

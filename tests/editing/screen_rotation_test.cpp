@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "editing/screen_rotation.h"
+#include "model/document_commit.h"
 #include "model/gamen.h"
 #include "model/result_presence.h"
 #include "model/vorn_windoc.h"
@@ -78,12 +79,16 @@ TEST(ScreenTurnResults, WithResultsTheTurnAsksAndYesDiscardsThem) {
     platform::ScriptedPrompt prompt;
     CVORN_WINDoc doc(&prompt);
     doc.OnNewDocument();
-    EXPECT_TRUE(may_turn_screen(doc, false, prompt));
+    EXPECT_TRUE(turn_allowed(doc, false, prompt));
     doc.m_DigitalMap.SetalCount(3);
     prompt.expect("Kestrow", "画面を回転すると計算結果は破棄されます。回転しますか？", answer,
                   platform::Buttons::YesNo);
     const bool yes = answer == platform::Answer::Yes;
-    EXPECT_EQ(may_turn_screen(doc, false, prompt), yes);
+    DocumentCommit turn(doc);
+    const bool allowed = turn_allowed(doc, false, prompt);
+    if (allowed) turn.discard_results();
+    turn.apply();
+    EXPECT_EQ(allowed, yes);
     EXPECT_EQ(has_results(doc, false), !yes);
     EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
   }
