@@ -29,7 +29,7 @@ constexpr char kReleaseCaption[] = "ブロック解除";
 }  // namespace
 
 ToolAnswer BlockTool::left_down(const platform::ViewEvent& e) {
-  const CPointD click = click_world(host_, e);
+  const CPointD click = click_world(e);
   switch (host_.tools().m_nToolMode) {
     case kLandBlock: recognise_land(click); break;
     case kWaterCandidates: add_candidate(click, -1); break;

@@ -35,9 +35,7 @@ platform::Point RotationTool::pivot_pixel() const {
 }
 
 void RotationTool::pick_pivot(const platform::ViewEvent& e) {
-  double x = e.scrolled.x, y = e.scrolled.y;
-  host_.screen().Cnv_G_to_K(x, y);
-  const int pivot = host_.document().m_Sokuten.SelSokuten(x, y);
+  const int pivot = host_.document().m_Sokuten.SelSokuten(e.world.x, e.world.y);
   if (pivot < 0) return;
   ToolState& t = host_.tools();
   t.m_nPickPt[0] = pivot;

@@ -23,7 +23,8 @@
 //        mode in the idle zoom modes, else mode 0 with every pick and
 //        selection dropped), then a repaint.
 //    The machine has already kept the mouse position (m_dMouseX/Y) and the
-//    event carries the client point, the scroll-space point and buttons.
+//    event carries the client point, the scroll-space point, the world point
+//    and buttons.
 // 4. entered() runs after a command of the table has entered one of the
 //    family's modes and done the table's clearing: start what the mode
 //    needs (a reading, a dialog).

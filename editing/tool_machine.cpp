@@ -175,7 +175,11 @@ bool ToolMachine::band_shown() const {
   return polygon && polygon->GetCount() > 0;
 }
 
-void ToolMachine::handle(const platform::ViewEvent& e) {
+void ToolMachine::handle(const platform::ViewEvent& event) {
+  platform::ViewEvent e = event;
+  double x = e.scrolled.x, y = e.scrolled.y;
+  host_.screen().Cnv_G_to_K(x, y);
+  e.world = {x, y};
   scroll_ = scroll_of(e);
   // A click of the first step that follows a dropped record is not used;
   // the right button does what it always does.

@@ -40,7 +40,8 @@ class ToolMachine {
   // display toggles with their check marks.
   void bind_commands(platform::CommandTable& commands);
 
-  // One event of the view's client area. What the tools hold is checked
+  // One event of the view's client area; the machine gives it its world
+  // point before a family sees it. What the tools hold is checked
   // first: when a held record has gone or moved, it is dropped, the tool
   // goes back to its first step and the event is not used.
   void handle(const platform::ViewEvent& e);

@@ -16,7 +16,7 @@ void ZoomTool::drag_ended(const platform::ViewEvent& up, std::optional<platform:
   const bool in = zooming_in(pressed_mode);
   const platform::Point scroll{up.scrolled.x - up.client.x, up.scrolled.y - up.client.y};
   if (!rectangle) {
-    zoom_about(up.scrolled, in);
+    zoom_about(up.world, in);
   } else if (in) {
     zoom_in_to(*rectangle, scroll);
   } else {
@@ -24,11 +24,9 @@ void ZoomTool::drag_ended(const platform::ViewEvent& up, std::optional<platform:
   }
 }
 
-void ZoomTool::zoom_about(platform::Point scrolled, bool in) {
+void ZoomTool::zoom_about(platform::WorldPoint at, bool in) {
   CGamen& g = host_.screen();
-  double wx = scrolled.x, wy = scrolled.y;
-  g.Cnv_G_to_K(wx, wy);
-  g.SetZxy(wx, wy);
+  g.SetZxy(at.x, at.y);
   g.SetScale(g.GetScale() * (in ? kZoomInFactor : kZoomOutFactor));
   const platform::Size c = viewport_.client_size();
   show_reference_at(static_cast<int>(CGamen::kReferenceX - c.cx * 0.5),

@@ -26,7 +26,7 @@ class ZoomTool final : public ToolFamilyHandler {
   void drag_ended(const platform::ViewEvent& up, std::optional<platform::Rect> rectangle, int pressed_mode) override;
 
  private:
-  void zoom_about(platform::Point scrolled, bool in);
+  void zoom_about(platform::WorldPoint at, bool in);
   void zoom_in_to(const platform::Rect& r, platform::Point scroll);
   void zoom_out_from(const platform::Rect& r, platform::Point scroll);
   // The reference point to the client centre, scroll (x, y), repaint.

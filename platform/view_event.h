@@ -4,6 +4,11 @@
 
 namespace platform {
 
+// A point of the plan in world units (m).
+struct WorldPoint {
+  double x = 0.0, y = 0.0;
+};
+
 // The mouse buttons, as a set of bits.
 enum MouseButton : unsigned { kNoButton = 0, kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 
@@ -17,6 +22,9 @@ struct ViewEvent {
   Point client{};
   // Scroll-space units: client point plus scroll position.
   Point scrolled{};
+  // The plan's point under `scrolled`, through the view's screen transform;
+  // the view's tool machine fills it in before any tool sees the event.
+  WorldPoint world{};
   // The button that went down or up (press and release).
   MouseButton button = kNoButton;
   // The buttons held after the event.

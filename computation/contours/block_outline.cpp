@@ -7,13 +7,12 @@
 #include "model/block.h"
 #include "model/cal_area.h"
 #include "model/gamen.h"
+#include "model/line_role.h"
 #include "model/rectangle_geometry.h"
 #include "model/sokuten.h"
 #include "model/vorn_windoc.h"
 
 namespace {
-
-constexpr int kLandFlag = 1;
 
 CPointD to_screen(const CGamen& screen, CPointD world) {
   screen.Cnv_K_to_G(world.x, world.y);
@@ -35,7 +34,7 @@ struct LandChain {
 int joining_block(const CBlock& blocks, const std::vector<bool>& used, CPointD end, bool backward) {
   for (int b = 0; b < blocks.GetCount(); ++b) {
     const CBlockZokusei other = blocks.GetZokusei(b);
-    if (used[static_cast<std::size_t>(b)] || other.GetFlag() != kLandFlag) continue;
+    if (used[static_cast<std::size_t>(b)] || other.GetFlag() != kTerrainBlock) continue;
     if (meets(backward ? other.GetETan() : other.GetSTan(), end)) return b;
   }
   return -1;
@@ -121,7 +120,7 @@ BlockOutline land_outline(const OutlineSource& source, int block) {
 BlockOutline block_outline_of(const OutlineSource& source, int block) {
   if (block < 0 || block >= source.blocks.GetCount()) return BlockOutline();
   const CBlockZokusei record = source.blocks.GetZokusei(block);
-  return record.GetFlag() == kLandFlag ? land_outline(source, block) : ring_outline(source, record);
+  return record.GetFlag() == kTerrainBlock ? land_outline(source, block) : ring_outline(source, record);
 }
 
 void Blk_Read(CVORN_WINDoc& doc, const CGamen& screen, int block) {

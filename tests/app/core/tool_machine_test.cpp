@@ -197,6 +197,39 @@ class QuietFamily final : public ToolFamilyHandler {
   ToolFamily family_;
 };
 
+// A family that keeps the world point of every event it is given.
+class WorldRecordingFamily final : public ToolFamilyHandler {
+ public:
+  ToolFamily family() const override { return ToolFamily::Points; }
+  ToolAnswer left_down(const platform::ViewEvent& e) override { return keep(e); }
+  ToolAnswer move(const platform::ViewEvent& e) override { return keep(e); }
+  ToolAnswer left_up(const platform::ViewEvent& e) override { return keep(e); }
+  std::vector<std::pair<double, double>> seen_;
+
+ private:
+  ToolAnswer keep(const platform::ViewEvent& e) {
+    seen_.emplace_back(e.world.x, e.world.y);
+    return ToolAnswer::Handled;
+  }
+};
+
+TEST_F(ToolMachineView, EveryEventReachesTheFamilyWithItsWorldPoint) {
+  auto family = std::make_unique<WorldRecordingFamily>();
+  WorldRecordingFamily& recording = *family;
+  view_.machine().add(std::move(family), &view_.commands());
+  view_.machine().enter(kModePointAdd);
+  press(410, 290);
+  move(390, 310);
+  window_.scroll_to(15000 - 400 + 50, 15000 - 300);
+  release(400, 300);
+  const std::vector<std::pair<double, double>> expected{{2.0, 2.0}, {-2.0, -2.0}, {10.0, 0.0}};
+  ASSERT_EQ(recording.seen_.size(), expected.size());
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    EXPECT_NEAR(recording.seen_[k].first, expected[k].first, 1e-9) << k;
+    EXPECT_NEAR(recording.seen_[k].second, expected[k].second, 1e-9) << k;
+  }
+}
+
 struct EnterCase {
   int command;
   int mode;
