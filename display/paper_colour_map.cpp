@@ -26,6 +26,23 @@ constexpr Rgb kWhite{255, 255, 255};
 constexpr int kLegendSteps[11] = {0, 25, 51, 76, 102, 127, 153, 178, 204, 230, 255};
 
 
+// Drawing held inside a box, within the clip the context had, for the
+// scope's life; that clip is put back at its end.
+class FrameClip {
+ public:
+  FrameClip(platform::DrawContext& dc, const platform::Rect& box) : dc_(dc), before_(dc.clip_box()) {
+    dc_.set_clip({std::max(box.left, before_.left), std::max(box.top, before_.top), std::min(box.right, before_.right),
+                  std::min(box.bottom, before_.bottom)});
+  }
+  ~FrameClip() { dc_.set_clip(before_); }
+  FrameClip(const FrameClip&) = delete;
+  FrameClip& operator=(const FrameClip&) = delete;
+
+ private:
+  platform::DrawContext& dc_;
+  platform::Rect before_;
+};
+
 // A start corner of a sub-cell grid and its directions in the frame.
 struct GridStart {
   CPointD at;
@@ -49,9 +66,15 @@ class PaperColourMap {
         device_(page_.m_rcDevice) {}
 
   void Paint() {
-    BoundaryTriangles();
-    Cells();
-    LandBlocks();
+    {
+      // The map stays inside the frame: a triangle or a sub-cell across
+      // its edge would otherwise show on a page that reaches beyond the
+      // device rectangle, which the white strips stop at.
+      const FrameClip clip(dc_, FrameBox());
+      BoundaryTriangles();
+      Cells();
+      LandBlocks();
+    }
     OutsideStrips();
     Legend();
   }
@@ -64,6 +87,11 @@ class PaperColourMap {
   double DeviceX(double x) const { return page_.ScreenPosX(x + page_.m_dOffsetX); }
   double DeviceY(double y) const { return page_.ScreenPosY(y + page_.m_dOffsetY); }
   Point Pixel(CPointD paper) const { return {clamped_pixel(DeviceX(paper.x)), clamped_pixel(DeviceY(paper.y))}; }
+  // The device pixels of the frame, its border included.
+  platform::Rect FrameBox() const {
+    const Point lowerLeft = Pixel({0.0, 0.0}), upperRight = Pixel({frame_.Width(), frame_.Height()});
+    return {lowerLeft.x, upperRight.y, upperRight.x + 1, lowerLeft.y + 1};
+  }
   bool OnDevice(Point p) const {
     return p.x >= device_.left && p.x <= device_.right && p.y >= device_.top && p.y <= device_.bottom;
   }

@@ -10,6 +10,8 @@
 #include "display/paper_colour_map.h"
 #include "display/plot_replay.h"
 #include "platform/headless/recording_context.h"
+#include "platform/pixel_image.h"
+#include "platform/raster_context.h"
 #include "tests/display/mesh_fixture.h"
 
 namespace {
@@ -104,6 +106,35 @@ TEST_F(PaperMap, OutOfRangeValuesWhiteAndNothingWithoutResults) {
   doc().m_DigitalMap.ClearResults();
   EXPECT_EQ(Paint(), MapPaint::NoResults);
   EXPECT_TRUE(dc_.calls().empty());
+}
+
+// A PDF page shows what is drawn beyond the printer's device rectangle (its
+// unprintable border): here the device ends 2 mm right of the frame on a
+// surface 38 mm wider. The frame, moved to centre x -3.5 m, cuts the mesh
+// at world x 1.5 m, and a boundary triangle reaches from node (0, 1) to an
+// element centre at (1.9, 0.5) and node (0, 2) beyond the frame's edge.
+TEST_F(PaperMap, NothingOfTheMapShowsBeyondTheFrameEvenOutsideTheDevice) {
+  doc().m_Inf.m_dFrameCenterX = -3.5;
+  fill_nine_nodes(doc(), 0x1FF, {{CPointD(1.9, 0.5), 4.0}});
+  CTriangleTable& t = doc().m_Triangles;
+  t.Allocate(1);
+  t.m_pTriValue = {1, 2, 9};
+  t.m_pTriExtra = {1};
+  page_.m_rcDevice = {0, 0, 448, 600};
+  platform::PixelImage page;
+  page.resize(600, 600);
+  std::fill(page.pixels.begin(), page.pixels.end(), platform::PixelImage::pixel_of(kWhite));
+  platform::RasterContext dc(page);
+  ASSERT_EQ(DrawColorMap(dc, PaperColourMapSource{doc(), h_.screen, page_, {}}), MapPaint::Painted);
+  // The frame's right border: paper x 100 mm plus the margin, 4 pixels a mm.
+  constexpr int kFrameRight = (100 + 10) * 4;
+  int coloured = 0;
+  for (int y = 0; y < page.height; ++y)
+    for (int x = 0; x < page.width; ++x) coloured += page.at(x, y) != kWhite && x > kFrameRight;
+  EXPECT_EQ(coloured, 0);
+  EXPECT_NE(page.at(kFrameRight - 2, 600 - 4 * 41), kWhite) << "the map reaches the border";
+  // What the clip was before the map is back.
+  EXPECT_EQ(dc.clip_box(), (Rect{0, 0, 600, 600}));
 }
 
 TEST(PaperMapLegend, FixedColoursFromBlueToRed) {
