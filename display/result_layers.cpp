@@ -41,16 +41,22 @@ int ResultLayers::MmPixels(double mm) const { return static_cast<int>(std::clamp
 void ResultLayers::PaintAll(DrawContext& dc) {
   const CVorn_Inf& inf = doc_.m_Inf;
   const ResultToolView& tool = source_.tool;
-  ZWakuDisp(dc, 0);
-  JihokuDisp(dc, 0, 1);
-  NyusyaDisp(dc, -1, 0, 1);
-  if (inf.m_nAveMethod != 0) {
-    DrawAveArea(dc);
-    DrawAllAverage(dc, 0);
-  }
+  // What is drawn in copy mode comes first: an XOR stroke drawn under it
+  // would be cut where they cross, and drawing the stroke again to erase
+  // it would leave those pixels inverted.
+  if (inf.m_nAveMethod != 0) DrawAllAverage(dc, 0);
   const bool values = inf.m_nDispFlag == 1 || inf.m_nDispFlag == 3;
   if (values) DrawDigital(dc, -1, 0);
   if (inf.m_nDispFlag == 2 || inf.m_nDispFlag == 3) DrawContour(dc, -1, 0);
+  if (values && tool.InMode(kModeDigitalMapBase)) {
+    DrawAllMesh(dc, 0);
+    if (tool.pickMesh >= 0) DrawMesh(dc, tool.pickMesh, 0, 0);
+  }
+  if (values && tool.InMode(kModeDigitalMapToggle)) DrawAllMesh(dc, 0);
+  ZWakuDisp(dc, 0);
+  JihokuDisp(dc, 0, 1);
+  NyusyaDisp(dc, -1, 0, 1);
+  if (inf.m_nAveMethod != 0) DrawAveArea(dc);
   // The polygon being entered is drawn whole, as the mouse moves draw and
   // erase it: a side that crosses the window with both ends outside must
   // not be left out here and XOR-drawn by the next move.
@@ -58,12 +64,6 @@ void ResultLayers::PaintAll(DrawContext& dc) {
   const bool deleting = tool.InMode(kModeContourAreaDelete) || tool.InMode(kModeDigitalMapAreaDelete) ||
                         tool.InMode(kModeLineAreaDelete) || tool.InMode(kModePointAreaDelete);
   if (deleting && tool.delPoly && tool.delPoly->GetCount() > 0) DrawPolyLine(dc, tool.delPoly, 1, 2, 1);
-  if (!values) return;
-  if (tool.InMode(kModeDigitalMapBase)) {
-    DrawAllMesh(dc, 0);
-    if (tool.pickMesh >= 0) DrawMesh(dc, tool.pickMesh, 0, 0);
-  }
-  if (tool.InMode(kModeDigitalMapToggle)) DrawAllMesh(dc, 0);
 }
 
 int ResultLayers::ContourColourIndex(int line, int segment) const {

@@ -10,6 +10,7 @@
 #include "model/vorn_windoc.h"
 #include "platform/headless/counting_wait_cursor.h"
 #include "platform/headless/recording_context.h"
+#include "platform/headless/recording_view_window.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/core/test_folder.h"
 #include "tests/app/core/sample_plan.h"
@@ -66,6 +67,24 @@ TEST_F(PrintingWiring, ThePlotIsPreparedUnderTheWaitCursorAndThePrintDialogWitho
   EXPECT_EQ(cursor.times_shown(), 1);
   EXPECT_FALSE(dialog_under_wait_cursor);
   view_.OnEndPrinting();
+}
+
+// The plot writer keeps the number of line types in its legend, by which
+// the screen's frame mark draws its legend box: when the number changes the
+// views are repainted (a box drawn at the old number would stay on the
+// screen when the next XOR drawing erases one at the new number); the same
+// number again repaints nothing.
+TEST_F(PrintingWiring, ANewLegendCountRepaintsTheViewsOfTheDocument) {
+  platform::RecordingViewWindow window;
+  view_.set_window(&window);
+  doc_.m_Inf.m_nLegendCount = 0;
+  for (const int repaints : {1, 1}) {
+    ASSERT_TRUE(view_.OnPreparePrinting([] { return true; }));
+    view_.OnEndPrinting();
+    EXPECT_GT(doc_.m_Inf.m_nLegendCount, 0);
+    EXPECT_EQ(window.redraws, repaints);
+  }
+  view_.set_window(nullptr);
 }
 
 TEST_F(PrintingWiring, ACancelledPrintDialogLeavesNoDisplayList) {

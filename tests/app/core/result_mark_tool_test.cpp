@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/core/view_result_layers.h"
+#include "platform/pixel_image.h"
+#include "platform/raster_context.h"
 #include "tests/app/core/tool_view_fixture.h"
 
 namespace {
@@ -62,6 +64,86 @@ TEST_F(PaintedMarks, MovingTheFrameOrTheNorthMarkLeavesNothingAtTheOldPlace) {
     EXPECT_TRUE(screen_as_repainted()) << id;
     right();
   }
+}
+
+// The view's window with a screen of pixels, as the program's back buffer:
+// XOR strokes toggle pixels, copy-mode drawing replaces them.
+class PixelWindow final : public platform::ViewWindow {
+ public:
+  PixelWindow() { image.resize(800, 600); }
+  platform::Point scroll_position() const override { return scroll_; }
+  void scroll_to(int x, int y) override { scroll_ = {x, y}; }
+  void redraw() override { ++redraws; }
+  void draw_on_client(const std::function<void(platform::DrawContext&)>& draw) override {
+    platform::RasterContext dc(image);
+    dc.set_viewport_origin({-scroll_.x, -scroll_.y});
+    draw(dc);
+  }
+
+  platform::PixelImage image;
+  int redraws = 0;
+
+ private:
+  platform::Point scroll_{};
+};
+
+// Vertical contour lines at x = -40, -30 .. 40 m (the area's origin at the
+// world origin) under a frame of 100 x 60 mm at 1:500, centred on it.
+class PixelMarks : public ResultMarkTool {
+ protected:
+  PixelMarks() {
+    bind_view_result_layers(view_, prompt_);
+    screen_.scroll_to(window_.scroll_position().x, window_.scroll_position().y);
+    view_.set_window(&screen_);
+    CVorn_Inf& inf = doc_.m_Inf;
+    inf.m_nScale = 500;
+    inf.m_nFrameWidth = 100;
+    inf.m_nFrameHeight = 60;
+    inf.m_dFrameCenterX = inf.m_dFrameCenterY = 0.0;
+    inf.m_nDispFlag = 2;
+    doc_.m_CalArea.SetPoint(0.0, 0.0);
+    CContGroup& contours = doc_.m_ContGroup[0];
+    constexpr int kLines = 9;
+    contours.SetmyIncCnt(kLines);
+    contours.ExtMemPolyLine();
+    contours.SetmyCount(kLines);
+    for (int i = 0; i < kLines; ++i) {
+      contours.PSetCount(i, 2);
+      contours.PNewMemPoint(i);
+      contours.PSetZ(i, 0.1 * i);
+      for (int j = 0; j < 2; ++j) {
+        CContPoint vertex;
+        vertex.m_pt = CPointD(10.0 * (i - 4), j == 0 ? -60.0 : 60.0);
+        contours.PSetContPoint(i, j, vertex);
+      }
+    }
+  }
+  void repaint() {
+    screen_.draw_on_client([this](platform::DrawContext& dc) {
+      view_.OnEraseBkgnd(dc);
+      view_.OnDraw(dc);
+    });
+  }
+
+  PixelWindow screen_;
+};
+
+// The contour lines are drawn in copy mode where the frame outline crosses
+// them: a click that moves the frame leaves on the screen the pixels a
+// repaint draws, at the old place and at the new one.
+TEST_F(PixelMarks, MovingTheFrameOverContourLinesLeavesThePixelsOfARepaint) {
+  repaint();
+  const int entered = screen_.redraws;
+  command(ID_WAKU_HAITI);
+  if (screen_.redraws > entered) repaint();
+  const int redraws = screen_.redraws;
+  click(client_of(10.0, -10.0));
+  ASSERT_EQ(screen_.redraws, redraws) << "the move draws on the screen as it is, without a repaint";
+  const std::vector<std::uint32_t> moved = screen_.image.pixels;
+  repaint();
+  std::size_t differing = 0;
+  for (std::size_t k = 0; k < moved.size(); ++k) differing += moved[k] != screen_.image.pixels[k];
+  EXPECT_EQ(differing, 0u);
 }
 
 TEST_F(ResultMarkTool, TenClicksAddTenMarksAndTheEleventhIsRefused) {
