@@ -8,6 +8,7 @@
 #include "computation/cal_files.h"
 #include "computation/pipeline_texts.h"
 #include "computation/result_rows.h"
+#include "model/document_commit.h"
 #include "model/vorn_windoc.h"
 #include "platform/prompt.h"
 #include "platform/status_files.h"
@@ -164,7 +165,7 @@ int import_result_file(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt
   prompt.tell(kImportDone, kImportCaption, platform::Icon::Information);
   if (!doc.OnSaveDocument(path)) {
     // The document holds the imported values that are not on disk.
-    doc.SetModifiedFlag();
+    commit_unrefused_change(doc);
     return kImported;
   }
   if (!platform::write_results_imported(data)) prompt.tell(kStatusNotWritten, kStatusCaption);

@@ -126,8 +126,7 @@ void AreaDeletionTool::delete_marked() {
     if (mode == kContours) current_contours(doc).AreaDelData();
     if (mode == kValues) doc.m_DigitalMap.AreaDelData();
     entry_.drop();
-    host_.redraw();
-    doc.SetModifiedFlag();
+    commit_unrefused_change(doc, &host_);
     return;
   }
   DocumentCommit edit(doc, &host_);

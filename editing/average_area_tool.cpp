@@ -5,6 +5,7 @@
 #include "editing/click_world.h"
 #include "editing/result_drawing.h"
 #include "editing/tool_machine.h"
+#include "model/document_commit.h"
 #include "model/polyline.h"
 #include "model/tool_state.h"
 #include "model/vorn_windoc.h"
@@ -47,7 +48,7 @@ void AverageAreaTool::close_area() {
   CVORN_WINDoc& doc = host_.document();
   const int slot = add_average_area(doc, entry_.take());
   const CPolyLine* outline = doc.m_AveArea.PolygonAt(doc.m_AveArea.GetCount() - 1);
-  doc.SetModifiedFlag();
+  commit_unrefused_change(doc, &host_, false);
   draw_result_layers_now(host_, [outline, slot](ResultLayers& layers, platform::DrawContext& dc) {
     layers.DrawPolyLine(dc, outline, 1, 0, 0);
     layers.DrawAverage(dc, slot, 1, kValueGreen);
@@ -63,7 +64,7 @@ void AverageAreaTool::release_area(CPointD world) {
     layers.DrawPolyLine(dc, outline, 1, 0, 0);
   });
   doc.m_AveArea.DelAveArea(outline);
-  doc.SetModifiedFlag();
+  commit_unrefused_change(doc, &host_, false);
   draw_result_layers_now(
       host_, [slot](ResultLayers& layers, platform::DrawContext& dc) { layers.DrawAverage(dc, slot, 1, kBlack); });
   doc.m_AveArea.DelAveragePos(slot);

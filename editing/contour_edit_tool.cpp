@@ -6,6 +6,7 @@
 #include "display/result_layers.h"
 #include "editing/click_world.h"
 #include "editing/result_drawing.h"
+#include "model/document_commit.h"
 #include "model/cont_para.h"
 #include "model/tool_modes.h"
 #include "model/tool_state.h"
@@ -50,8 +51,7 @@ void ContourEditTool::insert_contour(CPointD at) {
   const std::optional<double> level = contour_level_at(doc, at);
   if (!level) return;
   show_or_trace_contour(doc, *level);
-  host_.redraw();
-  doc.SetModifiedFlag();
+  commit_unrefused_change(doc, &host_);
 }
 
 void ContourEditTool::mark_run(CPointD at) {
@@ -81,6 +81,5 @@ void ContourEditTool::delete_marked_runs() {
     return;
   }
   group.PolyDelData();
-  host_.redraw();
-  doc.SetModifiedFlag();
+  commit_unrefused_change(doc, &host_);
 }

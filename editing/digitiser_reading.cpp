@@ -29,6 +29,10 @@ DigitiserReading::Step DigitiserReading::take(const DigitiserRecord& record) {
     }
     return Step::ReadingEnded;
   }
+  // The previous point may have gone or moved meanwhile (another window's
+  // edit): the chain starts again rather than join a freed slot.
+  if (previous_ >= 0 && !(doc_.m_Sokuten.InUse(previous_) && doc_.m_Sokuten.GetZokusei(previous_).GetPoint() == previous_at_))
+    previous_ = -1;
   DocumentCommit edit(doc_);
   bool added = false;
   const int point = point_at(sheet_to_world(doc_.m_Tablet, {record.x, record.y}), added);

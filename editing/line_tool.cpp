@@ -210,6 +210,13 @@ void LineTool::start_line(const CPointD& world, bool add_points) {
 void LineTool::end_line(const CPointD& world, bool add_points) {
   CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
+  if (!doc.m_Sokuten.InUse(t.m_nPickPt[0])) {
+    // The anchor has gone: the line starts again.
+    t.m_nPickPt[0] = t.m_nPickPt[1] = -1;
+    reset_rubber(t);
+    back_to(add_points ? kAddStart : kConnectStart);
+    return;
+  }
   const std::unique_ptr<DocumentCommit> edit = begin_edit();
   int point = -1;
   bool added = false;

@@ -34,6 +34,7 @@ class LineTool final : public ToolFamilyHandler {
   ToolAnswer right_down(const platform::ViewEvent& e) override;
   void drag_ended(const platform::ViewEvent& up, std::optional<platform::Rect> rectangle, int pressed_mode) override;
   void entered(int mode) override;
+  void restarted(int mode) override { entered(mode); }
 
  private:
   CPointD world_of(const platform::ViewEvent& e) const;

@@ -53,6 +53,18 @@ std::vector<int> selected_points(const ToolState& t) {
   return std::vector<int>(t.m_nSelTen.begin(), t.m_nSelTen.begin() + t.m_nSelTenCount);
 }
 
+// The reference line and its ends are still picked: none of them has gone
+// or moved while a dialog was up.
+bool base_kept(const ToolState& t, int line, const LineBase& base) {
+  return t.m_nPickSen == line && t.m_nPickPt[0] == base.base && t.m_nPickPt[1] == base.other;
+}
+
+// The reference line's ends and every one of `selected` points are still
+// held.
+bool picks_kept(const ToolState& t, std::size_t selected) {
+  return t.m_nPickPt[0] >= 0 && t.m_nPickPt[1] >= 0 && static_cast<std::size_t>(t.m_nSelTenCount) == selected;
+}
+
 void drop_picks(ToolState& t) {
   t.m_nPickPt[0] = t.m_nPickPt[1] = -1;
   t.m_nPickTen = -1;
@@ -175,8 +187,12 @@ void PointTools::edit_coordinates(const CPointD& world) {
   dialog.m_dX = at.x;
   dialog.m_dY = at.y;
   dialog.Open();
-  DocumentCommit edit = Edit();
-  if (run_dialog(dialogs_.point, dialog) && edit_point_coordinates(doc, point, {dialog.m_dX, dialog.m_dY})) edit.apply();
+  // The point may have gone or moved while the dialog was up (another
+  // window, a reading): the pick is dropped then, and nothing is written.
+  if (run_dialog(dialogs_.point, dialog) && t.m_nPickTen == point) {
+    DocumentCommit edit = Edit();
+    if (edit_point_coordinates(doc, point, {dialog.m_dX, dialog.m_dY})) edit.apply();
+  }
   t.m_nPickTen = -1;
   host_.redraw();
 }
@@ -263,7 +279,7 @@ void PointTools::move_selected() {
   CTen_idou dialog(host_.prompt(), CTen_idou::Use::Move);
   while (theta) {
     dialog.Open();
-    if (!run_dialog(dialogs_.distance, dialog)) break;
+    if (!run_dialog(dialogs_.distance, dialog) || !picks_kept(t, saved.size())) break;
     DocumentCommit edit = Edit();
     move_points_along(doc, saved, dialog.m_dDistance, *theta);
     host_.redraw();
@@ -318,10 +334,11 @@ void PointTools::construct_from_line(const CPointD& world, bool by_angle) {
     if (by_angle) {
       angle.Open();
       if (!run_dialog(dialogs_.angle, angle)) break;
+      if (!base_kept(t, line, base)) break;
       target = angle_distance_point(doc, base, angle.m_dDistance, angle.m_dAngle);
     } else {
       distance.Open();
-      if (!run_dialog(dialogs_.distance, distance)) break;
+      if (!run_dialog(dialogs_.distance, distance) || !base_kept(t, line, base)) break;
       target = extension_point(doc, base, distance.m_dDistance);
     }
     if (!target) break;

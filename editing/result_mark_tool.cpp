@@ -2,6 +2,7 @@
 
 #include "display/result_layers.h"
 #include "editing/result_drawing.h"
+#include "model/document_commit.h"
 #include "model/gamen.h"
 #include "model/incidence_marks.h"
 #include "model/tool_modes.h"
@@ -61,7 +62,7 @@ void ResultMarkTool::move_frame(CPointD to) {
   doc.m_Inf.m_dFrameCenterX = to.x;
   doc.m_Inf.m_dFrameCenterY = to.y;
   draw([](ResultLayers& layers, platform::DrawContext& dc) { layers.ZWakuDisp(dc, 1); });
-  doc.SetModifiedFlag();
+  commit_unrefused_change(doc, &host_, false);
 }
 
 void ResultMarkTool::place_north(CPointD at) {
@@ -69,7 +70,7 @@ void ResultMarkTool::place_north(CPointD at) {
   draw([](ResultLayers& layers, platform::DrawContext& dc) { layers.JihokuDisp(dc, 1, 0); });
   doc.m_Inf.m_ptNorth = at;
   draw([](ResultLayers& layers, platform::DrawContext& dc) { layers.JihokuDisp(dc, 1, 1); });
-  doc.SetModifiedFlag();
+  commit_unrefused_change(doc, &host_, false);
   repaint_over_erased_text(host_);
 }
 
@@ -78,7 +79,7 @@ void ResultMarkTool::OnJihokuSyoukyo() {
   draw([](ResultLayers& layers, platform::DrawContext& dc) { layers.JihokuDisp(dc, 1, 0); });
   doc.m_Inf.m_ptNorth = CPointD(kNorthNotPlaced, kNorthNotPlaced);
   // Unsetting is a change of the drawing: closing must not lose it.
-  doc.SetModifiedFlag();
+  commit_unrefused_change(doc, &host_, false);
   repaint_over_erased_text(host_);
 }
 
@@ -89,7 +90,7 @@ void ResultMarkTool::add_incident(CPointD at) {
     return;
   }
   draw_incident(doc.m_Inf.m_nIncidentCount - 1);
-  doc.SetModifiedFlag();
+  commit_unrefused_change(doc, &host_, false);
 }
 
 void ResultMarkTool::move_incident(CPointD at) {
@@ -108,7 +109,7 @@ void ResultMarkTool::move_incident(CPointD at) {
   draw_incident(mark, true);
   doc.m_Inf.m_ptIncident[mark] = at;
   draw_incident(mark);
-  doc.SetModifiedFlag();
+  commit_unrefused_change(doc, &host_, false);
   repaint_over_erased_text(host_);
 }
 
@@ -118,6 +119,6 @@ void ResultMarkTool::delete_incident(CPointD at) {
   if (nearest < 0) return;
   draw_incident(nearest, true);
   delete_incident_mark(doc.m_Inf, nearest);
-  doc.SetModifiedFlag();
+  commit_unrefused_change(doc, &host_, false);
   repaint_over_erased_text(host_);
 }

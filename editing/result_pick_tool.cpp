@@ -4,6 +4,7 @@
 #include "editing/click_world.h"
 #include "editing/result_drawing.h"
 #include "computation/results/digital_map_select.h"
+#include "model/document_commit.h"
 #include "model/cal_area.h"
 #include "model/gamen.h"
 #include "model/tool_state.h"
@@ -45,8 +46,7 @@ void ResultPickTool::pick_base_point(CPointD at) {
   host_.tools().m_nPickMesh = value;
   doc.m_DigitalMap.SetKijyunP(doc.m_DigitalMap.GetValue(value).GetPoint());
   SetDigitalMap(doc);
-  host_.redraw();
-  doc.SetModifiedFlag();
+  commit_unrefused_change(doc, &host_);
 }
 
 void ResultPickTool::toggle_value(CPointD at) {
@@ -61,7 +61,7 @@ void ResultPickTool::toggle_value(CPointD at) {
     layers.DrawDigital(dc, value, 1);
     if (!hidden) layers.DrawMesh(dc, value, 1, 1);
   });
-  doc.SetModifiedFlag();
+  commit_unrefused_change(doc, &host_, false);
   if (!hidden) repaint_over_erased_text(host_);
 }
 
@@ -78,6 +78,6 @@ void ResultPickTool::toggle_label(CPointD at) {
   const double z = group.PGetZ(line);
   const int colour = start.m_nLabel == 1 ? kWhite : kBlack;
   draw([&](ResultLayers& layers, platform::DrawContext& dc) { layers.HeightDisp(dc, start.m_pt, end, z, 1, colour, 0); });
-  doc.SetModifiedFlag();
+  commit_unrefused_change(doc, &host_, false);
   if (colour == kBlack) repaint_over_erased_text(host_);
 }

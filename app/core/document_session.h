@@ -25,6 +25,8 @@ class DocumentSession {
   void set_untitled_number(int number) { untitled_number_ = number; }
   bool IsModified() const { return document_.IsModified(); }
   void SetModifiedFlag(bool modified = true) { document_.SetModifiedFlag(modified); }
+  // The program closes without saving: the changes are given up.
+  void discard_changes() { document_.SetModifiedFlag(false); }
 
   // The question before a modified document is closed: "<title> への変更を
   // 保存しますか?", Yes/No/Cancel with the warning icon, under `caption`.

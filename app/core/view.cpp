@@ -186,7 +186,7 @@ void CVORN_WINView::equip_machine() {
 }
 
 void CVORN_WINView::document_changed(const DocumentChange& change) {
-  const bool own = change.origin == static_cast<const ToolHost*>(this);
+  const bool own = change.origin == commit_origin();
   machine_.document_changed(own);
   if (!own || change.repaint_origin) OnHjSaihyouji();
 }

@@ -143,6 +143,8 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   // asked for): the tools check what they hold, then the view repaints,
   // unless the change was this view's own and drawn already.
   void document_changed(const DocumentChange& change) override;
+  // The origin this view's commits name (model/document_commit.h).
+  const void* commit_origin() const { return static_cast<const ToolHost*>(this); }
 
   // --- what the tools need of the view (their host) ---
   CVORN_WINDoc& document() override { return document_; }

@@ -20,6 +20,14 @@ void finish(CVORN_WINView& view, const CommandOutcome& outcome) {
   if (outcome.redraw) view.OnHjSaihyouji();
 }
 
+// Runs a command that changes the results: its commit repaints the
+// document's other views, the view itself as the outcome asks.
+template <class Command>
+void run_changing(CVORN_WINView& view, Command command) {
+  const CommandOrigin origin(*view.GetDocument(), view.commit_origin());
+  finish(view, command());
+}
+
 // The notice made on the first use of the bar.
 class LazyNoticeProgress {
  public:
@@ -52,8 +60,10 @@ void bind_view_result_commands(CVORN_WINView& view, platform::Prompt& prompt,
   view.commands().bind(ID_KONTA_HASSEI, [&view, &prompt, computation, shared] {
     const int imported = computation->import_results();
     LazyNoticeProgress notice(prompt, shared->contourNotice);
-    finish(view, OnKontaHassei(*view.GetDocument(), view, imported, prompt, shared->runContourDialog, view.m_Gamen,
-                               notice.progress(), shared->waitCursor));
+    run_changing(view, [&] {
+      return OnKontaHassei(*view.GetDocument(), view, imported, prompt, shared->runContourDialog, view.m_Gamen,
+                           notice.progress(), shared->waitCursor);
+    });
   });
   view.commands().bind(ID_KONTA_KAKUNIN, [&view, &prompt, shared] {
     const auto run = [&shared](CContrCfm& dialog) {
@@ -67,6 +77,8 @@ void bind_view_result_commands(CVORN_WINView& view, platform::Prompt& prompt,
   });
   view.commands().bind(ID_DGMAP_ZENKINYUZ, [&view, &prompt, computation, shared] {
     const int imported = computation->import_results();
-    finish(view, OnDgmapZenkinyuz(*view.GetDocument(), view, imported, prompt, shared->runDigitalMapDialog));
+    run_changing(view, [&] {
+      return OnDgmapZenkinyuz(*view.GetDocument(), view, imported, prompt, shared->runDigitalMapDialog);
+    });
   });
 }

@@ -337,7 +337,6 @@ bool CMainFrame::save_document(DocumentSession& document, bool ask_name) {
     path = *chosen;
   }
   if (!document.OnSaveDocument(path)) return false;
-  document.SetModifiedFlag(false);
   profile_.add_recent_file(path, CVORN_WINApp::kRecentFiles);
   update_titles();
   return true;
@@ -354,7 +353,7 @@ bool CMainFrame::save_all_modified() {
 }
 
 void CMainFrame::discard_all_modified() {
-  for (CChildFrame* child : children()) child->document().SetModifiedFlag(false);
+  for (CChildFrame* child : children()) child->document().discard_changes();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,7 @@
 #include "computation/contours/triangulation.h"
 #include "computation/pipeline_texts.h"
 #include "computation/results/contour_dialog_model.h"
+#include "model/document_commit.h"
 #include "model/vorn_windoc.h"
 #include "platform/prompt.h"
 #include "platform/wait_cursor.h"
@@ -109,7 +110,7 @@ CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultToolRequests& view, int im
     prompt.tell(pipeline_text::kOutOfMemory, kContourCaption, platform::Icon::Exclamation);
     return CommandOutcome{true, false};
   }
-  doc.SetModifiedFlag();
+  commit_unrefused_change(doc);
   if (doc.m_Inf.m_nDispFlag < 2) doc.m_Inf.m_nDispFlag += 2;
   return CommandOutcome{true, false};
 }

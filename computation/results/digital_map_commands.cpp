@@ -4,6 +4,7 @@
 
 #include "computation/results/digital_map_dialog_model.h"
 #include "computation/results/digital_map_select.h"
+#include "model/document_commit.h"
 #include "model/rounding.h"
 #include "model/vorn_windoc.h"
 
@@ -80,7 +81,7 @@ CommandOutcome OnDgmapZenkinyuz(CVORN_WINDoc& doc, ResultToolRequests& view, int
   if (!ask_intervals(doc, view, prompt, run)) return {};
   SetDigitalMap(doc);
   digital_map_display_on(doc);
-  doc.SetModifiedFlag();
+  commit_unrefused_change(doc);
   view.drop_picked_mesh();
   return CommandOutcome{true, false};
 }

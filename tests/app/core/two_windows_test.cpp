@@ -1,0 +1,418 @@
+// Two windows on one document, and a digitiser reading into it: what one
+// window's tool holds while the other window or the reading changes the
+// plan. Each row plays the actions of both windows and the records read,
+// then checks the plan, the messages, and that the saved plan opens again
+// with every reference sound.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/core/view.h"
+#include "app/core/view_block_tools.h"
+#include "app/core/view_digitiser.h"
+#include "app/core/view_line_tools.h"
+#include "app/core/view_tools.h"
+#include "model/command_ids.h"
+#include "model/plan_references.h"
+#include "model/vorn_windoc.h"
+#include "platform/headless/memory_profile.h"
+#include "platform/headless/pseudo_terminal.h"
+#include "platform/headless/queued_poster.h"
+#include "platform/headless/recording_view_window.h"
+#include "platform/headless/scripted_prompt.h"
+#include "platform/termios_serial_port.h"
+#include "tests/app/core/test_folder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Answer;
+
+// The scripted prompt, with something that happens while the next box is
+// up (the user of the other window, a record arriving).
+class MeanwhilePrompt : public platform::Prompt {
+ public:
+  Answer ask(const std::string& text, const std::string& caption, platform::Buttons buttons,
+             platform::Icon icon) override {
+    if (meanwhile) std::exchange(meanwhile, {})();
+    return script.ask(text, caption, buttons, icon);
+  }
+  platform::ScriptedPrompt script;
+  std::function<void()> meanwhile;
+};
+
+constexpr double kScale = 3.0;
+
+platform::Point client_of(double x, double y) {
+  return {static_cast<int>(400 + kScale * x), static_cast<int>(300 - kScale * y)};
+}
+
+// One window: a view with the point, line, block tools, the digitiser.
+struct Window {
+  Window(CVORN_WINDoc& doc, MeanwhilePrompt& prompt) : view(doc, prompt) {
+    view.set_window(&screen);
+    view.OnSize(800, 600);
+    view.m_Gamen.SetScale(kScale);
+    screen.scroll_to(15000 - 400, 15000 - 300);
+  }
+  void command(int id) { ASSERT_TRUE(view.commands().dispatch(id)) << id; }
+  void click(double x, double y) {
+    const platform::Point p = client_of(x, y);
+    view.OnLButtonDown(p.x, p.y);
+    view.OnLButtonUp(p.x, p.y);
+  }
+  void right() { view.OnRButtonDown(5, 5); }
+  // The depth-line tool takes the chain through (-15, 30).
+  void pick_depth_chain() {
+    command(ID_SEN_ZOKUSEI_REN);
+    click(-15, 30);
+  }
+  int mode() const { return view.tool_state.m_nToolMode; }
+
+  platform::RecordingViewWindow screen;
+  CVORN_WINView view;
+};
+
+class TwoWindows : public ::testing::Test {
+ protected:
+  TwoWindows() {
+    doc_.OnNewDocument();
+    doc_.m_Inf.m_nMouseTol = 5;
+    // One sheet unit 0.05 m, the sheet's (500, 500) on world (0, 0).
+    doc_.m_Tablet.SetTablet({0, 0}, {500, 500}, 0.0, 500);
+    doc_.m_Inf.m_dTabletTol = 1.0;
+    for (Window* w : {&a_, &b_}) {
+      equip_view_tools(w->view, PointToolHost{.point = {},
+                                              .distance = [this](CTen_idou& d) { return answer(distance_, d); },
+                                              .angle = {}});
+      equip_line_tools(w->view, {});
+      equip_block_tools(w->view, [this](Suisin& d) { return answer(suisin_, d); });
+    }
+    equip_digitiser(a_.view,
+                    {.make_port = [] { return std::make_unique<platform::TermiosSerialPort>(); },
+                     .poster = &poster_,
+                     .port_settings = [this] { return DigitiserPortSettings{.device = device_.device_path(), .line = {}}; }},
+                    {}, profile_);
+  }
+  void TearDown() override {
+    EXPECT_TRUE(prompt_.script.expect_all_used()) << prompt_.script.report();
+    EXPECT_TRUE(distance_.empty() && suisin_.empty()) << "dialog steps left";
+  }
+
+  int point(double x, double y) { return doc_.m_Sokuten.AddSokuten(x, y, 0, 0, ""); }
+  int line(int p, int q, int flag = 0) {
+    const CPointD a = doc_.m_Sokuten.GetZokusei(p).GetPoint(), b = doc_.m_Sokuten.GetZokusei(q).GetPoint();
+    return doc_.m_Line.Add_Line(a.x, a.y, b.x, b.y, 0, 0, 0, 0.0, 0.0, flag, p, q);
+  }
+  // A water area: the square of side 10 around (x, y), its lines flagged.
+  void water_area(double x, double y, double depth) {
+    int p[4], l[4];
+    const CPointD corners[4] = {{x - 5, y - 5}, {x + 5, y - 5}, {x + 5, y + 5}, {x - 5, y + 5}};
+    for (int k = 0; k < 4; ++k) p[k] = point(corners[k].x, corners[k].y);
+    for (int k = 0; k < 4; ++k) l[k] = line(p[k], p[(k + 1) % 4], 3);
+    doc_.m_Block.Add_Block(x, y, "", kWaterAreaFlag, 1, depth, p, l, 4, 4, corners[0], corners[0]);
+  }
+  // A record at world (x, y) read by the digitiser, every posted call run.
+  void read(double x, double y, int code = 1) {
+    const std::string record = std::to_string(500 + static_cast<int>(20 * x)) + "," +
+                               std::to_string(500 + static_cast<int>(20 * y)) + "," + std::to_string(code) + "\r\n";
+    ASSERT_TRUE(device_.send(record));
+    for (int i = 0; i < 3; ++i) {
+      std::this_thread::sleep_for(30ms);
+      poster_.pump();
+    }
+  }
+  void expect_box(const std::string& caption, const std::string& text, Answer answer,
+                  std::function<void()> meanwhile = {}) {
+    prompt_.script.expect(caption, text, answer);
+    if (meanwhile) prompt_.meanwhile = std::move(meanwhile);
+  }
+  void distance_typed(std::string text) {
+    distance_.push_back([text](CTen_idou&, platform::DialogDriver& d) {
+      d.type(CTen_idou::kIdDistance, text);
+      return d.ok();
+    });
+  }
+  void distance_cancelled() {
+    distance_.push_back([](CTen_idou&, platform::DialogDriver& d) {
+      d.cancel();
+      return false;
+    });
+  }
+  void water_typed(std::string height, std::string order, std::function<void()> meanwhile = {}) {
+    suisin_.push_back([=](Suisin&, platform::DialogDriver& d) {
+      if (meanwhile) meanwhile();
+      d.type(Suisin::kIdGroundHeight, height);
+      d.type(Suisin::kIdOrder, order);
+      return d.ok();
+    });
+  }
+  // The plan is sound, saves, and opens again as it was saved.
+  void saves_and_opens_again() {
+    ASSERT_EQ(plan_reference_fault(doc_), std::nullopt) << *plan_reference_fault(doc_);
+    const std::string path = (fresh_test_folder() / "two_windows.kvx").string();
+    ASSERT_TRUE(doc_.OnSaveDocument(path));
+    platform::ScriptedPrompt quiet;
+    CVORN_WINDoc opened(&quiet);
+    ASSERT_TRUE(opened.OnOpenDocument(path));
+    EXPECT_EQ(plan_reference_fault(opened), std::nullopt);
+    EXPECT_EQ(opened.StoreKvxBytes(), doc_.StoreKvxBytes());
+  }
+  int points() const { return doc_.m_Sokuten.CountInUse(); }
+  int lines() const { return doc_.m_Line.CountInUse(); }
+  bool joined(int p, int q) const { return doc_.m_Line.ChkLine(p, q) != 0 || doc_.m_Line.ChkLine(q, p) != 0; }
+  int point_at(double x, double y) const { return doc_.m_Sokuten.ChkSokuten(x, y); }
+
+  MeanwhilePrompt prompt_;
+  CVORN_WINDoc doc_{&prompt_};
+  Window a_{doc_, prompt_}, b_{doc_, prompt_};
+  platform::PseudoTerminal device_;
+  platform::QueuedPoster poster_;
+  platform::MemoryProfile profile_;
+  std::deque<std::function<bool(CTen_idou&, platform::DialogDriver&)>> distance_;
+  std::deque<std::function<bool(Suisin&, platform::DialogDriver&)>> suisin_;
+
+ private:
+  template <class Dialog>
+  bool answer(std::deque<std::function<bool(Dialog&, platform::DialogDriver&)>>& steps, Dialog& dialog) {
+    if (steps.empty()) {
+      ADD_FAILURE() << "unexpected dialog " << dialog.caption();
+      return false;
+    }
+    auto step = std::move(steps.front());
+    steps.pop_front();
+    platform::DialogDriver driver(dialog);
+    return step(dialog, driver);
+  }
+};
+
+constexpr char kDeleteCaption[] = "要素削除";
+constexpr char kDeleteText[] = "選択した要素を削除します。";
+
+class TwoWindowRows;
+
+// One row: the plan, then both windows' actions and the records read
+// (interleaved as they happen), then what the plan and the windows show.
+struct Row {
+  const char* name;
+  std::function<void(TwoWindowRows&)> plan;
+  std::function<void(TwoWindowRows&)> play;
+  int points, lines, blocks;
+  std::function<void(TwoWindowRows&)> expect;
+};
+
+class TwoWindowRows : public TwoWindows, public ::testing::WithParamInterface<Row> {
+ public:
+  // The fixture's members for the rows' lambdas.
+  Window& a() { return a_; }
+  Window& b() { return b_; }
+  CVORN_WINDoc& doc() { return doc_; }
+  using TwoWindows::distance_cancelled;
+  using TwoWindows::distance_typed;
+  using TwoWindows::expect_box;
+  using TwoWindows::joined;
+  using TwoWindows::line;
+  using TwoWindows::point;
+  using TwoWindows::point_at;
+  using TwoWindows::read;
+  using TwoWindows::water_area;
+  using TwoWindows::water_typed;
+};
+
+TEST_P(TwoWindowRows, LeaveASoundPlanThatOpensAgain) {
+  const Row& row = GetParam();
+  if (row.plan) row.plan(*this);
+  row.play(*this);
+  EXPECT_EQ(points(), row.points);
+  EXPECT_EQ(lines(), row.lines);
+  EXPECT_EQ(doc_.m_Block.GetCount(), row.blocks);
+  if (row.expect) row.expect(*this);
+  saves_and_opens_again();
+}
+
+using T = TwoWindowRows;
+
+// Two lines in a row, (-30, 30) (0, 30) (30, 30).
+void three_point_chain(T& t) {
+  const int p = t.point(-30, 30), q = t.point(0, 30), r = t.point(30, 30);
+  t.line(p, q);
+  t.line(q, r);
+}
+
+const Row kRows[] = {
+    {"LineFromAPointDeletedInTheOtherWindow", [](T& t) { t.point(30, 30); },
+     [](T& t) {
+       t.b().command(ID_SEN_TUIKA);
+       t.b().click(0, 0);  // the anchor P is made
+       t.a().command(ID_TEN_SAKUJYO);
+       t.a().click(0, 0);
+       t.expect_box(kDeleteCaption, kDeleteText, Answer::Yes);
+       t.a().right();
+       t.b().click(30, 30);  // an existing point: a new first click
+     },
+     1, 0, 0,
+     [](T& t) {
+       EXPECT_EQ(t.b().mode(), kModeLineAddEnd) << "the click started a new line";
+       EXPECT_EQ(t.b().view.tool_state.m_nPickPt[0], t.point_at(30, 30));
+     }},
+    {"ConnectFromAPointDeletedInTheOtherWindow",
+     [](T& t) {
+       t.point(0, 0);
+       t.point(30, 30);
+     },
+     [](T& t) {
+       t.b().command(ID_SEN_KESSEN);
+       t.b().click(0, 0);
+       t.a().command(ID_TEN_SAKUJYO);
+       t.a().click(0, 0);
+       t.expect_box(kDeleteCaption, kDeleteText, Answer::Yes);
+       t.a().right();
+       EXPECT_EQ(t.b().mode(), kModeConnectStart) << "back to the first step";
+       t.b().click(30, 30);
+     },
+     1, 0, 0, {}},
+    {"ReadingWhileAStretchPointIsAskedAndCancelled",
+     [](T& t) { t.line(t.point(-30, -30), t.point(0, -30)); },
+     [](T& t) {
+       t.a().command(ID_TAB_SEN);
+       t.read(30, 30);
+       t.b().command(ID_TEN_SINSYUKU);
+       t.distance_typed("5");
+       t.expect_box("伸縮点", "伸縮点を追加します。", Answer::Cancel, [&t] { t.read(30, 60); });
+       t.distance_cancelled();
+       t.b().click(-3, -30);
+       // The record after the cancelled point joins the one read meanwhile.
+       t.read(60, 60);
+     },
+     5, 3, 0,
+     [](T& t) {
+       EXPECT_TRUE(t.joined(t.point_at(30, 30), t.point_at(30, 60))) << "the line read meanwhile stays";
+       EXPECT_TRUE(t.joined(t.point_at(30, 60), t.point_at(60, 60)));
+       EXPECT_LT(t.point_at(5, -30), 0) << "the cancelled stretch point";
+     }},
+    {"ReadingAfterItsPreviousPointWasDeleted", {},
+     [](T& t) {
+       t.a().command(ID_TAB_SEN);
+       t.read(30, 30);
+       t.b().command(ID_TEN_SAKUJYO);
+       t.b().click(30, 30);
+       t.expect_box(kDeleteCaption, kDeleteText, Answer::Yes);
+       t.b().right();
+       t.read(0, 30);  // a new chain: no line from the freed slot
+       t.read(0, 60);
+     },
+     2, 1, 0, [](T& t) { EXPECT_TRUE(t.joined(t.point_at(0, 30), t.point_at(0, 60))); }},
+    {"WaterAreaEditAfterTheOtherWindowReleasedAnEarlierOne",
+     [](T& t) {
+       for (int k = 0; k < 4; ++k) t.water_area(-60 + 40 * k, 0, -1.0 - k);
+     },
+     [](T& t) {
+       t.b().command(ID_TOOL_BLOCK_H);
+       t.b().click(20, 0);  // b2
+       t.a().command(ID_TOOL_BLOCK_MR);
+       t.a().click(-60, 0);  // b0 released
+       t.water_typed("-7.0", "5");
+       t.b().right();
+     },
+     16, 16, 3,
+     [](T& t) {
+       const CBlock& blocks = t.doc().m_Block;
+       EXPECT_DOUBLE_EQ(blocks.GetZokusei(1).GetDep(), -7.0) << "the picked b2, now second";
+       EXPECT_EQ(blocks.GetZokusei(1).GetNS_no(), 5);
+       EXPECT_DOUBLE_EQ(blocks.GetZokusei(2).GetDep(), -4.0) << "b3 as it was";
+     }},
+    {"WaterAreaEditOfABlockTheOtherWindowReleasedWhileTheDialogWasUp",
+     [](T& t) {
+       for (int k = 0; k < 2; ++k) t.water_area(-60 + 40 * k, 0, -1.0 - k);
+     },
+     [](T& t) {
+       t.b().command(ID_TOOL_BLOCK_H);
+       t.b().click(-20, 0);  // b1
+       t.water_typed("-7.0", "5", [&t] {
+         t.a().command(ID_TOOL_BLOCK_MR);
+         t.a().click(-20, 0);
+       });
+       t.b().right();
+     },
+     8, 8, 1, [](T& t) { EXPECT_DOUBLE_EQ(t.doc().m_Block.GetZokusei(0).GetDep(), -1.0) << "b0 untouched"; }},
+    {"DepthChainOfOneWindowIsNoCandidateOfTheOther",
+     three_point_chain,
+     [](T& t) {
+       t.b().pick_depth_chain();
+       ASSERT_EQ(t.b().view.tool_state.m_BlockWork.GetCount(), 1);
+       t.a().command(ID_TOOL_BLOCK_S);
+       t.a().right();  // nothing of this window's to confirm
+     },
+     3, 2, 0,
+     [](T& t) {
+       EXPECT_EQ(t.a().mode(), 0);
+       EXPECT_EQ(t.b().view.tool_state.m_BlockWork.GetCount(), 1) << "window 2 keeps its candidate";
+     }},
+    {"DepthCandidateLosesALineDeletedInTheOtherWindow",
+     three_point_chain,
+     [](T& t) {
+       t.b().pick_depth_chain();
+       t.a().command(ID_SEN_SAKUJYO);
+       t.a().click(15, 30);
+       t.expect_box(kDeleteCaption, kDeleteText, Answer::Yes);
+       t.a().right();
+     },
+     3, 1, 0,
+     [](T& t) {
+       EXPECT_EQ(t.b().view.tool_state.m_BlockWork.GetCount(), 0) << "the candidate held a deleted line";
+       EXPECT_EQ(t.b().mode(), find_entered_by(ID_SEN_ZOKUSEI_REN)->mode) << "back to the first step";
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sequences, TwoWindowRows, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TwoWindows, ACommitRepaintsEveryViewOnceAndMarksTheDocument) {
+  const int a_before = a_.screen.redraws, b_before = b_.screen.redraws;
+  a_.command(ID_TEN_TUIKA);
+  const int a_entered = a_.screen.redraws;
+  a_.click(10, 10);
+  EXPECT_EQ(points(), 1);
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_EQ(a_.screen.redraws, a_entered + 1);
+  EXPECT_EQ(b_.screen.redraws, b_before + 1);
+  EXPECT_GE(a_entered, a_before);
+}
+
+TEST_F(TwoWindows, ARefusedCommitKeepsAReadingThatCameMeanwhile) {
+  a_.command(ID_TAB_SEN);
+  read(0, 0);
+  {
+    DocumentCommit tool(doc_);
+    const int mine = point(50, 50);
+    read(0, 30);  // a reading while the tool's change is open
+    EXPECT_TRUE(doc_.m_Sokuten.InUse(mine));
+    tool.refuse();
+  }
+  EXPECT_EQ(points(), 2);
+  EXPECT_EQ(lines(), 1);
+  EXPECT_LT(point_at(50, 50), 0);
+  saves_and_opens_again();
+}
+
+TEST_F(TwoWindows, ACommitThatWouldLeaveALineOnAFreedPointIsRefused) {
+  const int p = point(0, 0), q = point(10, 0);
+  line(p, q);
+  doc_.SetModifiedFlag(false);
+  {
+    DocumentCommit broken(doc_);
+    doc_.m_Sokuten.DelSokuten(p);
+    prompt_.script.expect("Kestrow", "図面のつながりが壊れるため、この変更は取り消されました。", Answer::Ok);
+    EXPECT_FALSE(broken.apply());
+  }
+  EXPECT_TRUE(doc_.m_Sokuten.InUse(p));
+  EXPECT_FALSE(doc_.IsModified());
+  saves_and_opens_again();
+}
+
+}  // namespace
