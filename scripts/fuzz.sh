@@ -13,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/.." && pwd)
 build="$top/build-fuzz"
 corpus="$top/tests/fuzz/corpus"
-targets=(kvx kvx_print qvd cal ctd dxf csv jkn plot zumenini sysver digitiser)
+targets=(kvx kvx_print qvd cal ctd dxf csv jkn plot zumenini sysver digitiser two_views)
 
 # The project's packages and the fuzzing ones that are missing.
 install_packages() {

@@ -23,6 +23,7 @@ int fuzz_plot(std::string_view bytes);      // plot file: read and replay on scr
 int fuzz_zumenini(std::string_view bytes);  // drawing defaults: read, then a new document saves and reopens
 int fuzz_sysver(std::string_view bytes);    // version file of the start folder
 int fuzz_digitiser(std::string_view bytes);  // digitiser records: framed, parsed, put on a sheet
+int fuzz_two_views(std::string_view bytes);  // two windows and a reading edit one plan
 
 struct Target {
   const char* name;

@@ -1,0 +1,206 @@
+// Two windows on one document and a digitiser reading into it, played from
+// decoded bytes: commands, clicks, moves and right clicks of either window,
+// the answers of the dialogs and message boxes, and digitiser records.
+// After every step the plan's references hold; at the end the saved plan
+// opens again and saves the same bytes.
+//
+// Bytes: the first chooses the plan (even: empty, odd: the sample harbour);
+// then steps of three bytes {kind, a, b}. The kind's low three bits:
+//   0 the command b of the table below; 1 a click at (a, b); 2 a right
+//   click; 3 a move to (a, b); 4 the answers from now on (a bit 0: dialogs
+//   OK, bit 1: boxes Yes/OK; b the number typed); 5 a record at (a, b) with
+//   button 1; 6 a record with button 2, (a bit 0) the reading of lines or
+//   points; 7 nothing.
+// Bit 3 of the kind names the window. (a, b) spans the plan's extent.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/core/view.h"
+#include "app/core/view_block_tools.h"
+#include "app/core/view_line_tools.h"
+#include "app/core/view_tools.h"
+#include "editing/digitiser_reading.h"
+#include "editing/digitiser_records.h"
+#include "model/command_ids.h"
+#include "model/plan_references.h"
+#include "model/vorn_windoc.h"
+#include "platform/dialog_model.h"
+#include "platform/headless/recording_view_window.h"
+#include "tests/app/core/sample_plan.h"
+#include "tests/fuzz/fuzz_harness.h"
+#include "tests/fuzz/fuzz_targets.h"
+
+namespace fuzz {
+namespace {
+
+// The editing commands a user may give; none opens a file or a process.
+constexpr int kCommands[] = {
+    ID_TEN_TUIKA,      ID_TEN_SAKUJYO,     ID_TEN_SETTEI,      ID_TEN_IDOU,        ID_TEN_SINSYUKU,
+    ID_TEN_KAKUHANA,   ID_TEN_SUIASI,      ID_TEN_KOUTEN,      ID_SEN_TUIKA,       ID_SEN_KESSEN,
+    ID_SEN_SAKUJYO,    ID_SEN_BUNKATU,     ID_SEN_GOUSEI,      ID_SEN_TANTEN,      ID_SEN_ZOKUSEI_TAN,
+    ID_SEN_ZOKUSEI_REN, ID_TOOL_BLOCK_K,   ID_TOOL_BLOCK_R,    ID_TOOL_BLOCK_S,    ID_TOOL_BLOCK_H,
+    ID_TOOL_BLOCK_MR,  ID_BLOCK_TOJI_SET,  ID_BLOCK_TOJI_RSET, ID_HJ_SAIHYOUJI,
+};
+
+// A dialog loop (a point already there shows it again) ends after this
+// many OKs within one step.
+constexpr int kOksPerStep = 3;
+
+// How the user answers: boxes and dialogs, with the number typed.
+struct Answers {
+  bool dialogs_ok = true;
+  bool boxes_yes = true;
+  int number = 5;
+  int oks_left = kOksPerStep;
+
+  template <class Dialog>
+  bool dialog(Dialog& dialog, std::initializer_list<int> fields) {
+    platform::DialogDriver driver(dialog);
+    if (!dialogs_ok || oks_left <= 0) {
+      driver.cancel();
+      return false;
+    }
+    --oks_left;
+    for (int id : fields) driver.type(id, std::to_string(number));
+    return driver.ok();
+  }
+};
+
+class PolicyPrompt final : public platform::Prompt {
+ public:
+  explicit PolicyPrompt(const Answers& answers) : answers_(answers) {}
+  platform::Answer ask(const std::string&, const std::string&, platform::Buttons buttons, platform::Icon) override {
+    using platform::Answer;
+    using platform::Buttons;
+    switch (buttons) {
+      case Buttons::Ok: return Answer::Ok;
+      case Buttons::OkCancel: return answers_.boxes_yes ? Answer::Ok : Answer::Cancel;
+      case Buttons::YesNo: return answers_.boxes_yes ? Answer::Yes : Answer::No;
+      case Buttons::YesNoCancel: return answers_.boxes_yes ? Answer::Yes : Answer::Cancel;
+    }
+    return Answer::Cancel;
+  }
+
+ private:
+  const Answers& answers_;
+};
+
+struct Window {
+  Window(CVORN_WINDoc& doc, platform::Prompt& prompt, Answers& answers) : view(doc, prompt) {
+    view.set_window(&screen);
+    view.OnSize(800, 600);
+    view.OnInitialUpdate();
+    equip_view_tools(view, PointToolHost{
+                               .point = [&answers](CTen_Tuika& d) { return answers.dialog(d, {CTen_Tuika::kIdX, CTen_Tuika::kIdY}); },
+                               .distance = [&answers](CTen_idou& d) { return answers.dialog(d, {CTen_idou::kIdDistance}); },
+                               .angle = [&answers](CKaku_Idou& d) {
+                                 return answers.dialog(d, {CKaku_Idou::kIdDistance, CKaku_Idou::kIdAngle});
+                               }});
+    equip_line_tools(view, [&answers](CHansya& d) { return answers.dialog(d, {}); });
+    equip_block_tools(view, [&answers](Suisin& d) { return answers.dialog(d, {Suisin::kIdGroundHeight, Suisin::kIdOrder}); });
+  }
+  platform::RecordingViewWindow screen;
+  CVORN_WINView view;
+};
+
+// The plan's extent with a margin, at least 100 m on a side.
+struct Extent {
+  CPointD low{-50, -50};
+  double width = 100, height = 100;
+
+  explicit Extent(const CVORN_WINDoc& doc) {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (int p = 0; p < doc.m_Sokuten.GetMaxCount(); ++p) {
+      if (!doc.m_Sokuten.InUse(p)) continue;
+      const CPointD at = doc.m_Sokuten.GetZokusei(p).GetPoint();
+      x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x), y1 = std::max(y1, at.y);
+    }
+    if (x0 > x1) return;
+    width = std::max(100.0, (x1 - x0) * 1.2);
+    height = std::max(100.0, (y1 - y0) * 1.2);
+    low = CPointD((x0 + x1 - width) / 2, (y0 + y1 - height) / 2);
+  }
+  CPointD at(unsigned char a, unsigned char b) const { return {low.x + width * a / 255.0, low.y + height * b / 255.0}; }
+};
+
+void click_at(Window& w, const CPointD& world, bool right) {
+  int gx = 0, gy = 0;
+  w.view.m_Gamen.disp_xy(world.x, world.y, gx, gy);
+  const platform::Point scroll = w.screen.scroll_position();
+  const int x = gx - scroll.x, y = gy - scroll.y;
+  if (right) {
+    w.view.OnRButtonDown(x, y);
+    return;
+  }
+  w.view.OnLButtonDown(x, y);
+  w.view.OnLButtonUp(x, y);
+}
+
+void move_to(Window& w, const CPointD& world) {
+  int gx = 0, gy = 0;
+  w.view.m_Gamen.disp_xy(world.x, world.y, gx, gy);
+  const platform::Point scroll = w.screen.scroll_position();
+  w.view.OnMouseMove(gx - scroll.x, gy - scroll.y);
+}
+
+// A record as the device sends it: framed and parsed as the reader does.
+void deliver(DigitiserReading& reading, DigitiserFramer& framer, const std::string& line) {
+  for (const std::string& framed : framer.feed(line + "\r\n"))
+    if (const std::optional<DigitiserRecord> record = parse_digitiser_record(framed)) reading.take(*record);
+}
+
+void expect_sound(const CVORN_WINDoc& doc) { expect_holds(!plan_reference_fault(doc), "a broken reference in the plan"); }
+
+}  // namespace
+
+int fuzz_two_views(std::string_view bytes) {
+  if (bytes.empty()) return 0;
+  Answers answers;
+  PolicyPrompt prompt(answers);
+  CVORN_WINDoc doc(&prompt);
+  doc.OnNewDocument();
+  if (static_cast<unsigned char>(bytes[0]) % 2 == 1) build_sample_harbour(doc);
+  const Extent extent(doc);
+  // The sheet spans the extent in 255 units each way.
+  doc.m_Tablet.SetTablet(extent.low, {0, 0}, 0.0, std::max(1, static_cast<int>(extent.width * 10000 / 255)));
+  Window windows[2] = {{doc, prompt, answers}, {doc, prompt, answers}};
+  DigitiserReading reading(doc, {});
+  reading.set_kind(DigitiserKind::Lines);
+  DigitiserFramer framer;
+  for (std::size_t i = 1; i + 3 <= bytes.size(); i += 3) {
+    const auto kind = static_cast<unsigned char>(bytes[i]);
+    const auto a = static_cast<unsigned char>(bytes[i + 1]);
+    const auto b = static_cast<unsigned char>(bytes[i + 2]);
+    Window& w = windows[(kind >> 3) & 1];
+    answers.oks_left = kOksPerStep;
+    switch (kind & 7) {
+      case 0: w.view.commands().dispatch(kCommands[b % std::size(kCommands)]); break;
+      case 1: click_at(w, extent.at(a, b), false); break;
+      case 2: click_at(w, extent.at(a, b), true); break;
+      case 3: move_to(w, extent.at(a, b)); break;
+      case 4:
+        answers.dialogs_ok = (a & 1) != 0;
+        answers.boxes_yes = (a & 2) != 0;
+        answers.number = static_cast<int>(b) - 128;
+        break;
+      case 5:
+      case 6: {
+        const bool button_one = (kind & 7) == 5;
+        if (!button_one) reading.set_kind((a & 1) ? DigitiserKind::Lines : DigitiserKind::Points);
+        deliver(reading, framer, std::to_string(a) + "," + std::to_string(b) + "," + (button_one ? "1" : "2"));
+        break;
+      }
+      default: break;
+    }
+    expect_sound(doc);
+  }
+  const std::string saved = doc.StoreKvxBytes();
+  CVORN_WINDoc reopened(nullptr);
+  expect_holds(reopened.LoadKvxBytes(saved) == KvxRead::Loaded, "the saved plan does not open");
+  expect_holds(reopened.StoreKvxBytes() == saved, "the reopened plan saves other bytes");
+  expect_sound(reopened);
+  return 0;
+}
+
+}  // namespace fuzz
