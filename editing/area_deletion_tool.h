@@ -16,7 +16,7 @@ class AreaDeletionTool final : public ToolFamilyHandler {
  public:
   explicit AreaDeletionTool(ToolMachine& machine);
 
-  ToolFamily family() const override { return ToolFamily::Results; }
+  ToolFamily family() const override { return ToolFamily::AreaDeletion; }
   bool answers(int mode) const override;
   ToolAnswer left_down(const platform::ViewEvent& e) override;
   ToolAnswer move(const platform::ViewEvent& e) override;

@@ -14,7 +14,7 @@ class AverageAreaTool final : public ToolFamilyHandler {
  public:
   explicit AverageAreaTool(ToolMachine& machine);
 
-  ToolFamily family() const override { return ToolFamily::Results; }
+  ToolFamily family() const override { return ToolFamily::Averaging; }
   bool answers(int mode) const override;
   ToolAnswer left_down(const platform::ViewEvent& e) override;
   ToolAnswer move(const platform::ViewEvent& e) override;

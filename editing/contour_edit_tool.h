@@ -15,7 +15,7 @@ class ContourEditTool final : public ToolFamilyHandler {
  public:
   explicit ContourEditTool(ToolHost& host) : host_(host) {}
 
-  ToolFamily family() const override { return ToolFamily::Results; }
+  ToolFamily family() const override { return ToolFamily::ContourEdit; }
   bool answers(int mode) const override;
   ToolAnswer left_down(const platform::ViewEvent& e) override;
   ToolAnswer right_down(const platform::ViewEvent& e) override;

@@ -17,7 +17,7 @@ class LineFlagTool final : public ToolFamilyHandler {
 
   static bool owns(int mode);
   bool answers(int mode) const override { return owns(mode); }
-  ToolFamily family() const override { return ToolFamily::Lines; }
+  ToolFamily family() const override { return ToolFamily::LineFlags; }
   ToolAnswer left_down(const platform::ViewEvent& e) override;
   ToolAnswer right_down(const platform::ViewEvent& e) override;
   // Modes 400 and 401: the candidate chains bold yellow.

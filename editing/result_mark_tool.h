@@ -18,7 +18,7 @@ class ResultMarkTool final : public ToolFamilyHandler {
  public:
   explicit ResultMarkTool(ToolHost& host) : host_(host) {}
 
-  ToolFamily family() const override { return ToolFamily::Results; }
+  ToolFamily family() const override { return ToolFamily::ResultMarks; }
   ToolAnswer left_down(const platform::ViewEvent& e) override;
   ToolAnswer right_down(const platform::ViewEvent& e) override;
 

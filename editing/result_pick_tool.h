@@ -19,7 +19,7 @@ class ResultPickTool final : public ToolFamilyHandler {
  public:
   explicit ResultPickTool(ToolHost& host) : host_(host) {}
 
-  ToolFamily family() const override { return ToolFamily::Results; }
+  ToolFamily family() const override { return ToolFamily::ResultPicks; }
   ToolAnswer left_down(const platform::ViewEvent& e) override;
   ToolAnswer right_down(const platform::ViewEvent& e) override;
 

@@ -50,9 +50,8 @@ class ToolFamilyHandler {
 
   // The family whose modes this object answers.
   virtual ToolFamily family() const = 0;
-  // Whether this object answers `mode` of its family: where two objects
-  // share a family, each answers its own modes, and the machine asks them
-  // in the order they were added.
+  // Whether this object answers `mode`; the machine does not ask it: the
+  // object of a mode's family in the mode table answers the mode.
   virtual bool answers(int /*mode*/) const { return true; }
 
   virtual ToolAnswer left_down(const platform::ViewEvent&) { return ToolAnswer::Default; }

@@ -57,23 +57,27 @@ constexpr double kDigitiserRubberReset = -99999999.999;
 
 ToolState& ToolMachine::state() { return host_.tools(); }
 
-void ToolMachine::add(std::unique_ptr<ToolFamilyHandler> family, platform::CommandTable* commands) {
-  if (!family) return;
+bool ToolMachine::add(std::unique_ptr<ToolFamilyHandler> family, platform::CommandTable* commands) {
+  if (!family || object_of(family->family())) return false;
   if (commands) bind_family_commands(*family, *commands);
   families_.push_back(std::move(family));
+  return true;
+}
+
+ToolFamilyHandler* ToolMachine::object_of(ToolFamily family) const {
+  for (const auto& f : families_)
+    if (f->family() == family) return f.get();
+  return nullptr;
 }
 
 ToolFamilyHandler* ToolMachine::family_of(int mode) const {
   const ToolFamily family = tool_family(mode);
-  if (family == ToolFamily::None) return nullptr;
-  for (const auto& f : families_)
-    if (f->family() == family && f->answers(mode)) return f.get();
-  return nullptr;
+  return family == ToolFamily::None ? nullptr : object_of(family);
 }
 
 void ToolMachine::bind_family_commands(const ToolFamilyHandler& family, platform::CommandTable& commands) {
   for (const ToolModeRow& row : tool_mode_rows())
-    if (row.command != 0 && row.family == family.family() && family.answers(row.mode))
+    if (row.command != 0 && row.family == family.family())
       commands.bind(row.command, [this, mode = row.mode] { enter(mode); });
 }
 

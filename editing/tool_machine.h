@@ -31,9 +31,13 @@ class ToolMachine {
 
   ToolHost& host() { return host_; }
 
-  // Plugs in a family; its entering commands are bound on `commands` when
-  // given (bind_commands() binds them for the families added before).
-  void add(std::unique_ptr<ToolFamilyHandler> family, platform::CommandTable* commands = nullptr);
+  // Plugs in the object of a family; its entering commands are bound on
+  // `commands` when given (bind_commands() binds them for the families
+  // added before). A family has one object: a second one is refused
+  // (false).
+  bool add(std::unique_ptr<ToolFamilyHandler> family, platform::CommandTable* commands = nullptr);
+  // The object that answers `mode`: the one of the mode's family in the
+  // mode table; null when none is plugged in.
   ToolFamilyHandler* family_of(int mode) const;
 
   // The entering commands of every plugged-in family's rows, and the two
@@ -88,6 +92,7 @@ class ToolMachine {
 
  private:
   ToolState& state();
+  ToolFamilyHandler* object_of(ToolFamily family) const;
   void dispatch(const platform::ViewEvent& e);
   void left_down(ToolFamilyHandler* family, const platform::ViewEvent& e);
   void move(ToolFamilyHandler* family, const platform::ViewEvent& e);

@@ -8,18 +8,23 @@
 #include <span>
 #include <string>
 
-// The family of tools a mode belongs to; one tool object per family
-// answers the view's events in the family's modes.
+// The family of tools a mode belongs to: the one tool object of the
+// family answers the view's events in the family's modes.
 enum class ToolFamily {
   None,             // no tool: 0, and 220 while computation data are built
   Points,           // points added, edited, moved, deleted, constructed
   Lines,            // lines added, connected, split, merged, their attributes
+  LineFlags,        // depth and closing lines set and released
   Blocks,           // terrain, island and water-area blocks
   Rotation,         // screen rotation
   Digitiser,        // readings from the digitiser
   Zoom,             // zoom in and out by click or rectangle
   ComputationArea,  // the computation area by rectangle
-  Results,          // result picks, marks and area polygons
+  AreaDeletion,     // lines, points, contours or values deleted inside a polygon
+  ContourEdit,      // contours inserted, runs deleted, the height check
+  Averaging,        // the averaging areas
+  ResultMarks,      // the frame centre, the north and incidence marks
+  ResultPicks,      // the digital map's base point and values, contour labels
 };
 
 // The cursor shown over the client area.

@@ -8,7 +8,8 @@
 #include "editing/area_deletion_tool.h"
 #include "editing/average_area_tool.h"
 #include "editing/contour_edit_tool.h"
-#include "editing/result_tools.h"
+#include "editing/result_mark_tool.h"
+#include "editing/result_pick_tool.h"
 #include "editing/rotation_tool.h"
 
 namespace {
@@ -38,15 +39,13 @@ void equip_view_tools(CVORN_WINView& view, PointToolHost dialogs) {
   PointTools& add_by_coordinates = *points;
   view.machine().add(std::move(points), &view.commands());
   view.machine().add(std::make_unique<RotationTool>(view), &view.commands());
-  // The result modes with tools of their own (the area deletions, the
-  // contour edits, the averaging areas) answer them before the family's
-  // marks and picks, which answer the rest of the family's modes.
   view.machine().add(std::make_unique<AreaDeletionTool>(view.machine()), &view.commands());
   view.machine().add(std::make_unique<ContourEditTool>(view), &view.commands());
   view.machine().add(std::make_unique<AverageAreaTool>(view.machine()), &view.commands());
-  auto results = std::make_unique<ResultTools>(view);
-  ResultMarkTool& north = results->marks();
-  view.machine().add(std::move(results), &view.commands());
+  auto marks = std::make_unique<ResultMarkTool>(view);
+  ResultMarkTool& north = *marks;
+  view.machine().add(std::move(marks), &view.commands());
+  view.machine().add(std::make_unique<ResultPickTool>(view), &view.commands());
   view.commands().bind(ID_TEN_ZAHYOU, [&add_by_coordinates] { add_by_coordinates.OnTenZahyou(); });
   view.commands().bind(ID_JIHOKU_SYOUKYO, [&north] { north.OnJihokuSyoukyo(); });
   bind_result_pick_commands(view);

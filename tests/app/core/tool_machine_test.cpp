@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, EnteringAMode,
                                            EnterCase{ID_TOOL_BLOCK_R, 90, false, false, false, false, false, false}));
 
 TEST_F(ToolMachineView, EnteringACandidateModeDropsTheCandidateBlocksAndRepaints) {
-  view_.machine().add(std::make_unique<QuietFamily>(ToolFamily::Lines), &view_.commands());
+  view_.machine().add(std::make_unique<QuietFamily>(ToolFamily::LineFlags), &view_.commands());
   view_.tool_state.m_BlockWork.Add_Block(0.0, 0.0, "", 3, 1, 0.0, nullptr, nullptr, 0, 0, CPointD(), CPointD());
   ASSERT_EQ(view_.tool_state.m_BlockWork.GetCount(), 1);
   ASSERT_TRUE(view_.commands().dispatch(ID_SEN_ZOKUSEI_REN));
@@ -344,7 +344,11 @@ TEST_F(ToolMachineView, ARepaintDuringADragKeepsTheDragRectangleOnScreen) {
 
 }  // namespace
 
+#include "app/core/view_block_tools.h"
+#include "app/core/view_digitiser.h"
 #include "app/core/view_line_tools.h"
+#include "platform/headless/memory_profile.h"
+#include "platform/headless/queued_poster.h"
 #include "tests/app/core/tool_view_fixture.h"
 
 namespace {
@@ -407,6 +411,59 @@ TEST_F(BandTool, AToolChosenDuringARubberBandTakesTheBandOffTheScreen) {
     EXPECT_EQ(tools().m_nToolMode, kModePointAdd);
     right();
     window_.screen.clear();
+  }
+}
+
+// A view with every tool of the program plugged in.
+class EveryTool : public ToolView {
+ protected:
+  EveryTool() {
+    equip_line_tools(view_, {});
+    equip_block_tools(view_, {});
+    equip_digitiser(view_, {.make_port = {}, .poster = &poster_, .port_settings = {}}, {}, profile_);
+  }
+  platform::QueuedPoster poster_;
+  platform::MemoryProfile profile_;
+};
+
+TEST_F(EveryTool, EveryModeOfTheTableIsAnsweredByTheOneObjectOfItsFamily) {
+  for (const ToolModeRow& row : tool_mode_rows()) {
+    const ToolFamilyHandler* object = view_.machine().family_of(row.mode);
+    if (row.family == ToolFamily::None) {
+      EXPECT_EQ(object, nullptr) << row.mode;
+      continue;
+    }
+    ASSERT_NE(object, nullptr) << "no object answers mode " << row.mode;
+    EXPECT_EQ(object->family(), row.family) << row.mode;
+  }
+}
+
+// A family that counts, outside itself, the modes it is told were entered.
+class CountingFamily final : public ToolFamilyHandler {
+ public:
+  CountingFamily(ToolFamily family, int& entered) : family_(family), entered_(entered) {}
+  ToolFamily family() const override { return family_; }
+  void entered(int) override { ++entered_; }
+
+ private:
+  ToolFamily family_;
+  int& entered_;
+};
+
+TEST_F(EveryTool, ASecondObjectOfAFamilyIsRefusedAndGetsNoCommand) {
+  const struct {
+    int command, mode;
+  } cases[] = {{ID_TEN_TUIKA, kModePointAdd}, {ID_SEN_SAKUJYO, kModeLineDelete}, {ID_JIHOKU_SETTEI, kModeNorthMark}};
+  for (const auto& c : cases) {
+    const ToolFamilyHandler* first = view_.machine().family_of(c.mode);
+    int entered = 0;
+    EXPECT_FALSE(view_.machine().add(std::make_unique<CountingFamily>(tool_family(c.mode), entered),
+                                     &view_.commands()))
+        << c.mode;
+    EXPECT_EQ(view_.machine().family_of(c.mode), first) << c.mode;
+    command(c.command);
+    EXPECT_EQ(tools().m_nToolMode, c.mode);
+    EXPECT_EQ(entered, 0) << c.mode;
   }
 }
 
