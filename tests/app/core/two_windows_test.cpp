@@ -87,7 +87,7 @@ class TwoWindows : public ::testing::Test {
     doc_.m_Tablet.SetTablet({0, 0}, {500, 500}, 0.0, 500);
     doc_.m_Inf.m_dTabletTol = 1.0;
     for (Window* w : {&a_, &b_}) {
-      equip_view_tools(w->view, PointToolHost{.point = {},
+      equip_view_tools(w->view, PointToolHost{.point = [this](CTen_Tuika& d) { return answer(point_, d); },
                                               .distance = [this](CTen_idou& d) { return answer(distance_, d); },
                                               .angle = {}});
       equip_line_tools(w->view, {});
@@ -101,7 +101,7 @@ class TwoWindows : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_TRUE(prompt_.script.expect_all_used()) << prompt_.script.report();
-    EXPECT_TRUE(distance_.empty() && suisin_.empty()) << "dialog steps left";
+    EXPECT_TRUE(point_.empty() && distance_.empty() && suisin_.empty()) << "dialog steps left";
   }
 
   int point(double x, double y) { return doc_.m_Sokuten.AddSokuten(x, y, 0, 0, ""); }
@@ -144,6 +144,14 @@ class TwoWindows : public ::testing::Test {
       return false;
     });
   }
+  // The coordinate dialog is cancelled after `meanwhile` happened.
+  void point_cancelled(std::function<void()> meanwhile) {
+    point_.push_back([meanwhile](CTen_Tuika&, platform::DialogDriver& d) {
+      meanwhile();
+      d.cancel();
+      return false;
+    });
+  }
   void water_typed(std::string height, std::string order, std::function<void()> meanwhile = {}) {
     suisin_.push_back([=](Suisin&, platform::DialogDriver& d) {
       if (meanwhile) meanwhile();
@@ -174,6 +182,7 @@ class TwoWindows : public ::testing::Test {
   platform::PseudoTerminal device_;
   platform::QueuedPoster poster_;
   platform::MemoryProfile profile_;
+  std::deque<std::function<bool(CTen_Tuika&, platform::DialogDriver&)>> point_;
   std::deque<std::function<bool(CTen_idou&, platform::DialogDriver&)>> distance_;
   std::deque<std::function<bool(Suisin&, platform::DialogDriver&)>> suisin_;
 
@@ -219,6 +228,7 @@ class TwoWindowRows : public TwoWindows, public ::testing::WithParamInterface<Ro
   using TwoWindows::line;
   using TwoWindows::point;
   using TwoWindows::point_at;
+  using TwoWindows::point_cancelled;
   using TwoWindows::read;
   using TwoWindows::water_area;
   using TwoWindows::water_typed;
@@ -294,6 +304,34 @@ const Row kRows[] = {
        EXPECT_TRUE(t.joined(t.point_at(30, 30), t.point_at(30, 60))) << "the line read meanwhile stays";
        EXPECT_TRUE(t.joined(t.point_at(30, 60), t.point_at(60, 60)));
        EXPECT_LT(t.point_at(5, -30), 0) << "the cancelled stretch point";
+     }},
+    {"ReadingWhileACoordinateEditIsCancelled", {},
+     [](T& t) {
+       t.a().command(ID_TAB_SEN);
+       t.read(30, 30);
+       t.b().command(ID_TEN_SETTEI);
+       t.point_cancelled([&t] { t.read(30, 60); });
+       t.b().click(30, 30);
+       t.read(60, 60);
+     },
+     3, 2, 0, [](T& t) { EXPECT_TRUE(t.joined(t.point_at(30, 30), t.point_at(30, 60))); }},
+    {"ReadingWhileACrossingIsAskedAndCancelled",
+     [](T& t) {
+       t.line(t.point(-30, 0), t.point(30, 0));
+       t.line(t.point(0, -30), t.point(0, 30));
+     },
+     [](T& t) {
+       t.a().command(ID_TAB_SEN);
+       t.read(30, 60);
+       t.b().command(ID_TEN_KOUTEN);
+       t.b().click(15, 0);
+       t.expect_box("交点追加", "２線分の交点を追加します", Answer::Cancel, [&t] { t.read(60, 60); });
+       t.b().click(0, 15);
+     },
+     6, 3, 0,
+     [](T& t) {
+       EXPECT_TRUE(t.joined(t.point_at(30, 60), t.point_at(60, 60)));
+       EXPECT_LT(t.point_at(0, 0), 0) << "the cancelled crossing";
      }},
     {"ReadingAfterItsPreviousPointWasDeleted", {},
      [](T& t) {
