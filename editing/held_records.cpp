@@ -36,11 +36,17 @@ bool filter_selection(std::vector<int>& selection, int& count, Keep keep) {
   return dropped;
 }
 
-template <class Entries, class Value>
-const Value* find_entry(const Entries& entries, int number) {
-  for (const auto& [n, value] : entries)
-    if (n == number) return &value;
-  return nullptr;
+// The remembered record of `number` in entries sorted by number.
+template <class Value>
+const Value* find_entry(const std::vector<std::pair<int, Value>>& entries, int number) {
+  const auto it = std::lower_bound(entries.begin(), entries.end(), number,
+                                   [](const std::pair<int, Value>& e, int n) { return e.first < n; });
+  return it != entries.end() && it->first == number ? &it->second : nullptr;
+}
+
+template <class Value>
+void sort_by_number(std::vector<std::pair<int, Value>>& entries) {
+  std::sort(entries.begin(), entries.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
 }
 
 }  // namespace
@@ -64,6 +70,8 @@ void HeldRecords::remember(const ToolState& state, const CVORN_WINDoc& doc) {
     for (int p : candidate.PointNumbers()) points_.emplace_back(p, doc.m_Sokuten.GetZokusei(p).GetPoint());
     for (int l : candidate.LineNumbers()) lines_.emplace_back(l, ends_of(doc.m_Line.GetZokusei(l)));
   }
+  sort_by_number(points_);
+  sort_by_number(lines_);
 }
 
 bool HeldRecords::candidate_holds(const CVORN_WINDoc& doc, const CBlockZokusei& candidate) const {
@@ -74,12 +82,12 @@ bool HeldRecords::candidate_holds(const CVORN_WINDoc& doc, const CBlockZokusei& 
 }
 
 bool HeldRecords::point_holds(const CVORN_WINDoc& doc, int point) const {
-  const CPointD* seen = point < 0 ? nullptr : find_entry<decltype(points_), CPointD>(points_, point);
+  const CPointD* seen = point < 0 ? nullptr : find_entry(points_, point);
   return !seen || (doc.m_Sokuten.InUse(point) && *seen == doc.m_Sokuten.GetZokusei(point).GetPoint());
 }
 
 bool HeldRecords::line_holds(const CVORN_WINDoc& doc, int line) const {
-  const LineEnds* seen = line < 0 ? nullptr : find_entry<decltype(lines_), LineEnds>(lines_, line);
+  const LineEnds* seen = line < 0 ? nullptr : find_entry(lines_, line);
   return !seen || (doc.m_Line.InUse(line) && *seen == ends_of(doc.m_Line.GetZokusei(line)));
 }
 
