@@ -47,17 +47,13 @@ CContGroup& current_contours(CVORN_WINDoc& doc) { return doc.m_ContGroup[doc.m_I
 AreaDeletionTool::AreaDeletionTool(ToolMachine& machine)
     : host_(machine.host()), entry_(machine, EnteredPolygon::Deletion) {}
 
-bool AreaDeletionTool::answers(int mode) const {
-  return mode == kLines || mode == kPoints || mode == kContours || mode == kValues;
-}
-
 ToolAnswer AreaDeletionTool::left_down(const platform::ViewEvent& e) {
-  entry_.click(click_world(host_, e));
+  entry_.click(click_world(e));
   return ToolAnswer::Handled;
 }
 
 ToolAnswer AreaDeletionTool::move(const platform::ViewEvent& e) {
-  entry_.follow(click_world(host_, e));
+  entry_.follow(click_world(e));
   return ToolAnswer::Handled;
 }
 

@@ -17,7 +17,6 @@ class AreaDeletionTool final : public ToolFamilyHandler {
   explicit AreaDeletionTool(ToolMachine& machine);
 
   ToolFamily family() const override { return ToolFamily::AreaDeletion; }
-  bool answers(int mode) const override;
   ToolAnswer left_down(const platform::ViewEvent& e) override;
   ToolAnswer move(const platform::ViewEvent& e) override;
   ToolAnswer right_down(const platform::ViewEvent& e) override;

@@ -24,16 +24,14 @@ constexpr int kBlack = 0;
 AverageAreaTool::AverageAreaTool(ToolMachine& machine)
     : host_(machine.host()), entry_(machine, EnteredPolygon::Averaging) {}
 
-bool AverageAreaTool::answers(int mode) const { return mode == kModeAverageAdd || mode == kModeAverageRemove; }
-
 ToolAnswer AverageAreaTool::left_down(const platform::ViewEvent& e) {
-  if (host_.tools().m_nToolMode == kModeAverageAdd) entry_.click(click_world(host_, e));
-  if (host_.tools().m_nToolMode == kModeAverageRemove) release_area(click_world(host_, e));
+  if (host_.tools().m_nToolMode == kModeAverageAdd) entry_.click(click_world(e));
+  if (host_.tools().m_nToolMode == kModeAverageRemove) release_area(click_world(e));
   return ToolAnswer::Handled;
 }
 
 ToolAnswer AverageAreaTool::move(const platform::ViewEvent& e) {
-  if (host_.tools().m_nToolMode == kModeAverageAdd) entry_.follow(click_world(host_, e));
+  if (host_.tools().m_nToolMode == kModeAverageAdd) entry_.follow(click_world(e));
   return ToolAnswer::Handled;
 }
 

@@ -15,7 +15,6 @@ class AverageAreaTool final : public ToolFamilyHandler {
   explicit AverageAreaTool(ToolMachine& machine);
 
   ToolFamily family() const override { return ToolFamily::Averaging; }
-  bool answers(int mode) const override;
   ToolAnswer left_down(const platform::ViewEvent& e) override;
   ToolAnswer move(const platform::ViewEvent& e) override;
   ToolAnswer right_down(const platform::ViewEvent& e) override;

@@ -12,7 +12,6 @@
 #include "platform/view_event.h"
 
 inline CPointD click_world(const platform::ViewEvent& e) { return {e.world.x, e.world.y}; }
-inline CPointD click_world(ToolHost& /*host*/, const platform::ViewEvent& e) { return click_world(e); }
 
 inline CPointD click_cal_frame(ToolHost& host, const platform::ViewEvent& e) {
   const CVORN_WINDoc& doc = host.document();

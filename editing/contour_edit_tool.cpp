@@ -29,10 +29,6 @@ bool any_vertex_marked(const CContGroup& group) {
 
 }  // namespace
 
-bool ContourEditTool::answers(int mode) const {
-  return mode == kModeContourAdd || mode == kModeContourRunDelete || mode == kModeContourCheck;
-}
-
 ToolAnswer ContourEditTool::left_down(const platform::ViewEvent& e) {
   const int mode = host_.tools().m_nToolMode;
   if (mode == kModeContourAdd) insert_contour(click_cal_frame(host_, e));

@@ -16,7 +16,6 @@ class ContourEditTool final : public ToolFamilyHandler {
   explicit ContourEditTool(ToolHost& host) : host_(host) {}
 
   ToolFamily family() const override { return ToolFamily::ContourEdit; }
-  bool answers(int mode) const override;
   ToolAnswer left_down(const platform::ViewEvent& e) override;
   ToolAnswer right_down(const platform::ViewEvent& e) override;
 

@@ -37,13 +37,8 @@ LineFlagEdit edit_of(int mode) {
 
 }  // namespace
 
-bool LineFlagTool::owns(int mode) {
-  return mode == kDepthSet || mode == kDepthRelease || mode == kClosingSet || mode == kClosingRelease;
-}
-
 ToolAnswer LineFlagTool::left_down(const platform::ViewEvent& e) {
   const int mode = host_.tools().m_nToolMode;
-  if (!owns(mode)) return ToolAnswer::Default;
   const CPointD world = click_world(e);
   const int line = host_.document().m_Line.SelLine(world.x, world.y);
   if (line < 0 || !takes_line(host_.document(), edit_of(mode), line)) return ToolAnswer::Handled;

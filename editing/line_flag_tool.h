@@ -3,8 +3,8 @@
 // The line-flag tools as one family of the tool machine: water-depth lines
 // set (mode 400) and released (401) along a chain, the chains gathered as
 // candidates and confirmed by the right button; water-area closing lines
-// set (510) and released (515) line by line. The family answers the line
-// family's modes it knows; the commands entering them are the mode table's.
+// set (510) and released (515) line by line; the commands entering them are
+// the mode table's.
 
 #include <vector>
 
@@ -15,8 +15,6 @@ class LineFlagTool final : public ToolFamilyHandler {
  public:
   explicit LineFlagTool(ToolHost& host) : host_(host) {}
 
-  static bool owns(int mode);
-  bool answers(int mode) const override { return owns(mode); }
   ToolFamily family() const override { return ToolFamily::LineFlags; }
   ToolAnswer left_down(const platform::ViewEvent& e) override;
   ToolAnswer right_down(const platform::ViewEvent& e) override;

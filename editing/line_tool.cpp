@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "editing/click_world.h"
 #include "editing/line_edits.h"
 #include "model/document_commit.h"
 #include "editing/point_edits.h"
@@ -74,25 +75,8 @@ bool inside(const platform::Rect& r, int x, int y) { return x >= r.left && x <= 
 
 }  // namespace
 
-bool LineTool::owns(int mode) {
-  switch (mode) {
-    case kConnectStart: case kConnectEnd: case kDelete: case kDeletePressed: case kDeleteDragged: case kAddStart:
-    case kAddEnd: case kTypeOne: case kSplitLine: case kSplitPoint: case kMergeFirst: case kMergeSecond:
-    case kCrossing: case kReEndFrom: case kReEndTo: case kTypeRunFirst: case kTypeRunLast:
-      return true;
-    default:
-      return false;
-  }
-}
-
 std::unique_ptr<DocumentCommit> LineTool::begin_edit() {
   return std::make_unique<DocumentCommit>(host_.document(), &host_);
-}
-
-CPointD LineTool::world_of(const platform::ViewEvent& e) const {
-  double x = e.scrolled.x, y = e.scrolled.y;
-  host_.screen().Cnv_G_to_K(x, y);
-  return {x, y};
 }
 
 void LineTool::entered(int mode) {
@@ -101,7 +85,7 @@ void LineTool::entered(int mode) {
 }
 
 ToolAnswer LineTool::left_down(const platform::ViewEvent& e) {
-  const CPointD world = world_of(e);
+  const CPointD world = click_world(e);
   switch (host_.tools().m_nToolMode) {
     case kAddStart: start_line(world, true); break;
     case kAddEnd: end_line(world, true); break;
@@ -149,7 +133,7 @@ void LineTool::drag_ended(const platform::ViewEvent& up, std::optional<platform:
   if (pressed_mode == kDeleteDragged && rectangle)
     select_in_rectangle(ToolMachine::in_scroll_space(*rectangle, up));
   else
-    toggle_deletion(world_of(up));
+    toggle_deletion(click_world(up));
 }
 
 // ---- marks --------------------------------------------------------------------

@@ -24,9 +24,6 @@ class LineTool final : public ToolFamilyHandler {
  public:
   LineTool(ToolHost& host, HansyaDialogRunner hansya) : host_(host), hansya_(std::move(hansya)) {}
 
-  // True for the modes the family answers.
-  static bool owns(int mode);
-  bool answers(int mode) const override { return owns(mode); }
   ToolFamily family() const override { return ToolFamily::Lines; }
 
   ToolAnswer left_down(const platform::ViewEvent& e) override;
@@ -37,7 +34,6 @@ class LineTool final : public ToolFamilyHandler {
   void restarted(int mode) override { entered(mode); }
 
  private:
-  CPointD world_of(const platform::ViewEvent& e) const;
   void start_line(const CPointD& world, bool add_points);
   void end_line(const CPointD& world, bool add_points);
   void toggle_deletion(const CPointD& world);

@@ -1,5 +1,6 @@
 #include "editing/point_tools.h"
 
+#include "editing/click_world.h"
 #include "editing/point_constructions.h"
 #include "editing/point_edits.h"
 #include "model/document_commit.h"
@@ -98,15 +99,9 @@ void PointTools::OnTenZahyou() {
 
 // ---- events ---------------------------------------------------------------
 
-CPointD PointTools::world_of(const platform::ViewEvent& e) const {
-  double x = e.scrolled.x, y = e.scrolled.y;
-  host_.screen().Cnv_G_to_K(x, y);
-  return {x, y};
-}
-
 ToolAnswer PointTools::left_down(const platform::ViewEvent& e) {
   ToolState& t = host_.tools();
-  const CPointD world = world_of(e);
+  const CPointD world = click_world(e);
   switch (t.m_nToolMode) {
     case kAdd: add_at_click(world); break;
     case kEdit: edit_coordinates(world); break;
@@ -126,7 +121,7 @@ void PointTools::drag_ended(const platform::ViewEvent& up, std::optional<platfor
   if (pressed_mode == kDeleteDragged && rectangle) {
     select_in_rectangle(*rectangle, {up.scrolled.x - up.client.x, up.scrolled.y - up.client.y});
   } else {
-    toggle_deletion(world_of(up));
+    toggle_deletion(click_world(up));
   }
 }
 

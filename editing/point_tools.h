@@ -48,7 +48,6 @@ class PointTools final : public ToolFamilyHandler {
   void paint(platform::DrawContext& dc) override;
 
  private:
-  CPointD world_of(const platform::ViewEvent& e) const;
   void add_at_click(const CPointD& world);
   void edit_coordinates(const CPointD& world);
   void toggle_deletion(const CPointD& world);

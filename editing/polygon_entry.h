@@ -8,8 +8,8 @@
 // interrupted mode is the polygon's own, and a zoom in between keeps them.
 //
 // Use from a family of the machine:
-//   left down   entry.click(click_world(host, e));
-//   move        entry.follow(click_world(host, e));
+//   left down   entry.click(click_world(e));
+//   move        entry.follow(click_world(e));
 //   right down  if (!entry.entering()) default;
 //               else if (CPolyLine* ring = entry.close()) { ...use ring...;
 //                 entry.drop() or entry.take(); }

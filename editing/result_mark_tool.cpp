@@ -1,6 +1,7 @@
 #include "editing/result_mark_tool.h"
 
 #include "display/result_layers.h"
+#include "editing/click_world.h"
 #include "editing/result_drawing.h"
 #include "model/document_commit.h"
 #include "model/gamen.h"
@@ -17,14 +18,8 @@ constexpr const char* kIncidentCaption = "入射波";
 
 }  // namespace
 
-CPointD ResultMarkTool::world_of(const platform::ViewEvent& e) const {
-  double x = e.scrolled.x, y = e.scrolled.y;
-  host_.screen().Cnv_G_to_K(x, y);
-  return {x, y};
-}
-
 ToolAnswer ResultMarkTool::left_down(const platform::ViewEvent& e) {
-  const CPointD at = world_of(e);
+  const CPointD at = click_world(e);
   switch (host_.tools().m_nToolMode) {
     case kModeFrameMove: move_frame(at); break;
     case kModeNorthMark: place_north(at); break;

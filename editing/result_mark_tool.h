@@ -26,7 +26,6 @@ class ResultMarkTool final : public ToolFamilyHandler {
   void OnJihokuSyoukyo();
 
  private:
-  CPointD world_of(const platform::ViewEvent& e) const;
   void move_frame(CPointD to);
   void place_north(CPointD at);
   void add_incident(CPointD at);

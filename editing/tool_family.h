@@ -50,9 +50,6 @@ class ToolFamilyHandler {
 
   // The family whose modes this object answers.
   virtual ToolFamily family() const = 0;
-  // Whether this object answers `mode`; the machine does not ask it: the
-  // object of a mode's family in the mode table answers the mode.
-  virtual bool answers(int /*mode*/) const { return true; }
 
   virtual ToolAnswer left_down(const platform::ViewEvent&) { return ToolAnswer::Default; }
   virtual ToolAnswer left_up(const platform::ViewEvent&) { return ToolAnswer::Default; }
