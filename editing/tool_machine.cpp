@@ -211,8 +211,6 @@ void ToolMachine::dispatch(const platform::ViewEvent& e) {
     case Kind::Release:
       if (e.button == platform::kLeftButton) left_up(family, e);
       break;
-    case Kind::Key:
-      break;
   }
 }
 

@@ -16,7 +16,7 @@ enum MouseButton : unsigned { kNoButton = 0, kLeftButton = 1, kRightButton = 2, 
 // the plain-C++ view: what happened, where (in client pixels and in scroll
 // space, the client point plus the scroll position) and which buttons.
 struct ViewEvent {
-  enum class Kind { Move, Press, Release, Key };
+  enum class Kind { Move, Press, Release };
   Kind kind = Kind::Move;
   // Client pixels.
   Point client{};
@@ -29,8 +29,6 @@ struct ViewEvent {
   MouseButton button = kNoButton;
   // The buttons held after the event.
   unsigned buttons = kNoButton;
-  // The key of a key press (the window system's key code).
-  int key = 0;
 
   bool is_press(MouseButton b) const { return kind == Kind::Press && button == b; }
   bool is_release(MouseButton b) const { return kind == Kind::Release && button == b; }

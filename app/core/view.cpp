@@ -45,8 +45,6 @@ CVORN_WINView::CVORN_WINView(CVORN_WINDoc& document, platform::Prompt& prompt)
 
 CVORN_WINView::~CVORN_WINView() {
   document_.DetachView(this);
-  for (const auto& hook : on_destroy)
-    if (hook) hook();
 }
 
 void CVORN_WINView::bind_commands() {
@@ -151,10 +149,8 @@ platform::ViewEvent CVORN_WINView::event_at(platform::ViewEvent::Kind kind, int 
 
 void CVORN_WINView::OnViewEvent(const platform::ViewEvent& event) {
   using Kind = platform::ViewEvent::Kind;
-  if (event.kind != Kind::Key) {
-    tool_state.m_dMouseX = event.scrolled.x;
-    tool_state.m_dMouseY = event.scrolled.y;
-  }
+  tool_state.m_dMouseX = event.scrolled.x;
+  tool_state.m_dMouseY = event.scrolled.y;
   const std::function<void(const platform::ViewEvent&)>* handler = nullptr;
   switch (event.kind) {
     case Kind::Move:
@@ -166,9 +162,6 @@ void CVORN_WINView::OnViewEvent(const platform::ViewEvent& event) {
       break;
     case Kind::Release:
       if (event.button == platform::kLeftButton) handler = &mouse.left_up;
-      break;
-    case Kind::Key:
-      handler = &mouse.key;
       break;
   }
   if (handler && *handler) (*handler)(event);

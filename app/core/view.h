@@ -45,11 +45,8 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   using LayerPainter = std::function<void(platform::DrawContext&, int scrolled)>;
 
   CVORN_WINView(CVORN_WINDoc& document, platform::Prompt& prompt);
-  // The destroy handler: runs every hook of on_destroy (a finished solver
-  // launcher is let go, a digitiser reading stopped).
+  // Leaves the document's views.
   ~CVORN_WINView() override;
-
-  std::vector<std::function<void()>> on_destroy;
 
   CVORN_WINDoc* GetDocument() const { return &document_; }
 
@@ -174,11 +171,11 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
     m_nClientCY = cy;
   }
 
-  // --- input: every mouse and key event of the client area arrives here;
+  // --- input: every mouse event of the client area arrives here;
   // the position is kept, then the tools' handler of its kind runs ---
   void OnViewEvent(const platform::ViewEvent& event);
   struct EventHandlers {
-    std::function<void(const platform::ViewEvent&)> left_down, left_up, right_down, move, key;
+    std::function<void(const platform::ViewEvent&)> left_down, left_up, right_down, move;
   };
   EventHandlers mouse;
   // The same events from client points, at the window's scroll position.

@@ -1,7 +1,6 @@
 #include "app/qt/view_widget.h"
 
 #include <QCursor>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QShowEvent>
@@ -132,14 +131,6 @@ void ViewWidget::mousePressEvent(QMouseEvent* event) { forward(platform::ViewEve
 void ViewWidget::mouseDoubleClickEvent(QMouseEvent* event) { forward(platform::ViewEvent::Kind::Press, *event); }
 
 void ViewWidget::mouseReleaseEvent(QMouseEvent* event) { forward(platform::ViewEvent::Kind::Release, *event); }
-
-void ViewWidget::keyPressEvent(QKeyEvent* event) {
-  platform::ViewEvent key;
-  key.kind = platform::ViewEvent::Kind::Key;
-  key.key = event->key();
-  view_.OnViewEvent(key);
-  QAbstractScrollArea::keyPressEvent(event);
-}
 
 bool ViewWidget::viewportEvent(QEvent* event) {
   if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) update_cursor();

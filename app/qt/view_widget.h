@@ -52,7 +52,6 @@ class ViewWidget : public QAbstractScrollArea, public platform::ViewWindow {
   void mouseReleaseEvent(QMouseEvent* event) override;
   // A quick second click arrives as a press like the first.
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   bool viewportEvent(QEvent* event) override;
 
  private:

@@ -284,11 +284,10 @@ TEST_F(MainWindow, SavesTheOpenedPlanAndOpensASecondWindowOnIt) {
   ASSERT_TRUE(frame_->OpenDocumentFile(copy.string()));
   EXPECT_EQ(frame_->children().size(), 2u);
 
-  int destroyed = 0;
-  second->view().on_destroy.push_back([&] { ++destroyed; });
+  ASSERT_EQ(first->document().document().ViewCount(), 2u);
   second->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(first->document().document().ViewCount(), 1u) << "the closed window's view is destroyed";
   EXPECT_EQ(frame_->children().size(), 1u);
   EXPECT_TRUE(prompt_.ok()) << prompt_.report();
 }
