@@ -44,9 +44,9 @@ void DigitiserLink::close_port() {
 }
 
 void DigitiserLink::give_up_port() {
-  const bool was_running = running();
+  const bool was_reading = reader_ != nullptr;
   close_port();
-  if (was_running) end(DigitiserEnd::TakenOver);
+  if (was_reading) end(DigitiserEnd::TakenOver);
 }
 
 void DigitiserLink::lost() {

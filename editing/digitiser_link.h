@@ -23,7 +23,8 @@ struct DigitiserPortSettings {
   platform::SerialSettings line;
 };
 
-// What a digitiser needs of the program.
+// What a digitiser needs of the program. The poster outlives every link
+// made with it (its reader thread posts there until the link stops).
 struct DigitiserServices {
   std::function<std::unique_ptr<platform::SerialPort>()> make_port;
   platform::UiPoster* poster = nullptr;
@@ -55,7 +56,8 @@ class DigitiserLink final : public DigitiserPortHolder {
   platform::SerialFailure failure() const { return failure_; }
 
   // Another link takes the device: the reader stops, the port closes and
-  // a running reading is told it was taken over.
+  // a reading not stopped is told it was taken over (also one whose loss
+  // is still on its way: that is dropped).
   void give_up_port() override;
 
  private:

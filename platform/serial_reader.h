@@ -7,7 +7,9 @@
 // stop() wakes and joins the thread at once, whatever the port does; what
 // the thread posted before and what is still queued is dropped once the
 // reader stopped, so nothing reaches a window that has closed. The port
-// must outlive the reader.
+// and the poster must outlive the reader: the thread polls the one and
+// posts to the other until stop() has joined it, and a port closed under
+// it would read as a lost device.
 
 #include <atomic>
 #include <functional>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -16,10 +18,37 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A port on a device that fails at the first input: its descriptor is the
+// reading end of a pipe the test writes to.
+class FailingPort final : public platform::SerialPort {
+ public:
+  explicit FailingPort(int input) : input_(input) {}
+  bool open(const std::string&, const platform::SerialSettings&) override { return open_ = true; }
+  platform::SerialFailure failure() const override { return platform::SerialFailure::None; }
+  void close() override { open_ = false; }
+  bool is_open() const override { return open_; }
+  void set_dtr(bool) override {}
+  std::optional<std::string> read_waiting() override { return std::nullopt; }
+  bool write(std::string_view) override { return true; }
+  int descriptor() const override { return open_ ? input_ : -1; }
+
+ private:
+  int input_;
+  bool open_ = false;
+};
+
+// The device and the poster a window's reader thread uses: made before the
+// window and gone after it, so that the thread, which runs until the window
+// ends, never sees them go.
+struct DigitiserDevice {
+  platform::PseudoTerminal device_;
+  platform::QueuedPoster poster_;
+};
+
 // A window reading a digitiser played on a pseudo-terminal. The sheet:
 // origin (1000, 2000), reference (500, 500), angle 0, scale 500 (one unit
 // 0.05 m); the digitiser tolerance 1 mm on the sheet (0.5 m).
-class Digitiser : public ToolView {
+class Digitiser : protected DigitiserDevice, public ToolView {
  protected:
   Digitiser() {
     doc_.m_Tablet.SetTablet({1000, 2000}, {500, 500}, 0.0, 500);
@@ -63,9 +92,7 @@ class Digitiser : public ToolView {
     }
   }
 
-  platform::PseudoTerminal device_;
   platform::RecordingViewWindow other_window_;
-  platform::QueuedPoster poster_;
   platform::MemoryProfile profile_;
   std::function<bool(CCom_Tab&)> sheet_step_;
 };
@@ -232,6 +259,28 @@ TEST_F(Digitiser, AReadingOfAnotherWindowTakesTheDeviceAndEndsThisOne) {
   send("900,900,1\r\n");
   EXPECT_EQ(doc_.m_Sokuten.CountInUse(), 3);
   EXPECT_EQ(doc_.m_Line.CountInUse(), 1);
+}
+
+TEST_F(Digitiser, ATakeOverWhileTheLossIsOnItsWayEndsThatReadingWithoutTheMessage) {
+  int input[2];
+  ASSERT_EQ(pipe(input), 0);
+  DigitiserServices failing = services(device_.device_path());
+  failing.make_port = [fd = input[0]] { return std::make_unique<FailingPort>(fd); };
+  platform::RecordingViewWindow window;
+  CVORN_WINView other(doc_, prompt_);
+  other.set_window(&window);
+  equip_digitiser(other, failing, {}, profile_);
+  ASSERT_TRUE(other.commands().dispatch(ID_TAB_TEN));
+  ASSERT_EQ(write(input[1], "x", 1), 1);
+  const auto end = std::chrono::steady_clock::now() + 1s;
+  while (poster_.waiting() == 0 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(2ms);
+  ASSERT_EQ(poster_.waiting(), 1u);
+  command(ID_TAB_TEN);
+  EXPECT_EQ(other.tool_state.m_nToolMode, 0);
+  send("700,500,1\r\n");
+  EXPECT_EQ(doc_.m_Sokuten.CountInUse(), 1);
+  close(input[0]);
+  close(input[1]);
 }
 
 TEST_F(Digitiser, TheSheetSetUpOfAnotherWindowEndsThisWindowsReading) {

@@ -178,9 +178,10 @@ class TwoWindows : public ::testing::Test {
 
   MeanwhilePrompt prompt_;
   CVORN_WINDoc doc_{&prompt_};
-  Window a_{doc_, prompt_}, b_{doc_, prompt_};
+  // Before the windows: window a's reader thread uses them until it ends.
   platform::PseudoTerminal device_;
   platform::QueuedPoster poster_;
+  Window a_{doc_, prompt_}, b_{doc_, prompt_};
   platform::MemoryProfile profile_;
   std::deque<std::function<bool(CTen_Tuika&, platform::DialogDriver&)>> point_;
   std::deque<std::function<bool(CTen_idou&, platform::DialogDriver&)>> distance_;
