@@ -64,8 +64,8 @@ Scan scan_rows(const MatrixView& a, std::span<std::size_t> pivot, std::vector<fl
 // inside each member, so that no worker of its own waits idle for work
 // meanwhile.
 Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::span<const float> scale,
-                      ProgressSink& progress, const SolverOptions& options, SolveResult& result,
-                      std::span<cfloat> forward) {
+                      ProgressSink& progress, const SolverOptions& options, const ThreadTeam& team,
+                      SolveResult& result, std::span<cfloat> forward) {
   const unsigned threads = thread_count(options, a.n, kRowsPerTeamMember);
   // The first block is the widest.
   TeamLu::Meeting meeting(a.n, factorisation_block(options, a.n));
@@ -79,7 +79,7 @@ Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::sp
   // poll beside the members).
   use_blas_threads(1);
   release_blas_threads();
-  run_team(threads, [&](const TeamMember& m) {
+  team.run(threads, [&](const TeamMember& m) {
     TeamLu lu(a, pivot, scale, meeting, result);
     schedule->run(e, lu, m);
   });
@@ -87,13 +87,13 @@ Scan eliminate_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::sp
 }
 
 Scan factorise(const MatrixView& a, std::span<std::size_t> pivot, std::vector<float>& scale,
-               ProgressSink& progress, const SolverOptions& options, SolveResult& result,
-               std::span<cfloat> forward, std::span<const float> row_scales) {
+               ProgressSink& progress, const SolverOptions& options, const ThreadTeam& team,
+               SolveResult& result, std::span<cfloat> forward, std::span<const float> row_scales) {
   const std::size_t n = a.n;
   scale.resize(n);
   const Scan scanned = scan_rows(a, pivot, scale, row_scales, options, progress, result);
   if (scanned != Scan::ok) return scanned;
-  Scan outcome = eliminate_blocks(a, pivot, scale, progress, options, result, forward);
+  Scan outcome = eliminate_blocks(a, pivot, scale, progress, options, team, result, forward);
   // The bar shows each block as it starts; the end of the last block ends it.
   if (outcome == Scan::ok && n > 1 && !progress.report(Stage::elimination, 100)) outcome = Scan::cancelled;
   // OpenBLAS's workers, if anything started them, leave the cores to what follows.
@@ -111,10 +111,10 @@ Scan factorise(const MatrixView& a, std::span<std::size_t> pivot, std::vector<fl
 // given) along with it; the rows' scales `row_scales` if given, else
 // scanned.
 SolveResult factorise_blocks(const MatrixView& a, std::span<std::size_t> pivot, std::vector<float>& scale,
-                             ProgressSink& progress, const SolverOptions& options,
+                             ProgressSink& progress, const SolverOptions& options, const ThreadTeam& team,
                              std::span<cfloat> forward = {}, std::span<const float> row_scales = {}) {
   SolveResult result;
-  const Scan f = factorise(a, pivot, scale, progress, options, result, forward, row_scales);
+  const Scan f = factorise(a, pivot, scale, progress, options, team, result, forward, row_scales);
   if (f == Scan::cancelled) result.cancelled = true;
   if (f == Scan::matrix_error) result.status = kMatrixError;
   return result;
@@ -128,14 +128,15 @@ SolveResult factorise_blocks(const MatrixView& a, std::span<std::size_t> pivot, 
 // substitution.
 SolveResult factorise_and_solve(const MatrixView& a, std::span<cfloat> b, std::span<std::size_t> pivot,
                                 std::vector<float>& scale, ProgressSink& progress, const SolverOptions& options,
-                                const SolveFusions& fusions) {
+                                const SolveFusions& fusions, const ThreadTeam& team) {
   std::vector<cfloat> forward;
   if (fusions.forward_pass_in_factorisation) forward.assign(b.begin(), b.end());
-  SolveResult result = factorise_blocks(a, pivot, scale, progress, options, forward, fusions.known_row_scales);
+  SolveResult result =
+      factorise_blocks(a, pivot, scale, progress, options, team, forward, fusions.known_row_scales);
   if (result.cancelled || result.status != kSolveOk) return result;
   if (fusions.forward_pass_in_factorisation) {
     std::copy(forward.begin(), forward.end(), b.begin());
-  } else if (!forward_pass_by_blocks(a, b, pivot, progress, options)) {
+  } else if (!forward_pass_by_blocks(a, b, pivot, progress, options, team)) {
     result.cancelled = true;
     return result;
   }
@@ -165,24 +166,25 @@ SolveResult blocked_factorise(const MatrixView& a, std::span<std::size_t> pivot,
 }
 
 SolveResult blocked_factorise(const MatrixView& a, std::span<std::size_t> pivot, std::vector<float>& scales,
-                              ProgressSink& progress, const SolverOptions& options) {
+                              ProgressSink& progress, const SolverOptions& options, const ThreadTeam& team) {
   if (one_block(a, options)) return reference_factorise(a, pivot, progress);
   const BlasSession session;
-  return factorise_blocks(a, pivot, scales, progress, options);
+  return factorise_blocks(a, pivot, scales, progress, options, team);
 }
 
 SolveResult blocked_factorise_and_solve(const MatrixView& a, std::span<cfloat> b, std::span<std::size_t> pivot,
                                         std::vector<float>& scales, ProgressSink& progress,
-                                        const SolverOptions& options, const SolveFusions& fusions) {
+                                        const SolverOptions& options, const SolveFusions& fusions,
+                                        const ThreadTeam& team) {
   if (one_block(a, options)) return reference_complex_solve(a, b, pivot, 1, progress);
   const BlasSession session;
-  return factorise_and_solve(a, b, pivot, scales, progress, options, fusions);
+  return factorise_and_solve(a, b, pivot, scales, progress, options, fusions, team);
 }
 
 bool blocked_substitute(const MatrixView& a, std::span<cfloat> b, std::span<const std::size_t> pivot,
-                        ProgressSink& progress, const SolverOptions& options) {
+                        ProgressSink& progress, const SolverOptions& options, const ThreadTeam& team) {
   if (one_block(a, options)) return substitute_factors(a, b, pivot, progress);
-  return substitute_by_blocks(a, b, pivot, progress, options);
+  return substitute_by_blocks(a, b, pivot, progress, options, team);
 }
 
 SolveResult blocked_complex_solve(const MatrixView& a, std::span<cfloat> b,

@@ -25,6 +25,7 @@
 #include "solvers/common/numerics/dense_lu/solve_fusions.h"
 #include "solvers/common/numerics/progress_sink.h"
 #include "solvers/common/numerics/solver_options.h"
+#include "solvers/common/numerics/threading/thread_team.h"
 
 namespace solver {
 
@@ -40,23 +41,24 @@ SolveResult blocked_factorise(const MatrixView& a, std::span<std::size_t> pivot,
                               const SolverOptions& options);
 
 // The same with the rows' scales kept in `scales` (n values after the row
-// scan), where the caller holds them.
+// scan), where the caller holds them, the members on `team` (whose limit
+// the options' thread count is).
 SolveResult blocked_factorise(const MatrixView& a, std::span<std::size_t> pivot, std::vector<float>& scales,
-                              ProgressSink& progress, const SolverOptions& options);
+                              ProgressSink& progress, const SolverOptions& options, const ThreadTeam& team = {});
 
 // Factorises and solves (b receives x; a matrix error or a cancel in the
 // factorisation leaves b as it was) with the fusions `fusions` names, the
-// rows' scales kept in `scales`. A system of one block is solved by the
-// reference, without fusions.
+// rows' scales kept in `scales`, the members on `team`. A system of one
+// block is solved by the reference, without fusions.
 SolveResult blocked_factorise_and_solve(const MatrixView& a, std::span<std::complex<float>> b,
                                         std::span<std::size_t> pivot, std::vector<float>& scales,
                                         ProgressSink& progress, const SolverOptions& options,
-                                        const SolveFusions& fusions);
+                                        const SolveFusions& fusions, const ThreadTeam& team = {});
 
 // As substitute_factors, the forward pass by blocks of steps with the sums
 // of the reference in the same order; solve_rows after each block.
 bool blocked_substitute(const MatrixView& a, std::span<std::complex<float>> b, std::span<const std::size_t> pivot,
-                        ProgressSink& progress, const SolverOptions& options);
+                        ProgressSink& progress, const SolverOptions& options, const ThreadTeam& team = {});
 
 // As reference_complex_solve (mode >= 0 factorises and solves, mode < 0
 // only solves), by the two above; when it factorises, the forward pass

@@ -54,10 +54,10 @@ class BlockedSubstitution {
   // The steps of each block by member 0, then the positions below it by
   // all members, each its own positions: every position's sum is formed by
   // one thread in the reference's order.
-  bool forward(std::size_t block, ProgressSink& progress, unsigned threads) {
+  bool forward(std::size_t block, ProgressSink& progress, const ThreadTeam& team, unsigned threads) {
     const std::size_t steps = n_ - 1;
     std::atomic<bool> stopped{false};
-    run_team(threads, [&](const TeamMember& m) {
+    team.run(threads, [&](const TeamMember& m) {
       for (std::size_t k0 = 0; k0 < steps; k0 += block) {
         const std::size_t k1 = std::min(steps, k0 + block);
         if (m.rank == 0 && !stopped.load(std::memory_order_relaxed)) {
@@ -120,35 +120,35 @@ class BlockedSubstitution {
 }  // namespace
 
 bool substitute_by_blocks(const MatrixView& a, std::span<cfloat> b, std::span<const std::size_t> pivot,
-                          ProgressSink& progress, const SolverOptions& options) {
-  return substitute_sides_by_blocks(a, b, 1, pivot, progress, options);
+                          ProgressSink& progress, const SolverOptions& options, const ThreadTeam& team) {
+  return substitute_sides_by_blocks(a, b, 1, pivot, progress, options, team);
 }
 
 namespace {
 
 bool forward_sides_by_blocks(const MatrixView& a, std::span<cfloat> b, std::size_t sides,
                              std::span<const std::size_t> pivot, ProgressSink& progress,
-                             const SolverOptions& options) {
+                             const SolverOptions& options, const ThreadTeam& team) {
   BlockedSubstitution substitution(a, b, sides, pivot);
   const unsigned threads = std::min(kMostMembers, thread_count(options, a.n, positions_per_share(sides)));
-  return substitution.forward(steps_per_block(options), progress, threads);
+  return substitution.forward(steps_per_block(options), progress, team, threads);
 }
 
 }  // namespace
 
 bool substitute_sides_by_blocks(const MatrixView& a, std::span<cfloat> b, std::size_t sides,
                                 std::span<const std::size_t> pivot, ProgressSink& progress,
-                                const SolverOptions& options) {
+                                const SolverOptions& options, const ThreadTeam& team) {
   if (a.n == 0) return true;
-  if (!forward_sides_by_blocks(a, b, sides, pivot, progress, options)) return false;
+  if (!forward_sides_by_blocks(a, b, sides, pivot, progress, options, team)) return false;
   backward_pass(a, b, sides);
   return true;
 }
 
 bool forward_pass_by_blocks(const MatrixView& a, std::span<cfloat> b, std::span<const std::size_t> pivot,
-                            ProgressSink& progress, const SolverOptions& options) {
+                            ProgressSink& progress, const SolverOptions& options, const ThreadTeam& team) {
   if (a.n == 0) return true;
-  return forward_sides_by_blocks(a, b, 1, pivot, progress, options);
+  return forward_sides_by_blocks(a, b, 1, pivot, progress, options, team);
 }
 
 bool substitute_after_forward_pass(const MatrixView& a, std::span<cfloat> b, ProgressSink& progress,

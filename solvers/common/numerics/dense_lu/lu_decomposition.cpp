@@ -44,19 +44,20 @@ SolveResult LuDecomposition::factorise(const MatrixView& a, ProgressSink& progre
   const SolveResult result =
       options_.form == SolverAlgorithm::reference
           ? reference_factorise(a, pivots(), progress)
-          : blocked_factorise(a, pivots(), row_scales_, progress, options_.solver_options());
+          : blocked_factorise(a, pivots(), row_scales_, progress, options_.solver_options(), options_.team);
   factorised_ = !result.cancelled && result.status == kSolveOk;
   return result;
 }
 
 bool LuDecomposition::solve(std::span<std::complex<float>> b, ProgressSink& progress) {
   if (options_.form == SolverAlgorithm::reference) return substitute_factors(factors_, b, pivots(), progress);
-  return blocked_substitute(factors_, b, pivots(), progress, options_.solver_options());
+  return blocked_substitute(factors_, b, pivots(), progress, options_.solver_options(), options_.team);
 }
 
 bool LuDecomposition::solve_sides(std::span<std::complex<float>> b, std::size_t sides, ProgressSink& progress) {
   if (options_.form != SolverAlgorithm::reference)
-    return substitute_sides_by_blocks(factors_, b, sides, pivots(), progress, options_.solver_options());
+    return substitute_sides_by_blocks(factors_, b, sides, pivots(), progress, options_.solver_options(),
+                                      options_.team);
   std::vector<std::complex<float>> side(factors_.n);
   for (std::size_t r = 0; r < sides; ++r) {
     for (std::size_t k = 0; k < factors_.n; ++k) side[k] = b[k * sides + r];
@@ -72,7 +73,8 @@ SolveResult LuDecomposition::factorise_and_solve(const MatrixView& a, std::span<
   const SolveResult result =
       options_.form == SolverAlgorithm::reference
           ? reference_complex_solve(a, b, pivots(), 1, progress)
-          : blocked_factorise_and_solve(a, b, pivots(), row_scales_, progress, options_.solver_options(), fusions);
+          : blocked_factorise_and_solve(a, b, pivots(), row_scales_, progress, options_.solver_options(), fusions,
+                                        options_.team);
   factorised_ = !result.cancelled && result.status == kSolveOk && !fusions.beside_back_substitution;
   return result;
 }

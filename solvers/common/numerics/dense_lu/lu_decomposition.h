@@ -37,7 +37,10 @@ struct LuOptions {
   SolverAlgorithm form = SolverAlgorithm::fast;  // fast: blocked on the team
   LuSchedule schedule = LuSchedule::look_ahead;
   std::size_t block = 0;  // columns of a block; 0: by the rows left (factorisation_block)
-  ThreadTeam team;        // the threads the blocked form runs on
+  // The threads the blocked form's factorisation and substitutions run
+  // their members on (at most team.limit, which is also the row scan's),
+  // handed in by the caller: by default from the process's worker pool.
+  ThreadTeam team;
 
   // The options' form, schedule, block width and team.
   static LuOptions from(const SolverOptions& options);

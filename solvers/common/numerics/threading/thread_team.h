@@ -53,17 +53,22 @@ inline constexpr std::size_t kColumnGranule = 8;
 Share share_of(std::size_t first, std::size_t last, unsigned rank, unsigned size,
                std::size_t granule = 1);
 
-// The threads a piece of work may run on, handed to it by its caller: at
-// most `limit` of them (0: one a core), the calling thread among them, the
-// others from the process's worker pool (run_team).
-struct ThreadTeam {
-  unsigned limit = 0;
-};
-
 // Runs body on up to `threads` threads, the calling one included (the others
 // from the process's worker pool when it is free), and returns when all
 // have ended. Fewer run when the system gives no more threads; the body
 // learns the team's size from its member. The body must not throw.
 void run_team(unsigned threads, const std::function<void(const TeamMember&)>& body);
+
+// The threads a piece of work may run on, handed to it by its caller: at
+// most `limit` of them (0: one a core), the calling thread member 0, the
+// others started by `runner`: by default run_team, from the process's
+// worker pool. A runner runs the body on every member it starts and
+// returns when all have ended, as run_team does.
+struct ThreadTeam {
+  unsigned limit = 0;
+  void (*runner)(unsigned threads, const std::function<void(const TeamMember&)>& body) = run_team;
+
+  void run(unsigned threads, const std::function<void(const TeamMember&)>& body) const { runner(threads, body); }
+};
 
 }  // namespace solver

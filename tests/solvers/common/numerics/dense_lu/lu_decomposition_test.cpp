@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <vector>
 
 #include "solvers/common/numerics/dense_lu/pivot_rule.h"
@@ -81,6 +82,40 @@ TEST(LuDecomposition, EachFusionGivesTheBitsOfFactorisingThenSolving) {
       EXPECT_EQ(lu.factorised(), !c.beside);
     }
   }
+}
+
+// A team of one member that counts the teams it runs.
+int teams_run = 0;
+void counting_team(unsigned, const std::function<void(const TeamMember&)>& body) {
+  ++teams_run;
+  run_team(1, body);
+}
+
+// The factorisation and the substitutions run their members on the team
+// handed in, and its size changes no bit.
+TEST(LuDecomposition, RunsOnTheTeamHandedIn) {
+  const std::size_t n = 2 * kDefaultBlock + 5;
+  const Dense a = shuffled_system(n, 21);
+  const std::vector<cfloat> b = random_vector(n, 22);
+  NullProgress quiet;
+  std::vector<cfloat> expected = b;
+  Dense expected_factors = a;
+  LuOptions pool;
+  pool.team = ThreadTeam{4};
+  LuDecomposition lu(pool);
+  ASSERT_EQ(lu.factorise_and_solve(expected_factors.view(), expected, quiet).status, kSolveOk);
+  LuOptions own = pool;
+  own.team.runner = counting_team;
+  LuDecomposition counted(own);
+  Dense m = a;
+  std::vector<cfloat> x = b;
+  teams_run = 0;
+  ASSERT_EQ(counted.factorise(m.view(), quiet).status, kSolveOk);
+  EXPECT_EQ(teams_run, 1);
+  ASSERT_TRUE(counted.solve(x, quiet));
+  EXPECT_EQ(teams_run, 2);
+  EXPECT_EQ(x, expected);
+  EXPECT_EQ(m.a, expected_factors.a);
 }
 
 }  // namespace
