@@ -28,9 +28,9 @@ class ResultToolRequests : public ToolModeRequests {
   virtual void drop_deletion_polygon() = 0;
 };
 
-// The result commands' requests answered on a view's tool state, as the
-// view answers them (it is one); tests of the commands use one over a tool
-// state of their own.
+// The result commands' requests answered on a view's tool state (the view
+// is one, and enters the modes through its tool machine instead); tests of
+// the commands use one over a tool state of their own.
 class ToolStateRequests : public ResultToolRequests {
  public:
   explicit ToolStateRequests(ToolState& state) : state_(state) {}

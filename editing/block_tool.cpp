@@ -95,7 +95,7 @@ void BlockTool::pick_water_block(CPointD click) {
   ToolState& t = host_.tools();
   t.m_nPickBlk = block;
   select_lines_of(host_.document().m_Block.GetZokusei(block));
-  t.m_nToolMode = kWaterEditOutline;
+  host_.enter_mode(kWaterEditOutline, ModeEntry::Step);
   host_.redraw();
 }
 
@@ -128,7 +128,7 @@ ToolAnswer BlockTool::confirm_candidates() {
   int order = t.m_nSuisinNo;
   if (!ask_water_values(height, order)) {
     host_.tools().m_BlockWork.Clear();
-    t.m_nToolMode = 0;
+    host_.enter_mode(kModeNone, ModeEntry::Step);
     host_.redraw();
     return ToolAnswer::Handled;
   }
@@ -152,7 +152,7 @@ void BlockTool::finish_water_edit() {
   const int block = t.m_nPickBlk;
   t.m_nSelSenCount = 0;
   t.m_nPickBlk = -1;
-  t.m_nToolMode = kWaterEditPick;
+  host_.enter_mode(kWaterEditPick, ModeEntry::Step);
   if (!ok || block < 0) {
     host_.tools().m_BlockWork.Clear();
     host_.redraw();

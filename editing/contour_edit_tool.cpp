@@ -65,12 +65,14 @@ void ContourEditTool::delete_marked_runs() {
   ToolState& tools = host_.tools();
   CContGroup& group = current_group(doc);
   if (!any_vertex_marked(group)) {
-    tools.m_nToolMode = tools.m_nPrevMode = 0;
+    tools.m_nPrevMode = 0;
+    host_.enter_mode(kModeNone, ModeEntry::Step);
     return;
   }
   const platform::Answer answer =
       host_.prompt().ask(kDeleteRunsText, kDeleteRunsCaption, platform::Buttons::YesNo, platform::Icon::Warning);
-  tools.m_nToolMode = tools.m_nPrevMode = 0;
+  tools.m_nPrevMode = 0;
+  host_.enter_mode(kModeNone, ModeEntry::Step);
   if (answer != platform::Answer::Yes) {
     group.AreaDelCanSw();
     host_.redraw();

@@ -51,6 +51,7 @@ void DigitiserTool::end_reading() {
   close_reading();
   // Only a digitiser mode gives way; another tool in use stays.
   ToolState& t = host_.tools();
-  if (t.m_nToolMode == kPointReading || t.m_nToolMode == kLineReading) t.m_nToolMode = 0;
+  if (t.m_nToolMode == kPointReading || t.m_nToolMode == kLineReading)
+    host_.enter_mode(kModeNone, ModeEntry::Step);
   host_.redraw();
 }

@@ -93,7 +93,7 @@ ToolAnswer LineFlagTool::confirm_chains(bool set) {
       host_.prompt().ask(set ? kDepthSetText : kDepthReleaseText, kAttributeCaption, platform::Buttons::OkCancel);
   if (answer != platform::Answer::Ok) {
     host_.tools().m_BlockWork.Clear();
-    host_.tools().m_nToolMode = 0;
+    host_.enter_mode(kModeNone, ModeEntry::Step);
     host_.redraw();
     return ToolAnswer::Handled;
   }

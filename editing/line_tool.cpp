@@ -122,7 +122,7 @@ ToolAnswer LineTool::right_down(const platform::ViewEvent&) {
     erase_rubber(host_, anchor_pixel());
     t.m_nPickPt[0] = t.m_nPickPt[1] = -1;
     t.m_nSelSenCount = 0;
-    t.m_nToolMode = t.m_nToolMode == kAddEnd ? kAddStart : kConnectStart;
+    host_.enter_mode(t.m_nToolMode == kAddEnd ? kAddStart : kConnectStart, ModeEntry::Step);
     host_.redraw();
     return ToolAnswer::Handled;
   }
@@ -162,7 +162,7 @@ void LineTool::draw_new_line(int line) {
 
 void LineTool::back_to(int mode) {
   ToolState& t = host_.tools();
-  t.m_nToolMode = mode;
+  host_.enter_mode(mode, ModeEntry::Step);
   t.m_nPickSen = -1;
   host_.redraw();
 }
@@ -188,7 +188,7 @@ void LineTool::start_line(const CPointD& world, bool add_points) {
   }
   t.m_nPickPt[0] = point;
   reset_rubber(t);
-  t.m_nToolMode = add_points ? kAddEnd : kConnectEnd;
+  host_.enter_mode(add_points ? kAddEnd : kConnectEnd, ModeEntry::Step);
 }
 
 void LineTool::end_line(const CPointD& world, bool add_points) {
@@ -288,7 +288,7 @@ void LineTool::pick_line(const CPointD& world, int next_mode) {
   t.m_nPickPt[0] = picked.GetPnoSt();
   t.m_nPickPt[1] = picked.GetPnoEd();
   highlight(line, kLineBoldYellow);
-  t.m_nToolMode = next_mode;
+  host_.enter_mode(next_mode, ModeEntry::Step);
 }
 
 void LineTool::split_at(const CPointD& world) {
@@ -369,7 +369,7 @@ void LineTool::pick_end_point(const CPointD& world) {
   ToolState& t = host_.tools();
   t.m_nPickTen = point;
   host_.draw_now([&](platform::DrawContext& dc) { point_mark(dc, host_.screen(), doc.m_Sokuten, point, kMarkYellow); });
-  t.m_nToolMode = kReEndTo;
+  host_.enter_mode(kReEndTo, ModeEntry::Step);
 }
 
 void LineTool::re_end_at(const CPointD& world) {
@@ -380,7 +380,7 @@ void LineTool::re_end_at(const CPointD& world) {
   const std::unique_ptr<DocumentCommit> edit = begin_edit();
   if (re_end_lines(doc, t.m_nPickTen, point) != LineEditOutcome::Done) return;
   t.m_nPickTen = -1;
-  t.m_nToolMode = kReEndFrom;
+  host_.enter_mode(kReEndFrom, ModeEntry::Step);
   edit->apply();
 }
 
@@ -437,7 +437,7 @@ void LineTool::pick_run_start(const CPointD& world) {
   t.m_nPickPt[0] = line;
   t.m_nPickSen = line;
   highlight(line, kLineBoldYellow);
-  t.m_nToolMode = kTypeRunLast;
+  host_.enter_mode(kTypeRunLast, ModeEntry::Step);
 }
 
 void LineTool::type_run(const CPointD& world) {

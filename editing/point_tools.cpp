@@ -84,7 +84,7 @@ PointTools::PointTools(ToolHost& host, PointToolHost dialogs) : host_(host), dia
 DocumentCommit PointTools::Edit() { return DocumentCommit(host_.document(), &host_); }
 
 void PointTools::OnTenZahyou() {
-  host_.tools().m_nToolMode = 0;
+  host_.enter_mode(kModeNone);
   CTen_Tuika dialog(host_.prompt(), CTen_Tuika::Use::Add);
   dialog.on_register = [this](double x, double y) {
     DocumentCommit edit = Edit();
@@ -250,7 +250,7 @@ void PointTools::pick_reference_line(const CPointD& world) {
   t.m_nPickPt[0] = base.base;
   t.m_nPickPt[1] = base.other;
   show_reference_line();
-  t.m_nToolMode = kMovePoints;
+  host_.enter_mode(kMovePoints, ModeEntry::Step);
 }
 
 void PointTools::toggle_moving(const CPointD& world) {
@@ -290,7 +290,7 @@ void PointTools::move_selected() {
   drop_picks(t);
   t.m_nSelTenCount = 0;
   t.m_nSelSenCount = 0;
-  t.m_nToolMode = kMoveLine;
+  host_.enter_mode(kMoveLine, ModeEntry::Step);
   host_.redraw();
 }
 
@@ -355,7 +355,7 @@ void PointTools::pick_base_line(const CPointD& world) {
   host_.draw_now([&](platform::DrawContext& dc) {
     line_select(dc, host_.screen(), host_.document().m_Line, line, kLineBoldYellow);
   });
-  t.m_nToolMode = kFootPoint;
+  host_.enter_mode(kFootPoint, ModeEntry::Step);
 }
 
 void PointTools::drop_foot(const CPointD& world) {

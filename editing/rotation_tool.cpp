@@ -40,7 +40,7 @@ void RotationTool::pick_pivot(const platform::ViewEvent& e) {
   ToolState& t = host_.tools();
   t.m_nPickPt[0] = pivot;
   reset_rubber(t);
-  t.m_nToolMode = kDirection;
+  host_.enter_mode(kDirection, ModeEntry::Step);
 }
 
 void RotationTool::turn_towards(const platform::ViewEvent& e) {
@@ -52,7 +52,7 @@ void RotationTool::turn_towards(const platform::ViewEvent& e) {
   // A click on the pivot's own pixel gives no direction: the tool waits.
   if (!turn) return;
   reset_rubber(t);
-  t.m_nToolMode = kPivot;
+  host_.enter_mode(kPivot, ModeEntry::Step);
   // With results the user may keep them and the screen as it is.
   const bool running = host_.computation_running();
   if (!turn_allowed(doc, running, host_.prompt())) {

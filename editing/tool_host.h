@@ -16,6 +16,11 @@ namespace platform {
 class Prompt;
 }
 
+// How a mode is entered: by its command (the mode table's clearing for the
+// mode, then its family's entered()), or as the next step of the tool in
+// use, which keeps what the tool holds.
+enum class ModeEntry { Command, Step };
+
 class ToolHost {
  public:
   virtual ~ToolHost() = default;
@@ -32,6 +37,9 @@ class ToolHost {
   virtual bool computation_running() const = 0;
   // Fits the whole plan into the window and repaints.
   virtual void fit_whole_plan() = 0;
+  // Puts the view into `mode` through its tool machine, the one door of
+  // the modes.
+  virtual void enter_mode(int mode, ModeEntry entry = ModeEntry::Command) = 0;
 };
 
 // A family's answer to an event: it handled it, or the machine's default

@@ -98,10 +98,14 @@ platform::CommandState ToolMachine::display_toggle_state(int command) const {
   return {true, (command == ID_DSP_HANSYA ? t.m_bDspHansya : t.m_bDspSuisin) == 1};
 }
 
-void ToolMachine::enter(int mode) {
+void ToolMachine::enter(int mode, ModeEntry entry) {
   ToolState& t = state();
   const ToolModeRow* row = find_tool_mode(mode);
   if (!row) return;
+  if (entry == ModeEntry::Step) {
+    t.m_nToolMode = mode;
+    return;
+  }
   if (row->keeps_interrupted) {
     if (!keeps_interrupted(t.m_nToolMode)) t.m_nPrevMode = t.m_nToolMode;
     t.m_nToolMode = mode;

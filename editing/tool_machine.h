@@ -54,11 +54,14 @@ class ToolMachine {
   // hold is taken as it is now; by anything else, it is checked first.
   void document_changed(bool own);
 
-  // Enters `mode` as its command does: a mode that keeps the interrupted
-  // mode saves the current one (unless it keeps one itself); any other
-  // does the table's clearing and rebuilding first, then its family's
-  // entered().
-  void enter(int mode);
+  // The one door of the modes: nothing else sets the tool mode but this
+  // and the machine's own drag steps and right-button default. Enters
+  // `mode` as its command does: a mode that keeps the interrupted mode
+  // saves the current one (unless it keeps one itself); any other does the
+  // table's clearing and rebuilding first, then its family's entered().
+  // As a step (the next step of the tool in use) the mode is only set. A
+  // number that is no mode of the table is refused.
+  void enter(int mode, ModeEntry entry = ModeEntry::Command);
 
   // The right button's default: in the idle zoom modes back to the mode
   // they interrupted; in any other mode mode 0 with both pair points, the

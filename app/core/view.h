@@ -152,6 +152,10 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
     if (window_) window_->draw_on_client(draw);
   }
   void redraw() override { OnHjSaihyouji(); }
+  void enter_mode(int mode, ModeEntry entry = ModeEntry::Command) override { machine_.enter(mode, entry); }
+  // A mode a command of the computation code asks for: entered through the
+  // tool machine, as the mode's command does.
+  void enter_tool_mode(int mode) override { machine_.enter(mode); }
   void fit_whole_plan() override { OnHjZentai(); }
   platform::Size client_size() const override { return {m_nClientCX, m_nClientCY}; }
   void scroll_to(int x, int y) override {

@@ -16,7 +16,7 @@ void equip_digitiser(CVORN_WINView& view, DigitiserServices services, DigitiserD
   ToolHost& host = machine.host();
   view.commands().bind(ID_TAB_JIKU, [reading, &host, services, sheet = dialogs.sheet] {
     reading->close_reading();
-    host.tools().m_nToolMode = 0;
+    host.enter_mode(kModeNone);
     CCom_Tab dialog(host.prompt(), services);
     dialog.Open(host.document().m_Tablet);
     if (sheet && sheet(dialog)) host.document().m_Tablet = dialog.Result();

@@ -414,6 +414,29 @@ TEST_F(BandTool, AToolChosenDuringARubberBandTakesTheBandOffTheScreen) {
   }
 }
 
+// A mode that the computation code asks for comes through the same door:
+// the rubber line of a line being added leaves the screen when the
+// averaging areas' command enters its mode.
+TEST_F(BandTool, AModeAskedForByTheResultCommandsTakesTheBandOffTheScreen) {
+  point(0, 0);
+  doc_.m_Inf.m_nAveMethod = 1;  // no repaint of the command's own
+  command(ID_SEN_TUIKA);
+  click(client_of(0, 0));
+  view_.OnMouseMove(500, 100);
+  ASSERT_GT(xor_strokes(), 0u);
+  const int redraws = window_.redraws;
+  command(ID_HEIKIN_SETTEI);
+  EXPECT_EQ(tools().m_nToolMode, kModeAverageAdd);
+  EXPECT_GT(window_.redraws, redraws);
+}
+
+TEST_F(BandTool, ANumberThatIsNoModeIsRefused) {
+  command(ID_SEN_TUIKA);
+  view_.machine().enter(9999);
+  view_.machine().enter(9999, ModeEntry::Step);
+  EXPECT_EQ(tools().m_nToolMode, 200);
+}
+
 // A view with every tool of the program plugged in.
 class EveryTool : public ToolView {
  protected:
