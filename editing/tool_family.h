@@ -3,7 +3,8 @@
 // How a family of mouse tools plugs into the tool machine
 // ---------------------------------------------------------
 // 1. Give the family's modes their rows in the mode table
-//    (model/tool_modes.cpp): family, prompt, cursor, the entering command
+//    (model/tool_modes.cpp): family (which names the one object answering
+//    the mode), prompt, cursor, the entering command
 //    with what it clears and which point adjacency it rebuilds, the drag
 //    step of drag-capable modes, the rubber kind.
 // 2. Write one class deriving from ToolFamilyHandler in its own file
@@ -27,13 +28,15 @@
 //    and buttons.
 // 4. entered() runs after a command of the table has entered one of the
 //    family's modes and done the table's clearing: start what the mode
-//    needs (a reading, a dialog).
+//    needs (a reading, a dialog). The family goes on to its next step, or
+//    ends, through ToolHost::enter_mode(mode, ModeEntry::Step), never by
+//    writing the mode itself.
 // 5. paint() draws what the family shows of its state in a repaint (step 6
 //    of the paint order: a picked reference line, direction signs); the
 //    machine paints the picked and selected points and lines itself.
-// 6. Register the object: ToolMachine::add(family). The machine then binds
-//    the entering commands of the family's rows (over any placeholder) and
-//    dispatches the events of its modes to it.
+// 6. Register the object: ToolMachine::add(family), once per family. The
+//    machine then binds the entering commands of the family's rows (over
+//    any placeholder) and dispatches the events of its modes to it.
 // Plan changes go through DocumentCommit (model/document_commit.h): applied whole or
 // refused whole, the document marked modified once.
 
