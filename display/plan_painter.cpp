@@ -108,6 +108,13 @@ void PlanPainter::draw_mz_block(DrawContext& dc) const {
   }
 }
 
+CPointD PlanPainter::shown_at(int number, const CPointD& stored) const {
+  if (shown_)
+    for (const auto& [point, at] : *shown_)
+      if (point == number) return at;
+  return stored;
+}
+
 void PlanPainter::draw_line_0(DrawContext& dc) const {
   const DrawScope grey(dc, {.pen = Pen{PenStyle::Solid, 1, kGrey}, .mix = Mix::Copy});
   dc.set_background_colour(kBlack);
@@ -116,7 +123,8 @@ void PlanPainter::draw_line_0(DrawContext& dc) const {
     if (!lines.InUse(i)) continue;
     const CLineZokusei line = lines.GetZokusei(i);
     if (line.GetFlag() != kOrdinaryLine) continue;
-    const CPointD a = screen_of(line.GetPointSt()), b = screen_of(line.GetPointEd());
+    const CPointD a = screen_of(shown_at(line.GetPnoSt(), line.GetPointSt()));
+    const CPointD b = screen_of(shown_at(line.GetPnoEd(), line.GetPointEd()));
     d_line(a.x, a.y, b.x, b.y, dc);
   }
 }
@@ -127,7 +135,8 @@ void PlanPainter::draw_line_1(DrawContext& dc) const {
   for (int i = 0; i < lines.GetMaxCount(); ++i) {
     if (!lines.InUse(i)) continue;
     const CLineZokusei line = lines.GetZokusei(i);
-    const CPointD a = screen_of(line.GetPointSt()), b = screen_of(line.GetPointEd());
+    const CPointD a = screen_of(shown_at(line.GetPnoSt(), line.GetPointSt()));
+    const CPointD b = screen_of(shown_at(line.GetPnoEd(), line.GetPointEd()));
     switch (line.GetFlag()) {
       case kTerrainLine:
       case kIslandLine:
@@ -242,7 +251,7 @@ void PlanPainter::draw_point(DrawContext& dc) const {
   const CSokuten& points = document_.m_Sokuten;
   for (int i = 0; i < points.GetMaxCount(); ++i) {
     if (!points.InUse(i)) continue;
-    const Point at = pixel_of(points.GetZokusei(i).GetPoint());
+    const Point at = pixel_of(shown_at(i, points.GetZokusei(i).GetPoint()));
     dc.fill_rect({at.x - 2, at.y - 2, at.x + 2, at.y + 2}, kRed);
   }
 }

@@ -4,6 +4,7 @@
 // the computation area. Everything is drawn in scroll-space units of the
 // screen transform; the painters read the document and change nothing.
 
+#include <utility>
 #include <vector>
 
 #include "model/point.h"
@@ -16,6 +17,9 @@ class PlanPainter {
  public:
   PlanPainter(const CVORN_WINDoc& document, const CGamen& transform)
       : document_(document), transform_(transform) {}
+  // The points and lines are drawn with these points at the places given
+  // (a move a tool shows before it is made); null or empty for none.
+  void show_points_at(const std::vector<std::pair<int, CPointD>>* shown) { shown_ = shown; }
 
   // Water-area hatching with the islands cut out, and the water areas'
   // label boxes.
@@ -47,6 +51,11 @@ class PlanPainter {
   void draw_ring_depth_lines(platform::DrawContext& dc, const std::vector<int>& ring,
                              const std::vector<int>& ring_lines) const;
 
+  // The place point `number` is drawn at, `stored` unless it is shown
+  // elsewhere.
+  CPointD shown_at(int number, const CPointD& stored) const;
+
   const CVORN_WINDoc& document_;
   const CGamen& transform_;
+  const std::vector<std::pair<int, CPointD>>* shown_ = nullptr;
 };

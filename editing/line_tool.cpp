@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "editing/asked_point.h"
 #include "editing/click_world.h"
 #include "editing/line_edits.h"
 #include "model/document_commit.h"
@@ -83,6 +84,8 @@ void LineTool::entered(int mode) {
   if (mode == kAddStart || mode == kConnectStart) reset_rubber(host_.tools());
   if (mode == kCrossing) crossing_first_ = -1;
 }
+
+void LineTool::paint(platform::DrawContext& dc) { paint_asked_point(dc, host_, asked_); }
 
 ToolAnswer LineTool::left_down(const platform::ViewEvent& e) {
   const CPointD world = click_world(e);
@@ -346,13 +349,7 @@ void LineTool::crossing_with(const CPointD& world) {
     host_.redraw();
     return;
   }
-  const std::unique_ptr<DocumentCommit> edit = begin_edit();
-  if (add_point_apart(doc, *crossing).added()) {
-    host_.redraw();
-    if (host_.prompt().ask(kCrossingText, kCrossingCaption, platform::Buttons::OkCancel) == platform::Answer::Ok)
-      edit->apply();
-  }
-  edit->refuse();
+  ask_to_add_point(host_, asked_, *crossing, kCrossingText, kCrossingCaption);
   t.m_nPickSen = -1;
   t.m_nPickPt[0] = t.m_nPickPt[1] = -1;
   t.m_nSelSenCount = 0;

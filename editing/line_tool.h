@@ -32,6 +32,8 @@ class LineTool final : public ToolFamilyHandler {
   void drag_ended(const platform::ViewEvent& up, std::optional<platform::Rect> rectangle, int pressed_mode) override;
   void entered(int mode) override;
   void restarted(int mode) override { entered(mode); }
+  // The crossing while the user is asked to add it.
+  void paint(platform::DrawContext& dc) override;
 
  private:
   void start_line(const CPointD& world, bool add_points);
@@ -66,4 +68,6 @@ class LineTool final : public ToolFamilyHandler {
   HansyaDialogRunner hansya_;
   // The first line of the crossing tool.
   int crossing_first_ = -1;
+  // The crossing while the user is asked to add it.
+  std::optional<CPointD> asked_;
 };

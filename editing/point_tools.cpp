@@ -1,6 +1,8 @@
 #include "editing/point_tools.h"
 
+#include "editing/asked_point.h"
 #include "editing/click_world.h"
+#include "editing/held_records.h"
 #include "editing/point_constructions.h"
 #include "editing/point_edits.h"
 #include "model/document_commit.h"
@@ -143,6 +145,14 @@ void PointTools::paint(platform::DrawContext& dc) {
   const int mode = tool_family(t.m_nToolMode) == ToolFamily::Points ? t.m_nToolMode : t.m_nPrevMode;
   if (mode == kMovePoints || mode == kStretch || mode == kAngle)
     line_muki(dc, host_.screen(), doc.m_Sokuten, t.m_nPickPt);
+  paint_asked_point(dc, host_, asked_);
+  // The selected points where the move would take them (their lines are
+  // shown moved by the plan's painters).
+  for (const auto& [point, at] : t.m_ShownAt) {
+    if (selected_index(t, point) < 0) continue;
+    point_mark_at(dc, host_.screen(), doc.m_Sokuten.GetZokusei(point).GetPoint(), kMarkBackground);
+    point_mark_at(dc, host_.screen(), at, kMarkYellow);
+  }
 }
 
 // ---- the tools --------------------------------------------------------------
@@ -266,6 +276,19 @@ void PointTools::toggle_moving(const CPointD& world) {
   }
 }
 
+std::vector<SavedPoint> PointTools::moved_positions(const std::vector<SavedPoint>& saved, double distance,
+                                                    double theta) {
+  std::vector<int> numbers;
+  for (const SavedPoint& s : saved) numbers.push_back(s.number);
+  // The move itself, refused at once: it finds the places as the kept
+  // move will.
+  DocumentCommit probe = Edit();
+  move_points_along(probe.doc(), saved, distance, theta);
+  std::vector<SavedPoint> moved = save_point_positions(probe.doc(), numbers);
+  probe.refuse();
+  return moved;
+}
+
 void PointTools::move_selected() {
   CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
@@ -275,16 +298,24 @@ void PointTools::move_selected() {
   while (theta) {
     dialog.Open();
     if (!run_dialog(dialogs_.distance, dialog) || !picks_kept(t, saved.size())) break;
-    DocumentCommit edit = Edit();
-    move_points_along(doc, saved, dialog.m_dDistance, *theta);
+    // The move is shown, not made, while the user is asked.
+    for (const SavedPoint& s : moved_positions(saved, dialog.m_dDistance, *theta))
+      t.m_ShownAt.emplace_back(s.number, s.at);
+    HeldRecords held;
+    held.remember(t, doc);
     host_.redraw();
-    if (host_.prompt().ask(kMoveText, kMoveCaption, platform::Buttons::YesNo, platform::Icon::Warning) ==
-        platform::Answer::Yes) {
-      edit.apply();
+    const bool yes = host_.prompt().ask(kMoveText, kMoveCaption, platform::Buttons::YesNo,
+                                        platform::Icon::Warning) == platform::Answer::Yes;
+    t.m_ShownAt.clear();
+    if (yes) {
+      if (!held.drop_changed(t, doc)) {
+        DocumentCommit edit = Edit();
+        move_points_along(doc, saved, dialog.m_dDistance, *theta);
+        edit.apply();
+      }
       break;
     }
-    // No: the points go back and the dialog shows again.
-    edit.refuse();
+    // No: the dialog shows again.
     host_.redraw();
   }
   drop_picks(t);
@@ -292,21 +323,6 @@ void PointTools::move_selected() {
   t.m_nSelSenCount = 0;
   host_.enter_mode(kMoveLine, ModeEntry::Step);
   host_.redraw();
-}
-
-PointTools::NewPoint PointTools::keep_new_point(const CPointD& at, const char* text, const char* caption) {
-  DocumentCommit edit = Edit();
-  const PointAdded added = add_point_apart(edit.doc(), at);
-  if (added.outcome == PointAdded::Outcome::PointThere) return NewPoint::Again;
-  if (!added.added()) return NewPoint::Refused;
-  host_.redraw();
-  if (host_.prompt().ask(text, caption, platform::Buttons::OkCancel) == platform::Answer::Ok) {
-    edit.apply();
-    return NewPoint::Kept;
-  }
-  edit.refuse();
-  host_.redraw();
-  return NewPoint::Again;
 }
 
 void PointTools::construct_from_line(const CPointD& world, bool by_angle) {
@@ -339,9 +355,10 @@ void PointTools::construct_from_line(const CPointD& world, bool by_angle) {
     if (!target) break;
     // A point already there shows the dialog again; a full point table
     // (which has said so) ends the loop.
-    const NewPoint outcome = by_angle ? keep_new_point(*target, "新しい測点要素を追加します。", "角度・距離指定")
-                                      : keep_new_point(*target, "伸縮点を追加します。", "伸縮点");
-    if (outcome != NewPoint::Again) break;
+    const AskedPoint outcome =
+        by_angle ? ask_to_add_point(host_, asked_, *target, "新しい測点要素を追加します。", "角度・距離指定")
+                 : ask_to_add_point(host_, asked_, *target, "伸縮点を追加します。", "伸縮点");
+    if (outcome != AskedPoint::Again) break;
   }
   drop_picks(t);
   host_.redraw();
@@ -366,7 +383,7 @@ void PointTools::drop_foot(const CPointD& world) {
   t.m_nPickTen = point;
   mark_point(point, kMarkYellow);
   const std::optional<CPointD> foot = perpendicular_foot(doc, t.m_nPickSen, doc.m_Sokuten.GetZokusei(point).GetPoint());
-  if (foot) keep_new_point(*foot, "垂直点を追加します", "垂直点");
+  if (foot) ask_to_add_point(host_, asked_, *foot, "垂直点を追加します", "垂直点");
   t.m_nPickTen = -1;
   host_.redraw();
 }

@@ -9,8 +9,10 @@
 // change is one plan edit, applied when the tool (or the user) confirms it.
 
 #include <optional>
+#include <vector>
 
 #include "editing/point_dialogs.h"
+#include "editing/point_edits.h"
 #include "editing/tool_family.h"
 #include "editing/tool_host.h"
 #include "model/point.h"
@@ -59,9 +61,8 @@ class PointTools final : public ToolFamilyHandler {
   void construct_from_line(const CPointD& world, bool by_angle);
   void pick_base_line(const CPointD& world);
   void drop_foot(const CPointD& world);
-  // Adds the constructed point and asks to keep it.
-  enum class NewPoint { Kept, Again, Refused };
-  NewPoint keep_new_point(const CPointD& at, const char* text, const char* caption);
+  // Where the selected points would go, for the move's question.
+  std::vector<SavedPoint> moved_positions(const std::vector<SavedPoint>& saved, double distance, double theta);
   void mark_point(int point, platform::Rgb colour);
   void show_reference_line();
   // A plan edit of the document that repaints every view when applied.
@@ -69,4 +70,6 @@ class PointTools final : public ToolFamilyHandler {
 
   ToolHost& host_;
   PointToolHost dialogs_;
+  // The constructed point while the user is asked to keep it.
+  std::optional<CPointD> asked_;
 };

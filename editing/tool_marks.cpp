@@ -54,7 +54,11 @@ void line_muki(platform::DrawContext& dc, const CGamen& gamen, const CSokuten& p
 void point_mark(platform::DrawContext& dc, const CGamen& gamen, const CSokuten& points, int point,
                 platform::Rgb colour) {
   if (!points.InUse(point)) return;
-  const CPointD at = screen_point_of(gamen, points.GetZokusei(point).GetPoint());
+  point_mark_at(dc, gamen, points.GetZokusei(point).GetPoint(), colour);
+}
+
+void point_mark_at(platform::DrawContext& dc, const CGamen& gamen, const CPointD& world, platform::Rgb colour) {
+  const CPointD at = screen_point_of(gamen, world);
   const int x = screen_pixel(at.x), y = screen_pixel(at.y);
   dc.fill_rect({x - 2, y - 2, x + 2, y + 2}, colour);
 }

@@ -9,6 +9,7 @@
 #include "platform/draw_context.h"
 
 class CGamen;
+class CPointD;
 class CLine;
 class CSokuten;
 
@@ -22,6 +23,8 @@ enum LineStyle : int {
 
 inline constexpr platform::Rgb kMarkRed{255, 0, 0};
 inline constexpr platform::Rgb kMarkYellow{255, 255, 0};
+// The view's background: a mark drawn in it hides one drawn before.
+inline constexpr platform::Rgb kMarkBackground{0, 0, 0};
 
 // Draws line `line` (its stored ends) in `style`; nothing for a negative
 // or free line.
@@ -31,7 +34,10 @@ void line_select(platform::DrawContext& dc, const CGamen& gamen, const CLine& li
 // when both are set.
 void line_muki(platform::DrawContext& dc, const CGamen& gamen, const CSokuten& points, const int pair[2]);
 
-// The 4 x 4 pixel square of point `point`, its top-left corner 2 pixels
-// above and left of the point; nothing for a free point.
+// The 4 x 4 pixel square of a world point, its top-left corner 2 pixels
+// above and left of it.
+void point_mark_at(platform::DrawContext& dc, const CGamen& gamen, const CPointD& world, platform::Rgb colour);
+
+// The square of point `point`; nothing for a free point.
 void point_mark(platform::DrawContext& dc, const CGamen& gamen, const CSokuten& points, int point,
                 platform::Rgb colour);

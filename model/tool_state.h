@@ -6,6 +6,7 @@
 // -1 means none.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/block.h"
@@ -45,6 +46,9 @@ struct ToolState {
   int m_nPickSen = -1;
   std::vector<int> m_nSelSen = std::vector<int>(kSelectionCapacity, 0);
   int m_nSelSenCount = 0;
+  // Points this view shows at another place than the plan's, with the ends
+  // of their lines: the move a tool asks about (point number, place).
+  std::vector<std::pair<int, CPointD>> m_ShownAt;
   // The last mouse position in scroll-space units.
   double m_dMouseX = 0.0, m_dMouseY = 0.0;
   // [0] the drag being pulled (client pixels), [1] the rectangle last drawn.

@@ -15,19 +15,26 @@ namespace {
 constexpr platform::Rgb kGrey{150, 150, 150};
 constexpr platform::Rgb kYellow{255, 255, 0};
 
+// The plan's points and lines, with a move the tool asks about shown made.
+PlanPainter points_and_lines(const CVORN_WINDoc& doc, const CGamen& screen, const ToolState& tools) {
+  PlanPainter painter(doc, screen);
+  painter.show_points_at(&tools.m_ShownAt);
+  return painter;
+}
+
 }  // namespace
 
 void CVORN_WINView::draw_mz_block(DrawContext& dc) { PlanPainter(document_, m_Gamen).draw_mz_block(dc); }
 
-void CVORN_WINView::draw_line_0(DrawContext& dc) { PlanPainter(document_, m_Gamen).draw_line_0(dc); }
+void CVORN_WINView::draw_line_0(DrawContext& dc) { points_and_lines(document_, m_Gamen, tool_state).draw_line_0(dc); }
 
-void CVORN_WINView::draw_line_1(DrawContext& dc) { PlanPainter(document_, m_Gamen).draw_line_1(dc); }
+void CVORN_WINView::draw_line_1(DrawContext& dc) { points_and_lines(document_, m_Gamen, tool_state).draw_line_1(dc); }
 
 void CVORN_WINView::draw_block(DrawContext& dc) {
   PlanPainter(document_, m_Gamen).draw_block(dc, tool_state.m_bDspHansya == 1);
 }
 
-void CVORN_WINView::draw_point(DrawContext& dc) { PlanPainter(document_, m_Gamen).draw_point(dc); }
+void CVORN_WINView::draw_point(DrawContext& dc) { points_and_lines(document_, m_Gamen, tool_state).draw_point(dc); }
 
 void CVORN_WINView::draw_calrect(DrawContext& dc) { PlanPainter(document_, m_Gamen).draw_calrect(dc); }
 

@@ -9,8 +9,11 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/core/view.h"
 #include "app/core/view_block_tools.h"
@@ -89,7 +92,7 @@ class TwoWindows : public ::testing::Test {
     for (Window* w : {&a_, &b_}) {
       equip_view_tools(w->view, PointToolHost{.point = [this](CTen_Tuika& d) { return answer(point_, d); },
                                               .distance = [this](CTen_idou& d) { return answer(distance_, d); },
-                                              .angle = {}});
+                                              .angle = [this](CKaku_Idou& d) { return answer(angle_, d); }});
       equip_line_tools(w->view, {});
       equip_block_tools(w->view, [this](Suisin& d) { return answer(suisin_, d); });
     }
@@ -101,7 +104,7 @@ class TwoWindows : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_TRUE(prompt_.script.expect_all_used()) << prompt_.script.report();
-    EXPECT_TRUE(point_.empty() && distance_.empty() && suisin_.empty()) << "dialog steps left";
+    EXPECT_TRUE(point_.empty() && distance_.empty() && angle_.empty() && suisin_.empty()) << "dialog steps left";
   }
 
   int point(double x, double y) { return doc_.m_Sokuten.AddSokuten(x, y, 0, 0, ""); }
@@ -144,6 +147,19 @@ class TwoWindows : public ::testing::Test {
       return false;
     });
   }
+  void angle_typed(std::string distance, std::string angle) {
+    angle_.push_back([=](CKaku_Idou&, platform::DialogDriver& d) {
+      d.type(CKaku_Idou::kIdDistance, distance);
+      d.type(CKaku_Idou::kIdAngle, angle);
+      return d.ok();
+    });
+  }
+  void angle_cancelled() {
+    angle_.push_back([](CKaku_Idou&, platform::DialogDriver& d) {
+      d.cancel();
+      return false;
+    });
+  }
   // The coordinate dialog is cancelled after `meanwhile` happened.
   void point_cancelled(std::function<void()> meanwhile) {
     point_.push_back([meanwhile](CTen_Tuika&, platform::DialogDriver& d) {
@@ -175,6 +191,17 @@ class TwoWindows : public ::testing::Test {
   int lines() const { return doc_.m_Line.CountInUse(); }
   bool joined(int p, int q) const { return doc_.m_Line.ChkLine(p, q) != 0 || doc_.m_Line.ChkLine(q, p) != 0; }
   int point_at(double x, double y) const { return doc_.m_Sokuten.ChkSokuten(x, y); }
+  // Every used line's stored ends lie on its end points.
+  bool lines_lie_on_their_points() const {
+    for (int l = 0; l < doc_.m_Line.GetMaxCount(); ++l) {
+      if (!doc_.m_Line.InUse(l)) continue;
+      const CLineZokusei line = doc_.m_Line.GetZokusei(l);
+      if (line.GetPointSt() != doc_.m_Sokuten.GetZokusei(line.GetPnoSt()).GetPoint() ||
+          line.GetPointEd() != doc_.m_Sokuten.GetZokusei(line.GetPnoEd()).GetPoint())
+        return false;
+    }
+    return true;
+  }
 
   MeanwhilePrompt prompt_;
   CVORN_WINDoc doc_{&prompt_};
@@ -185,6 +212,7 @@ class TwoWindows : public ::testing::Test {
   platform::MemoryProfile profile_;
   std::deque<std::function<bool(CTen_Tuika&, platform::DialogDriver&)>> point_;
   std::deque<std::function<bool(CTen_idou&, platform::DialogDriver&)>> distance_;
+  std::deque<std::function<bool(CKaku_Idou&, platform::DialogDriver&)>> angle_;
   std::deque<std::function<bool(Suisin&, platform::DialogDriver&)>> suisin_;
 
  private:
@@ -209,12 +237,14 @@ class TwoWindowRows;
 // One row: the plan, then both windows' actions and the records read
 // (interleaved as they happen), then what the plan and the windows show.
 struct Row {
-  const char* name;
+  std::string name;
   std::function<void(TwoWindowRows&)> plan;
   std::function<void(TwoWindowRows&)> play;
   int points, lines, blocks;
   std::function<void(TwoWindowRows&)> expect;
 };
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 class TwoWindowRows : public TwoWindows, public ::testing::WithParamInterface<Row> {
  public:
@@ -222,10 +252,13 @@ class TwoWindowRows : public TwoWindows, public ::testing::WithParamInterface<Ro
   Window& a() { return a_; }
   Window& b() { return b_; }
   CVORN_WINDoc& doc() { return doc_; }
+  using TwoWindows::angle_cancelled;
+  using TwoWindows::angle_typed;
   using TwoWindows::distance_cancelled;
   using TwoWindows::distance_typed;
   using TwoWindows::expect_box;
   using TwoWindows::joined;
+  using TwoWindows::lines_lie_on_their_points;
   using TwoWindows::line;
   using TwoWindows::point;
   using TwoWindows::point_at;
@@ -409,7 +442,122 @@ const Row kRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, TwoWindowRows, ::testing::ValuesIn(kRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return info.param.name; });
+
+// A tool that asks before it adds or moves a point, while a line reading
+// goes on: a record arrives, while the question is up, 0.3 m from where
+// the point would be (within the reading's tolerance of 0.5 m).
+struct AskingTool {
+  const char* name;
+  std::function<void(T&)> plan;
+  // Brings window 2's tool to its question, answered `answer` after
+  // `meanwhile`, and answers what the tool asks after a refusal.
+  std::function<void(T&, Answer answer, std::function<void()> meanwhile)> drive;
+  Answer keep, drop;
+  CPointD pending;
+  // The point that would move to `pending` (the move tool).
+  std::optional<CPointD> moved_from;
+  // Points and lines after a refusal and the reading's two records.
+  int points, lines;
+};
+
+// The line (-30, -30) (0, -30), clicked near its east end; a free point
+// (10, 10).
+void base_line(T& t) { t.line(t.point(-30, -30), t.point(0, -30)); }
+void base_line_and_point(T& t) {
+  base_line(t);
+  t.point(10, 10);
+}
+
+const AskingTool kAskingTools[] = {
+    {"Stretch", base_line,
+     [](T& t, Answer answer, std::function<void()> meanwhile) {
+       t.b().command(ID_TEN_SINSYUKU);
+       t.distance_typed("5");
+       t.expect_box("伸縮点", "伸縮点を追加します。", answer, std::move(meanwhile));
+       if (answer == Answer::Cancel) t.distance_cancelled();
+       t.b().click(-3, -30);
+     },
+     Answer::Ok, Answer::Cancel, {5, -30}, {}, 4, 2},
+    {"AngleDistance", base_line,
+     [](T& t, Answer answer, std::function<void()> meanwhile) {
+       t.b().command(ID_TEN_KAKUHANA);
+       t.angle_typed("5", "90");
+       t.expect_box("角度・距離指定", "新しい測点要素を追加します。", answer, std::move(meanwhile));
+       if (answer == Answer::Cancel) t.angle_cancelled();
+       t.b().click(-3, -30);
+     },
+     Answer::Ok, Answer::Cancel, {0, -35}, {}, 4, 2},
+    {"Foot", base_line_and_point,
+     [](T& t, Answer answer, std::function<void()> meanwhile) {
+       t.b().command(ID_TEN_SUIASI);
+       t.b().click(-15, -30);
+       t.expect_box("垂直点", "垂直点を追加します", answer, std::move(meanwhile));
+       t.b().click(10, 10);
+     },
+     Answer::Ok, Answer::Cancel, {10, -30}, {}, 5, 2},
+    {"Crossing",
+     [](T& t) {
+       t.line(t.point(-30, 0), t.point(30, 0));
+       t.line(t.point(0, -30), t.point(0, 30));
+     },
+     [](T& t, Answer answer, std::function<void()> meanwhile) {
+       t.b().command(ID_TEN_KOUTEN);
+       t.b().click(15, 0);
+       t.expect_box("交点追加", "２線分の交点を追加します", answer, std::move(meanwhile));
+       t.b().click(0, 15);
+     },
+     Answer::Ok, Answer::Cancel, {0, 0}, {}, 6, 3},
+    {"PointMove", base_line_and_point,
+     [](T& t, Answer answer, std::function<void()> meanwhile) {
+       t.b().command(ID_TEN_IDOU);
+       t.b().click(-3, -30);
+       t.b().click(10, 10);
+       t.distance_typed("5");
+       t.expect_box("測点移動", "選択した測点要素を移動します。", answer, std::move(meanwhile));
+       if (answer == Answer::No) t.distance_cancelled();
+       t.b().right();
+     },
+     Answer::Yes, Answer::No, {15, 10}, CPointD{10, 10}, 5, 2},
+};
+
+// The reading's records stay, whatever the answer; the point is added or
+// moved only on the keeping answer, and no other window ever sees it
+// before.
+Row asking_tool_row(const AskingTool& tool, bool kept) {
+  const CPointD read_at{tool.pending.x + 0.3, tool.pending.y};
+  return {std::string("ReadingAtThePendingPointOf") + tool.name + (kept ? "Kept" : "Refused"), tool.plan,
+          [tool, kept, read_at](T& t) {
+            t.a().command(ID_TAB_SEN);
+            t.read(30, 30);
+            tool.drive(t, kept ? tool.keep : tool.drop, [&t, tool, read_at] {
+              EXPECT_LT(t.point_at(tool.pending.x, tool.pending.y), 0) << "the pending point is no record yet";
+              t.read(read_at.x, read_at.y);
+            });
+            t.read(60, 60);
+          },
+          tool.points + 1 + (kept && !tool.moved_from ? 1 : 0), tool.lines + 1, 0,
+          [tool, kept, read_at](T& t) {
+            const int read_point = t.point_at(read_at.x, read_at.y);
+            EXPECT_TRUE(t.joined(t.point_at(30, 30), read_point)) << "the line read meanwhile stays";
+            EXPECT_TRUE(t.joined(read_point, t.point_at(60, 60)));
+            EXPECT_EQ(t.point_at(tool.pending.x, tool.pending.y) >= 0, kept);
+            if (tool.moved_from) {
+              EXPECT_EQ(t.point_at(tool.moved_from->x, tool.moved_from->y) >= 0, !kept);
+            }
+            EXPECT_TRUE(t.lines_lie_on_their_points());
+          }};
+}
+
+std::vector<Row> asking_tool_rows() {
+  std::vector<Row> rows;
+  for (const AskingTool& tool : kAskingTools)
+    for (bool kept : {false, true}) rows.push_back(asking_tool_row(tool, kept));
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(AskingTools, TwoWindowRows, ::testing::ValuesIn(asking_tool_rows()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(TwoWindows, ACommitRepaintsEveryViewOnceAndMarksTheDocument) {
   const int a_before = a_.screen.redraws, b_before = b_.screen.redraws;
