@@ -12,8 +12,17 @@
 //   button 1; 6 a record with button 2, (a bit 0) the reading of lines or
 //   points; 7 nothing.
 // Bit 3 of the kind names the window. (a, b) spans the plan's extent.
+// With bit 4, kinds 0 to 4 read otherwise: 0 the command b of the second
+// table; 1 the left button pressed, 2 released and 3 a move, each at the
+// client pixel (3a, 2b) whatever the plan and the scale; 4 the number typed
+// into a dialog's first field from now on (a kind 4 without bit 4 sets it
+// back to the common one): (b - 128) + 2^e with e = a & 63 (at most 62),
+// the power subtracted when a's bit 6 is set, so that numbers beyond an
+// int's range can be typed.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/core/view.h"
@@ -43,6 +52,9 @@ constexpr int kCommands[] = {
     ID_TOOL_BLOCK_MR,  ID_BLOCK_TOJI_SET,  ID_BLOCK_TOJI_RSET, ID_HJ_SAIHYOUJI,
 };
 
+// The second table: a point by its coordinates and the computation area.
+constexpr int kMoreCommands[] = {ID_TEN_ZAHYOU, ID_TOOL_KEISAN};
+
 // A dialog loop (a point already there shows it again) ends after this
 // many OKs within one step.
 constexpr int kOksPerStep = 3;
@@ -52,6 +64,7 @@ struct Answers {
   bool dialogs_ok = true;
   bool boxes_yes = true;
   int number = 5;
+  std::optional<std::int64_t> first_number;  // typed into the first field instead
   int oks_left = kOksPerStep;
 
   template <class Dialog>
@@ -62,7 +75,11 @@ struct Answers {
       return false;
     }
     --oks_left;
-    for (int id : fields) driver.type(id, std::to_string(number));
+    bool first = true;
+    for (int id : fields) {
+      driver.type(id, std::to_string(first && first_number ? *first_number : number));
+      first = false;
+    }
     return driver.ok();
   }
 };
@@ -150,6 +167,29 @@ void deliver(DigitiserReading& reading, DigitiserFramer& framer, const std::stri
     if (const std::optional<DigitiserRecord> record = parse_digitiser_record(framed)) reading.take(*record);
 }
 
+// (b - 128) plus or minus a power of two, as the header says.
+std::int64_t wide_number(unsigned char a, unsigned char b) {
+  const std::int64_t power = std::int64_t{1} << std::min(a & 63, 62);
+  return static_cast<int>(b) - 128 + ((a & 64) ? -power : power);
+}
+
+// The client pixel of (a, b), whatever the scale.
+platform::Point client_pixel(unsigned char a, unsigned char b) { return {3 * a, 2 * b}; }
+
+// Kinds 0 to 4 with bit 4: the second table, the button and moves in pixels,
+// the first field's number.
+void play_other(Window& w, Answers& answers, int kind, unsigned char a, unsigned char b) {
+  const platform::Point at = client_pixel(a, b);
+  switch (kind) {
+    case 0: w.view.commands().dispatch(kMoreCommands[b % std::size(kMoreCommands)]); break;
+    case 1: w.view.OnLButtonDown(at.x, at.y); break;
+    case 2: w.view.OnLButtonUp(at.x, at.y); break;
+    case 3: w.view.OnMouseMove(at.x, at.y); break;
+    case 4: answers.first_number = wide_number(a, b); break;
+    default: break;
+  }
+}
+
 void expect_sound(const CVORN_WINDoc& doc) { expect_holds(!plan_reference_fault(doc), "a broken reference in the plan"); }
 
 }  // namespace
@@ -174,24 +214,29 @@ int fuzz_two_views(std::string_view bytes) {
     const auto b = static_cast<unsigned char>(bytes[i + 2]);
     Window& w = windows[(kind >> 3) & 1];
     answers.oks_left = kOksPerStep;
-    switch (kind & 7) {
-      case 0: w.view.commands().dispatch(kCommands[b % std::size(kCommands)]); break;
-      case 1: click_at(w, extent.at(a, b), false); break;
-      case 2: click_at(w, extent.at(a, b), true); break;
-      case 3: move_to(w, extent.at(a, b)); break;
-      case 4:
-        answers.dialogs_ok = (a & 1) != 0;
-        answers.boxes_yes = (a & 2) != 0;
-        answers.number = static_cast<int>(b) - 128;
-        break;
-      case 5:
-      case 6: {
-        const bool button_one = (kind & 7) == 5;
-        if (!button_one) reading.set_kind((a & 1) ? DigitiserKind::Lines : DigitiserKind::Points);
-        deliver(reading, framer, std::to_string(a) + "," + std::to_string(b) + "," + (button_one ? "1" : "2"));
-        break;
+    if ((kind & 16) != 0 && (kind & 7) <= 4) {
+      play_other(w, answers, kind & 7, a, b);
+    } else {
+      switch (kind & 7) {
+        case 0: w.view.commands().dispatch(kCommands[b % std::size(kCommands)]); break;
+        case 1: click_at(w, extent.at(a, b), false); break;
+        case 2: click_at(w, extent.at(a, b), true); break;
+        case 3: move_to(w, extent.at(a, b)); break;
+        case 4:
+          answers.dialogs_ok = (a & 1) != 0;
+          answers.boxes_yes = (a & 2) != 0;
+          answers.number = static_cast<int>(b) - 128;
+          answers.first_number.reset();
+          break;
+        case 5:
+        case 6: {
+          const bool button_one = (kind & 7) == 5;
+          if (!button_one) reading.set_kind((a & 1) ? DigitiserKind::Lines : DigitiserKind::Points);
+          deliver(reading, framer, std::to_string(a) + "," + std::to_string(b) + "," + (button_one ? "1" : "2"));
+          break;
+        }
+        default: break;
       }
-      default: break;
     }
     expect_sound(doc);
   }
