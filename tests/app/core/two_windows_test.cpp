@@ -26,6 +26,7 @@
 #include "platform/headless/memory_profile.h"
 #include "platform/headless/pseudo_terminal.h"
 #include "platform/headless/queued_poster.h"
+#include "platform/headless/recording_context.h"
 #include "platform/headless/recording_view_window.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/termios_serial_port.h"
@@ -569,6 +570,51 @@ TEST_F(TwoWindows, ACommitRepaintsEveryViewOnceAndMarksTheDocument) {
   EXPECT_EQ(a_.screen.redraws, a_entered + 1);
   EXPECT_EQ(b_.screen.redraws, b_before + 1);
   EXPECT_GE(a_entered, a_before);
+}
+
+// A window's repaint: its red squares and its lines.
+struct Repaint {
+  std::size_t red_squares = 0;
+  std::vector<std::vector<platform::Point>> lines;
+};
+Repaint repaint_of(Window& w) {
+  platform::RecordingContext dc;
+  w.view.OnDraw(dc);
+  Repaint r;
+  for (const platform::DrawCall& c : dc.calls_of(platform::DrawCall::Kind::FillRect))
+    r.red_squares += c.colour == platform::Rgb{255, 0, 0} && c.rect.right - c.rect.left == 4;
+  for (const platform::DrawCall& c : dc.calls_of(platform::DrawCall::Kind::Line)) r.lines.push_back(c.points);
+  return r;
+}
+
+TEST_F(TwoWindows, AnAskedPointIsShownByTheAskingWindowOnly) {
+  line(point(-30, -30), point(0, -30));
+  b_.command(ID_TEN_SINSYUKU);
+  distance_typed("5");
+  expect_box("伸縮点", "伸縮点を追加します。", Answer::Cancel, [this] {
+    EXPECT_EQ(repaint_of(b_).red_squares, repaint_of(a_).red_squares + 1);
+    EXPECT_EQ(points(), 2);
+  });
+  distance_cancelled();
+  b_.click(-3, -30);
+  EXPECT_EQ(repaint_of(b_).red_squares, repaint_of(a_).red_squares);
+}
+
+TEST_F(TwoWindows, AnAskedMoveIsShownByTheAskingWindowOnly) {
+  const int moving = point(10, 10);
+  line(point(-30, -30), point(0, -30));
+  line(moving, point(30, 10));
+  b_.command(ID_TEN_IDOU);
+  b_.click(-3, -30);
+  b_.click(10, 10);
+  distance_typed("5");
+  expect_box("測点移動", "選択した測点要素を移動します。", Answer::No, [this, moving] {
+    EXPECT_NE(repaint_of(b_).lines, repaint_of(a_).lines) << "the line at the moving point";
+    EXPECT_DOUBLE_EQ(doc_.m_Sokuten.GetZokusei(moving).GetPoint().x, 10.0);
+  });
+  distance_cancelled();
+  b_.right();
+  EXPECT_EQ(repaint_of(b_).lines, repaint_of(a_).lines);
 }
 
 TEST_F(TwoWindows, ARefusedCommitKeepsAReadingThatCameMeanwhile) {
