@@ -7,8 +7,9 @@
 //  - While open, the commit keeps the before-state of every record it
 //    changes: point and line slots and blocks (by identity) as the tables
 //    report them, the settings record and the computation area. Commits
-//    opened while another is open (a reading that arrives while a tool's
-//    question is up) keep their own records.
+//    opened while another is open (a reading posted while a commit is
+//    still open) keep their own records. Tools that ask before they change
+//    the plan open their commit after the answer.
 //  - Applied, it checks the references of what it wrote (a used line's
 //    ends are used points, a block's lines and points are used, a water
 //    area's ring is closed): a broken one refuses the commit with a
