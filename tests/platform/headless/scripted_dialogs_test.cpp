@@ -1,0 +1,44 @@
+#include "platform/headless/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless/scripted_prompt.h"
+#include "tests/platform/sample_dialog.h"
+
+namespace platform {
+namespace {
+
+class OtherDialog : public DialogModel {
+ public:
+  explicit OtherDialog(Prompt& prompt) : DialogModel(prompt, "線属性") {}
+};
+
+TEST(ScriptedDialogs, AnswersEachDialogByItsType) {
+  ScriptedPrompt prompt;
+  ScriptedDialogs dialogs;
+  dialogs.answer<SampleDialog>([](SampleDialog& d) {
+    DialogDriver(d).type(SampleDialog::kPitch, "2.5");
+    return DialogDriver(d).ok();
+  });
+  SampleDialog sample(prompt);
+  OtherDialog other(prompt);
+  EXPECT_TRUE(run_dialog(&dialogs, sample));
+  EXPECT_DOUBLE_EQ(sample.pitch, 2.5);
+  EXPECT_FALSE(dialogs.run(other)) << "a dialog without an answer is cancelled";
+  EXPECT_EQ(dialogs.shown(), (std::vector<std::string>{"計算条件", "線属性"}));
+  EXPECT_EQ(dialogs.unanswered(), (std::vector<std::string>{"線属性"}));
+}
+
+TEST(ScriptedDialogs, ALaterAnswerTakesOverAndNoRunnerCancels) {
+  ScriptedPrompt prompt;
+  ScriptedDialogs dialogs;
+  dialogs.answer<SampleDialog>([](SampleDialog&) { return true; });
+  dialogs.answer<SampleDialog>([](SampleDialog& d) { return DialogDriver(d).cancel() && false; });
+  SampleDialog sample(prompt);
+  EXPECT_FALSE(dialogs.run(sample));
+  EXPECT_FALSE(run_dialog(nullptr, sample));
+  EXPECT_TRUE(dialogs.unanswered().empty());
+}
+
+}  // namespace
+}  // namespace platform
