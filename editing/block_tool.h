@@ -10,11 +10,12 @@
 
 #include "editing/suisin_dialog.h"
 #include "editing/tool_family.h"
+#include "platform/dialog_runner.h"
 #include "model/point.h"
 
 class BlockTool final : public ToolFamilyHandler {
  public:
-  BlockTool(ToolHost& host, SuisinDialogRunner suisin) : host_(host), suisin_(std::move(suisin)) {}
+  BlockTool(ToolHost& host, platform::DialogRunner* dialogs) : host_(host), dialogs_(dialogs) {}
 
   ToolFamily family() const override { return ToolFamily::Blocks; }
   ToolAnswer left_down(const platform::ViewEvent& e) override;
@@ -34,5 +35,5 @@ class BlockTool final : public ToolFamilyHandler {
   void select_lines_of(const class CBlockZokusei& block);
 
   ToolHost& host_;
-  SuisinDialogRunner suisin_;
+  platform::DialogRunner* dialogs_;
 };

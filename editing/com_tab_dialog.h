@@ -67,6 +67,3 @@ class CCom_Tab : public platform::DialogModel {
   Input input_ = Input::Idle;
   DigitiserLink link_;
 };
-
-// Runs a filled dialog modally: true for OK.
-using ComTabDialogRunner = std::function<bool(CCom_Tab&)>;

@@ -43,11 +43,11 @@ ImportResult import_csv_text(CVORN_WINDoc& doc, std::string_view text, int axes,
 }
 
 ImportResult import_csv_file(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt,
-                           const AxisDialogRunner& askAxes) {
+                           platform::DialogRunner* dialogs) {
   const std::optional<std::string> bytes = read_import_file(path, prompt, kCsvCaption);
   if (!bytes) return {ImportOutcome::Refused, 0, 0};
   zahyou_jiku dialog(prompt);
   dialog.Preset(zahyou_jiku::kMathematical);
-  if (!askAxes(dialog) || !dialog.HasChoice()) return {ImportOutcome::Cancelled, 0, 0};
+  if (!platform::run_dialog(dialogs, dialog) || !dialog.HasChoice()) return {ImportOutcome::Cancelled, 0, 0};
   return import_csv_text(doc, *bytes, dialog.m_nAxes, prompt);
 }

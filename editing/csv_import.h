@@ -5,6 +5,7 @@
 
 #include "editing/import_dialog_models.h"
 #include "editing/import_result.h"
+#include "platform/dialog_runner.h"
 
 class CVORN_WINDoc;
 
@@ -22,8 +23,8 @@ class Prompt;
 ImportResult import_csv_text(CVORN_WINDoc& doc, std::string_view text, int axes, platform::Prompt& prompt);
 
 // The CSV import command after its file dialog: reads `path` ("FILE OPEN
-// ERROR", caption "CSV", when it cannot), asks the axes through `askAxes`
+// ERROR", caption "CSV", when it cannot), asks the axes through `dialogs`
 // (preset to mathematical axes; Cancel ends the command) and imports.
 // When the result is applied, the caller fits the view to the whole plan.
 ImportResult import_csv_file(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt,
-                           const AxisDialogRunner& askAxes);
+                           platform::DialogRunner* dialogs);

@@ -49,11 +49,11 @@ ImportResult import_dxf_text(CVORN_WINDoc& doc, std::string_view text, int unit,
 }
 
 ImportResult import_dxf_file(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt,
-                           const UnitDialogRunner& askUnit) {
+                           platform::DialogRunner* dialogs) {
   const std::optional<std::string> bytes = read_import_file(path, prompt, kDxfCaption);
   if (!bytes) return {ImportOutcome::Refused, 0, 0};
   CData_tani dialog(prompt);
   dialog.Preset(CData_tani::kMillimetres);
-  if (!askUnit(dialog) || !dialog.HasChoice()) return {ImportOutcome::Cancelled, 0, 0};
+  if (!platform::run_dialog(dialogs, dialog) || !dialog.HasChoice()) return {ImportOutcome::Cancelled, 0, 0};
   return import_dxf_text(doc, *bytes, dialog.m_nUnit, prompt);
 }

@@ -5,6 +5,7 @@
 
 #include "editing/import_dialog_models.h"
 #include "editing/import_result.h"
+#include "platform/dialog_runner.h"
 
 class CVORN_WINDoc;
 
@@ -22,8 +23,8 @@ class Prompt;
 ImportResult import_dxf_text(CVORN_WINDoc& doc, std::string_view text, int unit, platform::Prompt& prompt);
 
 // The DXF import command after its file dialog: reads `path` ("FILE OPEN
-// ERROR", caption "DXF", when it cannot), asks the unit through `askUnit`
+// ERROR", caption "DXF", when it cannot), asks the unit through `dialogs`
 // (preset to millimetres; Cancel ends the command) and imports. When the
 // result is applied, the caller fits the view to the whole plan.
 ImportResult import_dxf_file(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt,
-                           const UnitDialogRunner& askUnit);
+                           platform::DialogRunner* dialogs);

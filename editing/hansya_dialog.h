@@ -40,6 +40,3 @@ class CHansya : public platform::DialogModel {
  private:
   bool TakeCoefficients();
 };
-
-// Runs a filled dialog modally: true for OK.
-using HansyaDialogRunner = std::function<bool(CHansya&)>;

@@ -9,6 +9,7 @@
 #include "editing/jkn_import.h"
 #include "model/document_commit.h"
 #include "platform/commands.h"
+#include "platform/dialog_runner.h"
 #include "platform/file_dialogs.h"
 
 namespace {
@@ -38,11 +39,11 @@ void bind_import_commands(platform::CommandTable& commands, CVORN_WINDoc& doc, p
   const auto shared = std::make_shared<ImportCommandHost>(std::move(host));
   commands.bind(ID_DXF_OPEN, [shared, &doc, &prompt] {
     run_import(doc, *shared, kDxfFileDialog, prompt, kDxfCaption,
-        [&](const std::string& path) { return import_dxf_file(doc, path, prompt, shared->runUnitDialog); });
+        [&](const std::string& path) { return import_dxf_file(doc, path, prompt, shared->dialogs); });
   });
   commands.bind(ID_CSV_OPEN, [shared, &doc, &prompt] {
     run_import(doc, *shared, kCsvFileDialog, prompt, kCsvCaption,
-        [&](const std::string& path) { return import_csv_file(doc, path, prompt, shared->runAxisDialog); });
+        [&](const std::string& path) { return import_csv_file(doc, path, prompt, shared->dialogs); });
   });
   commands.bind(ID_OLDFILE_OPEN, [shared, &doc, &prompt] {
     run_import(doc, *shared, kJknFileDialog, prompt, kJknCaption, [&](const std::string& path) { return import_jkn_file(doc, path, prompt); });

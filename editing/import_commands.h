@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "editing/import_dialog_models.h"
 
 class CVORN_WINDoc;
 
 namespace platform {
 class CommandTable;
+class DialogRunner;
 class FileDialogs;
 class Prompt;
 }  // namespace platform
@@ -18,8 +18,8 @@ struct ImportCommandHost {
   // The file dialog, asked in open mode with the read-only box hidden; none:
   // every import is cancelled.
   platform::FileDialogs* files = nullptr;
-  UnitDialogRunner runUnitDialog;
-  AxisDialogRunner runAxisDialog;
+  // The unit and axis dialogs; none: those imports are cancelled.
+  platform::DialogRunner* dialogs = nullptr;
   // Fits the view to the whole plan (and redraws) after an import.
   std::function<void()> fitWholePlan;
   // The view the imports are made from: it is fitted and repainted after an

@@ -86,8 +86,3 @@ class zahyou_jiku : public ChoiceDialog {
  protected:
   bool on_ok() override;
 };
-
-// Runs a dialog modally (with the platform's renderer, or a test's
-// driver): true for OK, false for Cancel.
-using UnitDialogRunner = std::function<bool(CData_tani&)>;
-using AxisDialogRunner = std::function<bool(zahyou_jiku&)>;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "editing/hansya_dialog.h"
+#include "platform/dialog_runner.h"
 #include "editing/line_edits.h"
 #include "editing/tool_family.h"
 #include "model/point.h"
@@ -22,7 +23,7 @@ class DocumentCommit;
 
 class LineTool final : public ToolFamilyHandler {
  public:
-  LineTool(ToolHost& host, HansyaDialogRunner hansya) : host_(host), hansya_(std::move(hansya)) {}
+  LineTool(ToolHost& host, platform::DialogRunner* dialogs) : host_(host), dialogs_(dialogs) {}
 
   ToolFamily family() const override { return ToolFamily::Lines; }
 
@@ -65,7 +66,7 @@ class LineTool final : public ToolFamilyHandler {
   std::unique_ptr<DocumentCommit> begin_edit();
 
   ToolHost& host_;
-  HansyaDialogRunner hansya_;
+  platform::DialogRunner* dialogs_;
   // The first line of the crossing tool.
   int crossing_first_ = -1;
   // The crossing while the user is asked to add it.

@@ -74,9 +74,4 @@ class CKaku_Idou : public platform::DialogModel {
   bool on_ok() override;
 };
 
-// Runs a filled dialog modally (the platform's renderer, or a test's
-// script): true for OK. The add-mode point dialog returns when it is
-// closed.
-using PointDialogRunner = std::function<bool(CTen_Tuika&)>;
-using DistanceDialogRunner = std::function<bool(CTen_idou&)>;
-using AngleDialogRunner = std::function<bool(CKaku_Idou&)>;
+// A run of the add-mode point dialog returns when it is closed.

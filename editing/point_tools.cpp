@@ -74,14 +74,9 @@ void drop_picks(ToolState& t) {
   t.m_nPickSen = -1;
 }
 
-template <class Dialog>
-bool run_dialog(const std::function<bool(Dialog&)>& runner, Dialog& dialog) {
-  return runner && runner(dialog);
-}
-
 }  // namespace
 
-PointTools::PointTools(ToolHost& host, PointToolHost dialogs) : host_(host), dialogs_(std::move(dialogs)) {}
+PointTools::PointTools(ToolHost& host, platform::DialogRunner* dialogs) : host_(host), dialogs_(dialogs) {}
 
 DocumentCommit PointTools::Edit() { return DocumentCommit(host_.document(), &host_); }
 
@@ -95,7 +90,7 @@ void PointTools::OnTenZahyou() {
     host_.fit_whole_plan();
   };
   dialog.Open();
-  run_dialog(dialogs_.point, dialog);
+  platform::run_dialog(dialogs_, dialog);
   host_.redraw();
 }
 
@@ -194,7 +189,7 @@ void PointTools::edit_coordinates(const CPointD& world) {
   dialog.Open();
   // The point may have gone or moved while the dialog was up (another
   // window, a reading): the pick is dropped then, and nothing is written.
-  if (run_dialog(dialogs_.point, dialog) && t.m_nPickTen == point) {
+  if (platform::run_dialog(dialogs_, dialog) && t.m_nPickTen == point) {
     DocumentCommit edit = Edit();
     if (edit_point_coordinates(doc, point, {dialog.m_dX, dialog.m_dY})) edit.apply();
   }
@@ -297,7 +292,7 @@ void PointTools::move_selected() {
   CTen_idou dialog(host_.prompt(), CTen_idou::Use::Move);
   while (theta) {
     dialog.Open();
-    if (!run_dialog(dialogs_.distance, dialog) || !picks_kept(t, saved.size())) break;
+    if (!platform::run_dialog(dialogs_, dialog) || !picks_kept(t, saved.size())) break;
     // The move is shown, not made, while the user is asked.
     for (const SavedPoint& s : moved_positions(saved, dialog.m_dDistance, *theta))
       t.m_ShownAt.emplace_back(s.number, s.at);
@@ -344,12 +339,12 @@ void PointTools::construct_from_line(const CPointD& world, bool by_angle) {
     std::optional<CPointD> target;
     if (by_angle) {
       angle.Open();
-      if (!run_dialog(dialogs_.angle, angle)) break;
+      if (!platform::run_dialog(dialogs_, angle)) break;
       if (!base_kept(t, line, base)) break;
       target = angle_distance_point(doc, base, angle.m_dDistance, angle.m_dAngle);
     } else {
       distance.Open();
-      if (!run_dialog(dialogs_.distance, distance) || !base_kept(t, line, base)) break;
+      if (!platform::run_dialog(dialogs_, distance) || !base_kept(t, line, base)) break;
       target = extension_point(doc, base, distance.m_dDistance);
     }
     if (!target) break;

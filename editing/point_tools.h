@@ -16,21 +16,16 @@
 #include "editing/tool_family.h"
 #include "editing/tool_host.h"
 #include "model/point.h"
+#include "platform/dialog_runner.h"
 #include "platform/view_event.h"
 
 class DocumentCommit;
 
-// What the point tools need from the window system: the dialogs the
-// family opens, each run modally.
-struct PointToolHost {
-  PointDialogRunner point;
-  DistanceDialogRunner distance;
-  AngleDialogRunner angle;
-};
-
 class PointTools final : public ToolFamilyHandler {
  public:
-  PointTools(ToolHost& host, PointToolHost dialogs);
+  // `dialogs` runs the point, distance and angle dialogs the family opens
+  // (null: each is cancelled).
+  PointTools(ToolHost& host, platform::DialogRunner* dialogs);
 
   ToolFamily family() const override { return ToolFamily::Points; }
 
@@ -69,7 +64,7 @@ class PointTools final : public ToolFamilyHandler {
   DocumentCommit Edit();
 
   ToolHost& host_;
-  PointToolHost dialogs_;
+  platform::DialogRunner* dialogs_;
   // The constructed point while the user is asked to keep it.
   std::optional<CPointD> asked_;
 };

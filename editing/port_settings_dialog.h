@@ -43,5 +43,3 @@ class CPortSettings : public platform::DialogModel {
  private:
   DigitiserPortSettings settings_;
 };
-
-using PortSettingsDialogRunner = std::function<bool(CPortSettings&)>;

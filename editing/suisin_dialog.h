@@ -28,9 +28,6 @@ class Suisin : public platform::DialogModel {
   bool on_ok() override;
 };
 
-// Runs a filled dialog modally: true for OK.
-using SuisinDialogRunner = std::function<bool(Suisin&)>;
-
 // The name of a water-area block of ground height `height`: "%1.1lfm"
 // (-3.46 gives "-3.5m"), bounded for any height.
 std::string water_area_name(double height);

@@ -6,8 +6,8 @@
 #include "editing/block_tool.h"
 #include "editing/line_flag_tool.h"
 
-void equip_block_tools(CVORN_WINView& view, SuisinDialogRunner suisin) {
+void equip_block_tools(CVORN_WINView& view, platform::DialogRunner* dialogs) {
   ToolMachine& machine = view.machine();
   machine.add(std::make_unique<LineFlagTool>(machine.host()), &view.commands());
-  machine.add(std::make_unique<BlockTool>(machine.host(), std::move(suisin)), &view.commands());
+  machine.add(std::make_unique<BlockTool>(machine.host(), dialogs), &view.commands());
 }

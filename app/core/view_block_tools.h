@@ -4,8 +4,9 @@
 // (terrain, island and water-area blocks) as families of a view's tool
 // machine, with the water-area dialog they open.
 
-#include "editing/suisin_dialog.h"
-
 class CVORN_WINView;
+namespace platform {
+class DialogRunner;
+}
 
-void equip_block_tools(CVORN_WINView& view, SuisinDialogRunner suisin);
+void equip_block_tools(CVORN_WINView& view, platform::DialogRunner* dialogs);

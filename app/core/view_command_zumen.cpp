@@ -10,6 +10,7 @@
 #include "model/result_presence.h"
 #include "model/vorn_windoc.h"
 #include "model/whole_numbers.h"
+#include "platform/dialog_runner.h"
 #include "platform/text.h"
 
 namespace {
@@ -58,7 +59,7 @@ void exchange_zumen(Exchange way, CVorn_Inf& inf, CSys_Zumen& dlg) {
 
 }  // namespace
 
-void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaults, const ZumenDialogRunner& run) {
+void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaults, platform::DialogRunner* dialogs) {
   CVORN_WINDoc& doc = *view.GetDocument();
   double angle = 0.0;
   view.m_Gamen.GetAngle(angle);
@@ -67,7 +68,7 @@ void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaul
   const int shown = truncated_int(-angle);
   dlg.m_nRotation = shown;
   dlg.Open();
-  if (!run || !run(dlg)) {
+  if (!platform::run_dialog(dialogs, dlg)) {
     view.OnHjSaihyouji();
     return;
   }

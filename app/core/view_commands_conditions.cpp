@@ -16,6 +16,7 @@
 #include "model/result_presence.h"
 #include "model/vorn_windoc.h"
 #include "model/whole_numbers.h"
+#include "platform/dialog_runner.h"
 #include "platform/text.h"
 
 namespace {
@@ -66,12 +67,12 @@ bool mesh_changed(const CCalArea& before, const CCalArea& after) {
 
 }  // namespace
 
-void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, const KeisanDialogRunner& run) {
+void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, platform::DialogRunner* dialogs) {
   CVORN_WINDoc& doc = *view.GetDocument();
   CSys_Keisan dlg(prompt);
   exchange_keisan(Exchange::ToDialog, doc.m_Inf, doc.m_CalArea, dlg);
   dlg.Open();
-  if (!run || !run(dlg)) {
+  if (!platform::run_dialog(dialogs, dlg)) {
     view.OnHjSaihyouji();
     return;
   }
@@ -94,7 +95,7 @@ void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, const KeisanDial
   commit.apply();
 }
 
-void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, const SenDialogRunner& run) {
+void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, platform::DialogRunner* dialogs) {
   CVORN_WINDoc& doc = *view.GetDocument();
   CSen_settei dlg(prompt);
   for (int k = 0; k < CSen_settei::kRows; ++k) {
@@ -102,7 +103,7 @@ void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, const SenDialogRunn
     dlg.m_nStyle[k] = doc.m_Inf.m_nLineStyle[k];
   }
   dlg.Open();
-  if (!run || !run(dlg)) {
+  if (!platform::run_dialog(dialogs, dlg)) {
     // The coefficients label the lines on the screen; Cancel redraws too.
     view.OnHjSaihyouji();
     return;
@@ -127,12 +128,11 @@ void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, const SenDialogRunn
   commit.apply();
 }
 
-void bind_view_condition_commands(CVORN_WINView& view, platform::Prompt& prompt, ConditionCommandHost dialogs) {
-  view.commands().bind(ID_KEISAN_SET,
-                       [&view, &prompt, run = std::move(dialogs.runKeisan)] { OnKeisanSet(view, prompt, run); });
-  CVorn_Inf& defaults = dialogs.defaults ? *dialogs.defaults : Vorn_Initial;
-  view.commands().bind(ID_SYS_ZUMEN, [&view, &prompt, &defaults, run = std::move(dialogs.runZumen)] {
-    OnSysZumen(view, prompt, defaults, run);
-  });
-  view.commands().bind(ID_SYS_SEN, [&view, &prompt, run = std::move(dialogs.runSen)] { OnSysSen(view, prompt, run); });
+void bind_view_condition_commands(CVORN_WINView& view, platform::Prompt& prompt, ConditionCommandHost host) {
+  platform::DialogRunner* const dialogs = host.dialogs;
+  view.commands().bind(ID_KEISAN_SET, [&view, &prompt, dialogs] { OnKeisanSet(view, prompt, dialogs); });
+  CVorn_Inf& defaults = host.defaults ? *host.defaults : Vorn_Initial;
+  view.commands().bind(ID_SYS_ZUMEN,
+                       [&view, &prompt, &defaults, dialogs] { OnSysZumen(view, prompt, defaults, dialogs); });
+  view.commands().bind(ID_SYS_SEN, [&view, &prompt, dialogs] { OnSysSen(view, prompt, dialogs); });
 }

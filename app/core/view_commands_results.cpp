@@ -10,6 +10,7 @@
 #include "computation/results/contour_edit.h"
 #include "computation/tool_requests.h"
 #include "display/colour_bar.h"
+#include "platform/dialog_runner.h"
 
 namespace {
 
@@ -27,6 +28,23 @@ void run_changing(CVORN_WINView& view, Command command) {
   const CommandOrigin origin(*view.GetDocument(), view.commit_origin());
   finish(view, command());
 }
+
+// The contour dialog shows the colour maps' ramp under its colour range:
+// the picture is set before the view's dialogs run it.
+class ColourBarDialogs final : public platform::DialogRunner {
+ public:
+  explicit ColourBarDialogs(platform::DialogRunner* dialogs) : dialogs_(dialogs) {}
+  // Null while the view has no dialogs: the dialog is cancelled.
+  platform::DialogRunner* runner() { return dialogs_ ? this : nullptr; }
+  bool run(platform::DialogModel& dialog) override {
+    dialog.field(CContrDlg::kColourBar).picture =
+        std::make_shared<const platform::PixelImage>(colour_bar_image(kColourBarWidth, kColourBarHeight));
+    return dialogs_->run(dialog);
+  }
+
+ private:
+  platform::DialogRunner* dialogs_;
+};
 
 // The notice made on the first use of the bar.
 class LazyNoticeProgress {
@@ -48,37 +66,27 @@ class LazyNoticeProgress {
 
 void bind_view_result_commands(CVORN_WINView& view, platform::Prompt& prompt,
                                std::shared_ptr<ViewComputation> computation, ViewResultHost host) {
-  // The contour dialog shows the colour maps' ramp under its colour range.
-  if (host.runContourDialog) {
-    host.runContourDialog = [run = std::move(host.runContourDialog)](CContrDlg& dialog) {
-      dialog.field(CContrDlg::kColourBar).picture =
-          std::make_shared<const platform::PixelImage>(colour_bar_image(kColourBarWidth, kColourBarHeight));
-      return run(dialog);
-    };
-  }
   auto shared = std::make_shared<ViewResultHost>(std::move(host));
-  view.commands().bind(ID_KONTA_HASSEI, [&view, &prompt, computation, shared] {
+  auto dialogs = std::make_shared<ColourBarDialogs>(shared->dialogs);
+  view.commands().bind(ID_KONTA_HASSEI, [&view, &prompt, computation, shared, dialogs] {
     const int imported = computation->import_results();
     LazyNoticeProgress notice(prompt, shared->contourNotice);
     run_changing(view, [&] {
-      return OnKontaHassei(*view.GetDocument(), view, imported, prompt, shared->runContourDialog, view.m_Gamen,
+      return OnKontaHassei(*view.GetDocument(), view, imported, prompt, dialogs->runner(), view.m_Gamen,
                            notice.progress(), shared->waitCursor);
     });
   });
   view.commands().bind(ID_KONTA_KAKUNIN, [&view, &prompt, shared] {
-    const auto run = [&shared](CContrCfm& dialog) {
-      if (shared->runContourCheck) shared->runContourCheck(dialog);
-    };
-    finish(view, OnKontaKakunin(*view.GetDocument(), view, run, prompt, [&view] { view.OnHjSaihyouji(); }));
+    finish(view, OnKontaKakunin(*view.GetDocument(), view, shared->dialogs, prompt, [&view] { view.OnHjSaihyouji(); }));
   });
   view.commands().bind(ID_DGMAP_ZENKINYUM, [&view, &prompt, computation, shared] {
     const int imported = computation->import_results();
-    finish(view, OnDgmapZenkinyum(*view.GetDocument(), view, imported, prompt, shared->runDigitalMapDialog));
+    finish(view, OnDgmapZenkinyum(*view.GetDocument(), view, imported, prompt, shared->dialogs));
   });
   view.commands().bind(ID_DGMAP_ZENKINYUZ, [&view, &prompt, computation, shared] {
     const int imported = computation->import_results();
     run_changing(view, [&] {
-      return OnDgmapZenkinyuz(*view.GetDocument(), view, imported, prompt, shared->runDigitalMapDialog);
+      return OnDgmapZenkinyuz(*view.GetDocument(), view, imported, prompt, shared->dialogs);
     });
   });
 }

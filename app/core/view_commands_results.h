@@ -6,10 +6,10 @@
 #include "computation/results/contour_command.h"
 #include "computation/results/digital_map_commands.h"
 
-class CContrCfm;
 class ViewComputation;
 class CVORN_WINView;
 namespace platform {
+class DialogRunner;
 class Prompt;
 class WaitCursor;
 }
@@ -27,10 +27,9 @@ class ContourNotice {
 
 // What the result commands need from the window system.
 struct ViewResultHost {
-  ContourDialogRunner runContourDialog;
-  DigitalMapDialogRunner runDigitalMapDialog;
-  // Shows the opened height check dialog until it closes.
-  std::function<void(CContrCfm&)> runContourCheck;
+  // The contour, digital map and height check dialogs; null: each is
+  // cancelled.
+  platform::DialogRunner* dialogs = nullptr;
   // Makes the contour notice; empty or null: no notice, no cancel.
   std::function<std::unique_ptr<ContourNotice>()> contourNotice;
   // Shown while contour generation triangulates; null: none.

@@ -6,25 +6,26 @@
 #include "editing/digitiser_tool.h"
 #include "model/command_ids.h"
 #include "model/vorn_windoc.h"
+#include "platform/dialog_runner.h"
 
-void equip_digitiser(CVORN_WINView& view, DigitiserServices services, DigitiserDialogs dialogs,
+void equip_digitiser(CVORN_WINView& view, DigitiserServices services, platform::DialogRunner* dialogs,
                      platform::Profile& profile) {
   ToolMachine& machine = view.machine();
   auto tool = std::make_unique<DigitiserTool>(machine.host(), services);
   DigitiserTool* reading = tool.get();
   machine.add(std::move(tool), &view.commands());
   ToolHost& host = machine.host();
-  view.commands().bind(ID_TAB_JIKU, [reading, &host, services, sheet = dialogs.sheet] {
+  view.commands().bind(ID_TAB_JIKU, [reading, &host, services, dialogs] {
     reading->close_reading();
     host.enter_mode(kModeNone);
     CCom_Tab dialog(host.prompt(), services);
     dialog.Open(host.document().m_Tablet);
-    if (sheet && sheet(dialog)) host.document().m_Tablet = dialog.Result();
+    if (platform::run_dialog(dialogs, dialog)) host.document().m_Tablet = dialog.Result();
     host.redraw();
   });
-  view.commands().bind(ID_TAB_SET, [&host, &profile, port = dialogs.port] {
+  view.commands().bind(ID_TAB_SET, [&host, &profile, dialogs] {
     CPortSettings dialog(host.prompt());
     dialog.Open(load_digitiser_port(profile));
-    if (port && port(dialog)) store_digitiser_port(profile, dialog.Result());
+    if (platform::run_dialog(dialogs, dialog)) store_digitiser_port(profile, dialog.Result());
   });
 }

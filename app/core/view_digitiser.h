@@ -10,15 +10,12 @@
 
 class CVORN_WINView;
 namespace platform {
+class DialogRunner;
 class Profile;
 }
 
-struct DigitiserDialogs {
-  ComTabDialogRunner sheet;
-  PortSettingsDialogRunner port;
-};
-
-// `profile` keeps the port settings; the services' port settings should
+// `dialogs` runs the sheet set-up and the port settings (null: both are
+// cancelled); `profile` keeps the port settings; the services' port settings should
 // read them from it.
-void equip_digitiser(CVORN_WINView& view, DigitiserServices services, DigitiserDialogs dialogs,
+void equip_digitiser(CVORN_WINView& view, DigitiserServices services, platform::DialogRunner* dialogs,
                      platform::Profile& profile);

@@ -5,7 +5,7 @@
 #include "app/core/view.h"
 #include "editing/line_tool.h"
 
-void equip_line_tools(CVORN_WINView& view, HansyaDialogRunner hansya) {
+void equip_line_tools(CVORN_WINView& view, platform::DialogRunner* dialogs) {
   ToolMachine& machine = view.machine();
-  machine.add(std::make_unique<LineTool>(machine.host(), std::move(hansya)), &view.commands());
+  machine.add(std::make_unique<LineTool>(machine.host(), dialogs), &view.commands());
 }

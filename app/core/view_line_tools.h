@@ -4,8 +4,9 @@
 // entering commands from the mode table, and the line-type dialog they
 // open.
 
-#include "editing/hansya_dialog.h"
-
 class CVORN_WINView;
+namespace platform {
+class DialogRunner;
+}
 
-void equip_line_tools(CVORN_WINView& view, HansyaDialogRunner hansya);
+void equip_line_tools(CVORN_WINView& view, platform::DialogRunner* dialogs);

@@ -34,8 +34,8 @@ void bind_result_pick_commands(CVORN_WINView& view) {
 
 }  // namespace
 
-void equip_view_tools(CVORN_WINView& view, PointToolHost dialogs) {
-  auto points = std::make_unique<PointTools>(view, std::move(dialogs));
+void equip_view_tools(CVORN_WINView& view, platform::DialogRunner* dialogs) {
+  auto points = std::make_unique<PointTools>(view, dialogs);
   PointTools& add_by_coordinates = *points;
   view.machine().add(std::move(points), &view.commands());
   view.machine().add(std::make_unique<RotationTool>(view), &view.commands());

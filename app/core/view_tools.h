@@ -10,4 +10,4 @@ class CVORN_WINView;
 
 // Plugs both families into the view's machine (which binds the commands
 // that enter their modes); they live as long as the view.
-void equip_view_tools(CVORN_WINView& view, PointToolHost dialogs);
+void equip_view_tools(CVORN_WINView& view, platform::DialogRunner* dialogs);

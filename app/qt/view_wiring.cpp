@@ -1,13 +1,9 @@
 #include "app/qt/view_wiring.h"
 
-#include <QApplication>
 #include <vector>
 
 #include "app/core/app_globals.h"
 #include "app/core/view.h"
-#include "app/core/sen_settei_dialog.h"
-#include "app/core/sys_keisan_dialog.h"
-#include "app/core/sys_zumen_dialog.h"
 #include "app/core/view_commands_computation.h"
 #include "app/core/view_commands_conditions.h"
 #include "app/core/view_commands_export.h"
@@ -22,11 +18,8 @@
 #include "app/core/view_tools.h"
 #include "app/qt/busy_notice_box.h"
 #include "app/qt/contour_notice_box.h"
-#include "computation/results/contour_check_dialog_model.h"
-#include "computation/results/contour_dialog_model.h"
-#include "computation/results/digital_map_dialog_model.h"
 #include "platform/qt/desktop_processes.h"
-#include "platform/qt/dialog_renderer.h"
+#include "platform/qt/qt_dialog_runner.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/override_wait_cursor.h"
 #include "platform/qt/qt_poster.h"
@@ -69,10 +62,10 @@ platform::WaitCursor& program_wait_cursor() {
   return cursor;
 }
 
-template <class Model>
-bool run_dialog(Model& model) {
-  platform::DialogRenderer renderer(model, QApplication::activeWindow());
-  return renderer.exec() == QDialog::Accepted;
+// The dialogs of the program, modal to its active window.
+platform::DialogRunner& program_dialogs() {
+  static platform::QtDialogRunner dialogs;
+  return dialogs;
 }
 
 // The program's profile (the port settings of the digitiser live there)
@@ -93,9 +86,7 @@ void equip_view_digitiser(CVORN_WINView& view) {
                   DigitiserServices{.make_port = [] { return std::make_unique<platform::TermiosSerialPort>(); },
                                     .poster = &ui_poster(),
                                     .port_settings = [&profile] { return load_digitiser_port(profile); }},
-                  DigitiserDialogs{.sheet = [](CCom_Tab& m) { return run_dialog(m); },
-                                   .port = [](CPortSettings& m) { return run_dialog(m); }},
-                  profile);
+                  &program_dialogs(), profile);
 }
 
 }  // namespace
@@ -103,31 +94,22 @@ void equip_view_digitiser(CVORN_WINView& view) {
 void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
   bind_view_import_commands(view, prompt,
                             ImportCommandHost{.files = &program_file_dialogs(),
-                                              .runUnitDialog = [](CData_tani& m) { return run_dialog(m); },
-                                              .runAxisDialog = [](zahyou_jiku& m) { return run_dialog(m); },
+                                              .dialogs = &program_dialogs(),
                                               .fitWholePlan = {}});
   auto computation = bind_view_computation_commands(view, prompt,
                                                  ViewComputationHost{.busyNotice = busy_notice_box_factory(),
                                                                          .startFolder = [] { return gSysPath; },
                                                                          .solvers = program_solvers(view.progress_host)});
   bind_view_result_commands(view, prompt, std::move(computation),
-                            ViewResultHost{.runContourDialog = [](CContrDlg& m) { return run_dialog(m); },
-                                           .runDigitalMapDialog = [](CDGmapDlg& m) { return run_dialog(m); },
-                                           .runContourCheck = [](CContrCfm& m) { run_dialog(m); },
+                            ViewResultHost{.dialogs = &program_dialogs(),
                                            .contourNotice = [] { return make_contour_notice_box(); },
                                            .waitCursor = &program_wait_cursor()});
   bind_view_condition_commands(view, prompt,
-                               ConditionCommandHost{.runKeisan = [](CSys_Keisan& m) { return run_dialog(m); },
-                                                .runZumen = [](CSys_Zumen& m) { return run_dialog(m); },
-                                                .defaults = nullptr,
-                                                .runSen = [](CSen_settei& m) { return run_dialog(m); }});
-  equip_view_tools(view,
-                   PointToolHost{.point = [](CTen_Tuika& m) { return run_dialog(m); },
-                                    .distance = [](CTen_idou& m) { return run_dialog(m); },
-                                    .angle = [](CKaku_Idou& m) { return run_dialog(m); }});
-  equip_line_tools(view, [](CHansya& m) { return run_dialog(m); });
+                               ConditionCommandHost{.dialogs = &program_dialogs(), .defaults = nullptr});
+  equip_view_tools(view, &program_dialogs());
+  equip_line_tools(view, &program_dialogs());
   equip_view_digitiser(view);
-  equip_block_tools(view, [](Suisin& m) { return run_dialog(m); });
+  equip_block_tools(view, &program_dialogs());
   bind_view_result_layers(view, prompt);
   bind_view_printing(
       view, prompt, [] { return std::filesystem::path(gSysPath); }, [] { return AppVer; }, &program_wait_cursor());

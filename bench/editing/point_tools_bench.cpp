@@ -28,7 +28,7 @@ class FullPlan {
     view_.OnSize(1600, 1000);
     view_.m_Gamen.SetScale(3.0);
     window_.scroll_to(15000 - 100, 15000 - 700);
-    equip_view_tools(view_, PointToolHost{});
+    equip_view_tools(view_, nullptr);
   }
   CVORN_WINView& view() { return view_; }
   CVORN_WINDoc& doc() { return doc_; }

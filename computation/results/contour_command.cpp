@@ -10,6 +10,7 @@
 #include "computation/results/contour_dialog_model.h"
 #include "model/document_commit.h"
 #include "model/vorn_windoc.h"
+#include "platform/dialog_runner.h"
 #include "platform/prompt.h"
 #include "platform/wait_cursor.h"
 
@@ -65,7 +66,7 @@ void prepare_contour_dialog(const CVORN_WINDoc& doc, int kind, CContrDlg& dialog
 }
 
 CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
-                             const ContourDialogRunner& run, const CGamen& screen, WorkProgress& progress,
+                             platform::DialogRunner* dialogs, const CGamen& screen, WorkProgress& progress,
                              platform::WaitCursor* wait) {
   if (import_result == -2 || doc.m_DigitalMap.GetmsCount() <= 0) return {};
   const int kind = doc.m_Inf.m_nKind;
@@ -76,7 +77,7 @@ CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultToolRequests& view, int im
   CContrDlg dialog(prompt, extra);
   prepare_contour_dialog(doc, kind, dialog);
   dialog.Open();
-  if (!run(dialog)) {
+  if (!platform::run_dialog(dialogs, dialog)) {
     extra.clear();
     return CommandOutcome{true, false};
   }

@@ -13,17 +13,16 @@ class CGamen;
 class CVORN_WINDoc;
 class WorkProgress;
 namespace platform {
+class DialogRunner;
 class Prompt;
 class WaitCursor;
-}
-
-using ContourDialogRunner = std::function<bool(CContrDlg&)>;
+}  // namespace platform
 
 // `import_result` is that of the import run first (0 imported, -2 nothing
 // to import, -3 already imported). `progress` watches the triangulation and
 // the tracing; `wait` (when set) shows while the triangulation runs.
 CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
-                             const ContourDialogRunner& run, const CGamen& screen, WorkProgress& progress,
+                             platform::DialogRunner* dialogs, const CGamen& screen, WorkProgress& progress,
                              platform::WaitCursor* wait = nullptr);
 
 // Fills the contour dialog for result kind `kind` from the document.

@@ -5,6 +5,7 @@
 #include "computation/results/contour_check_dialog_model.h"
 #include "model/geometry.h"
 #include "model/vorn_windoc.h"
+#include "platform/dialog_runner.h"
 
 namespace {
 
@@ -42,12 +43,12 @@ CommandOutcome OnKontaSakujyo2(CVORN_WINDoc& doc, ResultToolRequests& view) {
   return enter_mode(doc, view, kModeContourAreaDelete);
 }
 
-CommandOutcome OnKontaKakunin(CVORN_WINDoc& doc, ResultToolRequests& view, const std::function<void(CContrCfm&)>& run,
+CommandOutcome OnKontaKakunin(CVORN_WINDoc& doc, ResultToolRequests& view, platform::DialogRunner* dialogs,
                               platform::Prompt& prompt, const std::function<void()>& redraw) {
   if (!contours_on_show(doc)) return {};
   view.enter_tool_mode(kModeContourCheck);
   CContrCfm dialog(prompt, doc.m_ContGroup[CContPara::Slot(doc.m_Inf.m_nKind)], redraw);
-  if (dialog.Open()) run(dialog);
+  if (dialog.Open()) platform::run_dialog(dialogs, dialog);
   view.enter_tool_mode(0);
   return {};
 }

@@ -11,6 +11,7 @@
 class CContrCfm;
 class CVORN_WINDoc;
 namespace platform {
+class DialogRunner;
 class Prompt;
 }
 
@@ -25,7 +26,7 @@ CommandOutcome OnKontaSakujyo2(CVORN_WINDoc& doc, ResultToolRequests& view);
 
 // 32853 "高さ確認": tool mode 114 while the height check dialog runs, 0
 // afterwards. `run` shows the opened dialog until it closes.
-CommandOutcome OnKontaKakunin(CVORN_WINDoc& doc, ResultToolRequests& view, const std::function<void(CContrCfm&)>& run,
+CommandOutcome OnKontaKakunin(CVORN_WINDoc& doc, ResultToolRequests& view, platform::DialogRunner* dialogs,
                               platform::Prompt& prompt, const std::function<void()>& redraw);
 
 // The number of the triangulation edge nearest to (x, y) (computation

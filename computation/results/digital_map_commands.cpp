@@ -7,6 +7,7 @@
 #include "model/document_commit.h"
 #include "model/rounding.h"
 #include "model/vorn_windoc.h"
+#include "platform/dialog_runner.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ bool digital_map_on(const CVORN_WINDoc& doc) { return doc.m_Inf.m_nDispFlag == 1
 // point (world, in the user's axis order; 0, 0 while unset). Null when the
 // user cancelled.
 std::unique_ptr<CDGmapDlg> ask_intervals(CVORN_WINDoc& doc, ResultToolRequests& view, platform::Prompt& prompt,
-                                         const DigitalMapDialogRunner& run) {
+                                         platform::DialogRunner* dialogs) {
   const CDigitalMap& map = doc.m_DigitalMap;
   const double p = doc.m_CalArea.GetMeshPitch();
   const DigitalMapHandOver& hand_over = view.digital_map_hand_over();
@@ -42,7 +43,7 @@ std::unique_ptr<CDGmapDlg> ask_intervals(CVORN_WINDoc& doc, ResultToolRequests& 
     dialog->m_dBaseY = doc.m_Inf.m_nAxis == 1 ? x : y;
   }
   dialog->Open();
-  if (!run(*dialog)) return nullptr;
+  if (!platform::run_dialog(dialogs, *dialog)) return nullptr;
   doc.m_DigitalMap.SetPitch_Y(dialog->m_dIntervalX);
   doc.m_DigitalMap.SetPitch_T(dialog->m_dIntervalY);
   return dialog;
@@ -58,10 +59,10 @@ CommandOutcome averaging_mode(CVORN_WINDoc& doc, ResultToolRequests& view, int m
 }  // namespace
 
 CommandOutcome OnDgmapZenkinyum(CVORN_WINDoc& doc, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
-                                const DigitalMapDialogRunner& run) {
+                                platform::DialogRunner* dialogs) {
   if (import_result == -2 || !has_mesh_values(doc)) return {};
   view.digital_map_hand_over().m_nDgmapInput = 0;
-  if (!ask_intervals(doc, view, prompt, run)) return {};
+  if (!ask_intervals(doc, view, prompt, dialogs)) return {};
   view.enter_tool_mode(kModeDigitalMapBase);
   view.drop_picked_mesh();
   digital_map_display_on(doc);
@@ -69,7 +70,7 @@ CommandOutcome OnDgmapZenkinyum(CVORN_WINDoc& doc, ResultToolRequests& view, int
 }
 
 CommandOutcome OnDgmapZenkinyuz(CVORN_WINDoc& doc, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
-                                const DigitalMapDialogRunner& run) {
+                                platform::DialogRunner* dialogs) {
   if (import_result == -2 || !has_mesh_values(doc)) return {};
   DigitalMapHandOver& hand_over = view.digital_map_hand_over();
   hand_over.m_nDgmapInput = 1;
@@ -78,7 +79,7 @@ CommandOutcome OnDgmapZenkinyuz(CVORN_WINDoc& doc, ResultToolRequests& view, int
   const double far_y = p * (doc.m_CalArea.GetMeshCountY() - 1);
   hand_over.m_DgmapAreaLower = CPointD(std::min(0.0, far_x), std::min(0.0, far_y));
   hand_over.m_DgmapAreaUpper = CPointD(std::max(0.0, far_x), std::max(0.0, far_y));
-  if (!ask_intervals(doc, view, prompt, run)) return {};
+  if (!ask_intervals(doc, view, prompt, dialogs)) return {};
   SetDigitalMap(doc);
   digital_map_display_on(doc);
   commit_unrefused_change(doc);

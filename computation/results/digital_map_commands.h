@@ -12,17 +12,16 @@
 class CDGmapDlg;
 class CVORN_WINDoc;
 namespace platform {
+class DialogRunner;
 class Prompt;
-}
-
-using DigitalMapDialogRunner = std::function<bool(CDGmapDlg&)>;
+}  // namespace platform
 
 // 32843 "マウス指定": intervals by dialog, then tool mode 103.
 CommandOutcome OnDgmapZenkinyum(CVORN_WINDoc& doc, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
-                                const DigitalMapDialogRunner& run);
+                                platform::DialogRunner* dialogs);
 // 32844 "座標入力": intervals and base point by dialog; the map is set at once.
 CommandOutcome OnDgmapZenkinyuz(CVORN_WINDoc& doc, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
-                                const DigitalMapDialogRunner& run);
+                                platform::DialogRunner* dialogs);
 // 32815 "記入／消去": tool mode 104.
 CommandOutcome OnDgmapKinyu(CVORN_WINDoc& doc, ResultToolRequests& view);
 // 32852 "領域内削除": tool mode 113.

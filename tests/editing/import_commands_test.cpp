@@ -11,6 +11,8 @@
 #include "platform/dialog_model.h"
 #include "platform/headless/scripted_file_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
+#include "platform/headless/scripted_dialogs.h"
+#include "editing/import_dialog_models.h"
 
 namespace {
 
@@ -21,12 +23,14 @@ class ImportCommands : public testing::Test {
   void SetUp() override {
     ImportCommandHost host;
     host.files = &files;
-    host.runUnitDialog = [](CData_tani& d) { return platform::DialogDriver(d).ok(); };
-    host.runAxisDialog = [](zahyou_jiku& d) { return platform::DialogDriver(d).ok(); };
+    dialogs.answer<CData_tani>([](CData_tani& d) { return platform::DialogDriver(d).ok(); });
+    dialogs.answer<zahyou_jiku>([](zahyou_jiku& d) { return platform::DialogDriver(d).ok(); });
+    host.dialogs = &dialogs;
     host.fitWholePlan = [this] { ++fits; };
     bind_import_commands(commands, doc, prompt, std::move(host));
   }
 
+  platform::ScriptedDialogs dialogs;
   platform::ScriptedPrompt prompt;
   CVORN_WINDoc doc{&prompt};
   platform::CommandTable commands;

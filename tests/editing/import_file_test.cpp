@@ -9,6 +9,8 @@
 #include "plan_readout.h"
 #include "platform/dialog_model.h"
 #include "platform/headless/scripted_prompt.h"
+#include "platform/headless/scripted_dialogs.h"
+#include "editing/import_dialog_models.h"
 
 namespace {
 
@@ -17,15 +19,17 @@ std::string data_file(const char* name) { return std::string(TEST_DATA_DIR) + "/
 class ImportFile : public testing::Test {
  protected:
   platform::ScriptedPrompt prompt;
+  platform::ScriptedDialogs dialogs;
   CVORN_WINDoc doc{&prompt};
 };
 
 TEST_F(ImportFile, DxfAsksTheUnitPresetToMillimetres) {
   bool shownMillimetres = false;
-  const ImportResult result = import_dxf_file(doc, data_file("two_lines.dxf"), prompt, [&](CData_tani& dialog) {
+  dialogs.answer<CData_tani>([&](CData_tani& dialog) {
     shownMillimetres = dialog.field(ChoiceDialog::kIdFirst).checked && dialog.m_nUnit == CData_tani::kMillimetres;
     return platform::DialogDriver(dialog).ok();
   });
+  const ImportResult result = import_dxf_file(doc, data_file("two_lines.dxf"), prompt, &dialogs);
   EXPECT_TRUE(shownMillimetres);
   EXPECT_TRUE(result.applied());
   EXPECT_EQ(plan_points(doc), (std::vector<PlanPoint>{{0, 0}, {10, 0}, {10, 5}}));
@@ -33,11 +37,12 @@ TEST_F(ImportFile, DxfAsksTheUnitPresetToMillimetres) {
 }
 
 TEST_F(ImportFile, DxfInMetres) {
-  import_dxf_file(doc, data_file("two_lines.dxf"), prompt, [](CData_tani& dialog) {
+  dialogs.answer<CData_tani>([](CData_tani& dialog) {
     platform::DialogDriver driver(dialog);
     driver.click(ChoiceDialog::kIdSecond);
     return driver.ok();
   });
+  import_dxf_file(doc, data_file("two_lines.dxf"), prompt, &dialogs);
   EXPECT_EQ(plan_points(doc), (std::vector<PlanPoint>{{0, 0}, {10000, 0}, {10000, 5000}}));
 }
 
@@ -47,8 +52,9 @@ TEST_F(ImportFile, CancelledDialogsChangeNothing) {
     driver.click(ChoiceDialog::kIdSecond);
     return !driver.cancel();
   };
-  EXPECT_EQ(import_dxf_file(doc, data_file("two_lines.dxf"), prompt, cancel).outcome, ImportOutcome::Cancelled);
-  EXPECT_EQ(import_csv_file(doc, data_file("points.csv"), prompt, cancel).outcome, ImportOutcome::Cancelled);
+  dialogs.answer<platform::DialogModel>(cancel);
+  EXPECT_EQ(import_dxf_file(doc, data_file("two_lines.dxf"), prompt, &dialogs).outcome, ImportOutcome::Cancelled);
+  EXPECT_EQ(import_csv_file(doc, data_file("points.csv"), prompt, &dialogs).outcome, ImportOutcome::Cancelled);
   EXPECT_EQ(doc.m_Sokuten.GetCount(), 0);
   EXPECT_FALSE(doc.IsModified());
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
@@ -56,12 +62,13 @@ TEST_F(ImportFile, CancelledDialogsChangeNothing) {
 
 TEST_F(ImportFile, CsvAsksTheAxesPresetToMathematical) {
   bool shownMathematical = false;
-  const ImportResult result = import_csv_file(doc, data_file("points.csv"), prompt, [&](zahyou_jiku& dialog) {
+  dialogs.answer<zahyou_jiku>([&](zahyou_jiku& dialog) {
     shownMathematical = dialog.field(ChoiceDialog::kIdFirst).checked;
     platform::DialogDriver driver(dialog);
     driver.click(ChoiceDialog::kIdSecond);
     return driver.ok();
   });
+  const ImportResult result = import_csv_file(doc, data_file("points.csv"), prompt, &dialogs);
   EXPECT_TRUE(shownMathematical);
   EXPECT_TRUE(result.applied());
   EXPECT_EQ(plan_points(doc), (std::vector<PlanPoint>{{7.8, 12.346}, {200.5, 100.25}}));
@@ -88,8 +95,9 @@ TEST_F(ImportFile, MissingFileGivesTheOpenErrorOfItsImport) {
   prompt.expect("JKN", "FILE OPEN ERROR", platform::Answer::Ok);
   bool asked = false;
   const auto never = [&](auto&) { return asked = true; };
-  EXPECT_EQ(import_dxf_file(doc, data_file("missing.dxf"), prompt, never).outcome, ImportOutcome::Refused);
-  EXPECT_EQ(import_csv_file(doc, data_file("missing.csv"), prompt, never).outcome, ImportOutcome::Refused);
+  dialogs.answer<platform::DialogModel>(never);
+  EXPECT_EQ(import_dxf_file(doc, data_file("missing.dxf"), prompt, &dialogs).outcome, ImportOutcome::Refused);
+  EXPECT_EQ(import_csv_file(doc, data_file("missing.csv"), prompt, &dialogs).outcome, ImportOutcome::Refused);
   EXPECT_EQ(import_jkn_file(doc, data_file("missing.jkn"), prompt).outcome, ImportOutcome::Refused);
   EXPECT_FALSE(asked);
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();

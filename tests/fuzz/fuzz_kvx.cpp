@@ -11,6 +11,7 @@
 #include "platform/headless/recording_view_window.h"
 #include "tests/fuzz/fuzz_harness.h"
 #include "tests/fuzz/fuzz_targets.h"
+#include "platform/headless/scripted_dialogs.h"
 
 namespace fuzz {
 namespace {
@@ -43,10 +44,9 @@ int fuzz_kvx(std::string_view bytes) {
   CountingContext dc;
   view.OnDraw(dc);
   CVorn_Inf defaults;
-  bind_view_condition_commands(view, prompt,
-                               ConditionCommandHost{.runKeisan = cancel_dialog<CSys_Keisan>, .runZumen = cancel_dialog<CSys_Zumen>,
-                                                .defaults = &defaults,
-                                                .runSen = cancel_dialog<CSen_settei>});
+  platform::ScriptedDialogs dialogs;
+  dialogs.answer<platform::DialogModel>(cancel_dialog<platform::DialogModel>);
+  bind_view_condition_commands(view, prompt, ConditionCommandHost{.dialogs = &dialogs, .defaults = &defaults});
   view.commands().dispatch(ID_KEISAN_SET);
   view.commands().dispatch(ID_SYS_ZUMEN);
   view.commands().dispatch(ID_SYS_SEN);

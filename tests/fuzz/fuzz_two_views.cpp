@@ -39,6 +39,9 @@
 #include "tests/app/core/sample_plan.h"
 #include "tests/fuzz/fuzz_harness.h"
 #include "tests/fuzz/fuzz_targets.h"
+#include "platform/headless/scripted_dialogs.h"
+#include "editing/hansya_dialog.h"
+#include "editing/suisin_dialog.h"
 
 namespace fuzz {
 namespace {
@@ -108,15 +111,20 @@ struct Window {
     view.set_window(&screen);
     view.OnSize(800, 600);
     view.OnInitialUpdate();
-    equip_view_tools(view, PointToolHost{
-                               .point = [&answers](CTen_Tuika& d) { return answers.dialog(d, {CTen_Tuika::kIdX, CTen_Tuika::kIdY}); },
-                               .distance = [&answers](CTen_idou& d) { return answers.dialog(d, {CTen_idou::kIdDistance}); },
-                               .angle = [&answers](CKaku_Idou& d) {
-                                 return answers.dialog(d, {CKaku_Idou::kIdDistance, CKaku_Idou::kIdAngle});
-                               }});
-    equip_line_tools(view, [&answers](CHansya& d) { return answers.dialog(d, {}); });
-    equip_block_tools(view, [&answers](Suisin& d) { return answers.dialog(d, {Suisin::kIdGroundHeight, Suisin::kIdOrder}); });
+    dialogs.answer<CTen_Tuika>(
+        [&answers](CTen_Tuika& d) { return answers.dialog(d, {CTen_Tuika::kIdX, CTen_Tuika::kIdY}); });
+    dialogs.answer<CTen_idou>([&answers](CTen_idou& d) { return answers.dialog(d, {CTen_idou::kIdDistance}); });
+    dialogs.answer<CKaku_Idou>([&answers](CKaku_Idou& d) {
+      return answers.dialog(d, {CKaku_Idou::kIdDistance, CKaku_Idou::kIdAngle});
+    });
+    dialogs.answer<CHansya>([&answers](CHansya& d) { return answers.dialog(d, {}); });
+    dialogs.answer<Suisin>(
+        [&answers](Suisin& d) { return answers.dialog(d, {Suisin::kIdGroundHeight, Suisin::kIdOrder}); });
+    equip_view_tools(view, &dialogs);
+    equip_line_tools(view, &dialogs);
+    equip_block_tools(view, &dialogs);
   }
+  platform::ScriptedDialogs dialogs;
   platform::RecordingViewWindow screen;
   CVORN_WINView view;
 };

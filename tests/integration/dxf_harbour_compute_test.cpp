@@ -14,6 +14,8 @@
 #include "platform/headless/recording_view_window.h"
 #include "solvers/common/files/caldata_reader.h"
 #include "tests/integration/handover_steps.h"
+#include "editing/suisin_dialog.h"
+#include "platform/headless/scripted_dialogs.h"
 
 namespace {
 
@@ -41,12 +43,13 @@ class DxfHarbour : public ::testing::Test {
     view->OnSize(800, 600);
     view->m_Gamen.SetScale(kScale);
     window.scroll_to(15000 - 100, 15000 - 450);
-    equip_block_tools(*view, [](Suisin& d) {
+    dialogs.answer<Suisin>([](Suisin& d) {
       platform::DialogDriver driver(d);
       driver.type(Suisin::kIdGroundHeight, "-6.0");
       driver.type(Suisin::kIdOrder, "1");
       return driver.ok();
     });
+    equip_block_tools(*view, &dialogs);
   }
   void command(int id) { ASSERT_TRUE(view->commands().dispatch(id)) << id; }
   void at(double x, double y) {
@@ -57,6 +60,7 @@ class DxfHarbour : public ::testing::Test {
   void right() { view->OnRButtonDown(5, 5); }
 
   PlanFixture f{current_test_name()};
+  platform::ScriptedDialogs dialogs;
   platform::RecordingViewWindow window;
   std::unique_ptr<CVORN_WINView> view;
 };

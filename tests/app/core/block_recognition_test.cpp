@@ -15,6 +15,8 @@
 #include "platform/headless/recording_view_window.h"
 #include "tests/computation/fake_solver_port.h"
 #include "tests/computation/plan_fixture.h"
+#include "editing/suisin_dialog.h"
+#include "platform/headless/scripted_dialogs.h"
 
 namespace {
 
@@ -70,7 +72,7 @@ class SampleRecognition : public ::testing::Test {
     services.startFolder = [this] { return f.startFolder.string(); };
     services.solvers = std::make_shared<FakeSolverPort>();
     computation = bind_view_computation_commands(*view, f.prompt, std::move(services));
-    equip_block_tools(*view, [this](Suisin& d) {
+    dialogs.answer<Suisin>([this](Suisin& d) {
       platform::DialogDriver driver(d);
       driver.type(Suisin::kIdGroundHeight, heights.front());
       driver.type(Suisin::kIdOrder, orders.front());
@@ -78,6 +80,7 @@ class SampleRecognition : public ::testing::Test {
       orders.erase(orders.begin());
       return driver.ok();
     });
+    equip_block_tools(*view, &dialogs);
   }
   void TearDown() override { EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report(); }
 
@@ -131,6 +134,7 @@ class SampleRecognition : public ::testing::Test {
   }
 
   PlanFixture f{current_test_name()};
+  platform::ScriptedDialogs dialogs;
   platform::RecordingViewWindow window;
   std::unique_ptr<CVORN_WINView> view;
   std::shared_ptr<ViewComputation> computation;

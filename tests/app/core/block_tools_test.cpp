@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "app/core/view_block_tools.h"
+#include "editing/suisin_dialog.h"
 #include "model/command_ids.h"
 #include "platform/text.h"
 #include "tests/app/core/tool_view_fixture.h"
@@ -29,7 +30,7 @@ class BlockTools : public ToolView {
     line(5, 0);
     for (CPointD p : {CPointD{-20, -40}, {0, -40}, {0, -20}, {-20, -20}}) point(p.x, p.y);
     for (int k = 0; k < 4; ++k) line(6 + k, 6 + (k + 1) % 4);
-    equip_block_tools(view_, [this](Suisin& d) {
+    dialogs_.answer<Suisin>([this](Suisin& d) {
       if (suisin_steps_.empty()) {
         ADD_FAILURE() << "unexpected dialog";
         return false;
@@ -41,6 +42,7 @@ class BlockTools : public ToolView {
       platform::DialogDriver driver(d);
       return step(d, driver);
     });
+    equip_block_tools(view_, &dialogs_);
   }
   void TearDown() override {
     ToolView::TearDown();

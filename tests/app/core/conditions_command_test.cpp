@@ -14,6 +14,7 @@
 #include "platform/headless/scripted_prompt.h"
 #include "platform/text.h"
 #include "platform/headless/recording_view_window.h"
+#include "platform/headless/scripted_dialogs.h"
 
 namespace {
 
@@ -42,14 +43,12 @@ class ConditionsCommand : public ::testing::Test {
     fs::create_directories(folder_);
     doc_.SetPathName((folder_ / "plan.kvx").string());
     std::ofstream(folder_ / "plan.YNO") << "YT\r\n";
-    bind_view_condition_commands(view_, prompt_, ConditionCommandHost{.runKeisan = [this](K& dialog) {
-                                   ++runs_;
-                                   platform::DialogDriver driver(dialog);
-                                   return user_ ? user_(dialog, driver) : driver.ok();
-                                 },
-                                                                  .runZumen = {},
-                                                                  .defaults = nullptr,
-                                                                  .runSen = {}});
+    dialogs_.answer<K>([this](K& dialog) {
+      ++runs_;
+      platform::DialogDriver driver(dialog);
+      return user_ ? user_(dialog, driver) : driver.ok();
+    });
+    bind_view_condition_commands(view_, prompt_, ConditionCommandHost{.dialogs = &dialogs_, .defaults = nullptr});
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 
@@ -59,6 +58,7 @@ class ConditionsCommand : public ::testing::Test {
   }
   bool results_kept() const { return fs::exists(folder_ / "plan.YNO"); }
 
+  platform::ScriptedDialogs dialogs_;
   platform::ScriptedPrompt prompt_;
   CVORN_WINDoc doc_;
   CVORN_WINView view_;

@@ -53,10 +53,8 @@ class Digitiser : protected DigitiserDevice, public ToolView {
   Digitiser() {
     doc_.m_Tablet.SetTablet({1000, 2000}, {500, 500}, 0.0, 500);
     doc_.m_Inf.m_dTabletTol = 1.0;
-    equip_digitiser(view_, services(device_.device_path()),
-                    DigitiserDialogs{.sheet = [this](CCom_Tab& d) { return sheet_step_ ? sheet_step_(d) : false; },
-                                     .port = {}},
-                    profile_);
+    dialogs_.answer<CCom_Tab>([this](CCom_Tab& d) { return sheet_step_ ? sheet_step_(d) : false; });
+    equip_digitiser(view_, services(device_.device_path()), &dialogs_, profile_);
   }
   DigitiserServices services(const std::string& device, platform::SerialSettings line = {}) {
     return {.make_port = [] { return std::make_unique<platform::TermiosSerialPort>(); },
@@ -64,10 +62,10 @@ class Digitiser : protected DigitiserDevice, public ToolView {
             .port_settings = [device, line] { return DigitiserPortSettings{.device = device, .line = line}; }};
   }
   // A second window on the document, with the digitiser of `device`.
-  std::unique_ptr<CVORN_WINView> other_view(const std::string& device, DigitiserDialogs dialogs = {}) {
+  std::unique_ptr<CVORN_WINView> other_view(const std::string& device, platform::DialogRunner* dialogs = nullptr) {
     auto other = std::make_unique<CVORN_WINView>(doc_, prompt_);
     other->set_window(&other_window_);
-    equip_digitiser(*other, services(device), std::move(dialogs), profile_);
+    equip_digitiser(*other, services(device), dialogs, profile_);
     return other;
   }
   // Pumps the posted calls until `done` holds or a second passed.
@@ -226,16 +224,17 @@ TEST_F(Digitiser, EachStepOfOpeningThatFailsHasItsMessage) {
     if (c.held_elsewhere) {
       ASSERT_TRUE(other_program.open(c.device, {}));
     }
+    platform::ScriptedDialogs dialogs;
     platform::RecordingViewWindow window;
     CVORN_WINView view(doc_, prompt_);
     view.set_window(&window);
     // The sheet set-up's readings say the same.
-    const auto read_base = [](CCom_Tab& d) {
+    dialogs.answer<CCom_Tab>([](CCom_Tab& d) {
       platform::DialogDriver(d).click(CCom_Tab::kIdReadBase);
       EXPECT_EQ(d.field(CCom_Tab::kIdStatus).text, "アイドル中・・・");
       return false;
-    };
-    equip_digitiser(view, services(c.device, c.line), {.sheet = read_base, .port = {}}, profile_);
+    });
+    equip_digitiser(view, services(c.device, c.line), &dialogs, profile_);
     prompt_.expect("通信エラー", c.message, platform::Answer::Ok);
     ASSERT_TRUE(view.commands().dispatch(ID_TAB_TEN));
     prompt_.expect("通信エラー", c.message, platform::Answer::Ok);
@@ -285,14 +284,15 @@ TEST_F(Digitiser, ATakeOverWhileTheLossIsOnItsWayEndsThatReadingWithoutTheMessag
 
 TEST_F(Digitiser, TheSheetSetUpOfAnotherWindowEndsThisWindowsReading) {
   command(ID_TAB_TEN);
-  const std::unique_ptr<CVORN_WINView> other = other_view(
-      device_.device_path(), {.sheet = [this](CCom_Tab& d) {
-        platform::DialogDriver(d).click(CCom_Tab::kIdReadBase);
-        EXPECT_EQ(tools().m_nToolMode, 0);
-        EXPECT_TRUE(device_.send("600,700,1\r\n"));
-        pump_until([&] { return d.input() == CCom_Tab::Input::Idle; });
-        return platform::DialogDriver(d).ok();
-      }, .port = {}});
+  platform::ScriptedDialogs other_dialogs;
+  other_dialogs.answer<CCom_Tab>([this](CCom_Tab& d) {
+    platform::DialogDriver(d).click(CCom_Tab::kIdReadBase);
+    EXPECT_EQ(tools().m_nToolMode, 0);
+    EXPECT_TRUE(device_.send("600,700,1\r\n"));
+    pump_until([&] { return d.input() == CCom_Tab::Input::Idle; });
+    return platform::DialogDriver(d).ok();
+  });
+  const std::unique_ptr<CVORN_WINView> other = other_view(device_.device_path(), &other_dialogs);
   ASSERT_TRUE(other->commands().dispatch(ID_TAB_JIKU));
   EXPECT_DOUBLE_EQ(doc_.m_Tablet.m_ptRef.x, 600.0);
   EXPECT_EQ(doc_.m_Sokuten.CountInUse(), 0);

@@ -21,8 +21,10 @@
 #include "app/core/view_tools.h"
 #include "model/vorn_windoc.h"
 #include "platform/headless/recording_view_window.h"
+#include "platform/headless/scripted_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/computation/contours/harbour_fixture.h"
+#include "computation/results/contour_check_dialog_model.h"
 
 // One step of a scripted case: a mouse event at a world point, or a
 // command of the view.
@@ -47,11 +49,13 @@ class HarbourView : public ::testing::Test {
     view_.set_window(&window_);
     view_.OnSize(800, 600);
     window_.scroll_to(15000 - 400, 15000 - 300);
-    equip_view_tools(view_, PointToolHost{});
+    equip_view_tools(view_, nullptr);
     ViewResultHost host;
-    host.runContourCheck = [this](CContrCfm& dialog) {
+    dialogs_.answer<CContrCfm>([this](CContrCfm& dialog) {
       if (contour_check) contour_check(dialog);
-    };
+      return true;
+    });
+    host.dialogs = &dialogs_;
     bind_view_result_commands(view_, prompt_, bind_view_computation_commands(view_, prompt_, {}), std::move(host));
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
@@ -109,6 +113,7 @@ class HarbourView : public ::testing::Test {
 
   Harbour h_ = make_harbour(HarbourSpec{11, 10.0, false, false, 0.2, 0.0});
   platform::ScriptedPrompt prompt_;
+  platform::ScriptedDialogs dialogs_;
   CVORN_WINView view_{*h_.doc, prompt_};
   platform::RecordingViewWindow window_;
   // The user's part while the height check dialog is up.

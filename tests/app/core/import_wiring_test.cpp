@@ -14,6 +14,8 @@
 #include "platform/headless/scripted_file_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/headless/recording_view_window.h"
+#include "platform/headless/scripted_dialogs.h"
+#include "editing/import_dialog_models.h"
 
 namespace {
 
@@ -35,17 +37,19 @@ class ImportWiring : public ::testing::TestWithParam<ImportCase> {
     view.set_window(&window);
     ImportCommandHost host;
     host.files = &files;
-    host.runUnitDialog = [this](CData_tani& d) {
+    dialogs.answer<CData_tani>([this](CData_tani& d) {
       ++unitDialogs;
       return platform::DialogDriver(d).ok();
-    };
-    host.runAxisDialog = [this](zahyou_jiku& d) {
+    });
+    dialogs.answer<zahyou_jiku>([this](zahyou_jiku& d) {
       ++axisDialogs;
       return platform::DialogDriver(d).ok();
-    };
+    });
+    host.dialogs = &dialogs;
     bind_view_import_commands(view, prompt, std::move(host));
   }
 
+  platform::ScriptedDialogs dialogs;
   platform::ScriptedPrompt prompt;
   CVORN_WINDoc doc{&prompt};
   CVORN_WINView view{doc, prompt};

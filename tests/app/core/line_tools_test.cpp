@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/view_line_tools.h"
+#include "editing/hansya_dialog.h"
 #include "editing/line_edits.h"
 #include "model/command_ids.h"
 #include "model/model_messages.h"
@@ -29,7 +30,8 @@ class LineToolRows : public ToolView, public ::testing::WithParamInterface<int> 
     line(b_, c_);
     line(d_, e_);
     line(g_, h_);
-    equip_line_tools(view_, [this](CHansya& d) { return answer_hansya(d); });
+    dialogs_.answer<CHansya>([this](CHansya& d) { return answer_hansya(d); });
+    equip_line_tools(view_, &dialogs_);
   }
 
   // An island ring K1(100,0) K2(130,0) K3(130,30) K4(100,30) of lines

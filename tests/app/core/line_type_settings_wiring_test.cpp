@@ -17,6 +17,7 @@
 #include "platform/headless/recording_view_window.h"
 #include "tests/computation/fake_solver_port.h"
 #include "tests/computation/plan_fixture.h"
+#include "platform/headless/scripted_dialogs.h"
 
 namespace {
 
@@ -35,12 +36,11 @@ class LineTypeSettings : public ::testing::Test {
     services.startFolder = [this] { return f_.startFolder.string(); };
     services.solvers = solver_;
     computation_ = bind_view_computation_commands(view_, f_.prompt, std::move(services));
-    ConditionCommandHost dialogs;
-    dialogs.runSen = [this](CSen_settei& dialog) {
+    dialogs_.answer<CSen_settei>([this](CSen_settei& dialog) {
       platform::DialogDriver driver(dialog);
       return user_(driver);
-    };
-    bind_view_condition_commands(view_, f_.prompt, std::move(dialogs));
+    });
+    bind_view_condition_commands(view_, f_.prompt, ConditionCommandHost{.dialogs = &dialogs_, .defaults = nullptr});
     bind_view_printing(
         view_, f_.prompt, [this] { return f_.startFolder; }, [] { return std::string("Kestrow 0.1"); });
   }
@@ -63,6 +63,7 @@ class LineTypeSettings : public ::testing::Test {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   }
 
+  platform::ScriptedDialogs dialogs_;
   PlanFixture f_{current_test_name()};
   std::shared_ptr<FakeSolverPort> solver_ = std::make_shared<FakeSolverPort>();
   CVORN_WINView view_{f_.doc, f_.prompt};

@@ -20,6 +20,7 @@
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/core/test_folder.h"
 #include "tests/computation/contours/harbour_fixture.h"
+#include "platform/headless/scripted_dialogs.h"
 
 namespace {
 
@@ -54,19 +55,20 @@ class ResultWiring : public ::testing::Test {
     view_.set_window(&window_);
     auto computation = bind_view_computation_commands(view_, prompt_, {});
     ViewResultHost host;
-    host.runContourDialog = [this](CContrDlg& dialog) {
+    dialogs_.answer<CContrDlg>([this](CContrDlg& dialog) {
       events_.push_back("contour dialog");
       platform::DialogDriver(dialog).type(CContrDlg::kPitch, "0.25");
       return answer_ && platform::DialogDriver(dialog).ok();
-    };
-    host.runDigitalMapDialog = [this](CDGmapDlg& dialog) {
+    });
+    dialogs_.answer<CDGmapDlg>([this](CDGmapDlg& dialog) {
       events_.push_back("digital map dialog");
       platform::DialogDriver drive(dialog);
       baseFieldsEnabled_ = drive.enabled(CDGmapDlg::kBaseX) && drive.enabled(CDGmapDlg::kBaseY);
       for (const int id : {CDGmapDlg::kIntervalX, CDGmapDlg::kIntervalY, CDGmapDlg::kBaseX, CDGmapDlg::kBaseY})
         drive.type(id, "5");
       return answer_ && drive.ok();
-    };
+    });
+    host.dialogs = &dialogs_;
     host.contourNotice = [this] { return std::make_unique<FakeNotice>(events_, presses_); };
     bind_view_result_commands(view_, prompt_, std::move(computation), std::move(host));
   }
@@ -77,6 +79,7 @@ class ResultWiring : public ::testing::Test {
 
   Harbour h_ = make_harbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.0});
   std::filesystem::path folder_ = fresh_test_folder();
+  platform::ScriptedDialogs dialogs_;
   platform::ScriptedPrompt prompt_;
   CVORN_WINView view_{*h_.doc, prompt_};
   platform::RecordingViewWindow window_;

@@ -14,6 +14,7 @@
 #include "app/core/sys_zumen_dialog.h"
 #include "app/core/view_commands_conditions.h"
 #include "app/core/view_line_tools.h"
+#include "editing/hansya_dialog.h"
 #include "computation/area_node_bound.h"
 #include "computation/pipeline_texts.h"
 #include "computation/result_import.h"
@@ -48,12 +49,12 @@ class ResultsFollow : public ToolView {
     doc_.m_CalArea.SetMeshPitch(2.0);
     doc_.m_CalArea.SetMeshCountX(3);
     doc_.m_CalArea.SetMeshCountY(4);
-    bind_view_condition_commands(view_, prompt_,
-                                 ConditionCommandHost{.runKeisan = [this](CSys_Keisan& d) { return run(keisan_, d); },
-                                                      .runZumen = [this](CSys_Zumen& d) { return run(zumen_, d); },
-                                                      .defaults = &defaults_,
-                                                      .runSen = [this](CSen_settei& d) { return run(sen_, d); }});
-    equip_line_tools(view_, [this](CHansya& d) { return run(hansya_, d); });
+    dialogs_.answer<CSys_Keisan>([this](CSys_Keisan& d) { return run(keisan_, d); });
+    dialogs_.answer<CSys_Zumen>([this](CSys_Zumen& d) { return run(zumen_, d); });
+    dialogs_.answer<CSen_settei>([this](CSen_settei& d) { return run(sen_, d); });
+    dialogs_.answer<CHansya>([this](CHansya& d) { return run(hansya_, d); });
+    bind_view_condition_commands(view_, prompt_, ConditionCommandHost{.dialogs = &dialogs_, .defaults = &defaults_});
+    equip_line_tools(view_, &dialogs_);
   }
   void TearDown() override {
     ToolView::TearDown();

@@ -12,7 +12,9 @@
 #include "app/core/view.h"
 #include "app/core/view_tools.h"
 #include "model/vorn_windoc.h"
+#include "editing/point_dialogs.h"
 #include "platform/headless/recording_view_window.h"
+#include "platform/headless/scripted_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
 
 // One scripted answer of a dialog: fills it like a user, true for OK.
@@ -30,10 +32,10 @@ class ToolView : public ::testing::Test {
     view_.OnSize(800, 600);
     view_.m_Gamen.SetScale(kScale);
     window_.scroll_to(15000 - 400, 15000 - 300);
-    equip_view_tools(view_,
-                     PointToolHost{.point = [this](CTen_Tuika& d) { return answer(point_steps_, d); },
-                                      .distance = [this](CTen_idou& d) { return answer(distance_steps_, d); },
-                                      .angle = [this](CKaku_Idou& d) { return answer(angle_steps_, d); }});
+    dialogs_.answer<CTen_Tuika>([this](CTen_Tuika& d) { return answer(point_steps_, d); });
+    dialogs_.answer<CTen_idou>([this](CTen_idou& d) { return answer(distance_steps_, d); });
+    dialogs_.answer<CKaku_Idou>([this](CKaku_Idou& d) { return answer(angle_steps_, d); });
+    equip_view_tools(view_, &dialogs_);
   }
   void TearDown() override {
     EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
@@ -73,6 +75,7 @@ class ToolView : public ::testing::Test {
   std::deque<DialogStep<CTen_idou>> distance_steps_;
   std::deque<DialogStep<CKaku_Idou>> angle_steps_;
   platform::ScriptedPrompt prompt_;
+  platform::ScriptedDialogs dialogs_;
   CVORN_WINDoc doc_;
   CVORN_WINView view_;
   platform::RecordingViewWindow window_;

@@ -28,9 +28,11 @@
 #include "platform/headless/queued_poster.h"
 #include "platform/headless/recording_context.h"
 #include "platform/headless/recording_view_window.h"
+#include "platform/headless/scripted_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/termios_serial_port.h"
 #include "tests/app/core/test_folder.h"
+#include "editing/suisin_dialog.h"
 
 namespace {
 
@@ -90,12 +92,14 @@ class TwoWindows : public ::testing::Test {
     // One sheet unit 0.05 m, the sheet's (500, 500) on world (0, 0).
     doc_.m_Tablet.SetTablet({0, 0}, {500, 500}, 0.0, 500);
     doc_.m_Inf.m_dTabletTol = 1.0;
+    dialogs_.answer<CTen_Tuika>([this](CTen_Tuika& d) { return answer(point_, d); });
+    dialogs_.answer<CTen_idou>([this](CTen_idou& d) { return answer(distance_, d); });
+    dialogs_.answer<CKaku_Idou>([this](CKaku_Idou& d) { return answer(angle_, d); });
+    dialogs_.answer<Suisin>([this](Suisin& d) { return answer(suisin_, d); });
     for (Window* w : {&a_, &b_}) {
-      equip_view_tools(w->view, PointToolHost{.point = [this](CTen_Tuika& d) { return answer(point_, d); },
-                                              .distance = [this](CTen_idou& d) { return answer(distance_, d); },
-                                              .angle = [this](CKaku_Idou& d) { return answer(angle_, d); }});
+      equip_view_tools(w->view, &dialogs_);
       equip_line_tools(w->view, {});
-      equip_block_tools(w->view, [this](Suisin& d) { return answer(suisin_, d); });
+      equip_block_tools(w->view, &dialogs_);
     }
     equip_digitiser(a_.view,
                     {.make_port = [] { return std::make_unique<platform::TermiosSerialPort>(); },
@@ -205,6 +209,7 @@ class TwoWindows : public ::testing::Test {
   }
 
   MeanwhilePrompt prompt_;
+  platform::ScriptedDialogs dialogs_;
   CVORN_WINDoc doc_{&prompt_};
   // Before the windows: window a's reader thread uses them until it ends.
   platform::PseudoTerminal device_;

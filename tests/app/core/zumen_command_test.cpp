@@ -13,6 +13,7 @@
 #include "model/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/headless/recording_view_window.h"
+#include "platform/headless/scripted_dialogs.h"
 
 namespace {
 
@@ -29,14 +30,11 @@ class ZumenCommand : public ::testing::Test {
     fs::create_directories(folder_);
     doc_.SetPathName((folder_ / "plan.kvx").string());
     std::ofstream(folder_ / "plan.YNO") << "YT\r\n";
-    bind_view_condition_commands(view_, prompt_,
-                                 ConditionCommandHost{.runKeisan = {},
-                                                  .runZumen = [this](Z& dialog) {
-                                                    platform::DialogDriver driver(dialog);
-                                                    return user_(dialog, driver);
-                                                  },
-                                                  .defaults = &defaults_,
-                                                  .runSen = {}});
+    dialogs_.answer<Z>([this](Z& dialog) {
+      platform::DialogDriver driver(dialog);
+      return user_(dialog, driver);
+    });
+    bind_view_condition_commands(view_, prompt_, ConditionCommandHost{.dialogs = &dialogs_, .defaults = &defaults_});
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 
@@ -50,6 +48,7 @@ class ZumenCommand : public ::testing::Test {
     return angle;
   }
 
+  platform::ScriptedDialogs dialogs_;
   platform::ScriptedPrompt prompt_;
   CVorn_Inf defaults_;
   CVORN_WINDoc doc_;

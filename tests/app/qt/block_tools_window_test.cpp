@@ -12,6 +12,8 @@
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/qt/tool_widget_mouse.h"
 #include "tests/platform/qt/qt_test_app.h"
+#include "editing/suisin_dialog.h"
+#include "platform/headless/scripted_dialogs.h"
 
 namespace {
 
@@ -27,12 +29,13 @@ class BlockToolsWindow : public ::testing::Test {
     doc_.OnNewDocument();
     ring({{-40, -40}, {-40, 40}, {40, 40}, {40, -40}});
     ring({{-10, -20}, {10, -20}, {10, 0}, {-10, 0}});
-    equip_block_tools(view_, [](Suisin& d) {
+    dialogs_.answer<Suisin>([](Suisin& d) {
       platform::DialogDriver driver(d);
       driver.type(Suisin::kIdGroundHeight, "-5.0");
       driver.type(Suisin::kIdOrder, "1");
       return driver.ok();
     });
+    equip_block_tools(view_, &dialogs_);
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 
@@ -56,6 +59,7 @@ class BlockToolsWindow : public ::testing::Test {
 
   QApplication& app_ = qt_test_app();
   platform::ScriptedPrompt prompt_;
+  platform::ScriptedDialogs dialogs_;
   CVORN_WINDoc doc_;
   CVORN_WINView view_;
   ViewWidget widget_{view_};

@@ -22,7 +22,7 @@ class ResultToolsWindow : public ::testing::Test {
  protected:
   ResultToolsWindow() {
     EXPECT_TRUE(show_harbour_contours(h_, 2.0, 0.5));
-    equip_view_tools(view_, PointToolHost{});
+    equip_view_tools(view_, nullptr);
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 

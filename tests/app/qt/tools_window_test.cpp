@@ -23,7 +23,7 @@ class ToolsWindow : public ::testing::Test {
   ToolsWindow() : doc_(&prompt_), view_(doc_, prompt_) {
     doc_.OnNewDocument();
     doc_.m_Inf.m_nMouseTol = 5;
-    equip_view_tools(view_, PointToolHost{});
+    equip_view_tools(view_, nullptr);
     equip_line_tools(view_, {});
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }

@@ -15,8 +15,10 @@
 #include "computation/results/digital_map_dialog_model.h"
 #include "computation/results/digital_map_select.h"
 #include "platform/headless/counting_wait_cursor.h"
+#include "platform/headless/scripted_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/computation/contours/harbour_fixture.h"
+#include "computation/results/contour_check_dialog_model.h"
 
 namespace {
 
@@ -131,6 +133,7 @@ class ResultCommandTest : public ::testing::Test {
   ToolState tools;
   ToolStateRequests view{tools};
   platform::ScriptedPrompt prompt;
+  platform::ScriptedDialogs scripted;
   NoProgress progress;
 };
 
@@ -144,7 +147,8 @@ TEST_F(ResultCommandTest, ContourGenerationTriangulatesTracesAndShowsTheContours
     platform::DialogDriver(dialog).type(CContrDlg::kPitch, "0.25");
     return platform::DialogDriver(dialog).ok();
   };
-  EXPECT_TRUE(OnKontaHassei(doc, view, 0, prompt, run, h.screen, progress).redraw);
+  scripted.answer<CContrDlg>(run);
+  EXPECT_TRUE(OnKontaHassei(doc, view, 0, prompt, &scripted, h.screen, progress).redraw);
   EXPECT_EQ(label, "表示範囲");
   EXPECT_GT(doc.m_Triangles.m_nTriCount, 0);
   EXPECT_EQ(doc.m_ContGroup[0].GetmyCount(), 5) << "levels 0, 0.25, 0.5, 0.75 and 1";
@@ -174,7 +178,8 @@ TEST_F(ResultCommandTest, ContourGenerationTriangulatesUnderTheWaitCursor) {
     dialog_under_wait_cursor = cursor.showing();
     return platform::DialogDriver(dialog).ok();
   };
-  OnKontaHassei(*h.doc, view, 0, prompt, run, h.screen, watch, &cursor);
+  scripted.answer<CContrDlg>(run);
+  OnKontaHassei(*h.doc, view, 0, prompt, &scripted, h.screen, watch, &cursor);
   EXPECT_FALSE(dialog_under_wait_cursor);
   EXPECT_EQ(cursor.times_shown(), 1);
   EXPECT_GT(h.doc->m_Triangles.m_nTriCount, 0);
@@ -185,7 +190,8 @@ TEST_F(ResultCommandTest, ContourGenerationTriangulatesUnderTheWaitCursor) {
 TEST_F(ResultCommandTest, CancelledContourDialogChangesNothing) {
   const auto run = [](CContrDlg&) { return false; };
   h.doc->m_Inf.m_nKind = 1;
-  EXPECT_TRUE(OnKontaHassei(*h.doc, view, 0, prompt, run, h.screen, progress).redraw);
+  scripted.answer<CContrDlg>(run);
+  EXPECT_TRUE(OnKontaHassei(*h.doc, view, 0, prompt, &scripted, h.screen, progress).redraw);
   EXPECT_EQ(h.doc->m_Triangles.m_nTriCount, 0);
   EXPECT_EQ(h.doc->m_ContGroup[1].GetmyCount(), 0);
   EXPECT_FALSE(h.doc->IsModified());
@@ -193,8 +199,10 @@ TEST_F(ResultCommandTest, CancelledContourDialogChangesNothing) {
 
 TEST_F(ResultCommandTest, NothingToImportEndsTheCommands) {
   int dialogs = 0;
-  EXPECT_FALSE(OnKontaHassei(*h.doc, view, -2, prompt, [&](CContrDlg&) { return ++dialogs > 0; }, h.screen, progress).redraw);
-  EXPECT_FALSE(OnDgmapZenkinyum(*h.doc, view, -2, prompt, [&](CDGmapDlg&) { return ++dialogs > 0; }).redraw);
+  scripted.answer<CContrDlg>([&](CContrDlg&) { return ++dialogs > 0; });
+  EXPECT_FALSE(OnKontaHassei(*h.doc, view, -2, prompt, &scripted, h.screen, progress).redraw);
+  scripted.answer<CDGmapDlg>([&](CDGmapDlg&) { return ++dialogs > 0; });
+  EXPECT_FALSE(OnDgmapZenkinyum(*h.doc, view, -2, prompt, &scripted).redraw);
   EXPECT_EQ(dialogs, 0);
 }
 
@@ -206,7 +214,8 @@ TEST_F(ResultCommandTest, PickingModesNeedContoursOnShow) {
   ASSERT_EQ(Cal_Triangle(doc, h.screen, progress), 0);
   doc.m_ContPara.SetZ1(0, 0.5);
   doc.m_ContPara.SetZ2(0, 0.5);
-  OnKontaHassei(doc, view, -3, prompt, [](CContrDlg& d) { return platform::DialogDriver(d).ok(); }, h.screen, progress);
+  scripted.answer<CContrDlg>([](CContrDlg& d) { return platform::DialogDriver(d).ok(); });
+  OnKontaHassei(doc, view, -3, prompt, &scripted, h.screen, progress);
   const std::pair<CommandOutcome (*)(CVORN_WINDoc&, ResultToolRequests&), int> modes[] = {
       {OnKontaMausu, kModeContourAdd}, {OnKontaKinyu, kModeContourLabel},
       {OnKontaSakujyo, kModeContourRunDelete}, {OnKontaSakujyo2, kModeContourAreaDelete}};
@@ -216,7 +225,11 @@ TEST_F(ResultCommandTest, PickingModesNeedContoursOnShow) {
     EXPECT_EQ(tools.m_nToolMode, mode);
   }
   int shown = 0;
-  OnKontaKakunin(doc, view, [&](CContrCfm&) { shown = tools.m_nToolMode; }, prompt, [] {});
+  scripted.answer<CContrCfm>([&](CContrCfm&) {
+    shown = tools.m_nToolMode;
+    return true;
+  });
+  OnKontaKakunin(doc, view, &scripted, prompt, [] {});
   EXPECT_EQ(shown, kModeContourCheck);
   EXPECT_EQ(tools.m_nToolMode, 0);
 }
@@ -233,7 +246,8 @@ TEST_F(ResultCommandTest, BaseByCoordinatesSetsTheMapAtOnce) {
     drive.type(CDGmapDlg::kBaseY, "5");
     return drive.ok();
   };
-  EXPECT_TRUE(OnDgmapZenkinyuz(doc, view, -3, prompt, run).redraw);
+  scripted.answer<CDGmapDlg>(run);
+  EXPECT_TRUE(OnDgmapZenkinyuz(doc, view, -3, prompt, &scripted).redraw);
   EXPECT_EQ(shown_nodes(h), (std::set<std::pair<int, int>>{{0, 0}, {0, 5}, {0, 10}, {5, 0}, {5, 5}, {5, 10}, {10, 0}, {10, 5}, {10, 10}}));
   EXPECT_EQ(doc.m_Inf.m_nDispFlag, 3);
   EXPECT_EQ(tools.m_nToolMode, 0);
