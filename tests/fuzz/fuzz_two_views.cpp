@@ -21,6 +21,7 @@
 // int's range can be typed.
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -149,11 +150,20 @@ struct Extent {
   CPointD at(unsigned char a, unsigned char b) const { return {low.x + width * a / 255.0, low.y + height * b / 255.0}; }
 };
 
-void click_at(Window& w, const CPointD& world, bool right) {
+// The client pixel of a world point. A point far outside the virtual screen is
+// held at the edge of int, as a mouse can never be further out than that.
+platform::Point client_point(Window& w, const CPointD& world) {
   int gx = 0, gy = 0;
   w.view.m_Gamen.disp_xy(world.x, world.y, gx, gy);
   const platform::Point scroll = w.screen.scroll_position();
-  const int x = gx - scroll.x, y = gy - scroll.y;
+  const auto held = [](std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  };
+  return {held(std::int64_t{gx} - scroll.x), held(std::int64_t{gy} - scroll.y)};
+}
+
+void click_at(Window& w, const CPointD& world, bool right) {
+  const auto [x, y] = client_point(w, world);
   if (right) {
     w.view.OnRButtonDown(x, y);
     return;
@@ -163,10 +173,8 @@ void click_at(Window& w, const CPointD& world, bool right) {
 }
 
 void move_to(Window& w, const CPointD& world) {
-  int gx = 0, gy = 0;
-  w.view.m_Gamen.disp_xy(world.x, world.y, gx, gy);
-  const platform::Point scroll = w.screen.scroll_position();
-  w.view.OnMouseMove(gx - scroll.x, gy - scroll.y);
+  const auto [x, y] = client_point(w, world);
+  w.view.OnMouseMove(x, y);
 }
 
 // A record as the device sends it: framed and parsed as the reader does.
