@@ -5,15 +5,22 @@
 //
 //   platform::ScriptedDialogs dialogs;
 //   dialogs.answer<CHansya>([](CHansya& d) { return platform::DialogDriver(d).ok(); });
+//   dialogs.expect_cancel<Suisin>();
 //   run_the_command(&dialogs);
 //   EXPECT_EQ(dialogs.shown(), ...);
 //
 // A dialog of a type without an answer is cancelled and kept in
-// unanswered().
+// unanswered(). Unless the test said it expects that cancel (for the
+// type or a base of it), the dialog is a failure: it goes to the failure
+// handler, which by default writes it out and aborts the program, so that
+// no test passes past a dialog nobody thought of. A test framework can be
+// told instead through set_failure_handler, e.g.
+// [](const std::string& m) { ADD_FAILURE() << m; }.
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -35,7 +42,21 @@ class ScriptedDialogs final : public DialogRunner {
     });
   }
 
+  // A dialog of type `Dialog` (or derived from it) that has no answer is
+  // cancelled, as the test expects, and is no failure.
+  template <class Dialog>
+  void expect_cancel() {
+    expected_cancels_.push_back([](const DialogModel& model) {
+      if constexpr (std::is_base_of_v<Dialog, DialogModel>)
+        return true;  // every dialog
+      else
+        return dynamic_cast<const Dialog*>(&model) != nullptr;
+    });
+  }
+
   bool run(DialogModel& dialog) override;
+
+  void set_failure_handler(std::function<void(const std::string&)> handler) { on_failure_ = std::move(handler); }
 
   // The captions of the dialogs run, in order.
   const std::vector<std::string>& shown() const noexcept { return shown_; }
@@ -43,9 +64,13 @@ class ScriptedDialogs final : public DialogRunner {
   const std::vector<std::string>& unanswered() const noexcept { return unanswered_; }
 
  private:
+  bool cancel_is_expected(const DialogModel& dialog) const;
+
   std::vector<std::function<std::optional<bool>(DialogModel&)>> answers_;
+  std::vector<std::function<bool(const DialogModel&)>> expected_cancels_;
   std::vector<std::string> shown_;
   std::vector<std::string> unanswered_;
+  std::function<void(const std::string&)> on_failure_;
 };
 
 }  // namespace platform

@@ -121,6 +121,7 @@ struct Window {
     dialogs.answer<CHansya>([&answers](CHansya& d) { return answers.dialog(d, {}); });
     dialogs.answer<Suisin>(
         [&answers](Suisin& d) { return answers.dialog(d, {Suisin::kIdGroundHeight, Suisin::kIdOrder}); });
+    dialogs.expect_cancel<platform::DialogModel>();  // every other dialog the tools open
     equip_view_tools(view, &dialogs);
     equip_line_tools(view, &dialogs);
     equip_block_tools(view, &dialogs);

@@ -20,6 +20,7 @@ TEST(ScriptedDialogs, AnswersEachDialogByItsType) {
     DialogDriver(d).type(SampleDialog::kPitch, "2.5");
     return DialogDriver(d).ok();
   });
+  dialogs.expect_cancel<OtherDialog>();
   SampleDialog sample(prompt);
   OtherDialog other(prompt);
   EXPECT_TRUE(run_dialog(&dialogs, sample));
@@ -38,6 +39,41 @@ TEST(ScriptedDialogs, ALaterAnswerTakesOverAndNoRunnerCancels) {
   EXPECT_FALSE(dialogs.run(sample));
   EXPECT_FALSE(run_dialog(nullptr, sample));
   EXPECT_TRUE(dialogs.unanswered().empty());
+}
+
+TEST(ScriptedDialogs, AnUnansweredDialogFailsTheTest) {
+  ScriptedPrompt prompt;
+  OtherDialog other(prompt);
+  EXPECT_DEATH(
+      {
+        ScriptedDialogs dialogs;
+        dialogs.run(other);
+      },
+      "線属性.*no answer");
+}
+
+TEST(ScriptedDialogs, AnUnansweredDialogGoesToTheFailureHandler) {
+  ScriptedPrompt prompt;
+  SampleDialog sample(prompt);
+  OtherDialog other(prompt);
+  ScriptedDialogs dialogs;
+  dialogs.expect_cancel<SampleDialog>();
+  std::vector<std::string> failures;
+  dialogs.set_failure_handler([&](const std::string& m) { failures.push_back(m); });
+  EXPECT_FALSE(dialogs.run(sample));
+  EXPECT_TRUE(failures.empty()) << "an expected cancel is no failure";
+  EXPECT_FALSE(dialogs.run(other)) << "a failed dialog is still cancelled";
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("線属性"), std::string::npos) << failures[0];
+}
+
+TEST(ScriptedDialogs, ACancelExpectedForABaseCoversEveryDialog) {
+  ScriptedPrompt prompt;
+  OtherDialog other(prompt);
+  ScriptedDialogs dialogs;
+  dialogs.expect_cancel<DialogModel>();
+  dialogs.set_failure_handler([](const std::string& m) { ADD_FAILURE() << m; });
+  EXPECT_FALSE(dialogs.run(other));
 }
 
 }  // namespace
