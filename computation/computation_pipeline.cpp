@@ -12,7 +12,6 @@
 #include "computation/plan_checks.h"
 #include "computation/result_import.h"
 #include "computation/zone_builder.h"
-#include "model/gamen.h"
 #include "model/vorn_windoc.h"
 #include "platform/prompt.h"
 #include "platform/computation_lock.h"
@@ -65,17 +64,13 @@ std::unique_ptr<OwnedCalData> block_for(const std::string& documentPath, const s
 
 }  // namespace
 
-ComputationPipeline::ComputationPipeline(CVORN_WINDoc& doc, const CGamen& gamen, ToolModeRequests& tools,
-                                         PipelineHost services)
-    : m_doc(doc), m_gamen(gamen), m_tools(tools), m_services(std::move(services)) {}
+ComputationPipeline::ComputationPipeline(CVORN_WINDoc& doc, ToolModeRequests& tools, PipelineHost services)
+    : m_doc(doc), m_tools(tools), m_services(std::move(services)) {}
 
 ComputationPipeline::~ComputationPipeline() = default;
 
-double ComputationPipeline::Angle() const {
-  double angle = 0.0;
-  m_gamen.GetAngle(angle);
-  return angle;
-}
+// The document's screen angle, whichever window started the computation.
+double ComputationPipeline::Angle() const { return m_doc.m_Inf.m_dScreenAngle; }
 
 void ComputationPipeline::Tell(const std::string& text, const std::string& caption) const {
   if (m_services.prompt) m_services.prompt->tell(text, caption);

@@ -8,7 +8,6 @@
 #include "computation/tool_requests.h"
 
 class CCalThreads;
-class CGamen;
 class CVORN_WINDoc;
 class OwnedCalData;
 class SolverPort;
@@ -32,13 +31,14 @@ struct PipelineHost {
 
 // The road of one computation for one view: the two computation commands
 // (zones, computation data and case files, solver launch) and the result
-// import. The view owns one; the document, the screen transform and the
-// view's tool requests outlive it. While the computation data are prepared
-// the view is in the mode of the mode table that says so. Runs on the UI thread; the solver runs on the
-// launcher's worker thread.
+// import. The view owns one; the document and the view's tool requests
+// outlive it. The computation frame is the document's (its computation area
+// at its screen angle), whichever window starts it. While the computation
+// data are prepared the view is in the mode of the mode table that says so.
+// Runs on the UI thread; the solver runs on the launcher's worker thread.
 class ComputationPipeline {
  public:
-  ComputationPipeline(CVORN_WINDoc& doc, const CGamen& gamen, ToolModeRequests& tools, PipelineHost services);
+  ComputationPipeline(CVORN_WINDoc& doc, ToolModeRequests& tools, PipelineHost services);
   ~ComputationPipeline();
   ComputationPipeline(const ComputationPipeline&) = delete;
   ComputationPipeline& operator=(const ComputationPipeline&) = delete;
@@ -67,7 +67,6 @@ class ComputationPipeline {
   void Tell(const std::string& text, const std::string& caption) const;
 
   CVORN_WINDoc& m_doc;
-  const CGamen& m_gamen;
   ToolModeRequests& m_tools;
   PipelineHost m_services;
   std::unique_ptr<CCalThreads> m_pCalThreads;

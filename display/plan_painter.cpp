@@ -262,8 +262,8 @@ void PlanPainter::draw_calrect(DrawContext& dc) const {
   if (nx < 1) return;
   dc.set_background_colour(kBlack);
   const CPointD p0 = area.GetPoint();
-  const CPointD p1 = cal_frame_to_world(area, transform_.m_dAngle, (nx - 1.0) * area.GetMeshPitch(),
-                                     (ny - 1.0) * area.GetMeshPitch());
+  const CPointD p1 = cal_frame_to_world(area, document_.m_Inf.m_dScreenAngle, (nx - 1.0) * area.GetMeshPitch(),
+                                        (ny - 1.0) * area.GetMeshPitch());
   const CPointD s0 = screen_of(p0), s1 = screen_of(p1);
   const double x0 = s0.x, y0 = s0.y, x1 = s1.x, y1 = s1.y;
   d_line(x0, y0, x1, y0, kDotted, 7, dc);

@@ -178,7 +178,10 @@ void CVORN_WINView::equip_machine() {
   mouse.move = forward;
 }
 
+void CVORN_WINView::follow_document_frame() { m_Gamen.SetAngle(document_.m_Inf.m_dScreenAngle); }
+
 void CVORN_WINView::document_changed(const DocumentChange& change) {
+  follow_document_frame();
   const bool own = change.origin == commit_origin();
   machine_.document_changed(own);
   if (!own || change.repaint_origin) OnHjSaihyouji();

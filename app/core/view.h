@@ -50,7 +50,8 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
 
   CVORN_WINDoc* GetDocument() const { return &document_; }
 
-  // The screen transform of this view.
+  // The screen transform of this view: its own zoom and scroll, the
+  // document's screen angle (taken again whenever a commit is told).
   CGamen m_Gamen;
 
   // The tool state: picks, selections, the tool mode and what the tools
@@ -137,7 +138,9 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   // Repaints every view of the document (bound to the document's views).
   std::function<void()> redraw_document_views;
   // A commit of the document was applied (or a repaint of every view was
-  // asked for): the tools check what they hold, then the view repaints,
+  // asked for): the transform takes the document's screen angle (a turn
+  // from any window turns this one about its reference point, zoom and
+  // scroll kept), the tools check what they hold, then the view repaints,
   // unless the change was this view's own and drawn already.
   void document_changed(const DocumentChange& change) override;
   // The origin this view's commits name (model/document_commit.h).
@@ -215,6 +218,8 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   void equip_machine();
   // The reference point to the client centre; scroll (x, y), repaint.
   void show_reference_at(int scroll_x, int scroll_y);
+  // The transform's angle becomes the document's screen angle.
+  void follow_document_frame();
   platform::ViewEvent event_at(platform::ViewEvent::Kind kind, int x, int y, platform::MouseButton button) const;
   void paint(Layer layer, platform::DrawContext& dc);
 

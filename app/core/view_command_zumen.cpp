@@ -20,7 +20,7 @@ int shown_switch(int stored) { return stored != 0 ? 1 : 0; }
 int stored_switch(int shown) { return shown == 1 ? 1 : 0; }
 
 // The drawing conditions between the settings record and the dialog (the
-// screen rotation comes from the view's transform and goes back apart).
+// screen rotation is exchanged apart, since only a typed one turns).
 void exchange_zumen(Exchange way, CVorn_Inf& inf, CSys_Zumen& dlg) {
   exchange(
       way, inf.m_strTitle, dlg.m_strTitle, [](const std::string& s) { return platform::cp932_to_utf8(s); },
@@ -61,11 +61,9 @@ void exchange_zumen(Exchange way, CVorn_Inf& inf, CSys_Zumen& dlg) {
 
 void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaults, platform::DialogRunner* dialogs) {
   CVORN_WINDoc& doc = *view.GetDocument();
-  double angle = 0.0;
-  view.m_Gamen.GetAngle(angle);
   CSys_Zumen dlg(prompt, defaults);
   exchange_zumen(Exchange::ToDialog, doc.m_Inf, dlg);
-  const int shown = truncated_int(-angle);
+  const int shown = truncated_int(-doc.m_Inf.m_dScreenAngle);
   dlg.m_nRotation = shown;
   dlg.Open();
   if (!platform::run_dialog(dialogs, dlg)) {
@@ -73,17 +71,15 @@ void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaul
     return;
   }
   DocumentCommit commit(doc, static_cast<const ToolHost*>(&view));
-  // Only a rotation the user typed turns the screen. A turn moves the
-  // computation area with it: with results the user is asked first, and No
+  // Only a rotation the user typed turns the screen: the document's, so
+  // every window of it turns when told of the commit. A turn moves the
+  // computation area with it: with results the user is asked once, and No
   // keeps the rotation as it was while the other values are taken.
   const bool running = view.computation_running();
   const bool turns = dlg.m_nRotation != shown && turn_allowed(doc, running, prompt);
   if (turns && has_results(doc, running)) commit.discard_results();
   exchange_zumen(Exchange::FromDialog, doc.m_Inf, dlg);
-  if (turns) {
-    view.m_Gamen.SetAngle(-dlg.m_nRotation);
-    doc.m_Inf.m_dScreenAngle = -dlg.m_nRotation;
-  }
+  if (turns) doc.m_Inf.m_dScreenAngle = -dlg.m_nRotation;
   doc.m_Inf.CalFrameSize();
   cal_ave(doc);
   commit.apply();

@@ -18,8 +18,7 @@ ComputationPipeline& ViewComputation::pipeline() {
     PipelineHost services{&prompt_, services_.busyNotice,
                               services_.startFolder ? services_.startFolder() : std::string(), services_.solvers,
                               [&view = view_] { view.OnHjSaihyouji(); }};
-    pipeline_ = std::make_unique<ComputationPipeline>(*view_.GetDocument(), view_.m_Gamen, view_,
-                                                      std::move(services));
+    pipeline_ = std::make_unique<ComputationPipeline>(*view_.GetDocument(), view_, std::move(services));
   }
   return *pipeline_;
 }
@@ -49,8 +48,8 @@ std::shared_ptr<ViewComputation> bind_view_computation_commands(CVORN_WINView& v
     });
   }
   // The commands and the hooks share the computation; all of them are
-  // members of the view, destroyed before the screen transform and the
-  // tool mode that the pipeline refers to.
+  // members of the view, destroyed before the tool mode that the pipeline
+  // refers to.
   view.computation.running = [computation] { return computation->running(); };
   view.computation.abandon = [computation] { computation->abandon(); };
   return computation;

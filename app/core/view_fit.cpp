@@ -8,7 +8,7 @@
 #include "model/vorn_windoc.h"
 
 void CVORN_WINView::OnInitialUpdate() {
-  m_Gamen.SetAngle(document_.m_Inf.m_dScreenAngle);
+  follow_document_frame();
   OnHjZentai();
 }
 

@@ -44,7 +44,6 @@ TEST(CalWriter, SamplePlanWritesTheExpectedFiles) {
   for (const char* name : {"harbour.kvx", "harbour.qvd"})
     std::filesystem::copy_file(samples / name, f.Path(name), std::filesystem::copy_options::overwrite_existing);
   ASSERT_TRUE(f.doc.OnOpenDocument(f.Path("harbour.kvx").string())) << f.prompt.report();
-  f.gamen.SetAngle(f.doc.m_Inf.m_dScreenAngle);
   f.prompt.expect(pipeline_text::kCalCaption, pipeline_text::kBatchDone, platform::Answer::Ok);
   f.MakePipeline()->OnKeisanCaldata();
   EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report();
@@ -71,8 +70,9 @@ TEST(CalWriter, GoldenPlanZoneLists) {
   EXPECT_EQ(f.doc.m_Line.GetZokusei(1).GetLineShape(), 2);
 }
 
-// The same plan turned about the origin together with the screen gives the
-// same local coordinates; only the direction takes the rotation off.
+// The same plan turned about the origin together with the document's screen
+// gives the same local coordinates; only the direction takes the rotation
+// off.
 TEST(CalWriter, RotatedPlanAndScreenGiveTheSameLocalFile) {
   PlanFixture f("rotated");
   f.BuildGoldenPlan();
@@ -93,7 +93,7 @@ TEST(CalWriter, RotatedPlanAndScreenGiveTheSameLocalFile) {
   }
   f.doc.m_CalArea.SetPoint(100.0, 50.0);
   f.doc.m_Inf.m_dIncidentAngle = 120.0;
-  f.gamen.SetAngle(angle);
+  f.doc.m_Inf.m_dScreenAngle = angle;
   f.SaveAs();
   f.prompt.expect(pipeline_text::kCalCaption, pipeline_text::kBatchDone, platform::Answer::Ok);
   f.MakePipeline()->OnKeisanCaldata();

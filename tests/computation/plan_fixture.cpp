@@ -154,5 +154,5 @@ std::unique_ptr<ComputationPipeline> PlanFixture::MakePipeline(std::shared_ptr<S
   services.startFolder = startFolder.string();
   services.solvers = std::move(solvers);
   services.redraw = [this] { ++redraws; };
-  return std::make_unique<ComputationPipeline>(doc, gamen, tools, std::move(services));
+  return std::make_unique<ComputationPipeline>(doc, tools, std::move(services));
 }

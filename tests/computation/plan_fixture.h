@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "computation/computation_pipeline.h"
-#include "model/gamen.h"
 #include "model/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
 #include "solvers/client/solver_port.h"
@@ -70,7 +69,6 @@ class PlanFixture {
   std::filesystem::path startFolder;
   platform::ScriptedPrompt prompt;
   CVORN_WINDoc doc{&prompt};
-  CGamen gamen;
   int toolMode = 0;
   // Keeps the mode the pipeline asks for in toolMode.
   struct ModeRecorder final : ToolModeRequests {

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,11 +17,16 @@
 #include <thread>
 #include <vector>
 
+#include "app/core/sys_zumen_dialog.h"
 #include "app/core/view.h"
 #include "app/core/view_block_tools.h"
+#include "app/core/view_commands_computation.h"
+#include "app/core/view_commands_conditions.h"
 #include "app/core/view_digitiser.h"
 #include "app/core/view_line_tools.h"
 #include "app/core/view_tools.h"
+#include "computation/pipeline_texts.h"
+#include "model/cal_area.h"
 #include "model/command_ids.h"
 #include "model/plan_references.h"
 #include "model/vorn_windoc.h"
@@ -31,6 +38,7 @@
 #include "platform/headless/scripted_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/termios_serial_port.h"
+#include "solvers/client/solver_libraries.h"
 #include "tests/app/core/test_folder.h"
 #include "editing/suisin_dialog.h"
 
@@ -79,9 +87,15 @@ struct Window {
     click(-15, 30);
   }
   int mode() const { return view.tool_state.m_nToolMode; }
+  double angle() const {
+    double degrees = 0.0;
+    view.m_Gamen.GetAngle(degrees);
+    return degrees;
+  }
 
   platform::RecordingViewWindow screen;
   CVORN_WINView view;
+  std::shared_ptr<ViewComputation> computation;
 };
 
 class TwoWindows : public ::testing::Test {
@@ -96,10 +110,16 @@ class TwoWindows : public ::testing::Test {
     dialogs_.answer<CTen_idou>([this](CTen_idou& d) { return answer(distance_, d); });
     dialogs_.answer<CKaku_Idou>([this](CKaku_Idou& d) { return answer(angle_, d); });
     dialogs_.answer<Suisin>([this](Suisin& d) { return answer(suisin_, d); });
+    dialogs_.answer<CSys_Zumen>([this](CSys_Zumen& d) { return answer(zumen_, d); });
     for (Window* w : {&a_, &b_}) {
       equip_view_tools(w->view, &dialogs_);
       equip_line_tools(w->view, {});
       equip_block_tools(w->view, &dialogs_);
+      bind_view_condition_commands(w->view, prompt_, ConditionCommandHost{.dialogs = &dialogs_, .defaults = &defaults_});
+      ViewComputationHost computing;
+      computing.startFolder = [this] { return start_folder_.string(); };
+      computing.solvers = solvers_;
+      w->computation = bind_view_computation_commands(w->view, prompt_, std::move(computing));
     }
     equip_digitiser(a_.view,
                     {.make_port = [] { return std::make_unique<platform::TermiosSerialPort>(); },
@@ -109,7 +129,8 @@ class TwoWindows : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_TRUE(prompt_.script.expect_all_used()) << prompt_.script.report();
-    EXPECT_TRUE(point_.empty() && distance_.empty() && angle_.empty() && suisin_.empty()) << "dialog steps left";
+    EXPECT_TRUE(point_.empty() && distance_.empty() && angle_.empty() && suisin_.empty() && zumen_.empty())
+        << "dialog steps left";
   }
 
   int point(double x, double y) { return doc_.m_Sokuten.AddSokuten(x, y, 0, 0, ""); }
@@ -181,6 +202,52 @@ class TwoWindows : public ::testing::Test {
       return d.ok();
     });
   }
+  // The bundled sample, opened from a folder of its own beside a start
+  // folder whose computation is idle.
+  void open_sample() {
+    const std::filesystem::path folder = fresh_test_folder() / "sample";
+    const std::filesystem::path samples = std::filesystem::path(TEST_DATA_DIR) / ".." / ".." / "samples";
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"harbour.kvx", "harbour.qvd"}) std::filesystem::copy_file(samples / name, folder / name);
+    start_folder_ = folder / "start";
+    std::filesystem::create_directories(start_folder_);
+    std::ofstream(start_folder_ / "CALC.DAT", std::ios::binary) << "0\r\n";
+    ASSERT_TRUE(doc_.OnOpenDocument((folder / "harbour.kvx").string()));
+    for (Window* w : {&a_, &b_}) w->view.OnInitialUpdate();
+  }
+  // 図面条件設定 with the rotation typed, OK.
+  void rotation_typed(std::string degrees) {
+    zumen_.push_back([degrees](CSys_Zumen&, platform::DialogDriver& d) {
+      d.type(CSys_Zumen::kRotation, degrees);
+      return d.ok();
+    });
+  }
+  // 計算 in window `w`, started and run to its end, then the import that
+  // コンター発生 runs first.
+  void compute_and_import(Window& w) {
+    expect_box(pipeline_text::kStartCaption, pipeline_text::kAskStart, Answer::Ok);
+    w.command(ID_KEISAN_KEISAN);
+    for (int i = 0; i < 6000 && w.computation->running(); ++i) std::this_thread::sleep_for(5ms);
+    ASSERT_FALSE(w.computation->running());
+    expect_box(pipeline_text::kImportCaption, pipeline_text::kImportDone, Answer::Ok);
+    ASSERT_EQ(w.computation->import_results(), 0);
+  }
+  // Where the held result values lie in the world, with their values.
+  struct PlacedValue {
+    CPointD world;
+    double kd;
+    bool operator==(const PlacedValue&) const = default;
+  };
+  std::vector<PlacedValue> placed_values() const {
+    std::vector<PlacedValue> placed;
+    const CDigitalMap& map = doc_.m_DigitalMap;
+    for (int i = 0; i < map.GetalCount(); ++i) {
+      const CCalValue v = map.GetValue(i);
+      placed.push_back({cal_frame_to_world(doc_.m_CalArea, doc_.m_Inf.m_dScreenAngle, v.GetPoint().x, v.GetPoint().y),
+                        v.GetKD()});
+    }
+    return placed;
+  }
   // The plan is sound, saves, and opens again as it was saved.
   void saves_and_opens_again() {
     ASSERT_EQ(plan_reference_fault(doc_), std::nullopt) << *plan_reference_fault(doc_);
@@ -220,6 +287,10 @@ class TwoWindows : public ::testing::Test {
   std::deque<std::function<bool(CTen_idou&, platform::DialogDriver&)>> distance_;
   std::deque<std::function<bool(CKaku_Idou&, platform::DialogDriver&)>> angle_;
   std::deque<std::function<bool(Suisin&, platform::DialogDriver&)>> suisin_;
+  std::deque<std::function<bool(CSys_Zumen&, platform::DialogDriver&)>> zumen_;
+  CVorn_Inf defaults_;
+  std::filesystem::path start_folder_;
+  std::shared_ptr<SolverPort> solvers_ = std::make_shared<SolverLibraries>(SOLVER_DIR);
 
  private:
   template <class Dialog>
@@ -258,6 +329,11 @@ class TwoWindowRows : public TwoWindows, public ::testing::WithParamInterface<Ro
   Window& a() { return a_; }
   Window& b() { return b_; }
   CVORN_WINDoc& doc() { return doc_; }
+  using TwoWindows::PlacedValue;
+  using TwoWindows::compute_and_import;
+  using TwoWindows::open_sample;
+  using TwoWindows::placed_values;
+  using TwoWindows::rotation_typed;
   using TwoWindows::angle_cancelled;
   using TwoWindows::angle_typed;
   using TwoWindows::distance_cancelled;
@@ -282,6 +358,7 @@ TEST_P(TwoWindowRows, LeaveASoundPlanThatOpensAgain) {
   EXPECT_EQ(lines(), row.lines);
   EXPECT_EQ(doc_.m_Block.GetCount(), row.blocks);
   if (row.expect) row.expect(*this);
+  for (Window* w : {&a_, &b_}) EXPECT_EQ(w->angle(), doc_.m_Inf.m_dScreenAngle) << "every window in the document's frame";
   saves_and_opens_again();
 }
 
@@ -445,6 +522,20 @@ const Row kRows[] = {
        EXPECT_EQ(t.b().view.tool_state.m_BlockWork.GetCount(), 0) << "the candidate held a deleted line";
        EXPECT_EQ(t.b().mode(), find_entered_by(ID_SEN_ZOKUSEI_REN)->mode) << "back to the first step";
      }},
+    {"ComputationFromTheOtherWindowLiesInTheTurnedFrame", [](T& t) { t.open_sample(); },
+     [](T& t) {
+       t.rotation_typed("30");
+       t.a().command(ID_SYS_ZUMEN);
+       EXPECT_DOUBLE_EQ(t.doc().m_Inf.m_dScreenAngle, -30.0);
+       EXPECT_DOUBLE_EQ(t.b().angle(), -30.0) << "the other window turns with the document";
+       t.compute_and_import(t.b());
+       const std::vector<T::PlacedValue> from_other = t.placed_values();
+       t.compute_and_import(t.a());
+       const std::vector<T::PlacedValue> from_turning = t.placed_values();
+       ASSERT_EQ(from_other.size(), from_turning.size());
+       EXPECT_TRUE(from_other == from_turning) << "the values lie where the turning window's computation puts them";
+     },
+     20, 21, 5, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, TwoWindowRows, ::testing::ValuesIn(kRows),

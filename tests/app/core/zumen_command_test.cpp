@@ -42,6 +42,11 @@ class ZumenCommand : public ::testing::Test {
     user_ = std::move(user);
     ASSERT_TRUE(view_.commands().dispatch(ID_SYS_ZUMEN));
   }
+  // The document read with screen angle `angle`, its view showing it.
+  void screen_angle_read(double angle) {
+    doc_.m_Inf.m_dScreenAngle = angle;
+    view_.m_Gamen.SetAngle(angle);
+  }
   double view_angle() const {
     double angle = 0.0;
     view_.m_Gamen.GetAngle(angle);
@@ -59,7 +64,7 @@ class ZumenCommand : public ::testing::Test {
 };
 
 TEST_F(ZumenCommand, TheRotationShowsTheScreenAngleNegatedAndTurnsTheScreenOnOk) {
-  view_.m_Gamen.SetAngle(30.0);
+  screen_angle_read(30.0);
   run([](Z&, platform::DialogDriver& driver) {
     EXPECT_EQ(driver.shown(Z::kRotation), "-30");
     driver.type(Z::kRotation, "330");
@@ -73,7 +78,7 @@ TEST_F(ZumenCommand, TheRotationShowsTheScreenAngleNegatedAndTurnsTheScreenOnOk)
 }
 
 TEST_F(ZumenCommand, ANegativeAngleIsTruncatedTowardZero) {
-  view_.m_Gamen.SetAngle(-30.7);
+  screen_angle_read(-30.7);
   run([](Z&, platform::DialogDriver& driver) {
     EXPECT_EQ(driver.shown(Z::kRotation), "30");
     driver.cancel();
@@ -150,7 +155,7 @@ TEST_F(ZumenCommand, ATurnWithResultsAsksAndNoKeepsTheRotationAndTheResults) {
     doc_.m_DigitalMap.SetalCount(4);
     doc_.SetModifiedFlag(false);
     doc_.m_Inf.m_nScale = 500;
-    view_.m_Gamen.SetAngle(-30.0);
+    screen_angle_read(-30.0);
     prompt_.expect("Kestrow", "画面を回転すると計算結果は破棄されます。回転しますか？", answer,
                    platform::Buttons::YesNo);
     run([](Z&, platform::DialogDriver& driver) {
@@ -169,7 +174,7 @@ TEST_F(ZumenCommand, ATurnWithResultsAsksAndNoKeepsTheRotationAndTheResults) {
 
 TEST_F(ZumenCommand, WithResultsAndTheSameRotationNothingIsAsked) {
   doc_.m_DigitalMap.SetalCount(4);
-  view_.m_Gamen.SetAngle(-30.0);
+  screen_angle_read(-30.0);
   run([](Z&, platform::DialogDriver& driver) { return driver.ok(); });
   EXPECT_EQ(doc_.m_DigitalMap.GetalCount(), 4);
   EXPECT_TRUE(doc_.IsModified());
@@ -177,7 +182,7 @@ TEST_F(ZumenCommand, WithResultsAndTheSameRotationNothingIsAsked) {
 
 TEST_F(ZumenCommand, HugeOrNaNNumbersAreHeldToTheWholeNumbersTheDialogHolds) {
   doc_.m_Inf.m_dTabletTol = 1e300;
-  view_.m_Gamen.SetAngle(std::numeric_limits<double>::quiet_NaN());
+  screen_angle_read(std::numeric_limits<double>::quiet_NaN());
   run([](Z& d, platform::DialogDriver& driver) {
     EXPECT_EQ(d.m_nTabletTolerance, INT_MAX);
     EXPECT_EQ(d.m_nRotation, 0);
