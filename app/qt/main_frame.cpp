@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -28,6 +27,7 @@
 #include "app/core/kestrow_app.h"
 #include "app/core/menus.h"
 #include "app/core/view.h"
+#include "app/qt/one_page_print_dialog.h"
 #include "app/qt/child_frame.h"
 #include "app/qt/document_paper.h"
 #include "app/qt/window_menu_list.h"
@@ -183,12 +183,7 @@ void CMainFrame::print(PrintKind kind) {
   take_document_paper(child->document());
   auto prepare = [&] {
     if (kind != PrintKind::Dialog) return true;
-    QPrintDialog dialog(&device, this);
-    // The plot is one page: no range of pages to choose (setting the
-    // pages offers a range, so it goes first).
-    dialog.setMinMax(1, 1);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    device.setPrintRange(QPrinter::AllPages);
+    OnePagePrintDialog dialog(&device, this);
     return dialog.exec() == QDialog::Accepted;
   };
   if (!view.OnPreparePrinting(prepare)) return;

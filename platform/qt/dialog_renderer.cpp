@@ -1,5 +1,6 @@
 #include "platform/qt/dialog_renderer.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,6 +19,7 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/dialog_sections.h"
 
@@ -208,6 +210,7 @@ QWidget* DialogRenderer::make_widget(const Field& field) {
     }
     case FieldKind::Button: {
       auto* button = new QPushButton;
+      if (id == kIdCancel) button->installEventFilter(this);
       if (id == kIdOk) {
         button->setDefault(true);
         connect(button, &QPushButton::clicked, this, &DialogRenderer::accept);
@@ -297,9 +300,25 @@ bool DialogRenderer::texts_taken() {
 
 bool DialogRenderer::eventFilter(QObject* watched, QEvent* event) {
   // The focus that a message of the model's own takes away is no leaving.
-  if (event->type() == QEvent::FocusOut && model_calls_ == 0)
-    for (const auto& [id, w] : widgets_)
-      if (w == watched) commit_text(id);
+  if (event->type() == QEvent::FocusOut && model_calls_ == 0) {
+    QWidget* cancel = widget(kIdCancel);
+    if (watched == cancel && left_for_cancel_ != 0) {
+      // The focus goes on from Cancel without closing: the field was left.
+      commit_text(std::exchange(left_for_cancel_, 0));
+    } else {
+      for (const auto& [id, w] : widgets_) {
+        if (w != watched) continue;
+        // Cancel closes without checking the fields: a field left for the
+        // Cancel button (a click on it takes the focus first) is taken
+        // only when the focus goes on from there.
+        if (cancel != nullptr && QApplication::focusWidget() == cancel) {
+          left_for_cancel_ = id;
+        } else {
+          commit_text(id);
+        }
+      }
+    }
+  }
   return QDialog::eventFilter(watched, event);
 }
 
@@ -312,8 +331,13 @@ void DialogRenderer::accept() {
 }
 
 void DialogRenderer::reject() {
+  const int left = std::exchange(left_for_cancel_, 0);
   const ModelCall call(*this);
-  if (model_.press_cancel()) QDialog::reject();
+  if (model_.press_cancel()) {
+    QDialog::reject();
+  } else {
+    left_for_cancel_ = left;
+  }
 }
 
 void DialogRenderer::closeEvent(QCloseEvent* event) {

@@ -63,6 +63,9 @@ class DialogRenderer : public QDialog {
   int model_calls_ = 0;
   // Edits whose text changed since they were last left.
   std::set<int> edited_;
+  // The field the focus left for the Cancel button (0: none): taken when
+  // the focus goes on from Cancel, forgotten when Cancel closes.
+  int left_for_cancel_ = 0;
 };
 
 }  // namespace platform

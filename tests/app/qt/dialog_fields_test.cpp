@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -105,6 +107,65 @@ TEST_F(DialogFields, ADivisionCountOutOfRangeIsReportedWhileItIsTyped) {
     EXPECT_TRUE(dialog.press_close_box());
   }
 }
+
+// --- Cancel closes without checking the fields --------------------------
+
+// A field left out of range, reported on OK; then a click on ｷｬﾝｾﾙ (which
+// takes the focus from the field) closes the dialog without a message.
+struct CancelCase {
+  const char* dialog;
+  std::function<std::unique_ptr<platform::DialogModel>(platform::Prompt&)> make;
+  int field;
+  const char* typed;
+  const char* caption;
+  const char* message;
+  int reported_while_typed;  // messages before OK
+};
+
+std::ostream& operator<<(std::ostream& out, const CancelCase& c) { return out << c.dialog; }
+
+class CancelAfterAFieldOutOfRange : public DialogFields, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelAfterAFieldOutOfRange, ClosesWithNoMessage) {
+  const CancelCase& c = GetParam();
+  const std::unique_ptr<platform::DialogModel> dialog = c.make(prompt);
+  platform::DialogRenderer renderer(*dialog);
+  renderer.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&renderer));
+  QLineEdit* edit = edit_of(renderer, c.field);
+  edit->setFocus();
+  edit->clear();
+  for (int k = 0; k < c.reported_while_typed; ++k) prompt.expect(c.caption, c.message, Answer::Ok);
+  QTest::keyClicks(edit, c.typed);
+  prompt.expect(c.caption, c.message, Answer::Ok);
+  EXPECT_FALSE(click_ok(renderer));
+  ASSERT_EQ(prompt.pending(), 0u) << prompt.report();
+  ASSERT_EQ(QApplication::focusWidget(), edit);
+  bool rejected = false;
+  QObject::connect(&renderer, &QDialog::rejected, [&] { rejected = true; });
+  QTest::mouseClick(renderer.widget(platform::kIdCancel), Qt::LeftButton);
+  EXPECT_TRUE(rejected);
+  EXPECT_FALSE(renderer.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, CancelAfterAFieldOutOfRange,
+    ::testing::Values(
+        CancelCase{"conditions, irregular waves, 35 directions",
+                   [](platform::Prompt& p) {
+                     auto d = std::make_unique<CSys_Keisan>(p);
+                     d->m_nWaveType = 1;
+                     d->Open();
+                     return std::unique_ptr<platform::DialogModel>(std::move(d));
+                   },
+                   CSys_Keisan::kDirDivisions, "35", "計算条件", "0 から 30 の整数を入力してください。", 1},
+        CancelCase{"line selection, a coefficient of 1.5",
+                   [](platform::Prompt& p) {
+                     auto d = std::make_unique<CHansya>(p);
+                     d->Open();
+                     return std::unique_ptr<platform::DialogModel>(std::move(d));
+                   },
+                   CHansya::kCoefficientIds[0], "1.5", "線分選択", "0.00 から 1.00 の数値を入力してください。", 0}));
 
 // --- line selection: pictures, and a radio set by assistive technology ---
 

@@ -350,6 +350,7 @@ TEST_F(MainWindow, ThePrintDialogOffersNoPageRange) {
   view.printing.free_plot = [] {};
   bool shown = false, range = true;
   int first = 0, last = 0;
+  QStringList offered;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
@@ -357,6 +358,11 @@ TEST_F(MainWindow, ThePrintDialogOffersNoPageRange) {
     range = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
     first = dialog->minPage();
     last = dialog->maxPage();
+    // No widget of a page choice can be reached (Qt's names of them).
+    for (const char* name : {"printRange", "pagesRadioButton", "pagesLineEdit", "from", "to", "printCurrentPage",
+                             "printSelection", "pageSetCombo"})
+      for (QWidget* w : dialog->findChildren<QWidget*>(name))
+        if (w->isVisible() && w->isEnabled()) offered << name;
     dialog->reject();
   });
   frame_->print(CMainFrame::PrintKind::Dialog);
@@ -364,6 +370,7 @@ TEST_F(MainWindow, ThePrintDialogOffersNoPageRange) {
   EXPECT_FALSE(range);
   EXPECT_EQ(first, 1);
   EXPECT_EQ(last, 1);
+  EXPECT_TRUE(offered.isEmpty()) << offered.join(", ").toStdString();
 }
 
 }  // namespace
