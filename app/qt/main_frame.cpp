@@ -22,6 +22,7 @@
 #include <set>
 
 #include "app/core/app_globals.h"
+#include "app/core/document_close.h"
 #include "model/command_ids.h"
 #include "app/core/document_session.h"
 #include "app/core/kestrow_app.h"
@@ -133,11 +134,7 @@ void CMainFrame::bind_commands() {
       OpenDocumentFile(*path);
   });
   t.bind(ID_FILE_CLOSE, [this] {
-    if (CChildFrame* child = active_child()) {
-      for (CChildFrame* other : children())
-        if (other != child && other->shared_document() == child->shared_document()) other->close();
-      child->close();
-    }
+    if (CChildFrame* child = active_child()) close_document(child->document().IsModified(), closing(child->document()));
   }, needs_window);
   t.bind(ID_FILE_SAVE, [this] {
     if (CChildFrame* child = active_child()) save_document(child->document(), false);
@@ -305,16 +302,28 @@ bool CMainFrame::may_close(CChildFrame& frame) {
   return true;
 }
 
-bool CMainFrame::save_prompt(DocumentSession& document) {
-  switch (document.ask_save_changes(prompt_, application_title())) {
-    case platform::Answer::No:
-      return true;
-    case platform::Answer::Yes:
-      return save_document(document, false);
-    default:
-      return false;
-  }
+DocumentClose CMainFrame::closing(DocumentSession& document) {
+  return DocumentClose{
+      .ask = [this, &document] { return document.ask_save_changes(prompt_, application_title()); },
+      .save = [this, &document] { return save_document(document, false); },
+      .close_windows =
+          [this, &document] {
+            std::vector<CChildFrame*> windows;
+            for (CChildFrame* child : children())
+              if (&child->document() == &document) windows.push_back(child);
+            // Answered already: none of them asks again.
+            for (CChildFrame* child : windows) {
+              child->may_close = nullptr;
+              child->close();
+            }
+            QTimer::singleShot(0, this, [this] {
+              if (mdi_->subWindowList().isEmpty()) on_window_activated(nullptr);
+            });
+          },
+  };
 }
+
+bool CMainFrame::save_prompt(DocumentSession& document) { return changes_settled(true, closing(document)); }
 
 bool CMainFrame::save_document(DocumentSession& document, bool ask_name) {
   std::string path = document.path();

@@ -16,6 +16,7 @@
 class CChildFrame;
 class CVORN_WINView;
 class DocumentSession;
+struct DocumentClose;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -74,6 +75,8 @@ class CMainFrame : public QMainWindow {
   void attach_window_list();
   bool may_close(CChildFrame& frame);
   bool save_document(DocumentSession& document, bool ask_name);
+  // Closing the document: its save question, its save, its windows.
+  DocumentClose closing(DocumentSession& document);
   bool save_prompt(DocumentSession& document);
   std::string application_title() const;
   // The title of a document window, and the titles of all windows.

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/core/document_close.h"
 #include "app/core/sys_zumen_dialog.h"
 #include "app/core/view.h"
 #include "app/core/view_block_tools.h"
@@ -248,6 +249,19 @@ class TwoWindows : public ::testing::Test {
     }
     return placed;
   }
+  // ﾌｧｲﾙ → 閉じる in window 1, the save question answered `answer`; counts
+  // the saves and the closes of the document's windows.
+  bool close_document_answered(Answer answer) {
+    expect_box("Kestrow", "無題 への変更を保存しますか?", answer);
+    return close_document(doc_.IsModified(),
+                          DocumentClose{.ask = [this] {
+                                          return prompt_.ask("無題 への変更を保存しますか?", "Kestrow",
+                                                             platform::Buttons::YesNoCancel, platform::Icon::Warning);
+                                        },
+                                        .save = [this] { return ++saves, true; },
+                                        .close_windows = [this] { ++windows_closed; }});
+  }
+  int saves = 0, windows_closed = 0;
   // The plan is sound, saves, and opens again as it was saved.
   void saves_and_opens_again() {
     ASSERT_EQ(plan_reference_fault(doc_), std::nullopt) << *plan_reference_fault(doc_);
@@ -330,6 +344,9 @@ class TwoWindowRows : public TwoWindows, public ::testing::WithParamInterface<Ro
   Window& b() { return b_; }
   CVORN_WINDoc& doc() { return doc_; }
   using TwoWindows::PlacedValue;
+  using TwoWindows::close_document_answered;
+  using TwoWindows::saves;
+  using TwoWindows::windows_closed;
   using TwoWindows::compute_and_import;
   using TwoWindows::open_sample;
   using TwoWindows::placed_values;
@@ -521,6 +538,21 @@ const Row kRows[] = {
      [](T& t) {
        EXPECT_EQ(t.b().view.tool_state.m_BlockWork.GetCount(), 0) << "the candidate held a deleted line";
        EXPECT_EQ(t.b().mode(), find_entered_by(ID_SEN_ZOKUSEI_REN)->mode) << "back to the first step";
+     }},
+    {"CloseCancelledInTheSaveQuestionLeavesTheOtherWindowInItsTool", {},
+     [](T& t) {
+       t.b().command(ID_SEN_TUIKA);
+       t.b().click(0, 0);  // the anchor P is made
+       EXPECT_FALSE(t.close_document_answered(Answer::Cancel));
+       EXPECT_EQ(t.windows_closed, 0) << "every window stays";
+       t.b().click(30, 30);  // the line from P
+     },
+     2, 1, 0,
+     [](T& t) {
+       EXPECT_EQ(t.saves, 0);
+       EXPECT_TRUE(t.joined(t.point_at(0, 0), t.point_at(30, 30)));
+       EXPECT_TRUE(t.close_document_answered(Answer::No));
+       EXPECT_EQ(t.windows_closed, 1) << "closed only after the answer";
      }},
     {"ComputationFromTheOtherWindowLiesInTheTurnedFrame", [](T& t) { t.open_sample(); },
      [](T& t) {

@@ -14,6 +14,7 @@
 #include "app/core/app_globals.h"
 #include "app/core/menus.h"
 #include "app/core/view.h"
+#include "model/command_ids.h"
 #include "app/qt/child_frame.h"
 #include "app/qt/main_frame.h"
 #include "app/qt/qt_shell.h"
@@ -210,6 +211,31 @@ TEST_F(MainWindow, ClosingAModifiedDocumentAsksToSaveAndCancelKeepsItsWindow) {
   child->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(frame_->children().empty());
+  EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
+}
+
+// ﾌｧｲﾙ → 閉じる on a document with two windows: the question comes before
+// any window closes; キャンセル keeps both, the other one in its tool.
+TEST_F(MainWindow, CloseCancelledInTheSaveQuestionKeepsEveryWindowOfTheDocument) {
+  ASSERT_TRUE(frame_->OnFileNew());
+  frame_->show();
+  CChildFrame* first = frame_->active_child();
+  frame_->router().dispatch(ID_WINDOW_NEW);
+  ASSERT_EQ(frame_->children().size(), 2u);
+  ASSERT_NE(frame_->active_child(), first);
+  ASSERT_TRUE(first->view().commands().dispatch(ID_TEN_TUIKA));
+  const int tool_mode = first->view().tool_state.m_nToolMode;
+  first->document().SetModifiedFlag(true);
+  const std::string question = "無題1 への変更を保存しますか?";
+  prompt_.expect("Kestrow", question, platform::Answer::Cancel, platform::Buttons::YesNoCancel);
+  frame_->router().dispatch(ID_FILE_CLOSE);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(frame_->children().size(), 2u) << "no window of the document closed";
+  EXPECT_EQ(first->view().tool_state.m_nToolMode, tool_mode) << "the other window is still in its tool";
+  prompt_.expect("Kestrow", question, platform::Answer::No, platform::Buttons::YesNoCancel);
+  frame_->router().dispatch(ID_FILE_CLOSE);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(frame_->children().empty()) << "いいえ closes every window, asking once";
   EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
 }
 
