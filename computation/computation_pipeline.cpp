@@ -12,6 +12,7 @@
 #include "computation/plan_checks.h"
 #include "computation/result_import.h"
 #include "computation/zone_builder.h"
+#include "model/document_commit.h"
 #include "model/vorn_windoc.h"
 #include "platform/prompt.h"
 #include "platform/computation_lock.h"
@@ -147,7 +148,10 @@ void ComputationPipeline::Launch(std::unique_ptr<OwnedCalData> block, platform::
   m_pCalThreads = std::make_unique<CCalThreads>(std::move(block));
   const platform::DataPath& data = m_pCalThreads->Data();
   remove_old_results(data);
-  m_doc.PltDatClr();
+  DocumentCommit discard(m_doc, m_services.origin);
+  discard.discard_results();
+  discard.drawn_on_origin();
+  discard.apply();
   if (m_services.redraw) m_services.redraw();
   if (!platform::write_results_pending(data)) {
     Tell(kStatusNotCreated, kWaveCaption);
@@ -171,5 +175,5 @@ int ComputationPipeline::CalDat_Read() {
     m_services.prompt->tell(std::string(kRunningPrefix) + name + kRunningSuffix, kWaveCaption);
     return kNothingToImport;
   }
-  return import_result_file(m_doc, Angle(), *m_services.prompt);
+  return import_result_file(m_doc, Angle(), *m_services.prompt, m_services.origin);
 }

@@ -27,6 +27,9 @@ struct PipelineHost {
   std::shared_ptr<SolverPort> solvers;
   // The view's general redraw request; may be empty.
   std::function<void()> redraw;
+  // The view that runs the pipeline, the origin of its commits (it redraws
+  // itself through `redraw`); null for none.
+  const void* origin = nullptr;
 };
 
 // The road of one computation for one view: the two computation commands

@@ -118,7 +118,7 @@ void index_values(CVORN_WINDoc& doc) {
 
 }  // namespace
 
-int import_result_file(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt) {
+int import_result_file(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt, const void* origin) {
   using namespace pipeline_text;
   const std::string path = doc.GetPathName();
   const platform::DataPath data = platform::split_data_path(path);
@@ -158,16 +158,19 @@ int import_result_file(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt
     return kNothingToImport;
   }
 
-  store_values(doc, counts, *file);
-  drop_triangles(doc);
-  index_values(doc);
-  doc.calave_pos(angle);
+  // The origin view repaints itself after the import.
+  DocumentCommit edit(doc, origin);
+  edit.drawn_on_origin();
+  edit.results();
+  store_values(edit.doc(), counts, *file);
+  drop_triangles(edit.doc());
+  index_values(edit.doc());
+  edit.doc().calave_pos(angle);
+  // Every view shows the imported values; the save below clears the
+  // modified mark that the commit sets, unless it fails.
+  edit.apply();
   prompt.tell(kImportDone, kImportCaption, platform::Icon::Information);
-  if (!doc.OnSaveDocument(path)) {
-    // The document holds the imported values that are not on disk.
-    commit_unrefused_change(doc);
-    return kImported;
-  }
+  if (!doc.OnSaveDocument(path)) return kImported;
   if (!platform::write_results_imported(data)) prompt.tell(kStatusNotWritten, kStatusCaption);
   return kImported;
 }

@@ -15,5 +15,7 @@ inline constexpr int kImportedBefore = -3;
 // (screen angle `angle` in degrees), drops the old triangles and contours,
 // saves the document and then marks the results imported ("RT"). A result
 // file whose rows do not match its count line and the case file is refused
-// with a message and stays pending. Nothing here ends the program.
-int import_result_file(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt);
+// with a message and stays pending. Nothing here ends the program. The
+// values go in through one commit that tells every view of the document
+// but `origin`, which repaints itself.
+int import_result_file(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt, const void* origin = nullptr);

@@ -118,14 +118,14 @@ void AreaDeletionTool::delete_marked() {
   CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
   const int mode = t.m_nToolMode;
+  DocumentCommit edit(doc, &host_);
   if (mode == kContours || mode == kValues) {
-    if (mode == kContours) current_contours(doc).AreaDelData();
-    if (mode == kValues) doc.m_DigitalMap.AreaDelData();
+    if (mode == kContours) edit.contours(doc.m_Inf.m_nKind).AreaDelData();
+    if (mode == kValues) edit.digital_map().AreaDelData();
     entry_.drop();
-    commit_unrefused_change(doc, &host_);
+    edit.apply();
     return;
   }
-  DocumentCommit edit(doc, &host_);
   if (mode == kLines) delete_lines(doc, selected(t.m_nSelSen, t.m_nSelSenCount));
   // A point that a line ends at now stays (a line may have come since the
   // adjacency was built).

@@ -44,9 +44,11 @@ ToolAnswer AverageAreaTool::right_down(const platform::ViewEvent&) {
 void AverageAreaTool::close_area() {
   if (entry_.close() == nullptr) return;
   CVORN_WINDoc& doc = host_.document();
-  const int slot = add_average_area(doc, entry_.take());
+  DocumentCommit edit(doc, &host_);
+  edit.drawn_on_origin();
+  const int slot = add_average_area(edit, entry_.take());
   const CPolyLine* outline = doc.m_AveArea.PolygonAt(doc.m_AveArea.GetCount() - 1);
-  commit_unrefused_change(doc, &host_, false);
+  edit.apply();
   draw_result_layers_now(host_, [outline, slot](ResultLayers& layers, platform::DrawContext& dc) {
     layers.DrawPolyLine(dc, outline, 1, 0, 0);
     layers.DrawAverage(dc, slot, 1, kValueGreen);
@@ -61,10 +63,12 @@ void AverageAreaTool::release_area(CPointD world) {
   draw_result_layers_now(host_, [outline](ResultLayers& layers, platform::DrawContext& dc) {
     layers.DrawPolyLine(dc, outline, 1, 0, 0);
   });
-  doc.m_AveArea.DelAveArea(outline);
-  commit_unrefused_change(doc, &host_, false);
+  DocumentCommit edit(doc, &host_);
+  edit.drawn_on_origin();
+  edit.average_areas().DelAveArea(outline);
   draw_result_layers_now(
       host_, [slot](ResultLayers& layers, platform::DrawContext& dc) { layers.DrawAverage(dc, slot, 1, kBlack); });
-  doc.m_AveArea.DelAveragePos(slot);
+  edit.average_areas().DelAveragePos(slot);
+  edit.apply();
   repaint_over_erased_text(host_);
 }

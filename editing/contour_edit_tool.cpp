@@ -46,8 +46,9 @@ void ContourEditTool::insert_contour(CPointD at) {
   CVORN_WINDoc& doc = host_.document();
   const std::optional<double> level = contour_level_at(doc, at);
   if (!level) return;
-  show_or_trace_contour(doc, *level);
-  commit_unrefused_change(doc, &host_);
+  DocumentCommit edit(doc, &host_);
+  show_or_trace_contour(edit, *level);
+  edit.apply();
 }
 
 void ContourEditTool::mark_run(CPointD at) {
@@ -78,6 +79,7 @@ void ContourEditTool::delete_marked_runs() {
     host_.redraw();
     return;
   }
-  group.PolyDelData();
-  commit_unrefused_change(doc, &host_);
+  DocumentCommit edit(doc, &host_);
+  edit.contours(CContPara::Slot(doc.m_Inf.m_nKind)).PolyDelData();
+  edit.apply();
 }

@@ -62,8 +62,8 @@ ImportResult import_jkn_text(CVORN_WINDoc& doc, std::string_view text, platform:
   }
   ImportResult result{ImportOutcome::Applied, draft.PointsAdded(), static_cast<int>(draft.LinesAdded().size()),
                       draft.VerticesTaken(), true};
-  draft.CommitTo(doc);
-  doc.PltDatClr();
+  // The plan is new: the results go with it.
+  draft.CommitTo(doc, true);
   return result;
 }
 

@@ -51,8 +51,9 @@ class PlanDraft {
   const std::vector<int>& LinesAdded() const { return m_nLinesAdded; }
 
   // Writes what the draft changed into the document as one commit (the
-  // slots that differ, the settings and the computation area).
-  void CommitTo(CVORN_WINDoc& doc);
+  // slots that differ, the settings and the computation area), the results
+  // discarded with it when `discard_results`.
+  void CommitTo(CVORN_WINDoc& doc, bool discard_results = false);
 
   CVorn_Inf m_Inf;
   CSokuten m_Sokuten;

@@ -52,40 +52,45 @@ void ResultMarkTool::draw_incident(int mark, bool erase) {
 }
 
 void ResultMarkTool::move_frame(CPointD to) {
-  CVORN_WINDoc& doc = host_.document();
+  DocumentCommit edit(host_.document(), &host_);
+  edit.drawn_on_origin();
   draw([](ResultLayers& layers, platform::DrawContext& dc) { layers.ZWakuDisp(dc, 1); });
-  doc.m_Inf.m_dFrameCenterX = to.x;
-  doc.m_Inf.m_dFrameCenterY = to.y;
+  edit.doc().m_Inf.m_dFrameCenterX = to.x;
+  edit.doc().m_Inf.m_dFrameCenterY = to.y;
   draw([](ResultLayers& layers, platform::DrawContext& dc) { layers.ZWakuDisp(dc, 1); });
-  commit_unrefused_change(doc, &host_, false);
+  edit.apply();
 }
 
 void ResultMarkTool::place_north(CPointD at) {
-  CVORN_WINDoc& doc = host_.document();
+  DocumentCommit edit(host_.document(), &host_);
+  edit.drawn_on_origin();
   draw([](ResultLayers& layers, platform::DrawContext& dc) { layers.JihokuDisp(dc, 1, 0); });
-  doc.m_Inf.m_ptNorth = at;
+  edit.doc().m_Inf.m_ptNorth = at;
   draw([](ResultLayers& layers, platform::DrawContext& dc) { layers.JihokuDisp(dc, 1, 1); });
-  commit_unrefused_change(doc, &host_, false);
+  edit.apply();
   repaint_over_erased_text(host_);
 }
 
 void ResultMarkTool::OnJihokuSyoukyo() {
-  CVORN_WINDoc& doc = host_.document();
+  DocumentCommit edit(host_.document(), &host_);
+  edit.drawn_on_origin();
   draw([](ResultLayers& layers, platform::DrawContext& dc) { layers.JihokuDisp(dc, 1, 0); });
-  doc.m_Inf.m_ptNorth = CPointD(kNorthNotPlaced, kNorthNotPlaced);
+  edit.doc().m_Inf.m_ptNorth = CPointD(kNorthNotPlaced, kNorthNotPlaced);
   // Unsetting is a change of the drawing: closing must not lose it.
-  commit_unrefused_change(doc, &host_, false);
+  edit.apply();
   repaint_over_erased_text(host_);
 }
 
 void ResultMarkTool::add_incident(CPointD at) {
-  CVORN_WINDoc& doc = host_.document();
-  if (!add_incident_mark(doc.m_Inf, at)) {
+  DocumentCommit edit(host_.document(), &host_);
+  edit.drawn_on_origin();
+  if (!add_incident_mark(edit.doc().m_Inf, at)) {
+    edit.refuse();
     host_.prompt().tell(kIncidentLimitText, kIncidentCaption, platform::Icon::Warning);
     return;
   }
-  draw_incident(doc.m_Inf.m_nIncidentCount - 1);
-  commit_unrefused_change(doc, &host_, false);
+  draw_incident(edit.doc().m_Inf.m_nIncidentCount - 1);
+  edit.apply();
 }
 
 void ResultMarkTool::move_incident(CPointD at) {
@@ -101,19 +106,22 @@ void ResultMarkTool::move_incident(CPointD at) {
     return;
   }
   const int mark = t.m_nPickNyusya;
+  DocumentCommit edit(doc, &host_);
+  edit.drawn_on_origin();
   draw_incident(mark, true);
-  doc.m_Inf.m_ptIncident[mark] = at;
+  edit.doc().m_Inf.m_ptIncident[mark] = at;
   draw_incident(mark);
-  commit_unrefused_change(doc, &host_, false);
+  edit.apply();
   repaint_over_erased_text(host_);
 }
 
 void ResultMarkTool::delete_incident(CPointD at) {
-  CVORN_WINDoc& doc = host_.document();
-  const int nearest = doc.SelNyusya(at.x, at.y);
+  const int nearest = host_.document().SelNyusya(at.x, at.y);
   if (nearest < 0) return;
+  DocumentCommit edit(host_.document(), &host_);
+  edit.drawn_on_origin();
   draw_incident(nearest, true);
-  delete_incident_mark(doc.m_Inf, nearest);
-  commit_unrefused_change(doc, &host_, false);
+  delete_incident_mark(edit.doc().m_Inf, nearest);
+  edit.apply();
   repaint_over_erased_text(host_);
 }

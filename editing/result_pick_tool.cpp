@@ -44,9 +44,11 @@ void ResultPickTool::pick_base_point(CPointD at) {
   const int value = doc.m_DigitalMap.SelDigitalMap(at.x, at.y, doc.m_ContPara.GetMaxLength());
   if (value < 0) return;
   host_.tools().m_nPickMesh = value;
-  doc.m_DigitalMap.SetKijyunP(doc.m_DigitalMap.GetValue(value).GetPoint());
-  SetDigitalMap(doc);
-  commit_unrefused_change(doc, &host_);
+  DocumentCommit edit(doc, &host_);
+  CDigitalMap& map = edit.digital_map();
+  map.SetKijyunP(map.GetValue(value).GetPoint());
+  SetDigitalMap(map, doc.m_CalArea);
+  edit.apply();
 }
 
 void ResultPickTool::toggle_value(CPointD at) {
@@ -54,23 +56,28 @@ void ResultPickTool::toggle_value(CPointD at) {
   const int value = doc.m_DigitalMap.SelDigitalMap(at.x, at.y, doc.m_ContPara.GetMaxLength());
   if (value < 0) return;
   const bool hidden = doc.m_DigitalMap.GetDrawFlag(value) == 0;
-  doc.m_DigitalMap.SetDrawFlag(value, hidden ? 1 : 0);
+  DocumentCommit edit(doc, &host_);
+  edit.drawn_on_origin();
+  edit.digital_map().SetDrawFlag(value, hidden ? 1 : 0);
   draw([value, hidden](ResultLayers& layers, platform::DrawContext& dc) {
     // A hidden value is drawn in black over its text; its mesh mark comes
     // back over it.
     layers.DrawDigital(dc, value, 1);
     if (!hidden) layers.DrawMesh(dc, value, 1, 1);
   });
-  commit_unrefused_change(doc, &host_, false);
+  edit.apply();
   if (!hidden) repaint_over_erased_text(host_);
 }
 
 void ResultPickTool::toggle_label(CPointD at) {
   CVORN_WINDoc& doc = host_.document();
-  CContGroup& group = doc.m_ContGroup[doc.m_Inf.m_nKind == 0 ? 0 : 1];
+  const int slot = doc.m_Inf.m_nKind == 0 ? 0 : 1;
   int line = -1, segment = -1;
-  group.CoLineSearch(at.x, at.y, doc.m_ContPara.GetMaxLength(), line, segment);
+  doc.m_ContGroup[slot].CoLineSearch(at.x, at.y, doc.m_ContPara.GetMaxLength(), line, segment);
   if (line < 0 || segment < 0) return;
+  DocumentCommit edit(doc, &host_);
+  edit.drawn_on_origin();
+  CContGroup& group = edit.contours(slot);
   CContPoint start = group.PGetContPoint(line, segment);
   start.m_nLabel = start.m_nLabel == 1 ? 0 : 1;
   group.PSetContPoint(line, segment, start);
@@ -78,6 +85,6 @@ void ResultPickTool::toggle_label(CPointD at) {
   const double z = group.PGetZ(line);
   const int colour = start.m_nLabel == 1 ? kWhite : kBlack;
   draw([&](ResultLayers& layers, platform::DrawContext& dc) { layers.HeightDisp(dc, start.m_pt, end, z, 1, colour, 0); });
-  commit_unrefused_change(doc, &host_, false);
+  edit.apply();
   if (colour == kBlack) repaint_over_erased_text(host_);
 }

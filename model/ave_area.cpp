@@ -16,6 +16,22 @@ CAveArea::CAveArea() {
   NewMemAvePos();
 }
 
+CAveArea::CAveArea(const CAveArea& other)
+    : m_nMyCount(other.m_nMyCount),
+      m_nMyMaxCount(other.m_nMyMaxCount),
+      m_nStep(other.m_nStep),
+      m_pAverage(other.m_pAverage),
+      m_pAvePos(other.m_pAvePos) {
+  m_polygons.reserve(other.m_polygons.size());
+  for (const std::unique_ptr<CPolyLine>& p : other.m_polygons)
+    m_polygons.push_back(p ? std::make_unique<CPolyLine>(*p) : nullptr);
+}
+
+CAveArea& CAveArea::operator=(const CAveArea& other) {
+  if (this != &other) *this = CAveArea(other);
+  return *this;
+}
+
 void CAveArea::DelAveArea(const CPolyLine* polygon) {
   if (polygon == nullptr) return;
   auto it = std::find_if(m_polygons.begin(), m_polygons.end(),

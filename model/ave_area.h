@@ -19,6 +19,11 @@ class ArchiveWriter;
 class CAveArea {
  public:
   CAveArea();
+  // Copies own copies of the polygons.
+  CAveArea(const CAveArea& other);
+  CAveArea& operator=(const CAveArea& other);
+  CAveArea(CAveArea&&) = default;
+  CAveArea& operator=(CAveArea&&) = default;
 
   // The polygon list. A null entry stands for a missing polygon.
   int GetCount() const { return static_cast<int>(m_polygons.size()); }

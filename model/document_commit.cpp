@@ -56,6 +56,42 @@ std::vector<long> DocumentCommit::blocks() const {
   return ids;
 }
 
+CAveArea& DocumentCommit::average_areas() {
+  results_.keep(doc_.Results(), ResultPart::Averages);
+  return doc_.m_AveArea;
+}
+
+CDigitalMap& DocumentCommit::digital_map() {
+  results_.keep(doc_.Results(), ResultPart::DigitalMap);
+  return doc_.m_DigitalMap;
+}
+
+CContPara& DocumentCommit::contour_parameters() {
+  results_.keep(doc_.Results(), ResultPart::ContourParameters);
+  return doc_.m_ContPara;
+}
+
+CTriLine& DocumentCommit::triangle_lines() {
+  results_.keep(doc_.Results(), ResultPart::TriangleLines);
+  return doc_.m_TriLine;
+}
+
+CContGroup& DocumentCommit::contours(int slot) {
+  const int kept = slot == 0 ? 0 : 1;
+  results_.keep(doc_.Results(), kept == 0 ? ResultPart::ContoursKd : ResultPart::ContoursHeight);
+  return doc_.m_ContGroup[kept];
+}
+
+CTriangleTable& DocumentCommit::triangles() {
+  results_.keep(doc_.Results(), ResultPart::Triangles);
+  return doc_.m_Triangles;
+}
+
+ResultParts DocumentCommit::results() {
+  results_.keep_all(doc_.Results());
+  return doc_.Results();
+}
+
 void DocumentCommit::close() {
   open_ = false;
   std::vector<DocumentCommit*>& commits = doc_.m_OpenCommits;
@@ -73,6 +109,8 @@ void DocumentCommit::yield_to(const DocumentCommit& later) {
     std::erase_if(blocks_, [&id = id](const auto& b) { return b.first == id; });
   if (later.doc_.m_Inf != later.inf_) inf_yielded_ = true;
   if (later.doc_.m_CalArea != later.area_) area_yielded_ = true;
+  results_.forget_parts_of(later.results_);
+  if (later.discard_results_) results_.forget_all();
 }
 
 bool DocumentCommit::references_hold() const {
@@ -112,7 +150,7 @@ bool DocumentCommit::apply() {
   close();
   for (DocumentCommit* earlier : doc_.m_OpenCommits) earlier->yield_to(*this);
   if (discard_results_) doc_.PltDatClr();
-  doc_.SetModifiedFlag();
+  if (marks_modified_) doc_.SetModifiedFlag();
   doc_.TellViews(DocumentChange{origin_, repaint_origin_});
   return true;
 }
@@ -130,6 +168,7 @@ void DocumentCommit::refuse() {
     doc_.m_Block.Restore(it->first, it->second.index, it->second.record.get());
   if (!inf_yielded_) doc_.m_Inf = inf_;
   if (!area_yielded_) doc_.m_CalArea = area_;
+  results_.put_back(doc_.Results());
   close();
 }
 
@@ -138,9 +177,3 @@ CommandOrigin::CommandOrigin(CVORN_WINDoc& doc, const void* origin) : doc_(doc),
 }
 
 CommandOrigin::~CommandOrigin() { doc_.m_pCommandOrigin = previous_; }
-
-void commit_unrefused_change(CVORN_WINDoc& doc, const void* origin, bool repaint_origin) {
-  DocumentCommit commit(doc, origin);
-  if (!repaint_origin) commit.drawn_on_origin();
-  commit.apply();
-}

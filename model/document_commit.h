@@ -19,8 +19,9 @@
 //  - Refused (or dropped while open), it puts back only its own records: a
 //    record another commit wrote meanwhile stays.
 // The result parts (values, triangles, contours, digital map, averaging
-// areas) and the marks are written by commands that never refuse; their
-// commit marks and tells, and keeps no before-state of them.
+// areas) are written through the commit's accessors, which keep the
+// before-state of each part on its first use; the marks live in the
+// settings record. A refusal puts them back like the plan's records.
 
 #include <map>
 #include <memory>
@@ -31,6 +32,7 @@
 #include "model/cal_area.h"
 #include "model/document_view.h"
 #include "model/line.h"
+#include "model/result_before.h"
 #include "model/sokuten.h"
 #include "model/vorn_inf.h"
 
@@ -51,6 +53,20 @@ class DocumentCommit final : SlotJournal<CSokutenZokusei>, SlotJournal<CLineZoku
   void discard_results() { discard_results_ = true; }
   // The origin view has drawn the change already: it is not repainted.
   void drawn_on_origin() { repaint_origin_ = false; }
+  // A change the user does not save as an edit (a figure a print keeps):
+  // the document's modified mark stays as it was.
+  void leave_unmodified() { marks_modified_ = false; }
+
+  // The result parts to write; each keeps its before-state on first use.
+  CAveArea& average_areas();
+  CDigitalMap& digital_map();
+  CContPara& contour_parameters();
+  CTriLine& triangle_lines();
+  // Slot 0 Kd, 1 the real wave height.
+  CContGroup& contours(int slot);
+  CTriangleTable& triangles();
+  // Every result part at once (a computation, an import).
+  ResultParts results();
 
   // Checks, marks the document modified and tells its views; a broken
   // reference refuses the commit (with a message) and gives false.
@@ -83,12 +99,14 @@ class DocumentCommit final : SlotJournal<CSokutenZokusei>, SlotJournal<CLineZoku
   bool open_ = true;
   bool discard_results_ = false;
   bool repaint_origin_ = true;
+  bool marks_modified_ = true;
   std::map<int, CSokutenZokusei> points_;
   std::map<int, CLineZokusei> lines_;
   // In the order first changed.
   std::vector<std::pair<long, BlockBefore>> blocks_;
   CVorn_Inf inf_;
   CCalArea area_;
+  ResultBefore results_;
   // A later commit changed the record: this one no longer puts it back.
   bool inf_yielded_ = false;
   bool area_yielded_ = false;
@@ -109,7 +127,3 @@ class CommandOrigin {
   CVORN_WINDoc& doc_;
   const void* previous_;
 };
-
-// Marks the document modified and tells its views, for a change that keeps
-// no before-state (the results and marks).
-void commit_unrefused_change(CVORN_WINDoc& doc, const void* origin = nullptr, bool repaint_origin = true);

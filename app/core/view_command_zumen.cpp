@@ -81,6 +81,6 @@ void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaul
   exchange_zumen(Exchange::FromDialog, doc.m_Inf, dlg);
   if (turns) doc.m_Inf.m_dScreenAngle = -dlg.m_nRotation;
   doc.m_Inf.CalFrameSize();
-  cal_ave(doc);
+  cal_ave(commit.average_areas(), doc);
   commit.apply();
 }

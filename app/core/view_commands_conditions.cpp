@@ -91,7 +91,7 @@ void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, platform::Dialog
       restore_computation_conditions(doc.m_Inf, conditions);
     }
   }
-  cal_ave(doc);
+  cal_ave(commit.average_areas(), doc);
   commit.apply();
 }
 

@@ -81,7 +81,7 @@ void bind_view_result_commands(CVORN_WINView& view, platform::Prompt& prompt,
   });
   view.commands().bind(ID_DGMAP_ZENKINYUM, [&view, &prompt, computation, shared] {
     const int imported = computation->import_results();
-    finish(view, OnDgmapZenkinyum(*view.GetDocument(), view, imported, prompt, shared->dialogs));
+    run_changing(view, [&] { return OnDgmapZenkinyum(*view.GetDocument(), view, imported, prompt, shared->dialogs); });
   });
   view.commands().bind(ID_DGMAP_ZENKINYUZ, [&view, &prompt, computation, shared] {
     const int imported = computation->import_results();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "model/document_commit.h"
 #include "model/vorn_windoc.h"
 
 namespace {
@@ -14,18 +15,21 @@ double average_in(const CVORN_WINDoc& doc, const CPolyLine* polygon) {
 
 }  // namespace
 
-void cal_ave(CVORN_WINDoc& doc) {
+void cal_ave(CVORN_WINDoc& doc) { cal_ave(doc.m_AveArea, doc); }
+
+void cal_ave(CAveArea& areas, const CVORN_WINDoc& doc) {
   const int method = doc.m_Inf.m_nAveMethod;
-  if (doc.m_DigitalMap.GetmsCount() <= 0 || doc.m_AveArea.GetCount() == 0 || method == 0) return;
-  for (int i = 0; i < doc.m_AveArea.GetCount(); ++i) {
-    const CPolyLine* polygon = doc.m_AveArea.PolygonAt(i);
+  if (doc.m_DigitalMap.GetmsCount() <= 0 || areas.GetCount() == 0 || method == 0) return;
+  for (int i = 0; i < areas.GetCount(); ++i) {
+    const CPolyLine* polygon = areas.PolygonAt(i);
     if (!CAveArea::IsArea(polygon)) continue;
-    doc.m_AveArea.SetAverage(i, average_in(doc, polygon));
+    areas.SetAverage(i, average_in(doc, polygon));
   }
 }
 
-int add_average_area(CVORN_WINDoc& doc, std::unique_ptr<CPolyLine> polygon) {
-  CAveArea& areas = doc.m_AveArea;
+int add_average_area(DocumentCommit& edit, std::unique_ptr<CPolyLine> polygon) {
+  CAveArea& areas = edit.average_areas();
+  const CVORN_WINDoc& doc = edit.doc();
   const CPolyLine* added = polygon.get();
   areas.AddAveArea(std::move(polygon));
   if (areas.GetmyCount() >= areas.GetmyMaxCount()) {

@@ -4,13 +4,17 @@
 
 #include <memory>
 
+class CAveArea;
 class CPolyLine;
 class CVORN_WINDoc;
+class DocumentCommit;
 
 // Recomputes the mean or root-mean-square value of every averaging area of
 // at least 4 points for the result kind and method of the settings; areas
 // of fewer points keep their value. Nothing happens without mesh values,
 // without areas or with the method 0.
+void cal_ave(CAveArea& areas, const CVORN_WINDoc& doc);
+// The same for the document's own areas.
 void cal_ave(CVORN_WINDoc& doc);
 
 // Hands a closed polygon (world metres) to the averaging areas, which own
@@ -19,4 +23,4 @@ void cal_ave(CVORN_WINDoc& doc);
 // with results (mesh values) the area's value is computed at once. Without
 // results the area has no value until the next recomputation gives it one.
 // Returns the slot.
-int add_average_area(CVORN_WINDoc& doc, std::unique_ptr<CPolyLine> polygon);
+int add_average_area(DocumentCommit& edit, std::unique_ptr<CPolyLine> polygon);

@@ -81,7 +81,11 @@ CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultToolRequests& view, int im
     extra.clear();
     return CommandOutcome{true, false};
   }
-  CContPara& para = doc.m_ContPara;
+  // The parameters, triangles and contours are written whole in one commit;
+  // the views are told once, after the contours are switched on.
+  DocumentCommit edit(doc);
+  const ResultParts results = edit.results();
+  CContPara& para = results.contPara;
   para.SetZ1(kind, dialog.m_dDispMin);
   para.SetZ2(kind, dialog.m_dDispMax);
   para.SetClrR1(kind, dialog.m_dColourMin);
@@ -96,22 +100,30 @@ CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultToolRequests& view, int im
   try {
     if (fresh) {
       const platform::WaitCursorScope busy(wait);
-      if (Cal_Triangle(doc, screen, progress) == -1) return {};
+      if (Cal_Triangle(doc, screen, progress) == -1) {
+        // The parameters taken from the dialog stay.
+        edit.apply();
+        return {};
+      }
     }
     triangulating = false;
-    if (Cal_Contour(doc, kind, progress) == -1) return {};
+    if (Cal_Contour(doc, kind, progress) == -1) {
+      edit.apply();
+      return {};
+    }
   } catch (const std::bad_alloc&) {
     // A triangulation cut short leaves no triangles; the old contour lines
     // stay, as the new ones are built apart.
     if (triangulating) {
-      doc.m_TriLine.SetmyCount(0);
-      doc.m_TriLine.DelMemTriLine();
-      doc.m_Triangles.Clear();
+      results.triLine.SetmyCount(0);
+      results.triLine.DelMemTriLine();
+      results.triangles.Clear();
     }
+    edit.apply();
     prompt.tell(pipeline_text::kOutOfMemory, kContourCaption, platform::Icon::Exclamation);
     return CommandOutcome{true, false};
   }
-  commit_unrefused_change(doc);
   if (doc.m_Inf.m_nDispFlag < 2) doc.m_Inf.m_nDispFlag += 2;
+  edit.apply();
   return CommandOutcome{true, false};
 }

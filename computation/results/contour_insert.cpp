@@ -8,6 +8,7 @@
 #include "computation/results/contour_edit.h"
 #include "model/cont_para.h"
 #include "model/rounding.h"
+#include "model/document_commit.h"
 #include "model/vorn_windoc.h"
 
 namespace {
@@ -59,9 +60,10 @@ std::optional<double> contour_level_at(const CVORN_WINDoc& doc, CPointD at) {
   return ymarume(a * at.x + b * at.y + c0, 2);
 }
 
-void show_or_trace_contour(CVORN_WINDoc& doc, double level) {
+void show_or_trace_contour(DocumentCommit& edit, double level) {
+  CVORN_WINDoc& doc = edit.doc();
   const int kind = CContPara::Slot(doc.m_Inf.m_nKind);
-  CContGroup& group = doc.m_ContGroup[kind];
+  CContGroup& group = edit.contours(kind);
   bool found = false;
   for (int i = 0; i < group.GetmyCount(); ++i) {
     if (std::fabs(group.PGetZ(i) - level) > kSameLevel) continue;

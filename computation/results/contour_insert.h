@@ -9,6 +9,7 @@
 #include "model/point.h"
 
 class CVORN_WINDoc;
+class DocumentCommit;
 
 // The level of the current result kind at `at` (computation frame), rounded
 // to 2 decimals, from the plane through the three corners of the triangle
@@ -20,4 +21,4 @@ std::optional<double> contour_level_at(const CVORN_WINDoc& doc, CPointD at);
 // The contour lines of `level` of the current result kind: where the group
 // holds lines of that level (within 0.0001), every hidden vertex of them is
 // made visible; otherwise the level is traced and its lines appended.
-void show_or_trace_contour(CVORN_WINDoc& doc, double level);
+void show_or_trace_contour(DocumentCommit& edit, double level);

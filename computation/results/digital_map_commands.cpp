@@ -13,8 +13,14 @@ namespace {
 
 bool has_mesh_values(const CVORN_WINDoc& doc) { return doc.m_DigitalMap.GetmsCount() > 0; }
 
-void digital_map_display_on(CVORN_WINDoc& doc) {
-  if (doc.m_Inf.m_nDispFlag == 0 || doc.m_Inf.m_nDispFlag == 2) doc.m_Inf.m_nDispFlag += 1;
+void digital_map_display_on(CVorn_Inf& inf) {
+  if (inf.m_nDispFlag == 0 || inf.m_nDispFlag == 2) inf.m_nDispFlag += 1;
+}
+
+// The intervals the user gave go to the digital map.
+void take_intervals(DocumentCommit& edit, const CDGmapDlg& dialog) {
+  edit.digital_map().SetPitch_Y(dialog.m_dIntervalX);
+  edit.digital_map().SetPitch_T(dialog.m_dIntervalY);
 }
 
 bool digital_map_on(const CVORN_WINDoc& doc) { return doc.m_Inf.m_nDispFlag == 1 || doc.m_Inf.m_nDispFlag == 3; }
@@ -44,15 +50,15 @@ std::unique_ptr<CDGmapDlg> ask_intervals(CVORN_WINDoc& doc, ResultToolRequests& 
   }
   dialog->Open();
   if (!platform::run_dialog(dialogs, *dialog)) return nullptr;
-  doc.m_DigitalMap.SetPitch_Y(dialog->m_dIntervalX);
-  doc.m_DigitalMap.SetPitch_T(dialog->m_dIntervalY);
   return dialog;
 }
 
 CommandOutcome averaging_mode(CVORN_WINDoc& doc, ResultToolRequests& view, int mode) {
   view.enter_tool_mode(mode);
   if (doc.m_Inf.m_nAveMethod != 0) return {};
-  doc.m_Inf.m_nAveMethod = 1;
+  DocumentCommit edit(doc);
+  edit.doc().m_Inf.m_nAveMethod = 1;
+  edit.apply();
   return CommandOutcome{true, false};
 }
 
@@ -62,10 +68,14 @@ CommandOutcome OnDgmapZenkinyum(CVORN_WINDoc& doc, ResultToolRequests& view, int
                                 platform::DialogRunner* dialogs) {
   if (import_result == -2 || !has_mesh_values(doc)) return {};
   view.digital_map_hand_over().m_nDgmapInput = 0;
-  if (!ask_intervals(doc, view, prompt, dialogs)) return {};
+  const std::unique_ptr<CDGmapDlg> dialog = ask_intervals(doc, view, prompt, dialogs);
+  if (!dialog) return {};
+  DocumentCommit edit(doc);
+  take_intervals(edit, *dialog);
   view.enter_tool_mode(kModeDigitalMapBase);
   view.drop_picked_mesh();
-  digital_map_display_on(doc);
+  digital_map_display_on(edit.doc().m_Inf);
+  edit.apply();
   return CommandOutcome{true, false};
 }
 
@@ -79,10 +89,13 @@ CommandOutcome OnDgmapZenkinyuz(CVORN_WINDoc& doc, ResultToolRequests& view, int
   const double far_y = p * (doc.m_CalArea.GetMeshCountY() - 1);
   hand_over.m_DgmapAreaLower = CPointD(std::min(0.0, far_x), std::min(0.0, far_y));
   hand_over.m_DgmapAreaUpper = CPointD(std::max(0.0, far_x), std::max(0.0, far_y));
-  if (!ask_intervals(doc, view, prompt, dialogs)) return {};
-  SetDigitalMap(doc);
-  digital_map_display_on(doc);
-  commit_unrefused_change(doc);
+  const std::unique_ptr<CDGmapDlg> dialog = ask_intervals(doc, view, prompt, dialogs);
+  if (!dialog) return {};
+  DocumentCommit edit(doc);
+  take_intervals(edit, *dialog);
+  SetDigitalMap(edit.digital_map(), doc.m_CalArea);
+  digital_map_display_on(edit.doc().m_Inf);
+  edit.apply();
   view.drop_picked_mesh();
   return CommandOutcome{true, false};
 }

@@ -16,15 +16,16 @@ void walk(double base, double step, double lower, double upper, Visit visit) {
 
 }  // namespace
 
-bool SetDigitalMap(CVORN_WINDoc& doc) {
-  CDigitalMap& map = doc.m_DigitalMap;
+bool SetDigitalMap(CVORN_WINDoc& doc) { return SetDigitalMap(doc.m_DigitalMap, doc.m_CalArea); }
+
+bool SetDigitalMap(CDigitalMap& map, const CCalArea& area) {
   const CPointD base = map.GetKijyunP();
   const double across = map.GetPitch_Y();
   const double up = map.GetPitch_T();
-  const double p = doc.m_CalArea.GetMeshPitch();
+  const double p = area.GetMeshPitch();
   if (base.x > 99999999.9 || base.y > 99999999.9 || !(across > 0.0) || !(up > 0.0) || !(p > 0.0)) return false;
-  const double far_x = p * (doc.m_CalArea.GetMeshCountX() - 1);
-  const double far_y = p * (doc.m_CalArea.GetMeshCountY() - 1);
+  const double far_x = p * (area.GetMeshCountX() - 1);
+  const double far_y = p * (area.GetMeshCountY() - 1);
   for (int i = 0; i < map.GetmsCount(); ++i) map.SetDrawFlag(i, 0);
   walk(base.y, up, std::min(0.0, far_y), std::max(0.0, far_y), [&](double y) {
     walk(base.x, across, std::min(0.0, far_x), std::max(0.0, far_x), [&](double x) {
