@@ -6,6 +6,7 @@
 #include "display/plot_display_list.h"
 #include "display/plot_replay.h"
 #include "model/cal_area.h"
+#include "model/document_commit.h"
 #include "model/line_role.h"
 #include "model/vorn_windoc.h"
 #include "platform/files.h"
@@ -38,6 +39,23 @@ int write_and_read_back(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplay
 
 }  // namespace
 
+namespace {
+
+// The legend count and file name the writer keeps in the settings go in
+// through a commit that tells every view (the screen's frame mark draws the
+// legend box at the count) and, as a print is no edit, leaves the modified
+// mark as it was. Nothing happens when both hold their values already.
+void keep_plot_fields(CVORN_WINDoc& doc, int legend_count, const std::string& file_name) {
+  if (doc.m_Inf.m_nLegendCount == legend_count && doc.m_Inf.m_strFileName == file_name) return;
+  DocumentCommit edit(doc, nullptr);
+  edit.leave_unmodified();
+  edit.doc().m_Inf.m_nLegendCount = legend_count;
+  edit.doc().m_Inf.m_strFileName = file_name;
+  edit.apply();
+}
+
+}  // namespace
+
 std::vector<int> plot_legend(const CVORN_WINDoc& doc) {
   std::array<int, kLineTypeCount> count{};
   for (int b = 0; b < doc.m_Block.GetCount(); ++b) {
@@ -59,20 +77,20 @@ std::vector<int> plot_legend(const CVORN_WINDoc& doc) {
 }
 
 int plt_build_file(CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& fp, std::string& why) {
-  CVorn_Inf& inf = doc.m_Inf;
+  const CVorn_Inf& inf = doc.m_Inf;
   if (inf.m_nFrameWidth < 1 || inf.m_nFrameHeight < 1) {
     why = "図枠の幅または高さが1mm未満のため、作図データを作成できません。";
     return -1;
   }
   const std::vector<int> legend = plot_legend(doc);
-  inf.m_nLegendCount = static_cast<int>(legend.size());
-  const int count = inf.m_nLegendCount;
+  const int count = static_cast<int>(legend.size());
   const bool legendDrawn = count > 0 && inf.m_nDrawReflect == 1;
   if (legendDrawn && (inf.m_nFrameWidth < 60 || inf.m_nFrameHeight < 5 * count + 10)) {
+    keep_plot_fields(doc, count, inf.m_strFileName);
     why = "反射率の凡例が図枠に収まらないため、作図データを作成できません。";
     return -1;
   }
-  inf.m_strFileName = data_file_name(doc);
+  keep_plot_fields(doc, count, data_file_name(doc));
 
   CPlotSections plot(doc, appVersion, fp);
   const WorldWindow& w = plot.Window();

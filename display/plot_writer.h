@@ -31,7 +31,8 @@ struct PlotTarget {
 std::vector<int> plot_legend(const CVORN_WINDoc& doc);
 
 // Builds the records of the whole drawing, in file order. Sets the
-// settings' legend count and file name as the writer does. 0, or -1 with
+// settings' legend count and file name as the writer does, through a commit
+// that leaves the modified mark as it was. 0, or -1 with
 // the reason in `why` (UTF-8) when the frame or the legend does not fit.
 int plt_build_file(CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& fp, std::string& why);
 

@@ -40,7 +40,6 @@ CVORN_WINView::CVORN_WINView(CVORN_WINDoc& document, platform::Prompt& prompt)
   set_layer(Layer::Rubber, [this](platform::DrawContext& dc, int) { draw_rabrect(dc); });
   set_layer(Layer::Selections, [this](platform::DrawContext& dc, int) { machine_.paint(dc); });
   document_.AttachView(this);
-  redraw_document_views = [this] { document_.TellViews(DocumentChange{}); };
 }
 
 CVORN_WINView::~CVORN_WINView() {

@@ -135,8 +135,6 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   void OnHjSyukusyou() { machine_.enter(kModeZoomOut); }
   // Shows or hides the reflection coefficients beside the lines.
   void OnDspHansya() { commands_.dispatch(ID_DSP_HANSYA); }
-  // Repaints every view of the document (bound to the document's views).
-  std::function<void()> redraw_document_views;
   // A commit of the document was applied (or a repaint of every view was
   // asked for): the transform takes the document's screen angle (a turn
   // from any window turns this one about its reference point, zoom and

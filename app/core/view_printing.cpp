@@ -31,14 +31,9 @@ void bind_view_printing(CVORN_WINView& view, platform::Prompt& prompt,
     const platform::WaitCursorScope busy(waitCursor);
     const PlotTarget target{startFolder ? startFolder() : std::filesystem::path(),
                             appVersion ? appVersion() : std::string(), &prompt};
-    CVORN_WINDoc& doc = *view.GetDocument();
-    const int legend = doc.m_Inf.m_nLegendCount;
-    const int written = PltMakeFile(doc, target, plot->list, plot->replay);
-    // The screen's frame mark draws the legend box at the count the writer
-    // keeps: one drawn at the old count would not be erased by the next
-    // XOR drawing at the new one, so every view draws the mark anew.
-    if (doc.m_Inf.m_nLegendCount != legend && view.redraw_document_views) view.redraw_document_views();
-    return written;
+    // The writer's commit tells every view when the legend count it keeps
+    // changes: the screen's frame mark draws the legend box at that count.
+    return PltMakeFile(*view.GetDocument(), target, plot->list, plot->replay);
   };
   view.printing.free_plot = [plot] { plot->list.DeleteMyDocument(); };
   view.printing.plot_offsets = [plot] { return std::pair{plot->replay.m_dOffsetX, plot->replay.m_dOffsetY}; };
