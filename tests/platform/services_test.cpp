@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -66,6 +67,12 @@ class InstanceLockTest : public ::testing::Test {
     folder_ = std::filesystem::path(TEST_OUTPUT_DIR) / "instance_lock";
     std::filesystem::create_directories(folder_);
   }
+  // A folder that no one can make, root included: its parent is a file.
+  std::string impossible_folder() const {
+    const std::filesystem::path file = folder_ / "a-file";
+    std::ofstream(file) << "not a folder";
+    return (file / "dir").string();
+  }
   std::filesystem::path folder_;
 };
 
@@ -99,17 +106,20 @@ class ScopedEnvironment {
 };
 
 TEST_F(InstanceLockTest, AMissingRuntimeFolderFallsBackToTheTemporaryFolder) {
-  ScopedEnvironment runtime("XDG_RUNTIME_DIR", "/nonexistent/dir");
-  InstanceLock first("KestrowFallbackTest");
+  ScopedEnvironment runtime("XDG_RUNTIME_DIR", impossible_folder().c_str());
+  // A name of this run's own, so that suites running side by side do not meet.
+  const std::string name = "KestrowFallbackTest" + std::to_string(getpid());
+  InstanceLock first(name);
   EXPECT_EQ(first.try_acquire(), InstanceLock::Outcome::Acquired);
-  EXPECT_EQ(first.path().rfind("/tmp/KestrowFallbackTest-", 0), 0u) << first.path();
+  EXPECT_EQ(first.path().rfind("/tmp/" + name + "-", 0), 0u) << first.path();
   // Another instance finds it there.
-  InstanceLock second("KestrowFallbackTest");
+  InstanceLock second(name);
   EXPECT_EQ(second.try_acquire(), InstanceLock::Outcome::Held);
+  std::filesystem::remove(first.path());
 }
 
 TEST_F(InstanceLockTest, NoFolderForTheLockIsToldApartFromAnotherInstance) {
-  InstanceLock lock("Kestrow", "/nonexistent/dir");
+  InstanceLock lock("Kestrow", impossible_folder());
   EXPECT_EQ(lock.try_acquire(), InstanceLock::Outcome::Unavailable);
   EXPECT_FALSE(lock.held());
 }
