@@ -27,6 +27,11 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr double kNorthUnset = 99999999.9;
 
 
+// A mark's pixel is held to +-4e8, far beyond any screen, so that its
+// offsets (each held to +-1e9) and the window's scroll add up within int.
+constexpr int kFar = 400000000;
+Point held_pixel(Point p) { return {std::clamp(p.x, -kFar, kFar), std::clamp(p.y, -kFar, kFar)}; }
+
 // The point at whole-pixel offsets from p.
 Point offset_point(Point p, double dx, double dy) { return {p.x + clamped_pixel(dx), p.y + clamped_pixel(dy)}; }
 
@@ -49,7 +54,7 @@ void ResultLayers::NyusyaDisp(DrawContext& dc, int mark, int scrolled, int label
   const int labelColour = labelOn == 0 ? kBlack : picked ? kYellow : kMagenta;
   const int first = mark < 0 ? 0 : mark, last = mark < 0 ? count - 1 : mark;
   for (int k = first; k <= last; ++k) {
-    const Point tip = screen_.PixelOfWorld(inf.m_ptIncident[k]);
+    const Point tip = held_pixel(screen_.PixelOfWorld(inf.m_ptIncident[k]));
     if (!Shown(tip, scrolled)) continue;
     const Point barb1 = offset_point(tip, (3 * c - 1 * s) * mk, (1 * c + 3 * s) * mk);
     const Point barb2 = offset_point(tip, (3 * c + 1 * s) * mk, (3 * s - 1 * c) * mk);
@@ -68,7 +73,7 @@ void ResultLayers::NyusyaDisp(DrawContext& dc, int mark, int scrolled, int label
 void ResultLayers::JihokuDisp(DrawContext& dc, int scrolled, int labelOn) {
   const CVorn_Inf& inf = doc_.m_Inf;
   if (inf.m_ptNorth.x > kNorthUnset && inf.m_ptNorth.y > kNorthUnset) return;
-  const Point p = screen_.PixelOfWorld(inf.m_ptNorth);
+  const Point p = held_pixel(screen_.PixelOfWorld(inf.m_ptNorth));
   if (!Shown(p, scrolled)) return;
   const double b = north_mark_degrees(inf.m_nAxis, inf.m_dNorthAngle);
   const double theta = b * kDegree + screen_.Rotation();
@@ -99,12 +104,10 @@ void ResultLayers::JihokuDisp(DrawContext& dc, int scrolled, int labelOn) {
 
 void ResultLayers::ZWakuDisp(DrawContext& dc, int scrolled) {
   const CVorn_Inf& inf = doc_.m_Inf;
-  // Every term is held to +-4e8 pixels, far beyond any screen, so no sum of
-  // the frame's corners overflows whatever the file's frame.
-  constexpr int kFar = 400000000;
+  // Every term is held to +-4e8 pixels, so no sum of the frame's corners
+  // overflows whatever the file's frame.
   auto px = [this](double mm) { return static_cast<int>(held_to(Mm(mm), -kFar, kFar)); };
-  const Point world = screen_.PixelOfWorld({inf.m_dFrameCenterX, inf.m_dFrameCenterY});
-  const Point centre{std::clamp(world.x, -kFar, kFar), std::clamp(world.y, -kFar, kFar)};
+  const Point centre = held_pixel(screen_.PixelOfWorld({inf.m_dFrameCenterX, inf.m_dFrameCenterY}));
   const int hw = px(inf.m_nFrameWidth / 2.0), hh = px(inf.m_nFrameHeight / 2.0);
   const int hb = px(inf.m_nFrameHeight / 2.0 + 20.0);
   const int right = centre.x + hw, bottom = centre.y + hh;

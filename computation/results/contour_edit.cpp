@@ -1,6 +1,7 @@
 #include "computation/results/contour_edit.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "computation/results/contour_check_dialog_model.h"
 #include "model/geometry.h"
@@ -19,10 +20,11 @@ CommandOutcome enter_mode(CVORN_WINDoc& doc, ResultToolRequests& view, int mode)
   return {};
 }
 
-// The cell index moved to a multiple of 5 and lowered by 5.
-int search_cell(int index) {
+// The cell index moved to a multiple of 5 and lowered by 5, wide enough
+// for an index at the edge of int.
+std::int64_t search_cell(int index) {
   const double fifth = index / 5.0;
-  const int base = index % 5 > 2 ? static_cast<int>(std::ceil(fifth)) : static_cast<int>(std::floor(fifth));
+  const auto base = static_cast<std::int64_t>(index % 5 > 2 ? std::ceil(fifth) : std::floor(fifth));
   return (base - 1) * 5;
 }
 
@@ -56,8 +58,8 @@ CommandOutcome OnKontaKakunin(CVORN_WINDoc& doc, ResultToolRequests& view, platf
 int TriLine_Search(const CVORN_WINDoc& doc, double x, double y) {
   const CDigitalMap& map = doc.m_DigitalMap;
   const double ml = doc.m_ContPara.GetMaxLength();
-  const int ix = search_cell(truncate_to_int((x - map.GetMinX()) * 10.0 / ml));
-  const int iy = search_cell(truncate_to_int((y - map.GetMinY()) * 10.0 / ml));
+  const std::int64_t ix = search_cell(truncate_to_int((x - map.GetMinX()) * 10.0 / ml));
+  const std::int64_t iy = search_cell(truncate_to_int((y - map.GetMinY()) * 10.0 / ml));
   int best = -1;
   double best_distance = ml;
   double remembered = -1.0;

@@ -4,8 +4,9 @@
 // After every step the plan's references hold; at the end the saved plan
 // opens again and saves the same bytes.
 //
-// Bytes: the first chooses the plan (even: empty, odd: the sample harbour);
-// then steps of three bytes {kind, a, b}. The kind's low three bits:
+// Bytes: the first chooses the plan (even: empty, odd: the sample harbour;
+// with bit 1 instead the contour harbour with its results on show); then
+// steps of three bytes {kind, a, b}. The kind's low three bits:
 //   0 the command b of the table below; 1 a click at (a, b); 2 a right
 //   click; 3 a move to (a, b); 4 the answers from now on (a bit 0: dialogs
 //   OK, bit 1: boxes Yes/OK; b the number typed); 5 a record at (a, b) with
@@ -18,7 +19,8 @@
 // into a dialog's first field from now on (a kind 4 without bit 4 sets it
 // back to the common one): (b - 128) + 2^e with e = a & 63 (at most 62),
 // the power subtracted when a's bit 6 is set, so that numbers beyond an
-// int's range can be typed.
+// int's range can be typed. Kind 7 with bits 4 and 5: the result command b
+// of the third table.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -38,6 +40,7 @@
 #include "platform/dialog_model.h"
 #include "platform/headless/recording_view_window.h"
 #include "tests/app/core/sample_plan.h"
+#include "tests/computation/contours/harbour_fixture.h"
 #include "tests/fuzz/fuzz_harness.h"
 #include "tests/fuzz/fuzz_targets.h"
 #include "platform/headless/scripted_dialogs.h"
@@ -58,6 +61,9 @@ constexpr int kCommands[] = {
 
 // The second table: a point by its coordinates and the computation area.
 constexpr int kMoreCommands[] = {ID_TEN_ZAHYOU, ID_TOOL_KEISAN};
+
+// The third table: the marks of the drawing and a contour through a click.
+constexpr int kResultCommands[] = {ID_JIHOKU_SETTEI, ID_NYUSYA_SETTEI, ID_NYUSYA_IDOU, ID_KONTA_MAUSU};
 
 // A dialog loop (a point already there shows it again) ends after this
 // many OKs within one step.
@@ -207,6 +213,23 @@ void play_other(Window& w, Answers& answers, int kind, unsigned char a, unsigned
   }
 }
 
+// The plan the first byte chooses, its messages to `prompt`.
+Harbour chosen_plan(unsigned char plan, platform::Prompt& prompt) {
+  if ((plan & 2) != 0) {
+    Harbour h = make_harbour(HarbourSpec{11, 10.0, false, false, 0.2, 0.0});
+    expect_holds(show_harbour_contours(h, 2.0, 0.5), "the contour harbour shows no contours");
+    // Its blocks hold no lines, which a plan must: the results stay.
+    h.doc->m_Block.Clear();
+    h.doc->SetPrompt(&prompt);
+    return h;
+  }
+  Harbour h;
+  h.doc = std::make_unique<CVORN_WINDoc>(&prompt);
+  h.doc->OnNewDocument();
+  if (plan % 2 == 1) build_sample_harbour(*h.doc);
+  return h;
+}
+
 void expect_sound(const CVORN_WINDoc& doc) { expect_holds(!plan_reference_fault(doc), "a broken reference in the plan"); }
 
 }  // namespace
@@ -215,9 +238,8 @@ int fuzz_two_views(std::string_view bytes) {
   if (bytes.empty()) return 0;
   Answers answers;
   PolicyPrompt prompt(answers);
-  CVORN_WINDoc doc(&prompt);
-  doc.OnNewDocument();
-  if (static_cast<unsigned char>(bytes[0]) % 2 == 1) build_sample_harbour(doc);
+  const Harbour plan = chosen_plan(static_cast<unsigned char>(bytes[0]), prompt);
+  CVORN_WINDoc& doc = *plan.doc;
   const Extent extent(doc);
   // The sheet spans the extent in 255 units each way.
   doc.m_Tablet.SetTablet(extent.low, {0, 0}, 0.0, std::max(1, static_cast<int>(extent.width * 10000 / 255)));
@@ -233,6 +255,8 @@ int fuzz_two_views(std::string_view bytes) {
     answers.oks_left = kOksPerStep;
     if ((kind & 16) != 0 && (kind & 7) <= 4) {
       play_other(w, answers, kind & 7, a, b);
+    } else if ((kind & 0x37) == 0x37) {
+      w.view.commands().dispatch(kResultCommands[b % std::size(kResultCommands)]);
     } else {
       switch (kind & 7) {
         case 0: w.view.commands().dispatch(kCommands[b % std::size(kCommands)]); break;
