@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzing of the readers with libFuzzer (clang, ASan and UBSan).
+# Fuzzing of the readers with libFuzzer (clang, ASan and UBSan, warnings as errors).
 #   scripts/fuzz.sh build                builds every target into build-fuzz/bin/fuzz_<target>
 #   scripts/fuzz.sh run TARGET SECONDS   fuzzes one target from its corpus for that long
 #   scripts/fuzz.sh check                runs every target over its regression corpus
@@ -38,7 +38,7 @@ sanitizer_options() {
 build() {
   install_packages
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROW_FUZZ=ON
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROW_FUZZ=ON -DKESTROW_WERROR=ON
   cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 }
 

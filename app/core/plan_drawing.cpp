@@ -13,7 +13,6 @@ using platform::Point;
 namespace {
 
 constexpr platform::Rgb kGrey{150, 150, 150};
-constexpr platform::Rgb kYellow{255, 255, 0};
 
 // The plan's points and lines, with a move the tool asks about shown made.
 PlanPainter points_and_lines(const CVORN_WINDoc& doc, const CGamen& screen, const ToolState& tools) {

@@ -51,7 +51,7 @@ void bind_view_printing(CVORN_WINView& view, platform::Prompt& prompt,
                                       [&view](int block) { return block_outline_on_screen(view, block); }};
     if (DrawColorMap(dc, source) == MapPaint::OutOfMemory) tell_out_of_memory(prompt);
   });
-  view.set_layer(CVORN_WINView::Layer::PlotReplay, [&view, plot, page](platform::DrawContext& dc, int) {
+  view.set_layer(CVORN_WINView::Layer::PlotReplay, [plot, page](platform::DrawContext& dc, int) {
     page().DrawFigure(plot->list, dc);
   });
 }

@@ -11,8 +11,7 @@ std::string or_empty(const char* text) { return text ? text : ""; }
 }  // namespace
 
 SolverProgressTable::SolverProgressTable(platform::ProgressWindow& window)
-    : window_(window),
-      table_{&window, &SolverProgressTable::open, &SolverProgressTable::set_bar,
+    : table_{&window, &SolverProgressTable::open, &SolverProgressTable::set_bar,
              &SolverProgressTable::confirm_cancel, &SolverProgressTable::close,
              &SolverProgressTable::show_error} {}
 

@@ -22,6 +22,5 @@ class SolverProgressTable {
   static void close(void* user, const char* message, const char* caption);
   static void show_error(void* user, const char* message, const char* caption);
 
-  platform::ProgressWindow& window_;
   SolverProgressHost table_;
 };

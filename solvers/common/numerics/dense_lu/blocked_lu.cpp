@@ -199,12 +199,4 @@ SolveResult blocked_complex_solve(const MatrixView& a, std::span<cfloat> b,
   return result;
 }
 
-SolveResult blocked_solve_once(const MatrixView& a, std::span<cfloat> b, std::span<std::size_t> pivot,
-                               ProgressSink& progress, const SolverOptions& options, const BesideBackward& beside,
-                               std::span<const float> row_scales) {
-  std::vector<float> scales;
-  return blocked_factorise_and_solve(a, b, pivot, scales, progress, options,
-                                     {.known_row_scales = row_scales, .beside_back_substitution = beside});
-}
-
 }  // namespace solver

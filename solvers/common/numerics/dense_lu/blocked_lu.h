@@ -68,12 +68,4 @@ SolveResult blocked_complex_solve(const MatrixView& a, std::span<std::complex<fl
                                   std::span<std::size_t> pivot, int mode, ProgressSink& progress,
                                   const SolverOptions& options);
 
-// As blocked_complex_solve with mode 1, for factors that are not used
-// again: blocked_factorise_and_solve with `beside` beside the back
-// substitution and `row_scales` as the known rows' scales (SolveFusions
-// gives the agreements).
-SolveResult blocked_solve_once(const MatrixView& a, std::span<std::complex<float>> b, std::span<std::size_t> pivot,
-                               ProgressSink& progress, const SolverOptions& options, const BesideBackward& beside,
-                               std::span<const float> row_scales = {});
-
 }  // namespace solver
