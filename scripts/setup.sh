@@ -2,6 +2,7 @@
 # Installs the Debian packages of scripts/packages.txt that are missing,
 # then configures and builds the project into the given build folder.
 #   scripts/setup.sh BUILD_DIR [extra cmake arguments...]
+#   BUILD_TARGET=programs scripts/setup.sh ...   builds that target alone
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/.." && pwd)
@@ -25,4 +26,4 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S "$top" -B "$build" -G Ninja "$@"
-cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
