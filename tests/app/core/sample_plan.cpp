@@ -114,5 +114,12 @@ void build_sample_harbour(CVORN_WINDoc& doc) {
   doc.m_CalArea.SetMeshPitch(10.0);
   doc.m_CalArea.SetMeshCountX(58);
   doc.m_CalArea.SetMeshCountY(38);
+
+  // The drawing frame on the harbour: centred on the plan (600 m by 400 m)
+  // at 1:2000, where the A3 landscape frame (400 mm by 257 mm) spans 800 m
+  // by 514 m, so the first print holds the whole plan.
+  doc.m_Inf.m_dFrameCenterX = 300.0;
+  doc.m_Inf.m_dFrameCenterY = 200.0;
+  doc.m_Inf.m_nScale = 2000;
   doc.SetModifiedFlag(false);
 }
