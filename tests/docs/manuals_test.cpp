@@ -1,6 +1,8 @@
 // The two manuals built into the start folder: the help commands open them
 // from a start folder, and their text reads as the system's own (what a
-// reader looks up is there, the overview fits on two pages).
+// reader looks up is there, in the words the programs use, in the order the
+// tools work, typeset without stray blanks; the overview fits on two
+// pages).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,10 +14,18 @@
 
 #include "app/core/app_globals.h"
 #include "app/core/kestrow_app.h"
+#include "app/core/menus.h"
+#include "batch/case_record.h"
+#include "computation/area_node_bound.h"
+#include "computation/pipeline_texts.h"
+#include "editing/area_tool.h"
+#include "editing/screen_rotation.h"
 #include "model/command_ids.h"
+#include "model/computation_conditions.h"
 #include "platform/headless/fake_processes.h"
 #include "platform/headless/memory_profile.h"
 #include "platform/headless/scripted_prompt.h"
+#include "tests/app/core/sample_setup_steps.h"
 #include "tests/app/core/start_folder.h"
 
 namespace {
@@ -41,16 +51,46 @@ class NoWindows final : public AppShell {
   void show_about() override {}
 };
 
-// The text of a PDF with its line breaks and blanks taken out, so that a
-// phrase broken over two lines is still found; page ends stay as '\f'.
-std::string pdf_text(const fs::path& pdf) {
+// The text of a PDF as pdftotext lays it out, line by line.
+std::string pdf_layout(const fs::path& pdf) {
   const std::string command = std::string(PDFTOTEXT) + " -enc UTF-8 '" + pdf.string() + "' -";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   std::string text;
   if (!pipe) return text;
-  for (int c; (c = std::fgetc(pipe.get())) != EOF;)
-    if (c != '\n' && c != ' ') text += static_cast<char>(c);
+  for (int c; (c = std::fgetc(pipe.get())) != EOF;) text += static_cast<char>(c);
   return text;
+}
+
+// A text with its line breaks and blanks taken out.
+std::string without_blanks(std::string_view text) {
+  std::string out;
+  for (char c : text)
+    if (c != '\n' && c != ' ') out += c;
+  return out;
+}
+
+// The text of a PDF with its line breaks and blanks taken out, so that a
+// phrase broken over two lines is still found; page ends stay as '\f'.
+std::string pdf_text(const fs::path& pdf) { return without_blanks(pdf_layout(pdf)); }
+
+// A menu text without its mnemonic ("ツール(&O)") and key name.
+std::string shown_menu_text(const std::string& text) {
+  std::string shown = text.substr(0, text.find('\t'));
+  if (const auto mnemonic = shown.find("(&"); mnemonic != std::string::npos) shown.erase(mnemonic);
+  return shown;
+}
+
+// The path of a command in the document window's menu as the manual
+// writes it without blanks: "ツール→水深線→設定".
+std::string menu_path(const std::vector<platform::MenuItem>& menu, int id, const std::string& above = "") {
+  for (const platform::MenuItem& item : menu) {
+    const std::string here = above.empty() ? shown_menu_text(item.text) : above + "→" + shown_menu_text(item.text);
+    if (item.kind == platform::MenuItem::Kind::Command && item.id == id) return here;
+    if (item.kind == platform::MenuItem::Kind::Popup) {
+      if (std::string found = menu_path(item.children, id, here); !found.empty()) return found;
+    }
+  }
+  return "";
 }
 
 TEST(Manuals, TheHelpCommandsOpenBothFromTheStartFolder) {
@@ -78,6 +118,85 @@ TEST(Manuals, TheOperationManualTellsTheWholeJob) {
                           "コンター発生", "カラーコンター図", "全記入", "平均領域", "印刷", "Cadrune", "連続計算用データ作成",
                           "Ombry", "C/C0の変化率"};
   for (const char* topic : topics) EXPECT_NE(text.find(topic), std::string::npos) << topic;
+}
+
+// What the program names, asks and refuses, in its own words.
+TEST(Manuals, TheOperationManualSaysWhatTheProgramsShowAskAndRefuse) {
+  using namespace pipeline_text;
+  const std::string text = pdf_text(kManuals / kOperation);
+  const struct {
+    const char* term;
+    std::string shown;
+  } said[] = {
+      {"a start without a file", "新しい図面「無題1」"},
+      {"a batch case ended on a singular system", std::string("「") + case_state_text(CaseState::Failed) + "」"},
+      {"a batch case cancelled", std::string("「") + case_state_text(CaseState::Interrupted) + "」"},
+      {"the question before a turn of the screen", kTurnDiscardsResultsText},
+      {"the question before the wave conditions change", kConditionsDiscardResultsText},
+      {"the question before a new computation area", kAreaDiscardsResultsText},
+      {"the questions of the coefficients and line types", "使用反射率設定で、線が使っている線番号の反射率"},
+      {"the line-type tools under the question", "単設定・連設定で線の線番号やその反射率を変えたとき"},
+      {"the bound of the computation area", "2,000,000点まで"},
+      {"the refusal of a larger area", kAreaTooLargeText},
+      {"the import after a singular system", kSingularSystem},
+      {"the refusal of a sea side closed by a depth line", kSeaSideDepthLine},
+      {"the DXF entities taken", "LINE（線分）、LWPOLYLINEとPOLYLINE（VERTEXの頂点列"},
+      {"the DXF entities not taken", "ブロックの挿入（INSERT）などほかの図形は読み込みません"},
+      {"the DXF layers", "すべての画層の図形を読み込みます"},
+      {"the DXF unit question", "「読み込み座標単位」ダイアログで座標の単位（ミリまたはメートル）"},
+      {"the DXF unit preset", "初めは「ミリ」が選ばれています"},
+      {"16方位表記 in the title block", "表題欄に「波向：」に続けて印刷されます"},
+      {"16方位表記 until typed", "入力するまでは空欄"},
+      {"Smax", "方向集中度パラメータSmax"},
+      {"the spreads", "入射方向の右の広がりから左の広がりまでの範囲"},
+      {"the frequency divisions", "周期分割数（1〜31）"},
+      {"the direction divisions", "方向分割（1〜30）"},
+  };
+  for (const auto& [term, shown] : said) EXPECT_NE(text.find(without_blanks(shown)), std::string::npos) << term;
+}
+
+// The message table holds the refusal of a sea side closed by a depth
+// line as computing words it for the deep water of the sample.
+TEST(Manuals, TheMessageTableHoldsTheSeaSideRefusal) {
+  using namespace pipeline_text;
+  const std::string text = pdf_text(kManuals / kOperation);
+  const std::size_t table = text.find("よく出るメッセージ");
+  ASSERT_NE(table, std::string::npos);
+  const std::string refusal = std::string(kSeaSideOrder) + "1" + kSeaSideGround + "-12.0" + kSeaSideDepthLine;
+  EXPECT_NE(text.find(refusal, table), std::string::npos);
+}
+
+// The block steps in the manual come in the order that sets the sample up
+// by clicks: the tools' menu paths first appear in that order.
+TEST(Manuals, TheBlockStepsComeInTheOrderTheSampleIsSetUp) {
+  const std::string text = pdf_text(kManuals / kOperation);
+  const std::vector<platform::MenuItem> menu = document_menu();
+  std::size_t previous = 0;
+  std::string previous_path = "the start";
+  for (int id : kSampleSetUpCommands) {
+    const std::string path = menu_path(menu, id);
+    ASSERT_FALSE(path.empty()) << id;
+    const std::size_t at = text.find(path);
+    ASSERT_NE(at, std::string::npos) << path;
+    EXPECT_GT(at, previous) << path << " comes before " << previous_path;
+    previous = at;
+    previous_path = path;
+  }
+}
+
+// A line break inside a paragraph of the source never becomes a blank
+// after "。" or "、" on the page.
+TEST(Manuals, NoBlankFollowsAFullStopOrCommaInsideAParagraph) {
+  for (const std::string& name : {kOperation, kOutline}) {
+    const std::string text = pdf_layout(kManuals / fs::path(name));
+    ASSERT_FALSE(text.empty()) << name;
+    for (const char* mark : {"。 ", "、 "}) {
+      const std::size_t at = text.find(mark);
+      if (at == std::string::npos) continue;
+      const std::size_t line = text.rfind('\n', at) + 1;
+      ADD_FAILURE() << name << ": " << text.substr(line, text.find('\n', at) - line);
+    }
+  }
 }
 
 TEST(Manuals, TheOverviewSaysWhatIsComputedAndItsLimitsOnTwoPages) {

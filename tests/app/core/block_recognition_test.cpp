@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "app/core/view.h"
@@ -13,6 +15,7 @@
 #include "computation/pipeline_texts.h"
 #include "model/command_ids.h"
 #include "platform/headless/recording_view_window.h"
+#include "tests/app/core/sample_setup_steps.h"
 #include "tests/computation/fake_solver_port.h"
 #include "tests/computation/plan_fixture.h"
 #include "editing/suisin_dialog.h"
@@ -108,29 +111,43 @@ class SampleRecognition : public ::testing::Test {
       f.doc.m_Line.SetZokusei(l, line);
     }
   }
-  // The sample's blocks by clicks, in its order: the depth line and the
-  // sea line, the coast, the island, the breakwater, the deep and the
-  // shallow water.
+  // The sample's blocks by clicks, tool by tool in the set-up order: the
+  // depth line and the sea line, the coast, the island, the breakwater, the
+  // deep and the shallow water.
   void recognise_by_clicks() {
-    command(ID_SEN_ZOKUSEI_REN);
-    at(300, 302);
-    f.prompt.expect("属性変更", "属性を水深線に変更します", Answer::Ok, Buttons::OkCancel);
-    right();
-    command(ID_BLOCK_TOJI_SET);
-    at(300, 2);
-    f.prompt.expect("属性変更", "属性を水深ブロック閉じ線に変更します", Answer::Yes, Buttons::YesNo);
-    right();
-    command(ID_TOOL_BLOCK_K);
-    at(200, 395);
-    at(110, 165);
-    at(370, 203);
-    command(ID_TOOL_BLOCK_S);
-    at(520, 90);
-    heights = {"-12.0", "-6.0"};
-    orders = {"1", "2"};
-    right();
-    at(520, 340);
-    right();
+    const std::map<int, std::function<void()>> clicks = {
+        {ID_SEN_ZOKUSEI_REN,
+         [this] {
+           at(300, 302);
+           f.prompt.expect("属性変更", "属性を水深線に変更します", Answer::Ok, Buttons::OkCancel);
+           right();
+         }},
+        {ID_BLOCK_TOJI_SET,
+         [this] {
+           at(300, 2);
+           f.prompt.expect("属性変更", "属性を水深ブロック閉じ線に変更します", Answer::Yes, Buttons::YesNo);
+           right();
+         }},
+        {ID_TOOL_BLOCK_K,
+         [this] {
+           at(200, 395);
+           at(110, 165);
+           at(370, 203);
+         }},
+        {ID_TOOL_BLOCK_S,
+         [this] {
+           at(520, 90);
+           heights = {"-12.0", "-6.0"};
+           orders = {"1", "2"};
+           right();
+           at(520, 340);
+           right();
+         }},
+    };
+    for (int id : kSampleSetUpCommands) {
+      command(id);
+      clicks.at(id)();
+    }
   }
 
   PlanFixture f{current_test_name()};
@@ -154,6 +171,17 @@ TEST_F(SampleRecognition, BlocksRecognisedByClicksComputeAsTheBundledOnes) {
   EXPECT_EQ(zone_lists_text(f.doc), bundled_zones);
   EXPECT_TRUE(cal == bundled_cal) << "computation data differ";
   EXPECT_TRUE(ctd == bundled_ctd) << "case files differ";
+}
+
+// In the other order the coast, not yet cut off by the sea line, closes
+// into a ring through it: a click on the land lies outside that ring, on
+// its sea side, and no block is made.
+TEST_F(SampleRecognition, TheCoastBeforeTheClosingLineIsARingWithTheLandOnItsSeaSide) {
+  strip_blocks();
+  command(ID_TOOL_BLOCK_K);
+  f.prompt.expect("ブロック認識", "島堤ブロック中心点が海側になりました！", Answer::Ok);
+  at(200, 395);
+  EXPECT_EQ(f.doc.m_Block.GetCount(), 0);
 }
 
 }  // namespace
