@@ -5,9 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "display/label_sheet.h"
+#include "display/result_drawing_key.h"
+#include "display/result_layer_caches.h"
 #include "display/result_pens.h"
 #include "model/text_placement.h"
 #include "model/tool_modes.h"
@@ -26,6 +31,9 @@ namespace {
 using namespace result_pens;
 
 constexpr int kAverageColour = kGreen;
+
+// The colour of a digital-map value by its draw flag.
+int DigitalColour(int flag) { return flag == 1 ? kCyan : flag == 2 ? kYellow : kBlack; }
 
 
 }  // namespace
@@ -79,21 +87,10 @@ int ResultLayers::ContourColourIndex(int line, int segment) const {
 void ResultLayers::DrawContour(DrawContext& dc, int line, int scrolled) {
   const CContGroup& group = doc_.m_ContGroup[doc_.m_Inf.m_nKind == 0 ? 0 : 1];
   const int first = line < 0 ? 0 : line, last = line < 0 ? group.GetmyCount() - 1 : line;
-  {
-    PenKeeper pen(dc, Mix::Copy);
-    for (int l = first; l <= last; ++l) {
-      const int count = group.PGetCount(l);
-      for (int i = 0; i + 1 < count; ++i) {
-        const CContPoint start = group.PGetContPoint(l, i);
-        if (start.m_nVisible == 0 || start.m_nLabel == 1) continue;
-        const Point a = screen_.PixelOfFrame(start.m_pt);
-        const Point b = screen_.PixelOfFrame(group.PGetContPoint(l, i + 1).m_pt);
-        if (scrolled == 0 && source_.client.BothBeyondOneSide(a, b)) continue;
-        pen.Colour(ContourColourIndex(l, i));
-        dc.line(a.x, a.y, b.x, b.y);
-      }
-    }
-  }
+  ContourPixels fresh;
+  const bool kept = line < 0 && source_.caches != nullptr;
+  if (!kept) fresh.Transform(group, screen_, first, last);
+  DrawContourRuns(dc, kept ? source_.caches->contours.For(Key(), group, screen_) : fresh, first, last, scrolled);
   for (int l = first; l <= last; ++l) {
     const int count = group.PGetCount(l);
     for (int i = 0; i + 1 < count; ++i) {
@@ -103,6 +100,65 @@ void ResultLayers::DrawContour(DrawContext& dc, int line, int scrolled) {
                  ContourColourIndex(l, i), 0);
     }
   }
+}
+
+void ResultLayers::DrawContourRuns(DrawContext& dc, const ContourPixels& pixels, int first, int last,
+                                   int scrolled) {
+  const CContGroup& group = doc_.m_ContGroup[doc_.m_Inf.m_nKind == 0 ? 0 : 1];
+  PenKeeper pen(dc, Mix::Copy);
+  // The run being gathered: joined segments of one colour.
+  std::vector<Point> run;
+  int runColour = -1;
+  const auto flush = [&] {
+    if (run.size() >= 2) {
+      pen.Colour(runColour);
+      dc.polyline(run);
+    }
+    run.clear();
+  };
+  // A segment of no length paints its one pixel; a run going on from that
+  // pixel in the same colour paints it as well, else it is drawn alone.
+  std::optional<std::pair<Point, int>> dot;
+  const auto dot_alone = [&] {
+    if (!dot) return;
+    flush();
+    pen.Colour(dot->second);
+    dc.line(dot->first.x, dot->first.y, dot->first.x, dot->first.y);
+    dot.reset();
+  };
+  for (int l = first; l <= last; ++l) {
+    const std::vector<Point>& p = pixels.Line(l);
+    const int count = std::min(group.PGetCount(l), static_cast<int>(p.size()));
+    for (int i = 0; i + 1 < count; ++i) {
+      const CContPoint start = group.PGetContPoint(l, i);
+      const Point a = p[static_cast<std::size_t>(i)], b = p[static_cast<std::size_t>(i) + 1];
+      if (start.m_nVisible == 0 || start.m_nLabel == 1 || (scrolled == 0 && source_.client.BothBeyondOneSide(a, b))) {
+        dot_alone();
+        flush();
+        continue;
+      }
+      const int colour = ContourColourIndex(l, i);
+      const bool covered = dot && dot->first == a && dot->second == colour;
+      if (dot && !covered) dot_alone();
+      if (a == b) {
+        dot = std::make_pair(a, colour);
+        continue;
+      }
+      dot.reset();
+      if (!run.empty() && (colour != runColour || !(run.back() == a))) flush();
+      if (run.empty()) {
+        run.push_back(a);
+        runColour = colour;
+      }
+      run.push_back(b);
+    }
+    dot_alone();
+    flush();
+  }
+}
+
+ResultDrawingKey ResultLayers::Key() const {
+  return result_drawing_key(doc_, source_.screen, source_.client, source_.documentChanges);
 }
 
 void ResultLayers::HeightDisp(DrawContext& dc, CPointD p1, CPointD p2, double z, int scrolled, int colour,
@@ -122,17 +178,33 @@ void ResultLayers::HeightDisp(DrawContext& dc, CPointD p1, CPointD p2, double z,
 void ResultLayers::DrawDigital(DrawContext& dc, int value, int scrolled) {
   const CDigitalMap& map = doc_.m_DigitalMap;
   const int count = std::min(map.GetmsCount(), map.HeldValues());
-  auto colourOf = [](int flag) { return flag == 1 ? kCyan : flag == 2 ? kYellow : kBlack; };
+  if (value < 0 && scrolled == 0 && source_.caches != nullptr) {
+    KeptLabelSheet& kept = source_.caches->digital;
+    const ResultDrawingKey key = Key();
+    if (!kept.Holds(key)) {
+      LabelSheet labels;
+      AddDigitalValues(labels, scrolled);
+      kept.Keep(key, std::move(labels));
+    }
+    kept.Sheet().Draw(dc);
+    return;
+  }
   LabelSheet labels;
   if (value >= 0) {
-    if (value < count) AddDigitalValue(labels, value, colourOf(map.GetDrawFlag(value)), scrolled);
+    if (value < count) AddDigitalValue(labels, value, DigitalColour(map.GetDrawFlag(value)), scrolled);
   } else {
-    for (int i = 0; i < count; ++i) {
-      const int flag = map.GetDrawFlag(i);
-      if (flag != 0) AddDigitalValue(labels, i, colourOf(flag), scrolled);
-    }
+    AddDigitalValues(labels, scrolled);
   }
   labels.Draw(dc);
+}
+
+void ResultLayers::AddDigitalValues(LabelSheet& labels, int scrolled) const {
+  const CDigitalMap& map = doc_.m_DigitalMap;
+  const int count = std::min(map.GetmsCount(), map.HeldValues());
+  for (int i = 0; i < count; ++i) {
+    const int flag = map.GetDrawFlag(i);
+    if (flag != 0) AddDigitalValue(labels, i, DigitalColour(flag), scrolled);
+  }
 }
 
 void ResultLayers::AddDigitalValue(LabelSheet& labels, int value, int colour, int scrolled) const {

@@ -15,6 +15,7 @@
 #include "model/point.h"
 #include "platform/draw_context.h"
 
+class ContourPixels;
 class CPolyLine;
 class LabelSheet;
 class CVORN_WINDoc;
@@ -41,11 +42,18 @@ struct ResultToolView {
 // What the layers read of a view's tool state.
 ResultToolView result_tool_view_of(const ToolState& state);
 
+struct ResultLayerCaches;
+struct ResultDrawingKey;
+
 struct ResultLayerSource {
   const CVORN_WINDoc& doc;
   const CGamen& screen;
   ClientWindow client;
   ResultToolView tool;
+  // What the view keeps between paints (none: everything is made anew),
+  // and the count of the document's changes the view was told of.
+  ResultLayerCaches* caches = nullptr;
+  long documentChanges = 0;
 };
 
 class ResultLayers {
@@ -78,6 +86,11 @@ class ResultLayers {
   // Whether an element at p is drawn: always with scrolled 1.
   bool Shown(platform::Point p, int scrolled) const { return scrolled != 0 || source_.client.Contains(p); }
   void AddDigitalValue(LabelSheet& labels, int value, int colour, int scrolled) const;
+  void AddDigitalValues(LabelSheet& labels, int scrolled) const;
+  // The contour segments of lines first to last, batched into polylines of
+  // one colour.
+  void DrawContourRuns(platform::DrawContext& dc, const ContourPixels& pixels, int first, int last, int scrolled);
+  ResultDrawingKey Key() const;
 
   const ResultLayerSource& source_;
   const CVORN_WINDoc& doc_;

@@ -180,6 +180,7 @@ void CVORN_WINView::equip_machine() {
 void CVORN_WINView::follow_document_frame() { m_Gamen.SetAngle(document_.m_Inf.m_dScreenAngle); }
 
 void CVORN_WINView::document_changed(const DocumentChange& change) {
+  ++document_changes_;
   follow_document_frame();
   const bool own = change.origin == commit_origin();
   machine_.document_changed(own);

@@ -141,6 +141,9 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   // scroll kept), the tools check what they hold, then the view repaints,
   // unless the change was this view's own and drawn already.
   void document_changed(const DocumentChange& change) override;
+  // How many changes of the document this view was told of: what it keeps
+  // of the document's drawing is made again after one.
+  long document_changes() const { return document_changes_; }
   // The origin this view's commits name (model/document_commit.h).
   const void* commit_origin() const { return static_cast<const ToolHost*>(this); }
 
@@ -226,5 +229,6 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   platform::CommandTable commands_;
   std::map<Layer, LayerPainter> layers_;
   platform::ViewWindow* window_ = nullptr;
+  long document_changes_ = 0;
   ToolMachine machine_{*this};
 };

@@ -7,10 +7,10 @@
 #include "computation/contours/block_outline.h"
 #include "computation/pipeline_texts.h"
 #include "display/colour_map.h"
+#include "display/result_drawing_key.h"
+#include "display/result_layer_caches.h"
 #include "model/vorn_windoc.h"
-#include "platform/pixel_image.h"
 #include "platform/prompt.h"
-#include "platform/raster_context.h"
 
 namespace {
 
@@ -37,21 +37,12 @@ std::vector<CPointD> block_outline_on_screen(const CVORN_WINView& view, int bloc
   return std::move(outline.points);
 }
 
-MapPaint paint_colour_map(const CVORN_WINView& view, platform::DrawContext& dc, platform::PixelImage& bitmap) {
-  const platform::Point scroll = scroll_of(dc);
-  const ColourMapSource source{*view.GetDocument(), view.m_Gamen, client_window(view, scroll),
+MapPaint paint_colour_map(const CVORN_WINView& view, platform::DrawContext& dc, ColourMapBitmap& bitmap) {
+  const CVORN_WINDoc& doc = *view.GetDocument();
+  const ClientWindow client = client_window(view, scroll_of(dc));
+  const ColourMapSource source{doc, view.m_Gamen, client,
                                [&view](int block) { return block_outline_on_screen(view, block); }};
-  MapPaint result = MapPaint::OutOfMemory;
-  try {
-    bitmap.resize(view.m_nClientCX, view.m_nClientCY);
-    platform::RasterContext memory(bitmap);
-    memory.set_viewport_origin({-scroll.x, -scroll.y});
-    result = ColorContour(memory, source);
-  } catch (const std::bad_alloc&) {
-    bitmap = {};
-  }
-  if (result == MapPaint::Painted) dc.draw_image(scroll.x, scroll.y, bitmap);
-  return result;
+  return bitmap.Paint(dc, source, result_drawing_key(doc, view.m_Gamen, client, view.document_changes()));
 }
 
 void tell_out_of_memory(platform::Prompt& prompt) {
@@ -59,21 +50,21 @@ void tell_out_of_memory(platform::Prompt& prompt) {
 }
 
 void bind_view_result_layers(CVORN_WINView& view, platform::Prompt& prompt) {
-  // The colour map's bitmap: painted at the client's size in memory, then
-  // copied to the screen in one piece.
-  struct Bitmap {
-    platform::PixelImage image;
+  // What the layers keep between paints; an out-of-memory colour map is
+  // told once, until a paint succeeds again.
+  struct Kept {
+    ResultLayerCaches caches;
     bool told = false;
   };
-  auto bitmap = std::make_shared<Bitmap>();
-  view.set_layer(CVORN_WINView::Layer::ColourMap, [&view, &prompt, bitmap](platform::DrawContext& dc, int) {
-    const MapPaint result = paint_colour_map(view, dc, bitmap->image);
-    if (result == MapPaint::OutOfMemory && !bitmap->told) tell_out_of_memory(prompt);
-    bitmap->told = result == MapPaint::OutOfMemory;
+  auto kept = std::make_shared<Kept>();
+  view.set_layer(CVORN_WINView::Layer::ColourMap, [&view, &prompt, kept](platform::DrawContext& dc, int) {
+    const MapPaint result = paint_colour_map(view, dc, kept->caches.colourMap);
+    if (result == MapPaint::OutOfMemory && !kept->told) tell_out_of_memory(prompt);
+    kept->told = result == MapPaint::OutOfMemory;
   });
-  view.set_layer(CVORN_WINView::Layer::Marks, [&view](platform::DrawContext& dc, int) {
+  view.set_layer(CVORN_WINView::Layer::Marks, [&view, kept](platform::DrawContext& dc, int) {
     const ResultLayerSource source{*view.GetDocument(), view.m_Gamen, client_window(view, scroll_of(dc)),
-                                   result_tool_view(view)};
+                                   result_tool_view(view), &kept->caches, view.document_changes()};
     ResultLayers(source).PaintAll(dc);
   });
 }

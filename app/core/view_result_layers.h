@@ -4,9 +4,9 @@
 #include "display/result_layers.h"
 
 class CVORN_WINView;
+class ColourMapBitmap;
 namespace platform {
 class Prompt;
-struct PixelImage;
 }  // namespace platform
 
 // Binds the view's result layers: the colour map at the bottom (when the
@@ -15,9 +15,10 @@ struct PixelImage;
 // until a paint succeeds again.
 void bind_view_result_layers(CVORN_WINView& view, platform::Prompt& prompt);
 
-// Paints the colour map of the view into `bitmap` at the client's size and
-// copies it onto `dc` (shifted by the scroll position) in one piece.
-MapPaint paint_colour_map(const CVORN_WINView& view, platform::DrawContext& dc, platform::PixelImage& bitmap);
+// Paints the colour map of the view into `bitmap` at the client's size
+// (unless it holds it already) and copies it onto `dc` (shifted by the
+// scroll position) in one piece.
+MapPaint paint_colour_map(const CVORN_WINView& view, platform::DrawContext& dc, ColourMapBitmap& bitmap);
 
 // "メモリーが不足しています。処理を中断します"
 void tell_out_of_memory(platform::Prompt& prompt);

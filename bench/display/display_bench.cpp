@@ -6,6 +6,13 @@
 // through the view. The plan fits the window (fit), or the view is zoomed
 // to 40 pixels per cell (zoomed), where the colour map paints 10 x 10
 // sub-squares per cell.
+//
+// The view keeps what it drew (the colour map's bitmap, the contour pixels,
+// the digital map's stamps) for its transform: a full repaint changes the
+// transform first (the scale alternates between two values a millionth
+// apart), so it draws every layer anew; an expose repaints with nothing
+// changed (a window uncovered, a repaint asked for). The layers alone are
+// drawn anew each time.
 
 #include <benchmark/benchmark.h>
 
@@ -18,9 +25,9 @@
 #include "computation/contours/triangulation.h"
 #include "computation/contours/work_progress.h"
 #include "display/colour_map.h"
+#include "display/result_layer_caches.h"
 #include "display/result_layers.h"
 #include "platform/headless/scripted_prompt.h"
-#include "platform/pixel_image.h"
 #include "platform/qt/painter_context.h"
 #include "tests/computation/contours/harbour_fixture.h"
 
@@ -46,7 +53,8 @@ struct Scene {
   std::unique_ptr<CVORN_WINView> view;
   QImage buffer{kWidth, kHeight, QImage::Format_RGB32};
   platform::Point scroll{};
-  platform::PixelImage bitmap;
+  ColourMapBitmap bitmap;
+  double scale = 0.0;
 
   Scene(int nodes, bool zoomed, int every) : h(make_harbour(HarbourSpec{nodes, 1500.0, true, true, 0.0006, 0.0004})) {
     ensure_gui();
@@ -71,7 +79,7 @@ struct Scene {
     view->OnSize(kWidth, kHeight);
     bind_view_result_layers(*view, prompt);
     view->m_Gamen = h.screen;
-    const double scale = zoomed ? 40.0 / h.pitch : 0.9 * kHeight / 1500.0;
+    scale = zoomed ? 40.0 / h.pitch : 0.9 * kHeight / 1500.0;
     view->m_Gamen.SetScale(scale);
     view->m_Gamen.SetZxy(750.0, 750.0);
     scroll = {15000 - kWidth / 2, 15000 - kHeight / 2};
@@ -95,7 +103,10 @@ void run(benchmark::State& state, bool zoomed, void (*draw)(Scene&, platform::Dr
   state.counters["contour_lines"] = scene.h.doc->m_ContGroup[0].GetmyCount();
 }
 
-void colour_map(Scene& s, platform::DrawContext& dc) { paint_colour_map(*s.view, dc, s.bitmap); }
+void colour_map(Scene& s, platform::DrawContext& dc) {
+  s.view->document_changed(DocumentChange{});  // the bitmap is painted anew
+  paint_colour_map(*s.view, dc, s.bitmap);
+}
 void contours(Scene& s, platform::DrawContext& dc) {
   const ResultLayerSource source = s.layers();
   ResultLayers(source).DrawContour(dc, -1, 0);
@@ -118,9 +129,14 @@ void plan(Scene& s, platform::DrawContext& dc) {
   s.view->draw_point(dc);
   s.view->draw_calrect(dc);
 }
-void full_repaint(Scene& s, platform::DrawContext& dc) {
+void expose(Scene& s, platform::DrawContext& dc) {
   s.view->OnEraseBkgnd(dc);
   s.view->OnDraw(dc);
+}
+void full_repaint(Scene& s, platform::DrawContext& dc) {
+  const double scale = s.view->m_Gamen.GetScale();
+  s.view->m_Gamen.SetScale(scale == s.scale ? s.scale * (1.0 + 1e-6) : s.scale);
+  expose(s, dc);
 }
 
 void BM_ColourMapFit(benchmark::State& st) { run(st, false, colour_map); }
@@ -136,6 +152,9 @@ void BM_PlanFit(benchmark::State& st) { run(st, false, plan); }
 void BM_FullRepaintFit(benchmark::State& st) { run(st, false, full_repaint); }
 void BM_FullRepaintZoomed(benchmark::State& st) { run(st, true, full_repaint); }
 void BM_FullRepaintFullFit(benchmark::State& st) { run(st, false, full_repaint, 1); }
+void BM_ExposeFit(benchmark::State& st) { run(st, false, expose); }
+void BM_ExposeZoomed(benchmark::State& st) { run(st, true, expose); }
+void BM_ExposeFullFit(benchmark::State& st) { run(st, false, expose, 1); }
 
 }  // namespace
 
@@ -153,3 +172,6 @@ BENCHMARK(BM_PlanFit) SIZES;
 BENCHMARK(BM_FullRepaintFit) SIZES;
 BENCHMARK(BM_FullRepaintZoomed) SIZES;
 BENCHMARK(BM_FullRepaintFullFit) SIZES;
+BENCHMARK(BM_ExposeFit) SIZES;
+BENCHMARK(BM_ExposeZoomed) SIZES;
+BENCHMARK(BM_ExposeFullFit) SIZES;

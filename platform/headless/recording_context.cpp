@@ -1,6 +1,7 @@
 #include "platform/headless/recording_context.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/pixel_image.h"
 
@@ -35,6 +36,21 @@ std::vector<DrawCall> RecordingContext::calls_of(DrawCall::Kind kind) const {
   std::vector<DrawCall> out;
   std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(out),
                [kind](const DrawCall& c) { return c.kind == kind; });
+  return out;
+}
+
+std::vector<DrawCall> RecordingContext::segments() const {
+  std::vector<DrawCall> out;
+  for (const DrawCall& c : calls_) {
+    if (c.kind == DrawCall::Kind::Line) out.push_back(c);
+    if (c.kind != DrawCall::Kind::Polyline) continue;
+    for (std::size_t k = 1; k < c.points.size(); ++k) {
+      DrawCall segment = c;
+      segment.kind = DrawCall::Kind::Line;
+      segment.points = {c.points[k - 1], c.points[k]};
+      out.push_back(std::move(segment));
+    }
+  }
   return out;
 }
 

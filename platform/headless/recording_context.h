@@ -42,6 +42,9 @@ class RecordingContext final : public DrawState {
   const std::vector<DrawCall>& shown_xor() const { return shown_xor_; }
   // The calls of one kind, in drawing order.
   std::vector<DrawCall> calls_of(DrawCall::Kind kind) const;
+  // The segments the lines and polylines stroke, each as a line with the
+  // state of its call, in drawing order.
+  std::vector<DrawCall> segments() const;
   // The texts drawn in one text colour, joined in drawing order.
   std::string text_in(Rgb colour) const;
   void clear();

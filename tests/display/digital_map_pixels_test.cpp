@@ -13,12 +13,13 @@
 #include "display/result_layers.h"
 #include "display/screen_draw.h"
 #include "platform/qt/painter_context.h"
+#include "tests/display/client_picture.h"
 #include "tests/computation/contours/harbour_fixture.h"
 #include "tests/platform/qt/qt_test_app.h"
 
 namespace {
 
-constexpr int kWidth = 640, kHeight = 400;
+constexpr int kWidth = kPictureWidth, kHeight = kPictureHeight;
 
 struct Case {
   int nodes;
@@ -53,19 +54,14 @@ class DigitalMapPixels : public ::testing::TestWithParam<Case> {
   }
 
   QImage Paint(bool oneByOne) {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(QColor(20, 60, 120));
-    platform::PainterContext dc(image);
-    dc.set_viewport_origin({-client_.scroll.x, -client_.scroll.y});
-    if (GetParam().clipped)
-      dc.set_clip({client_.scroll.x + 101, client_.scroll.y + 57, client_.scroll.x + 503, client_.scroll.y + 333});
-    if (oneByOne) {
-      DrawOneByOne(dc);
-    } else {
-      const ResultLayerSource source{*h_.doc, h_.screen, client_, ResultToolView{}};
-      ResultLayers(source).DrawDigital(dc, -1, 0);
-    }
-    return image;
+    return client_picture(client_, GetParam().clipped, [&](platform::DrawContext& dc) {
+      if (oneByOne) {
+        DrawOneByOne(dc);
+      } else {
+        const ResultLayerSource source{*h_.doc, h_.screen, client_, ResultToolView{}};
+        ResultLayers(source).DrawDigital(dc, -1, 0);
+      }
+    });
   }
 
   // Each value as a square and its text, one after the other.
@@ -95,10 +91,7 @@ TEST_P(DigitalMapPixels, SameAsOneByOne) {
   const QImage expected = Paint(true);
   const QImage actual = Paint(false);
   ASSERT_NE(expected, QImage(kWidth, kHeight, QImage::Format_RGB32));
-  int differing = 0;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) differing += expected.pixel(x, y) != actual.pixel(x, y);
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(differing_pixels(expected, actual), 0);
 }
 
 // Fit: the 1.5 km harbour over 360 pixels; zoomed: a few cells a window.

@@ -77,7 +77,7 @@ TEST_F(ResultLayersTest, ContourSegmentsInTheWindowAndALabelInPlaceOfItsSegment)
     }
   ASSERT_GT(expected, 0u);
   Layers().DrawContour(dc_, -1, 0);
-  const std::vector<DrawCall> lines = dc_.calls_of(DrawCall::Kind::Line);
+  const std::vector<DrawCall> lines = dc_.segments();
   EXPECT_EQ(lines.size(), expected);
   for (const DrawCall& l : lines) EXPECT_EQ(l.pen.colour, kWhite);
   std::size_t all = 0;
@@ -124,7 +124,7 @@ TEST_F(ResultLayersTest, DeletionMarksShowYellowInTheDeletionModes) {
     tool_.prevMode = c.previous;
     dc_.clear();
     Layers().DrawContour(dc_, 0, 1);
-    const std::vector<DrawCall> lines = dc_.calls_of(DrawCall::Kind::Line);
+    const std::vector<DrawCall> lines = dc_.segments();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].points[0], Pixel(group().PGetContPoint(0, 0).m_pt));
     EXPECT_EQ(lines[0].pen.colour, c.colour) << c.mode << " " << c.previous;

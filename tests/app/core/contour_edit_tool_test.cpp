@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HarbourView, AMarkedRunIsRedrawnAtOnceInTheMarkColour) {
   command(ID_KONTA_SAKUJYO);
   play(click_at(2.55, 3.5));
-  const std::vector<platform::DrawCall> lines = window_.screen.calls_of(platform::DrawCall::Kind::Line);
+  const std::vector<platform::DrawCall> lines = window_.screen.segments();
   ASSERT_FALSE(lines.empty());
   for (const platform::DrawCall& line : lines) EXPECT_EQ(line.pen.colour, (platform::Rgb{255, 255, 0}));
 }
@@ -150,7 +150,7 @@ class HeightCheck : public HarbourView, public ::testing::WithParamInterface<Che
     dc.set_viewport_origin({-(15000 - 400), -(15000 - 300)});
     view_.OnDraw(dc);
     std::vector<int> xs;
-    for (const platform::DrawCall& line : dc.calls_of(platform::DrawCall::Kind::Line))
+    for (const platform::DrawCall& line : dc.segments())
       if (line.pen.colour == platform::Rgb{255, 255, 0}) xs.push_back(line.points.front().x);
     return xs;
   }

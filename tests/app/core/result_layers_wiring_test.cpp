@@ -1,15 +1,21 @@
 // The view's result layers: the colour map at the bottom when it is
 // switched on, the marks and layers reading the view's tool state, and the
-// paper colour map under the plot on a colour printer.
+// paper colour map under the plot on a colour printer; what the view keeps
+// between paints follows every change of the document.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <ostream>
 #include <string>
 
 #include "app/core/view.h"
 #include "app/core/view_printing.h"
 #include "app/core/view_result_layers.h"
+#include "model/document_commit.h"
+#include "model/vorn_windoc.h"
 #include "platform/headless/recording_context.h"
+#include "platform/raster_context.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/core/test_folder.h"
 #include "tests/computation/contours/harbour_fixture.h"
@@ -93,5 +99,102 @@ TEST_F(ResultLayersWiring, AColourPrinterPrintsThePaperColourMapUnderThePlot) {
   EXPECT_TRUE(monochrome.calls_of(DrawCall::Kind::FillRect).empty()) << "no colour map in black and white";
   view_.OnEndPrinting();
 }
+
+// --- what the view keeps between paints follows the document -----------
+
+// The view's repaint after a change against a fresh view's, both painted on
+// an image in memory (fills, lines, polygons, the colour map's bitmap and
+// the squares of the values; texts leave no pixels there).
+struct KeptChange {
+  const char* what;
+  std::function<void(CVORN_WINDoc&, CVORN_WINView& view, CVORN_WINView& other)> change;
+};
+
+std::ostream& operator<<(std::ostream& out, const KeptChange& c) { return out << c.what; }
+
+class KeptDrawing : public ::testing::TestWithParam<KeptChange> {
+ protected:
+  KeptDrawing() {
+    EXPECT_TRUE(show_harbour_contours(h_, 2.0, 0.25));
+    h_.doc->m_Inf.m_nColorMap = 1;
+    for (CVORN_WINView* v : {&view_, &other_}) {
+      v->m_Gamen = h_.screen;
+      v->m_Gamen.SetScale(20.0);
+      v->OnSize(300, 200);
+      bind_view_result_layers(*v, prompt_);
+    }
+  }
+
+  platform::PixelImage Paint(CVORN_WINView& view) {
+    platform::PixelImage image;
+    image.resize(view.m_nClientCX, view.m_nClientCY);
+    platform::RasterContext dc(image);
+    dc.set_viewport_origin({-14900, -14850});
+    view.OnEraseBkgnd(dc);
+    view.OnDraw(dc);
+    return image;
+  }
+
+  Harbour h_ = make_harbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.02});
+  platform::ScriptedPrompt prompt_;
+  CVORN_WINView view_{*h_.doc, prompt_};
+  CVORN_WINView other_{*h_.doc, prompt_};
+};
+
+TEST_P(KeptDrawing, TheRepaintAfterAChangeIsAFreshViewsPaint) {
+  const platform::PixelImage before = Paint(view_);
+  EXPECT_EQ(Paint(view_).pixels, before.pixels) << "nothing changed";
+  GetParam().change(*h_.doc, view_, other_);
+  const platform::PixelImage after = Paint(view_);
+  CVORN_WINView fresh(*h_.doc, prompt_);
+  fresh.m_Gamen = view_.m_Gamen;
+  fresh.OnSize(view_.m_nClientCX, view_.m_nClientCY);
+  bind_view_result_layers(fresh, prompt_);
+  const platform::PixelImage expected = Paint(fresh);
+  EXPECT_NE(expected.pixels, before.pixels) << "the change shows";
+  EXPECT_EQ(after.pixels, expected.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptDrawing,
+    ::testing::Values(
+        KeptChange{"results imported",
+                   [](CVORN_WINDoc& doc, CVORN_WINView&, CVORN_WINView&) {
+                     CDigitalMap& map = doc.m_DigitalMap;
+                     for (int i = 0; i < map.HeldValues(); ++i) map.ValueAt(i).SetKD(map.ValueAt(i).GetKD() * 0.5);
+                     commit_unrefused_change(doc);
+                   }},
+        KeptChange{"results discarded",
+                   [](CVORN_WINDoc& doc, CVORN_WINView&, CVORN_WINView&) {
+                     doc.m_DigitalMap.ClearResults();
+                     doc.m_ContGroup[0].ClearResults();
+                     commit_unrefused_change(doc);
+                   }},
+        KeptChange{"contours edited",
+                   [](CVORN_WINDoc& doc, CVORN_WINView&, CVORN_WINView&) {
+                     CContGroup& group = doc.m_ContGroup[0];
+                     for (int l = 0; l < group.GetmyCount(); ++l) {
+                       CContPoint p = group.PGetContPoint(l, 0);
+                       p.m_pt.x += 2.0;
+                       group.PSetContPoint(l, 0, p);
+                     }
+                     commit_unrefused_change(doc);
+                   }},
+        KeptChange{"values shown",
+                   [](CVORN_WINDoc& doc, CVORN_WINView&, CVORN_WINView&) {
+                     for (int i = 0; i < doc.m_DigitalMap.GetmsCount(); i += 2) doc.m_DigitalMap.SetDrawFlag(i, 1);
+                     commit_unrefused_change(doc);
+                   }},
+        KeptChange{"screen turned in another window",
+                   [](CVORN_WINDoc& doc, CVORN_WINView&, CVORN_WINView& other) {
+                     DocumentCommit commit(doc, other.commit_origin());
+                     doc.m_Inf.m_dScreenAngle = 30.0;
+                     commit.apply();
+                   }},
+        KeptChange{"zoomed", [](CVORN_WINDoc&, CVORN_WINView& view,
+                                CVORN_WINView&) { view.m_Gamen.SetScale(view.m_Gamen.GetScale() * 1.5); }},
+        KeptChange{"panned", [](CVORN_WINDoc&, CVORN_WINView& view,
+                                CVORN_WINView&) { view.m_Gamen.SetZxy(3.0, 4.0); }},
+        KeptChange{"resized", [](CVORN_WINDoc&, CVORN_WINView& view, CVORN_WINView&) { view.OnSize(260, 190); }}));
 
 }  // namespace

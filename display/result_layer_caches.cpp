@@ -1,0 +1,63 @@
+#include "display/result_layer_caches.h"
+
+#include <new>
+#include <utility>
+
+#include "model/cont_group.h"
+#include "platform/raster_context.h"
+
+MapPaint ColourMapBitmap::Paint(platform::DrawContext& dc, const ColourMapSource& source,
+                                const ResultDrawingKey& key) {
+  const platform::Point scroll = source.client.scroll;
+  if (!(key_ && *key_ == key)) {
+    key_.reset();
+    MapPaint result = MapPaint::OutOfMemory;
+    try {
+      image_.resize(source.client.width, source.client.height);
+      platform::RasterContext memory(image_);
+      memory.set_viewport_origin({-scroll.x, -scroll.y});
+      result = ColorContour(memory, source);
+      ++paints_;
+    } catch (const std::bad_alloc&) {
+      image_ = {};
+    }
+    if (result != MapPaint::Painted) return result;
+    key_ = key;
+  }
+  dc.draw_image(scroll.x, scroll.y, image_);
+  return MapPaint::Painted;
+}
+
+void ContourPixels::Transform(const CContGroup& group, const ResultScreen& screen, int first, int last) {
+  first_ = first;
+  lines_.assign(static_cast<std::size_t>(last >= first ? last - first + 1 : 0), {});
+  for (int l = first; l <= last; ++l) {
+    std::vector<platform::Point>& pixels = lines_[static_cast<std::size_t>(l - first)];
+    const int count = group.PGetCount(l);
+    pixels.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
+    for (int i = 0; i < count; ++i) pixels.push_back(screen.PixelOfFrame(group.PGetContPoint(l, i).m_pt));
+  }
+}
+
+const std::vector<platform::Point>& ContourPixels::Line(int l) const {
+  static const std::vector<platform::Point> none;
+  const int k = l - first_;
+  return k >= 0 && k < static_cast<int>(lines_.size()) ? lines_[static_cast<std::size_t>(k)] : none;
+}
+
+const ContourPixels& KeptContourPixels::For(const ResultDrawingKey& key, const CContGroup& group,
+                                            const ResultScreen& screen) {
+  if (!(key_ && *key_ == key)) {
+    key_.reset();
+    pixels_.Transform(group, screen, 0, group.GetmyCount() - 1);
+    key_ = key;
+    ++transforms_;
+  }
+  return pixels_;
+}
+
+void KeptLabelSheet::Keep(const ResultDrawingKey& key, LabelSheet sheet) {
+  sheet_ = std::move(sheet);
+  key_ = key;
+  ++builds_;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// What the result layers of one view keep between paints, each with the key
+// it was made for: the colour map's off-screen bitmap, the contour lines'
+// vertices on the screen and the digital map's stamp sheet. A paint whose
+// key differs makes its part again; one with the same key (a repaint with
+// nothing changed) draws what is kept.
+
+#include <optional>
+#include <vector>
+
+#include "display/colour_map.h"
+#include "display/label_sheet.h"
+#include "display/result_drawing_key.h"
+#include "platform/pixel_image.h"
+
+class CContGroup;
+
+// The colour map painted at the client's size in memory and copied onto the
+// screen in one piece.
+class ColourMapBitmap {
+ public:
+  // Paints the map into the bitmap unless it holds the map of `key`
+  // already, then copies it onto `dc` at the client's scroll position.
+  MapPaint Paint(platform::DrawContext& dc, const ColourMapSource& source, const ResultDrawingKey& key);
+  // How many times the map was painted into the bitmap.
+  int paints() const { return paints_; }
+
+ private:
+  platform::PixelImage image_;
+  std::optional<ResultDrawingKey> key_;
+  int paints_ = 0;
+};
+
+// The screen pixel of every vertex of every contour line of a group.
+class ContourPixels {
+ public:
+  // Transforms lines first to last of `group`.
+  void Transform(const CContGroup& group, const ResultScreen& screen, int first, int last);
+  // The pixels of line l (empty for a line not transformed).
+  const std::vector<platform::Point>& Line(int l) const;
+
+ private:
+  int first_ = 0;
+  std::vector<std::vector<platform::Point>> lines_;
+};
+
+// The contour pixels of every line, transformed once for a key.
+class KeptContourPixels {
+ public:
+  const ContourPixels& For(const ResultDrawingKey& key, const CContGroup& group, const ResultScreen& screen);
+  int transforms() const { return transforms_; }
+
+ private:
+  ContourPixels pixels_;
+  std::optional<ResultDrawingKey> key_;
+  int transforms_ = 0;
+};
+
+// A layer's label sheet, kept for a key.
+class KeptLabelSheet {
+ public:
+  bool Holds(const ResultDrawingKey& key) const { return key_ && *key_ == key; }
+  void Keep(const ResultDrawingKey& key, LabelSheet sheet);
+  const LabelSheet& Sheet() const { return sheet_; }
+  int builds() const { return builds_; }
+
+ private:
+  LabelSheet sheet_;
+  std::optional<ResultDrawingKey> key_;
+  int builds_ = 0;
+};
+
+struct ResultLayerCaches {
+  ColourMapBitmap colourMap;
+  KeptContourPixels contours;
+  KeptLabelSheet digital;
+};

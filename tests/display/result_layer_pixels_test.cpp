@@ -1,0 +1,202 @@
+// The result layers as the view keeps them between paints (the colour map's
+// bitmap, the contour pixels batched into polylines, the digital map's stamp
+// sheet) against the same layers drawn anew the way they always were (the
+// colour map painted straight into a bitmap, each contour segment a line of
+// its own, the values on a fresh sheet): the same pixels on the first paint
+// and on a paint from what was kept, fitted and zoomed, turned and not, with
+// and without a clip; every layer together against all of them drawn anew.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "computation/contours/contour_generation.h"
+#include "computation/contours/triangulation.h"
+#include "computation/contours/work_progress.h"
+#include "display/colour_map.h"
+#include "display/result_drawing_key.h"
+#include "display/result_layer_caches.h"
+#include "display/result_layers.h"
+#include "display/result_pens.h"
+#include "model/tool_modes.h"
+#include "platform/qt/painter_context.h"
+#include "platform/raster_context.h"
+#include "tests/computation/contours/harbour_fixture.h"
+#include "tests/display/client_picture.h"
+#include "tests/platform/qt/qt_test_app.h"
+
+namespace {
+
+constexpr int kWidth = kPictureWidth, kHeight = kPictureHeight;
+
+enum class Layer { ColourMap, Contours, MarkedContours, Digital, All };
+
+struct Case {
+  Layer layer;
+  bool zoomed;
+  double angle;  // screen rotation, degrees
+  bool clipped;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+  const char* names[] = {"colour map", "contours", "contours being deleted", "digital map", "every layer"};
+  *os << names[static_cast<int>(c.layer)] << (c.zoomed ? ", zoomed" : ", fitted") << ", " << c.angle << " degrees"
+      << (c.clipped ? ", clipped" : "");
+}
+
+class ResultLayerPixels : public ::testing::TestWithParam<Case> {
+ protected:
+  ResultLayerPixels() : h_(make_harbour(HarbourSpec{60, 1500.0, true, true, 0.0006, 0.0004})) {
+    qt_test_app();
+    const Case& c = GetParam();
+    CVORN_WINDoc& doc = *h_.doc;
+    doc.m_Inf.m_nScale = 5000;
+    doc.m_Inf.m_dDigiTextSize = 2.5;
+    CContPara& para = doc.m_ContPara;
+    para.SetZ1(0, 0.05);
+    para.SetZ2(0, 1.76);
+    para.SetPitch(0, 0.09);
+    NoProgress progress;
+    Cal_Triangle(doc, h_.screen, progress);
+    Cal_Contour(doc, 0, progress);
+    CDigitalMap& map = doc.m_DigitalMap;
+    int shown = 0;
+    for (int row = 0; row < map.GetmyCount(); row += 2)
+      for (int column = 0; column < map.GetmxCount(); column += 2)
+        if (const int v = map.GetLSsw(row, column); v >= 0) map.SetDrawFlag(v, ++shown % 7 == 0 ? 2 : 1);
+    if (c.layer == Layer::MarkedContours) {
+      tool_.toolMode = kModeContourRunDelete;
+      CContGroup& group = doc.m_ContGroup[0];
+      for (int l = 0; l < group.GetmyCount(); ++l)
+        for (int i = 0; i < group.PGetCount(l); i += 3) {
+          CContPoint p = group.PGetContPoint(l, i);
+          p.m_nDelMark = (i / 3) % 2;
+          group.PSetContPoint(l, i, p);
+        }
+    }
+    h_.screen.SetAngle(c.angle);
+    h_.screen.SetScale(c.zoomed ? 40.0 / h_.pitch : 0.24);
+    h_.screen.SetZxy(750.0, 750.0);
+  }
+
+  QImage Paint(const std::function<void(platform::DrawContext&)>& draw) {
+    return client_picture(client_, GetParam().clipped, draw);
+  }
+
+  // The layer as the view draws it, with what it keeps.
+  void DrawKept(platform::DrawContext& dc) {
+    const ResultLayerSource source{*h_.doc, h_.screen, client_, tool_, &caches_, 0};
+    Draw(dc, source, true);
+  }
+  // The layer as it was always drawn.
+  void DrawAnew(platform::DrawContext& dc) {
+    const ResultLayerSource source{*h_.doc, h_.screen, client_, tool_};
+    Draw(dc, source, false);
+  }
+
+  void Draw(platform::DrawContext& dc, const ResultLayerSource& source, bool kept) {
+    const ColourMapSource map{*h_.doc, h_.screen, client_, {}};
+    switch (GetParam().layer) {
+      case Layer::ColourMap:
+        if (kept) {
+          caches_.colourMap.Paint(dc, map, result_drawing_key(*h_.doc, h_.screen, client_, 0));
+        } else {
+          platform::PixelImage bitmap;
+          bitmap.resize(kWidth, kHeight);
+          platform::RasterContext memory(bitmap);
+          memory.set_viewport_origin({-client_.scroll.x, -client_.scroll.y});
+          ASSERT_EQ(ColorContour(memory, map), MapPaint::Painted);
+          dc.draw_image(client_.scroll.x, client_.scroll.y, bitmap);
+        }
+        break;
+      case Layer::Contours:
+      case Layer::MarkedContours:
+        if (kept) {
+          ResultLayers(source).DrawContour(dc, -1, 0);
+        } else {
+          DrawContourLineByLine(dc, source);
+        }
+        break;
+      case Layer::Digital:
+        ResultLayers(source).DrawDigital(dc, -1, 0);
+        break;
+      case Layer::All:
+        if (kept) {
+          caches_.colourMap.Paint(dc, map, result_drawing_key(*h_.doc, h_.screen, client_, 0));
+          ResultLayers(source).PaintAll(dc);
+        } else {
+          platform::PixelImage bitmap;
+          bitmap.resize(kWidth, kHeight);
+          platform::RasterContext memory(bitmap);
+          memory.set_viewport_origin({-client_.scroll.x, -client_.scroll.y});
+          ColorContour(memory, map);
+          dc.draw_image(client_.scroll.x, client_.scroll.y, bitmap);
+          ResultLayers(source).PaintAll(dc);
+        }
+        break;
+    }
+  }
+
+  // Each visible segment of each contour line a line of its own.
+  void DrawContourLineByLine(platform::DrawContext& dc, const ResultLayerSource& source) {
+    using namespace result_pens;
+    const CVORN_WINDoc& doc = *h_.doc;
+    const CContGroup& group = doc.m_ContGroup[0];
+    const ResultScreen screen(doc.m_CalArea, doc.m_Inf.m_dScreenAngle, h_.screen);
+    PenKeeper pen(dc, platform::Mix::Copy);
+    for (int l = 0; l < group.GetmyCount(); ++l)
+      for (int i = 0; i + 1 < group.PGetCount(l); ++i) {
+        const CContPoint start = group.PGetContPoint(l, i);
+        if (start.m_nVisible == 0 || start.m_nLabel == 1) continue;
+        const platform::Point a = screen.PixelOfFrame(start.m_pt);
+        const platform::Point b = screen.PixelOfFrame(group.PGetContPoint(l, i + 1).m_pt);
+        if (source.client.BothBeyondOneSide(a, b)) continue;
+        const bool marked = source.tool.toolMode == kModeContourRunDelete && start.m_nDelMark != 0;
+        pen.Colour(marked ? kYellow : kWhite);
+        dc.line(a.x, a.y, b.x, b.y);
+      }
+  }
+
+  Harbour h_;
+  ResultToolView tool_;
+  ResultLayerCaches caches_;
+  ClientWindow client_{{15000 - kWidth / 2, 15000 - kHeight / 2}, kWidth, kHeight};
+};
+
+TEST_P(ResultLayerPixels, KeptDrawingIsTheDrawingAnew) {
+  h_.doc->m_Inf.m_nDispFlag = 3;
+  const QImage expected = Paint([this](platform::DrawContext& dc) { DrawAnew(dc); });
+  QImage blank(kWidth, kHeight, QImage::Format_RGB32);
+  blank.fill(QColor(20, 60, 120));
+  ASSERT_GT(differing_pixels(expected, blank), 0);
+  const QImage first = Paint([this](platform::DrawContext& dc) { DrawKept(dc); });
+  const QImage again = Paint([this](platform::DrawContext& dc) { DrawKept(dc); });
+  EXPECT_EQ(differing_pixels(expected, first), 0) << "first paint";
+  EXPECT_EQ(differing_pixels(expected, again), 0) << "paint from what was kept";
+  const Layer layer = GetParam().layer;
+  if (layer == Layer::ColourMap || layer == Layer::All) {
+    EXPECT_EQ(caches_.colourMap.paints(), 1);
+  }
+  if (layer == Layer::Contours || layer == Layer::MarkedContours || layer == Layer::All) {
+    EXPECT_EQ(caches_.contours.transforms(), 1);
+  }
+  if (layer == Layer::Digital || layer == Layer::All) {
+    EXPECT_EQ(caches_.digital.builds(), 1);
+  }
+}
+
+std::vector<Case> every_layer() {
+  std::vector<Case> cases;
+  for (Layer layer : {Layer::ColourMap, Layer::Contours, Layer::MarkedContours, Layer::Digital, Layer::All})
+    for (bool zoomed : {false, true})
+      for (double angle : {0.0, 30.0})
+        for (bool clipped : {false, true}) cases.push_back({layer, zoomed, angle, clipped});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLayer, ResultLayerPixels, ::testing::ValuesIn(every_layer()));
+
+}  // namespace
