@@ -122,12 +122,16 @@ class ScreenColourMap {
       for (int c = 0; c < columns; ++c) {
         const bool lastRow = r == rows - 1, lastColumn = c == columns - 1;
         if (lastRow && lastColumn) continue;
+        // The corners' nodes first: a cell off the window is passed over
+        // before its corners are read.
+        const int a = grid_.Node(r, c), b = lastRow ? -1 : grid_.Node(r + 1, c);
+        const int cc = lastColumn ? -1 : grid_.Node(r, c + 1);
+        if (lastRow && !(a >= 0 && cc >= 0)) continue;
+        if (lastColumn && !(a >= 0 && b >= 0)) continue;
+        const int any = a >= 0 ? a : b >= 0 ? b : cc;
+        if (any < 0 || CellOff(CellCorner{grid_.Point(any), grid_.Value(any)})) continue;
         MeshCell cell{Corner(r, c, true), Corner(r + 1, c, !lastRow), Corner(r, c + 1, !lastColumn),
                       Corner(r + 1, c + 1, !lastRow && !lastColumn)};
-        if (lastRow && !(cell.A && cell.C)) continue;
-        if (lastColumn && !(cell.A && cell.B)) continue;
-        const std::optional<CellCorner>& any = cell.A ? cell.A : cell.B ? cell.B : cell.C;
-        if (!any || CellOff(*any)) continue;
         for_each_sub_square(cell, metrics_.n, metrics_.h, square);
       }
   }

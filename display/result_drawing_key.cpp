@@ -26,12 +26,19 @@ ResultDrawingKey result_drawing_key(const CVORN_WINDoc& doc, const CGamen& scree
   key.digitalTextMm = doc.m_Inf.m_dDigiTextSize;
   key.contourTextMm = doc.m_Inf.m_dContTextSize;
   key.face = fixed_face();
+  key.content = result_content_key(doc, documentChanges);
+  return key;
+}
+
+ResultContentKey result_content_key(const CVORN_WINDoc& doc, long documentChanges) {
+  ResultContentKey key;
   const CDigitalMap& map = doc.m_DigitalMap;
   key.heldValues = map.HeldValues();
   key.valueCount = map.GetmsCount();
   key.values = key.heldValues > 0 ? static_cast<const void*>(&map.ValueAt(0)) : nullptr;
   key.contourLines = doc.m_ContGroup[doc.m_Inf.m_nKind == 0 ? 0 : 1].GetmyCount();
   key.triangles = doc.m_Triangles.m_nTriCount;
+  key.kind = doc.m_Inf.m_nKind;
   key.documentChanges = documentChanges;
   return key;
 }

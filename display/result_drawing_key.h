@@ -16,6 +16,17 @@
 class CGamen;
 class CVORN_WINDoc;
 
+// What the result parts are: their identity and size, the result kind
+// shown and the count of the document's changes.
+struct ResultContentKey {
+  const void* values = nullptr;
+  int valueCount = 0, heldValues = 0, contourLines = 0, triangles = 0;
+  int kind = 0;
+  long documentChanges = 0;
+
+  friend bool operator==(const ResultContentKey&, const ResultContentKey&) = default;
+};
+
 struct ResultDrawingKey {
   // The transform.
   double zx = 0.0, zy = 0.0, angle = 0.0, scale = 0.0;
@@ -32,12 +43,11 @@ struct ResultDrawingKey {
   double digitalTextMm = 0.0, contourTextMm = 0.0;
   std::string face;
   // The result parts.
-  const void* values = nullptr;
-  int valueCount = 0, heldValues = 0, contourLines = 0, triangles = 0;
-  long documentChanges = 0;
+  ResultContentKey content;
 
   friend bool operator==(const ResultDrawingKey&, const ResultDrawingKey&) = default;
 };
 
+ResultContentKey result_content_key(const CVORN_WINDoc& doc, long documentChanges);
 ResultDrawingKey result_drawing_key(const CVORN_WINDoc& doc, const CGamen& screen, const ClientWindow& client,
                                     long documentChanges);

@@ -3,7 +3,9 @@
 #include <new>
 #include <utility>
 
+#include "display/number_format.h"
 #include "model/cont_group.h"
+#include "model/digital_map.h"
 #include "platform/raster_context.h"
 
 MapPaint ColourMapBitmap::Paint(platform::DrawContext& dc, const ColourMapSource& source,
@@ -60,4 +62,18 @@ void KeptLabelSheet::Keep(const ResultDrawingKey& key, LabelSheet sheet) {
   sheet_ = std::move(sheet);
   key_ = key;
   ++builds_;
+}
+
+void KeptValueTexts::Follow(const ResultContentKey& key) {
+  if (key_ && *key_ == key) return;
+  texts_.clear();
+  key_ = key;
+}
+
+const std::string& KeptValueTexts::Text(const CDigitalMap& map, int kind, int value) {
+  const std::size_t i = static_cast<std::size_t>(value);
+  if (texts_.size() <= i) texts_.resize(i + 1);
+  std::string& text = texts_[i];
+  if (text.empty()) text = format_fixed(map.ValueAt(value).GetKDH(kind), 2);  // as "%3.2f"
+  return text;
 }

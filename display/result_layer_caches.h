@@ -1,11 +1,13 @@
 #pragma once
 // What the result layers of one view keep between paints, each with the key
 // it was made for: the colour map's off-screen bitmap, the contour lines'
-// vertices on the screen and the digital map's stamp sheet. A paint whose
+// vertices on the screen, the digital map's stamp sheet and the texts of its
+// values. A paint whose
 // key differs makes its part again; one with the same key (a repaint with
 // nothing changed) draws what is kept.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "display/colour_map.h"
@@ -14,6 +16,7 @@
 #include "platform/pixel_image.h"
 
 class CContGroup;
+class CDigitalMap;
 
 // The colour map painted at the client's size in memory and copied onto the
 // screen in one piece.
@@ -70,8 +73,22 @@ class KeptLabelSheet {
   int builds_ = 0;
 };
 
+// The texts of the digital map's values ("%3.2f" of the kind shown),
+// made once each while the results stay, whatever the transform.
+class KeptValueTexts {
+ public:
+  // Forgets the texts when the results are others than before.
+  void Follow(const ResultContentKey& key);
+  const std::string& Text(const CDigitalMap& map, int kind, int value);
+
+ private:
+  std::vector<std::string> texts_;  // empty: not made yet
+  std::optional<ResultContentKey> key_;
+};
+
 struct ResultLayerCaches {
   ColourMapBitmap colourMap;
   KeptContourPixels contours;
   KeptLabelSheet digital;
+  KeptValueTexts valueTexts;
 };

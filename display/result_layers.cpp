@@ -178,6 +178,7 @@ void ResultLayers::HeightDisp(DrawContext& dc, CPointD p1, CPointD p2, double z,
 void ResultLayers::DrawDigital(DrawContext& dc, int value, int scrolled) {
   const CDigitalMap& map = doc_.m_DigitalMap;
   const int count = std::min(map.GetmsCount(), map.HeldValues());
+  if (source_.caches != nullptr) source_.caches->valueTexts.Follow(result_content_key(doc_, source_.documentChanges));
   if (value < 0 && scrolled == 0 && source_.caches != nullptr) {
     KeptLabelSheet& kept = source_.caches->digital;
     const ResultDrawingKey key = Key();
@@ -214,7 +215,10 @@ void ResultLayers::AddDigitalValue(LabelSheet& labels, int value, int colour, in
   labels.Square(p, 3, colour);
   const double h = Mm(doc_.m_Inf.m_dDigiTextSize);
   if (h < 1.0) return;
-  const std::string text = format_fixed(v.GetKDH(doc_.m_Inf.m_nKind), 2);  // as "%3.2f"
+  std::string made;
+  const std::string& text = source_.caches != nullptr
+                                ? source_.caches->valueTexts.Text(doc_.m_DigitalMap, doc_.m_Inf.m_nKind, value)
+                                : (made = format_fixed(v.GetKDH(doc_.m_Inf.m_nKind), 2));  // as "%3.2f"
   labels.Text(p.x - (static_cast<double>(text.size()) - 2.75) * h / 2.0, p.y, h, text, 0.0, colour);
 }
 

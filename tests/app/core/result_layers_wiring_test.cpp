@@ -160,30 +160,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KeptChange{"results imported",
                    [](CVORN_WINDoc& doc, CVORN_WINView&, CVORN_WINView&) {
-                     CDigitalMap& map = doc.m_DigitalMap;
+                     DocumentCommit commit(doc);
+                     CDigitalMap& map = commit.digital_map();
                      for (int i = 0; i < map.HeldValues(); ++i) map.ValueAt(i).SetKD(map.ValueAt(i).GetKD() * 0.5);
-                     commit_unrefused_change(doc);
+                     commit.apply();
                    }},
         KeptChange{"results discarded",
                    [](CVORN_WINDoc& doc, CVORN_WINView&, CVORN_WINView&) {
-                     doc.m_DigitalMap.ClearResults();
-                     doc.m_ContGroup[0].ClearResults();
-                     commit_unrefused_change(doc);
+                     DocumentCommit commit(doc);
+                     commit.discard_results();
+                     commit.apply();
                    }},
         KeptChange{"contours edited",
                    [](CVORN_WINDoc& doc, CVORN_WINView&, CVORN_WINView&) {
-                     CContGroup& group = doc.m_ContGroup[0];
+                     DocumentCommit commit(doc);
+                     CContGroup& group = commit.contours(0);
                      for (int l = 0; l < group.GetmyCount(); ++l) {
                        CContPoint p = group.PGetContPoint(l, 0);
                        p.m_pt.x += 2.0;
                        group.PSetContPoint(l, 0, p);
                      }
-                     commit_unrefused_change(doc);
+                     commit.apply();
                    }},
         KeptChange{"values shown",
                    [](CVORN_WINDoc& doc, CVORN_WINView&, CVORN_WINView&) {
-                     for (int i = 0; i < doc.m_DigitalMap.GetmsCount(); i += 2) doc.m_DigitalMap.SetDrawFlag(i, 1);
-                     commit_unrefused_change(doc);
+                     DocumentCommit commit(doc);
+                     CDigitalMap& map = commit.digital_map();
+                     for (int i = 0; i < map.GetmsCount(); i += 2) map.SetDrawFlag(i, 1);
+                     commit.apply();
                    }},
         KeptChange{"screen turned in another window",
                    [](CVORN_WINDoc& doc, CVORN_WINView&, CVORN_WINView& other) {
