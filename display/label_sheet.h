@@ -26,6 +26,9 @@ class LabelSheet {
   void Text(double x, double y, double h, const std::string& cp932, double angle, int colour);
   // Draws the sheet; the text colour is left as vkanji leaves it.
   void Draw(platform::DrawContext& dc) const;
+  // The sheet is drawn again unchanged: the context may keep what it makes
+  // of it.
+  void KeepForRedrawing() { sheet_.kept = true; }
 
  private:
   // The sheet's text of a character in the current font at a height.

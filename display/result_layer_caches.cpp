@@ -60,6 +60,7 @@ const ContourPixels& KeptContourPixels::For(const ResultDrawingKey& key, const C
 
 void KeptLabelSheet::Keep(const ResultDrawingKey& key, LabelSheet sheet) {
   sheet_ = std::move(sheet);
+  sheet_.KeepForRedrawing();
   key_ = key;
   ++builds_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,20 @@ struct StampSheet {
   std::vector<Text> texts;
   std::vector<Stamp> stamps;
 
-  void add_rect(Point at, Size size, Rgb colour) { stamps.push_back({at, -1, size, colour}); }
-  void add_text(Point at, int text, Rgb colour) { stamps.push_back({at, text, {}, colour}); }
+  // A sheet drawn again and again unchanged (a layer kept between paints):
+  // a backend may keep what it made of it for the next drawing at the same
+  // place, which gives the same picture. Adding a stamp drops what it kept.
+  bool kept = false;
+  mutable std::shared_ptr<const void> backend_picture;
+
+  void add_rect(Point at, Size size, Rgb colour) {
+    backend_picture.reset();
+    stamps.push_back({at, -1, size, colour});
+  }
+  void add_text(Point at, int text, Rgb colour) {
+    backend_picture.reset();
+    stamps.push_back({at, text, {}, colour});
+  }
 };
 
 }  // namespace platform

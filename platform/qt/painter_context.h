@@ -33,7 +33,9 @@ class PainterContext final : public DrawState {
   void draw_image(int x, int y, const PixelImage& image) override;
   // On an RGB32 image, each distinct text of the sheet is drawn once and
   // its pixels copied to every stamp of it: the same pixels as text() at
-  // each, thousands of times faster. Other devices draw one by one.
+  // each, thousands of times faster; a kept sheet is written once into a
+  // transparent picture that later drawings lay over the image. Other
+  // devices draw one by one.
   void draw_stamps(const StampSheet& sheet) override;
 
   // The capabilities Qt reports for a device.
@@ -48,6 +50,11 @@ class PainterContext final : public DrawState {
   QImage* rgb32_image() const;
   // The device rectangle drawing may reach on that image.
   Rect device_reach(const QImage& image) const;
+  // The sheet's stamps written into the image one by one (masks of texts).
+  void write_stamps(QImage& image, const StampSheet& sheet);
+  // A kept sheet: its stamps written once into a transparent picture of the
+  // device, which is laid over the image on this and later drawings.
+  void draw_kept_stamps(const QImage& image, const StampSheet& sheet);
 
   QPainter painter_;
 };

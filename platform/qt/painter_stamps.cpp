@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "platform/qt/painter_context.h"
@@ -121,7 +122,9 @@ QImage* PainterContext::rgb32_image() const {
   QPaintDevice* device = painter_.device();
   if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
   auto* image = static_cast<QImage*>(device);
-  return image->format() == QImage::Format_RGB32 && image->devicePixelRatio() == 1.0 ? image : nullptr;
+  // A kept sheet's picture is premultiplied ARGB, its stamps opaque.
+  const bool pixels = image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
+  return pixels && image->devicePixelRatio() == 1.0 ? image : nullptr;
 }
 
 Rect PainterContext::device_reach(const QImage& image) const {
@@ -141,6 +144,14 @@ void PainterContext::draw_stamps(const StampSheet& sheet) {
     DrawState::draw_stamps(sheet);
     return;
   }
+  if (sheet.kept && image->format() == QImage::Format_RGB32) {
+    draw_kept_stamps(*image, sheet);
+    return;
+  }
+  write_stamps(*image, sheet);
+}
+
+void PainterContext::write_stamps(QImage& image, const StampSheet& sheet) {
   std::vector<TextMask> masks;
   masks.reserve(sheet.texts.size());
   for (const StampSheet::Text& text : sheet.texts)
@@ -148,7 +159,7 @@ void PainterContext::draw_stamps(const StampSheet& sheet) {
   const Point origin = viewport_origin();
   // The painter draws on these same bits, so direct writes and painter
   // calls (a text that has no exact mask) keep their order.
-  const StampWriter writer(*image, device_reach(*image));
+  const StampWriter writer(image, device_reach(image));
   for (const StampSheet::Stamp& stamp : sheet.stamps) {
     const Point at{stamp.at.x + origin.x, stamp.at.y + origin.y};
     const QRgb pixel = qRgb(stamp.colour.r, stamp.colour.g, stamp.colour.b);
@@ -161,10 +172,45 @@ void PainterContext::draw_stamps(const StampSheet& sheet) {
       writer.text(at, mask, pixel);
       continue;
     }
-    StampSheet one{{sheet.texts[static_cast<std::size_t>(stamp.text)]}, {stamp}};
+    StampSheet one;
+    one.texts = {sheet.texts[static_cast<std::size_t>(stamp.text)]};
+    one.stamps = {stamp};
     one.stamps[0].text = 0;
     DrawState::draw_stamps(one);
   }
+}
+
+namespace {
+
+// What a painter keeps of a kept sheet: the stamps written into a
+// transparent picture of the device, for the viewport origin they were
+// written at; stamps cover their pixels wholly, so laying the picture over
+// an image gives the pixels the stamps would write.
+struct KeptPicture {
+  QImage picture;
+  Point origin;
+};
+
+}  // namespace
+
+void PainterContext::draw_kept_stamps(const QImage& image, const StampSheet& sheet) {
+  const Point origin = viewport_origin();
+  auto kept = std::static_pointer_cast<const KeptPicture>(sheet.backend_picture);
+  if (!kept || !(kept->origin == origin) || kept->picture.size() != image.size()) {
+    auto made = std::make_shared<KeptPicture>();
+    made->picture = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
+    made->picture.fill(Qt::transparent);
+    made->origin = origin;
+    {
+      PainterContext picture(made->picture);
+      picture.set_viewport_origin(origin);
+      picture.write_stamps(made->picture, sheet);
+    }
+    kept = made;
+    sheet.backend_picture = made;
+  }
+  prepare(false, false);
+  painter_.drawImage(QPoint(-origin.x, -origin.y), kept->picture);
 }
 
 }  // namespace platform
