@@ -148,7 +148,7 @@ void ComputationPipeline::Launch(std::unique_ptr<OwnedCalData> block, platform::
   m_pCalThreads = std::make_unique<CCalThreads>(std::move(block));
   const platform::DataPath& data = m_pCalThreads->Data();
   remove_old_results(data);
-  DocumentCommit discard(m_doc, m_services.origin);
+  DocumentCommit discard(m_doc, m_tools.origin_view());
   discard.discard_results();
   discard.drawn_on_origin();
   discard.apply();
@@ -175,5 +175,5 @@ int ComputationPipeline::CalDat_Read() {
     m_services.prompt->tell(std::string(kRunningPrefix) + name + kRunningSuffix, kWaveCaption);
     return kNothingToImport;
   }
-  return import_result_file(m_doc, Angle(), *m_services.prompt, m_services.origin);
+  return import_result_file(m_doc, Angle(), *m_services.prompt, m_tools.origin_view());
 }

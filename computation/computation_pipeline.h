@@ -25,11 +25,9 @@ struct PipelineHost {
   std::string startFolder;
   // The solver libraries; shared with a running computation.
   std::shared_ptr<SolverPort> solvers;
-  // The view's general redraw request; may be empty.
+  // The view's general redraw request; may be empty. The view is the
+  // origin of the pipeline's commits (ToolModeRequests::origin_view).
   std::function<void()> redraw;
-  // The view that runs the pipeline, the origin of its commits (it redraws
-  // itself through `redraw`); null for none.
-  const void* origin = nullptr;
 };
 
 // The road of one computation for one view: the two computation commands

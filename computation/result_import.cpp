@@ -118,7 +118,7 @@ void index_values(CVORN_WINDoc& doc) {
 
 }  // namespace
 
-int import_result_file(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt, const void* origin) {
+int import_result_file(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt, const DocumentView* origin) {
   using namespace pipeline_text;
   const std::string path = doc.GetPathName();
   const platform::DataPath data = platform::split_data_path(path);

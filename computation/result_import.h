@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/document_view.h"
+
 class CVORN_WINDoc;
 namespace platform {
 class Prompt;
@@ -18,4 +20,5 @@ inline constexpr int kImportedBefore = -3;
 // with a message and stays pending. Nothing here ends the program. The
 // values go in through one commit that tells every view of the document
 // but `origin`, which repaints itself.
-int import_result_file(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt, const void* origin = nullptr);
+int import_result_file(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt,
+                       const DocumentView* origin = kNoView);

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "model/document_view.h"
 #include "model/tool_modes.h"
 #include "model/tool_state.h"
 
@@ -14,6 +15,9 @@ class ToolModeRequests {
   virtual ~ToolModeRequests() = default;
   // Puts the view into `mode` (a mode of the mode table; 0 no tool).
   virtual void enter_tool_mode(int mode) = 0;
+  // The view that asks: the origin of the commits its commands make, which
+  // repaints itself as their outcome says. kNoView for requests of no view.
+  virtual const DocumentView* origin_view() const { return kNoView; }
 };
 
 // The result commands' hand-overs, which live with the view's tool state.

@@ -47,7 +47,7 @@ namespace {
 // mark as it was. Nothing happens when both hold their values already.
 void keep_plot_fields(CVORN_WINDoc& doc, int legend_count, const std::string& file_name) {
   if (doc.m_Inf.m_nLegendCount == legend_count && doc.m_Inf.m_strFileName == file_name) return;
-  DocumentCommit edit(doc, nullptr);
+  DocumentCommit edit(doc, kNoView);
   edit.leave_unmodified();
   edit.doc().m_Inf.m_nLegendCount = legend_count;
   edit.doc().m_Inf.m_strFileName = file_name;

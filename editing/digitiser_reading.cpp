@@ -33,7 +33,7 @@ DigitiserReading::Step DigitiserReading::take(const DigitiserRecord& record) {
   // edit): the chain starts again rather than join a freed slot.
   if (previous_ >= 0 && !(doc_.m_Sokuten.InUse(previous_) && doc_.m_Sokuten.GetZokusei(previous_).GetPoint() == previous_at_))
     previous_ = -1;
-  DocumentCommit edit(doc_);
+  DocumentCommit edit(doc_, kNoView);
   bool added = false;
   const int point = point_at(sheet_to_world(doc_.m_Tablet, {record.x, record.y}), added);
   if (point < 0) return Step::Nothing;  // the table said so

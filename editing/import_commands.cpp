@@ -7,7 +7,6 @@
 #include "editing/csv_import.h"
 #include "editing/dxf_import.h"
 #include "editing/jkn_import.h"
-#include "model/document_commit.h"
 #include "platform/commands.h"
 #include "platform/dialog_runner.h"
 #include "platform/file_dialogs.h"
@@ -17,13 +16,12 @@ namespace {
 // Runs one import after its file dialog; the fit follows an import that
 // took something from its file, also when all of it was in the plan already
 // or only the conditions were replaced; an import that took nothing says so.
-void run_import(CVORN_WINDoc& doc, const ImportCommandHost& host, const ImportFileDialog& dialog,
+void run_import(const ImportCommandHost& host, const ImportFileDialog& dialog,
                 platform::Prompt& prompt, const char* caption,
-                const std::function<ImportResult(const std::string&)>& import) {
+                const std::function<ImportResult(const std::string&, const DocumentView*)>& import) {
   const std::optional<std::string> path = host.files ? host.files->choose(file_request(dialog)) : std::nullopt;
   if (!path) return;
-  const CommandOrigin origin(doc, host.fitWholePlan ? host.view : nullptr);
-  const ImportResult result = import(*path);
+  const ImportResult result = import(*path, host.fitWholePlan ? host.view : kNoView);
   if (!result.applied()) return;
   if (result.tookNothing()) {
     prompt.tell(kNothingImportedText, caption, platform::Icon::Information);
@@ -38,14 +36,20 @@ void bind_import_commands(platform::CommandTable& commands, CVORN_WINDoc& doc, p
                         ImportCommandHost host) {
   const auto shared = std::make_shared<ImportCommandHost>(std::move(host));
   commands.bind(ID_DXF_OPEN, [shared, &doc, &prompt] {
-    run_import(doc, *shared, kDxfFileDialog, prompt, kDxfCaption,
-        [&](const std::string& path) { return import_dxf_file(doc, path, prompt, shared->dialogs); });
+    run_import(*shared, kDxfFileDialog, prompt, kDxfCaption,
+        [&](const std::string& path, const DocumentView* origin) {
+          return import_dxf_file(doc, path, prompt, shared->dialogs, origin);
+        });
   });
   commands.bind(ID_CSV_OPEN, [shared, &doc, &prompt] {
-    run_import(doc, *shared, kCsvFileDialog, prompt, kCsvCaption,
-        [&](const std::string& path) { return import_csv_file(doc, path, prompt, shared->dialogs); });
+    run_import(*shared, kCsvFileDialog, prompt, kCsvCaption,
+        [&](const std::string& path, const DocumentView* origin) {
+          return import_csv_file(doc, path, prompt, shared->dialogs, origin);
+        });
   });
   commands.bind(ID_OLDFILE_OPEN, [shared, &doc, &prompt] {
-    run_import(doc, *shared, kJknFileDialog, prompt, kJknCaption, [&](const std::string& path) { return import_jkn_file(doc, path, prompt); });
+    run_import(*shared, kJknFileDialog, prompt, kJknCaption, [&](const std::string& path, const DocumentView* origin) {
+          return import_jkn_file(doc, path, prompt, origin);
+        });
   });
 }

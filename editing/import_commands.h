@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "model/document_view.h"
 
 class CVORN_WINDoc;
 
@@ -24,7 +25,7 @@ struct ImportCommandHost {
   std::function<void()> fitWholePlan;
   // The view the imports are made from: it is fitted and repainted after an
   // import, and not again by the import's commit.
-  const void* view = nullptr;
+  const DocumentView* view = kNoView;
 };
 
 // Binds the three import commands (the view's OnDxfOpen, OnCsvOpen and

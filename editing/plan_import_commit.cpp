@@ -61,8 +61,9 @@ void put_changed_slots(const Table& from, Table& to) {
 
 }  // namespace
 
-void PlanDraft::CommitTo(CVORN_WINDoc& doc, bool discard_results) {
-  DocumentCommit commit(doc);
+void PlanDraft::CommitTo(CVORN_WINDoc& doc, const DocumentView* origin, bool discard_results) {
+  DocumentCommit commit(doc, origin);
+  commit.drawn_on_origin();
   if (discard_results) commit.discard_results();
   doc.m_Inf = m_Inf;
   put_changed_slots(m_Sokuten, doc.m_Sokuten);

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "model/document_view.h"
 #include "platform/draw_context.h"
 
 class CGamen;
@@ -21,7 +22,9 @@ class Prompt;
 // use, which keeps what the tool holds.
 enum class ModeEntry { Command, Step };
 
-class ToolHost {
+// The host is a view of the document: the commits of its tools name it as
+// their origin.
+class ToolHost : public DocumentView {
  public:
   virtual ~ToolHost() = default;
   virtual CVORN_WINDoc& document() = 0;

@@ -22,12 +22,8 @@ std::vector<int> keys_of(const Map& map) {
 
 }  // namespace
 
-DocumentCommit::DocumentCommit(CVORN_WINDoc& doc, const void* origin)
+DocumentCommit::DocumentCommit(CVORN_WINDoc& doc, const DocumentView* origin)
     : doc_(doc), origin_(origin), inf_(doc.m_Inf), area_(doc.m_CalArea) {
-  if (!origin_ && doc_.m_pCommandOrigin) {
-    origin_ = doc_.m_pCommandOrigin;
-    repaint_origin_ = false;
-  }
   doc_.m_OpenCommits.push_back(this);
   doc_.m_Sokuten.SetJournal(this);
   doc_.m_Line.SetJournal(this);
@@ -171,9 +167,3 @@ void DocumentCommit::refuse() {
   results_.put_back(doc_.Results());
   close();
 }
-
-CommandOrigin::CommandOrigin(CVORN_WINDoc& doc, const void* origin) : doc_(doc), previous_(doc.m_pCommandOrigin) {
-  doc_.m_pCommandOrigin = origin;
-}
-
-CommandOrigin::~CommandOrigin() { doc_.m_pCommandOrigin = previous_; }

@@ -40,8 +40,9 @@ class CVORN_WINDoc;
 
 class DocumentCommit final : SlotJournal<CSokutenZokusei>, SlotJournal<CLineZokusei>, BlockJournal {
  public:
-  // `origin`: the view whose tool makes the change (null for none).
-  explicit DocumentCommit(CVORN_WINDoc& doc, const void* origin = nullptr);
+  // `origin`: the view whose tool or command makes the change, kNoView for
+  // none.
+  DocumentCommit(CVORN_WINDoc& doc, const DocumentView* origin);
   ~DocumentCommit() override;
   DocumentCommit(const DocumentCommit&) = delete;
   DocumentCommit& operator=(const DocumentCommit&) = delete;
@@ -95,7 +96,7 @@ class DocumentCommit final : SlotJournal<CSokutenZokusei>, SlotJournal<CLineZoku
   };
 
   CVORN_WINDoc& doc_;
-  const void* origin_;
+  const DocumentView* origin_;
   bool open_ = true;
   bool discard_results_ = false;
   bool repaint_origin_ = true;
@@ -110,20 +111,4 @@ class DocumentCommit final : SlotJournal<CSokutenZokusei>, SlotJournal<CLineZoku
   // A later commit changed the record: this one no longer puts it back.
   bool inf_yielded_ = false;
   bool area_yielded_ = false;
-};
-
-// While it lives, the commits opened on `doc` without an origin are of
-// `origin`, which repaints itself afterwards: a command of a view that
-// changes the document through code that knows no view, and fits or
-// repaints that view when it is done.
-class CommandOrigin {
- public:
-  CommandOrigin(CVORN_WINDoc& doc, const void* origin);
-  ~CommandOrigin();
-  CommandOrigin(const CommandOrigin&) = delete;
-  CommandOrigin& operator=(const CommandOrigin&) = delete;
-
- private:
-  CVORN_WINDoc& doc_;
-  const void* previous_;
 };

@@ -1,10 +1,15 @@
 #pragma once
 
+class DocumentView;
+
+// The origin of a change that no view makes (a reading, an import of the
+// frame, a command of the frame).
+inline constexpr const DocumentView* kNoView = nullptr;
+
 // What a view is told of an applied commit.
 struct DocumentChange {
-  // The view whose tool made the change; null for none (a reading, an
-  // import, a command of the frame).
-  const void* origin = nullptr;
+  // The view whose tool or command made the change; kNoView for none.
+  const DocumentView* origin = kNoView;
   // False when the origin view has drawn the change itself.
   bool repaint_origin = true;
 };

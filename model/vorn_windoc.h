@@ -141,7 +141,6 @@ class CVORN_WINDoc {
   void Tell(const std::string& text, const char* caption) const;
 
   friend class DocumentCommit;
-  friend class CommandOrigin;
 
   platform::Prompt* m_pPrompt = nullptr;
   bool m_bModified = false;
@@ -149,6 +148,4 @@ class CVORN_WINDoc {
   // The commits open on the document, the latest last: the tables report
   // their changes to it.
   std::vector<DocumentCommit*> m_OpenCommits;
-  // The view whose command is running (model/document_commit.h).
-  const void* m_pCommandOrigin = nullptr;
 };

@@ -182,7 +182,7 @@ void CVORN_WINView::follow_document_frame() { m_Gamen.SetAngle(document_.m_Inf.m
 void CVORN_WINView::document_changed(const DocumentChange& change) {
   ++document_changes_;
   follow_document_frame();
-  const bool own = change.origin == commit_origin();
+  const bool own = change.origin == this;
   machine_.document_changed(own);
   if (!own || change.repaint_origin) OnHjSaihyouji();
 }

@@ -29,7 +29,7 @@
 class CVORN_WINDoc;
 struct SolverProgressHost;
 
-class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomViewport, public DocumentView {
+class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomViewport {
  public:
   static constexpr int kScrollSize = 30000;
   static constexpr int kPageStep = 200;
@@ -144,8 +144,8 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   // How many changes of the document this view was told of: what it keeps
   // of the document's drawing is made again after one.
   long document_changes() const { return document_changes_; }
-  // The origin this view's commits name (model/document_commit.h).
-  const void* commit_origin() const { return static_cast<const ToolHost*>(this); }
+  // The origin of the commits of this view's commands.
+  const DocumentView* origin_view() const override { return this; }
 
   // --- what the tools need of the view (their host) ---
   CVORN_WINDoc& document() override { return document_; }

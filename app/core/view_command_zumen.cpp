@@ -70,7 +70,7 @@ void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaul
     view.OnHjSaihyouji();
     return;
   }
-  DocumentCommit commit(doc, static_cast<const ToolHost*>(&view));
+  DocumentCommit commit(doc, &view);
   // Only a rotation the user typed turns the screen: the document's, so
   // every window of it turns when told of the commit. A turn moves the
   // computation area with it: with results the user is asked once, and No

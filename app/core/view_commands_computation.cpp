@@ -17,7 +17,7 @@ ComputationPipeline& ViewComputation::pipeline() {
   if (!pipeline_) {
     PipelineHost services{&prompt_, services_.busyNotice,
                               services_.startFolder ? services_.startFolder() : std::string(), services_.solvers,
-                              [&view = view_] { view.OnHjSaihyouji(); }, view_.commit_origin()};
+                              [&view = view_] { view.OnHjSaihyouji(); }};
     pipeline_ = std::make_unique<ComputationPipeline>(*view_.GetDocument(), view_, std::move(services));
   }
   return *pipeline_;

@@ -76,7 +76,7 @@ void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, platform::Dialog
     view.OnHjSaihyouji();
     return;
   }
-  DocumentCommit commit(doc, static_cast<const ToolHost*>(&view));
+  DocumentCommit commit(doc, &view);
   const CCalArea before = doc.m_CalArea;
   const CVorn_Inf conditions = doc.m_Inf;
   exchange_keisan(Exchange::FromDialog, doc.m_Inf, doc.m_CalArea, dlg);
@@ -108,7 +108,7 @@ void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, platform::DialogRun
     view.OnHjSaihyouji();
     return;
   }
-  DocumentCommit commit(doc, static_cast<const ToolHost*>(&view));
+  DocumentCommit commit(doc, &view);
   double coefficients[kLineTypeCount];
   for (int k = 0; k < CSen_settei::kRows; ++k) {
     coefficients[k] = dlg.m_dHn[k];

@@ -16,17 +16,11 @@ namespace {
 
 constexpr int kColourBarWidth = 160, kColourBarHeight = 14;
 
-// What a command asked of the view once it has run.
+// What a command asked of the view once it has run. The commands name the
+// view as the origin of their commits: the commit repaints the other views,
+// the outcome this one.
 void finish(CVORN_WINView& view, const CommandOutcome& outcome) {
   if (outcome.redraw) view.OnHjSaihyouji();
-}
-
-// Runs a command that changes the results: its commit repaints the
-// document's other views, the view itself as the outcome asks.
-template <class Command>
-void run_changing(CVORN_WINView& view, Command command) {
-  const CommandOrigin origin(*view.GetDocument(), view.commit_origin());
-  finish(view, command());
 }
 
 // The contour dialog shows the colour maps' ramp under its colour range:
@@ -71,22 +65,18 @@ void bind_view_result_commands(CVORN_WINView& view, platform::Prompt& prompt,
   view.commands().bind(ID_KONTA_HASSEI, [&view, &prompt, computation, shared, dialogs] {
     const int imported = computation->import_results();
     LazyNoticeProgress notice(prompt, shared->contourNotice);
-    run_changing(view, [&] {
-      return OnKontaHassei(*view.GetDocument(), view, imported, prompt, dialogs->runner(), view.m_Gamen,
-                           notice.progress(), shared->waitCursor);
-    });
+    finish(view, OnKontaHassei(*view.GetDocument(), view, imported, prompt, dialogs->runner(), view.m_Gamen,
+                           notice.progress(), shared->waitCursor));
   });
   view.commands().bind(ID_KONTA_KAKUNIN, [&view, &prompt, shared] {
     finish(view, OnKontaKakunin(*view.GetDocument(), view, shared->dialogs, prompt, [&view] { view.OnHjSaihyouji(); }));
   });
   view.commands().bind(ID_DGMAP_ZENKINYUM, [&view, &prompt, computation, shared] {
     const int imported = computation->import_results();
-    run_changing(view, [&] { return OnDgmapZenkinyum(*view.GetDocument(), view, imported, prompt, shared->dialogs); });
+    finish(view, OnDgmapZenkinyum(*view.GetDocument(), view, imported, prompt, shared->dialogs));
   });
   view.commands().bind(ID_DGMAP_ZENKINYUZ, [&view, &prompt, computation, shared] {
     const int imported = computation->import_results();
-    run_changing(view, [&] {
-      return OnDgmapZenkinyuz(*view.GetDocument(), view, imported, prompt, shared->dialogs);
-    });
+    finish(view, OnDgmapZenkinyuz(*view.GetDocument(), view, imported, prompt, shared->dialogs));
   });
 }

@@ -11,7 +11,6 @@
 #include "editing/result_mark_tool.h"
 #include "editing/result_pick_tool.h"
 #include "editing/rotation_tool.h"
-#include "model/document_commit.h"
 
 namespace {
 
@@ -19,7 +18,6 @@ namespace {
 void bind_result_pick_commands(CVORN_WINView& view) {
   auto bind = [&view](int id, CommandOutcome (*command)(CVORN_WINDoc&, ResultToolRequests&)) {
     view.commands().bind(id, [&view, command] {
-      const CommandOrigin origin(*view.GetDocument(), view.commit_origin());
       const CommandOutcome outcome = command(*view.GetDocument(), view);
       if (outcome.redraw || outcome.drawMeshPoints) view.OnHjSaihyouji();
     });

@@ -83,7 +83,8 @@ CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultToolRequests& view, int im
   }
   // The parameters, triangles and contours are written whole in one commit;
   // the views are told once, after the contours are switched on.
-  DocumentCommit edit(doc);
+  DocumentCommit edit(doc, view.origin_view());
+  edit.drawn_on_origin();
   const ResultParts results = edit.results();
   CContPara& para = results.contPara;
   para.SetZ1(kind, dialog.m_dDispMin);

@@ -56,7 +56,8 @@ std::unique_ptr<CDGmapDlg> ask_intervals(CVORN_WINDoc& doc, ResultToolRequests& 
 CommandOutcome averaging_mode(CVORN_WINDoc& doc, ResultToolRequests& view, int mode) {
   view.enter_tool_mode(mode);
   if (doc.m_Inf.m_nAveMethod != 0) return {};
-  DocumentCommit edit(doc);
+  DocumentCommit edit(doc, view.origin_view());
+  edit.drawn_on_origin();
   edit.doc().m_Inf.m_nAveMethod = 1;
   edit.apply();
   return CommandOutcome{true, false};
@@ -70,7 +71,8 @@ CommandOutcome OnDgmapZenkinyum(CVORN_WINDoc& doc, ResultToolRequests& view, int
   view.digital_map_hand_over().m_nDgmapInput = 0;
   const std::unique_ptr<CDGmapDlg> dialog = ask_intervals(doc, view, prompt, dialogs);
   if (!dialog) return {};
-  DocumentCommit edit(doc);
+  DocumentCommit edit(doc, view.origin_view());
+  edit.drawn_on_origin();
   take_intervals(edit, *dialog);
   view.enter_tool_mode(kModeDigitalMapBase);
   view.drop_picked_mesh();
@@ -91,7 +93,8 @@ CommandOutcome OnDgmapZenkinyuz(CVORN_WINDoc& doc, ResultToolRequests& view, int
   hand_over.m_DgmapAreaUpper = CPointD(std::max(0.0, far_x), std::max(0.0, far_y));
   const std::unique_ptr<CDGmapDlg> dialog = ask_intervals(doc, view, prompt, dialogs);
   if (!dialog) return {};
-  DocumentCommit edit(doc);
+  DocumentCommit edit(doc, view.origin_view());
+  edit.drawn_on_origin();
   take_intervals(edit, *dialog);
   SetDigitalMap(edit.digital_map(), doc.m_CalArea);
   digital_map_display_on(edit.doc().m_Inf);

@@ -84,7 +84,7 @@ TEST(ScreenTurnResults, WithResultsTheTurnAsksAndYesDiscardsThem) {
     prompt.expect("Kestrow", "画面を回転すると計算結果は破棄されます。回転しますか？", answer,
                   platform::Buttons::YesNo);
     const bool yes = answer == platform::Answer::Yes;
-    DocumentCommit turn(doc);
+    DocumentCommit turn(doc, kNoView);
     const bool allowed = turn_allowed(doc, false, prompt);
     if (allowed) turn.discard_results();
     turn.apply();

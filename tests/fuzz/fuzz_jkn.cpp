@@ -5,6 +5,10 @@
 
 namespace fuzz {
 
-int fuzz_jkn(std::string_view bytes) { return fuzz_import(bytes, import_jkn_text); }
+int fuzz_jkn(std::string_view bytes) {
+  return fuzz_import(bytes, [](CVORN_WINDoc& doc, std::string_view text, platform::Prompt& prompt) {
+    return import_jkn_text(doc, text, prompt);
+  });
+}
 
 }  // namespace fuzz

@@ -25,7 +25,7 @@ class ResultCommit : public ::testing::Test {
 
 TEST_F(ResultCommit, ARefusalPutsBackEveryResultPartAndMarkItWrote) {
   {
-    DocumentCommit edit(doc_, nullptr);
+    DocumentCommit edit(doc_, kNoView);
     edit.digital_map().SetDrawFlag(0, 0);
     edit.contours(1).ClearResults();
     edit.average_areas().DelAveArea(edit.average_areas().PolygonAt(0));
@@ -41,7 +41,7 @@ TEST_F(ResultCommit, ARefusalPutsBackEveryResultPartAndMarkItWrote) {
 
 TEST_F(ResultCommit, AppliedItKeepsWhatItWroteAndMarksTheDocumentOnce) {
   {
-    DocumentCommit edit(doc_, nullptr);
+    DocumentCommit edit(doc_, kNoView);
     edit.results().digitalMap.ClearResults();
     EXPECT_TRUE(edit.apply());
   }
@@ -50,10 +50,10 @@ TEST_F(ResultCommit, AppliedItKeepsWhatItWroteAndMarksTheDocumentOnce) {
 }
 
 TEST_F(ResultCommit, AnEarlierRefusalLeavesThePartsALaterCommitApplied) {
-  DocumentCommit earlier(doc_, nullptr);
+  DocumentCommit earlier(doc_, kNoView);
   earlier.contours(0).ClearResults();
   {
-    DocumentCommit later(doc_, nullptr);
+    DocumentCommit later(doc_, kNoView);
     later.digital_map().ClearResults();
     later.apply();
   }

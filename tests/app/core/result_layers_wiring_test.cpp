@@ -160,20 +160,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KeptChange{"results imported",
                    [](CVORN_WINDoc& doc, CVORN_WINView&, CVORN_WINView&) {
-                     DocumentCommit commit(doc);
+                     DocumentCommit commit(doc, kNoView);
                      CDigitalMap& map = commit.digital_map();
                      for (int i = 0; i < map.HeldValues(); ++i) map.ValueAt(i).SetKD(map.ValueAt(i).GetKD() * 0.5);
                      commit.apply();
                    }},
         KeptChange{"results discarded",
                    [](CVORN_WINDoc& doc, CVORN_WINView&, CVORN_WINView&) {
-                     DocumentCommit commit(doc);
+                     DocumentCommit commit(doc, kNoView);
                      commit.discard_results();
                      commit.apply();
                    }},
         KeptChange{"contours edited",
                    [](CVORN_WINDoc& doc, CVORN_WINView&, CVORN_WINView&) {
-                     DocumentCommit commit(doc);
+                     DocumentCommit commit(doc, kNoView);
                      CContGroup& group = commit.contours(0);
                      for (int l = 0; l < group.GetmyCount(); ++l) {
                        CContPoint p = group.PGetContPoint(l, 0);
@@ -184,14 +184,14 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         KeptChange{"values shown",
                    [](CVORN_WINDoc& doc, CVORN_WINView&, CVORN_WINView&) {
-                     DocumentCommit commit(doc);
+                     DocumentCommit commit(doc, kNoView);
                      CDigitalMap& map = commit.digital_map();
                      for (int i = 0; i < map.GetmsCount(); i += 2) map.SetDrawFlag(i, 1);
                      commit.apply();
                    }},
         KeptChange{"screen turned in another window",
                    [](CVORN_WINDoc& doc, CVORN_WINView&, CVORN_WINView& other) {
-                     DocumentCommit commit(doc, other.commit_origin());
+                     DocumentCommit commit(doc, &other);
                      doc.m_Inf.m_dScreenAngle = 30.0;
                      commit.apply();
                    }},

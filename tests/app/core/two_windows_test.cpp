@@ -749,7 +749,7 @@ TEST_F(TwoWindows, ARefusedCommitKeepsAReadingThatCameMeanwhile) {
   a_.command(ID_TAB_SEN);
   read(0, 0);
   {
-    DocumentCommit tool(doc_);
+    DocumentCommit tool(doc_, kNoView);
     const int mine = point(50, 50);
     read(0, 30);  // a reading while the tool's change is open
     EXPECT_TRUE(doc_.m_Sokuten.InUse(mine));
@@ -766,7 +766,7 @@ TEST_F(TwoWindows, ACommitThatWouldLeaveALineOnAFreedPointIsRefused) {
   line(p, q);
   doc_.SetModifiedFlag(false);
   {
-    DocumentCommit broken(doc_);
+    DocumentCommit broken(doc_, kNoView);
     doc_.m_Sokuten.DelSokuten(p);
     prompt_.script.expect("Kestrow", "図面のつながりが壊れるため、この変更は取り消されました。", Answer::Ok);
     EXPECT_FALSE(broken.apply());
