@@ -163,6 +163,7 @@ int import_result_file(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt
   edit.drawn_on_origin();
   edit.results();
   store_values(edit.doc(), counts, *file);
+  edit.doc().m_ResultFrame = ResultFrame{edit.doc().m_CalArea.GetPoint(), angle};
   drop_triangles(edit.doc());
   index_values(edit.doc());
   edit.doc().calave_pos(angle);

@@ -13,8 +13,9 @@ inline constexpr int kNothingToImport = -2;
 inline constexpr int kImportedBefore = -3;
 
 // Reads the pending results of the document (result status file, case file
-// and result file beside it) into its result grid, recomputes the averages
-// (screen angle `angle` in degrees), drops the old triangles and contours,
+// and result file beside it) into its result grid, placed in the frame of
+// its computation area at the screen angle `angle` (degrees) they were
+// computed at, recomputes the averages, drops the old triangles and contours,
 // saves the document and then marks the results imported ("RT"). A result
 // file whose rows do not match its count line and the case file is refused
 // with a message and stays pending. Nothing here ends the program. The

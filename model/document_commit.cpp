@@ -5,12 +5,14 @@
 
 #include "model/model_messages.h"
 #include "model/plan_references.h"
+#include "model/result_presence.h"
 #include "model/vorn_windoc.h"
 #include "platform/prompt.h"
 
 namespace {
 
 constexpr char kBrokenReferenceText[] = "図面のつながりが壊れるため、この変更は取り消されました。";
+constexpr char kResultsOutOfFrameText[] = "計算結果の位置がずれるため、この変更は取り消されました。";
 
 template <class Map>
 std::vector<int> keys_of(const Map& map) {
@@ -135,12 +137,23 @@ bool DocumentCommit::references_hold() const {
   return true;
 }
 
+bool DocumentCommit::moves_results_out_of_frame() const {
+  const ResultFrame before{area_.GetPoint(), inf_.m_dScreenAngle};
+  return !discard_results_ && before != document_frame(doc_) && result_frame_fault(doc_).has_value();
+}
+
 bool DocumentCommit::apply() {
   if (!open_) return false;
   if (!references_hold()) {
     refuse();
     if (platform::Prompt* prompt = doc_.GetPrompt())
       prompt->tell(kBrokenReferenceText, kModelCaption, platform::Icon::Exclamation);
+    return false;
+  }
+  if (moves_results_out_of_frame()) {
+    refuse();
+    if (platform::Prompt* prompt = doc_.GetPrompt())
+      prompt->tell(kResultsOutOfFrameText, kModelCaption, platform::Icon::Exclamation);
     return false;
   }
   close();

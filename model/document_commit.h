@@ -13,7 +13,9 @@
 //  - Applied, it checks the references of what it wrote (a used line's
 //    ends are used points, a block's lines and points are used, a water
 //    area's ring is closed): a broken one refuses the commit with a
-//    message. Otherwise the results go when it asked for that, the
+//    message. So does a turn of the screen or a move of the computation
+//    area that would keep results placed in the old frame. Otherwise the
+//    results go when it asked for that, the
 //    document is marked modified once and every view of the document is
 //    told once.
 //  - Refused (or dropped while open), it puts back only its own records: a
@@ -87,6 +89,9 @@ class DocumentCommit final : SlotJournal<CSokutenZokusei>, SlotJournal<CLineZoku
   // forgets its before-state of those records.
   void yield_to(const DocumentCommit& later);
   bool references_hold() const;
+  // This commit moves the document's frame (its screen angle or its
+  // computation area's origin) from under results that it keeps.
+  bool moves_results_out_of_frame() const;
   void close();
 
   struct BlockBefore {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "model/result_presence.h"
 #include "model/vorn_windoc.h"
 
 bool line_ends_used(const CSokuten& points, const CLineZokusei& line) {
@@ -34,7 +35,18 @@ bool block_sound(const CSokuten& points, const CLine& lines, const CBlockZokusei
   return block.GetFlag() != kWaterAreaFlag || water_ring_closed(lines, block);
 }
 
+std::optional<std::string> result_frame_fault(const CVORN_WINDoc& doc) {
+  if (!holds_result_values(doc) || !doc.m_ResultFrame) return std::nullopt;
+  const ResultFrame& held = *doc.m_ResultFrame;
+  const ResultFrame now = document_frame(doc);
+  if (held == now) return std::nullopt;
+  return "results placed at angle " + std::to_string(held.angle) + " from (" + std::to_string(held.origin.x) + ", " +
+         std::to_string(held.origin.y) + "), the document's frame at angle " + std::to_string(now.angle) + " from (" +
+         std::to_string(now.origin.x) + ", " + std::to_string(now.origin.y) + ")";
+}
+
 std::optional<std::string> plan_reference_fault(const CVORN_WINDoc& doc) {
+  if (std::optional<std::string> frame = result_frame_fault(doc)) return frame;
   const CSokuten& points = doc.m_Sokuten;
   const CLine& lines = doc.m_Line;
   if (points.GetCount() != points.CountInUse() || points.GetCount() > points.GetMaxCount())

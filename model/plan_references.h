@@ -26,6 +26,12 @@ bool water_ring_closed(const CLine& lines, const CBlockZokusei& block);
 // The block keeps its references (and, for a water area, its ring).
 bool block_sound(const CSokuten& points, const CLine& lines, const CBlockZokusei& block);
 
+// Held result values placed in another frame than the document's (a turn
+// or a moved computation area that kept them, or values computed in
+// another frame), described; none when they lie in the document's frame.
+std::optional<std::string> result_frame_fault(const CVORN_WINDoc& doc);
+
 // The first broken reference of the whole plan (or a count beyond a
-// table's capacity), described for a test's report; none for a sound plan.
+// table's capacity, or results out of the document's frame), described
+// for a test's report; none for a sound plan.
 std::optional<std::string> plan_reference_fault(const CVORN_WINDoc& doc);

@@ -17,11 +17,18 @@ bool results_waiting(const CVORN_WINDoc& doc) {
 
 }  // namespace
 
+bool holds_result_values(const CVORN_WINDoc& doc) {
+  return doc.m_DigitalMap.GetmsCount() > 0 || doc.m_DigitalMap.GetalCount() > 0;
+}
+
+ResultFrame document_frame(const CVORN_WINDoc& doc) {
+  return ResultFrame{doc.m_CalArea.GetPoint(), doc.m_Inf.m_dScreenAngle};
+}
+
 ResultPresence result_presence(const CVORN_WINDoc& doc, bool computation_running) {
   if (computation_running) return ResultPresence::Running;
   if (results_waiting(doc)) return ResultPresence::Pending;
-  const CDigitalMap& map = doc.m_DigitalMap;
-  if (map.GetmsCount() > 0 || map.GetalCount() > 0) return ResultPresence::Imported;
+  if (holds_result_values(doc)) return ResultPresence::Imported;
   return ResultPresence::None;
 }
 

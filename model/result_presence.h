@@ -6,6 +6,8 @@
 // there), or a computation of it that still runs. A change of what results
 // were computed from asks before it discards any of them.
 
+#include "model/result_frame.h"
+
 class CVORN_WINDoc;
 namespace platform {
 class Prompt;
@@ -15,6 +17,12 @@ class Prompt;
 inline constexpr char kDiscardQuestionCaption[] = "Kestrow";
 
 enum class ResultPresence { None, Imported, Pending, Running };
+
+// Values held in the document's result grid.
+bool holds_result_values(const CVORN_WINDoc& doc);
+
+// The document's frame: its computation area's origin at its screen angle.
+ResultFrame document_frame(const CVORN_WINDoc& doc);
 
 // `computation_running`: a computation started for the document still runs.
 ResultPresence result_presence(const CVORN_WINDoc& doc, bool computation_running);

@@ -159,6 +159,10 @@ void CVORN_WINDoc::AttachView(DocumentView* view) {
 
 void CVORN_WINDoc::DetachView(DocumentView* view) { std::erase(m_Views, view); }
 
+bool CVORN_WINDoc::ComputationRunning() const {
+  return std::any_of(m_Views.begin(), m_Views.end(), [](const DocumentView* view) { return view->own_computation_running(); });
+}
+
 void CVORN_WINDoc::TellViews(const DocumentChange& change) const {
   // A view told may close another: each is told from a copy of the list.
   const std::vector<DocumentView*> views = m_Views;

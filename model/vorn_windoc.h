@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "model/kvx_file.h"
 #include "model/line.h"
 #include "model/point.h"
+#include "model/result_frame.h"
 #include "model/result_set.h"
 #include "model/sokuten.h"
 #include "model/tablet.h"
@@ -84,6 +86,9 @@ class CVORN_WINDoc {
   // Tells every view; an empty change asks each to repaint.
   void TellViews(const DocumentChange& change) const;
   std::size_t ViewCount() const { return m_Views.size(); }
+  // A computation of the document, started from any of its views, still
+  // runs: its results belong to the present frame and conditions.
+  bool ComputationRunning() const;
 
   // The incidence mark nearest to (x, y) (world): -1 when there is none, 0
   // when there is one (whatever its distance), else the nearest, the lower
@@ -112,6 +117,9 @@ class CVORN_WINDoc {
   // m_pTriMax, m_pEdgeTri, m_pTriExtra).
   CTriangleTable m_Triangles;
   // ------------------------------------------------------------------------
+  // The frame the held result values were placed in (never saved: values
+  // read with the document lie in its frame); none while it holds none.
+  std::optional<ResultFrame> m_ResultFrame;
 
   // The outline of one block in screen coordinates, built for the
   // triangulation and the colour maps.

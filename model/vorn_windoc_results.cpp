@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/companion_io.h"
+#include "model/result_presence.h"
 #include "model/result_rebuild.h"
 #include "model/vorn_windoc.h"
 #include "platform/status_files.h"
@@ -30,6 +31,8 @@ void CVORN_WINDoc::TakeResults(ResultSet& results) {
   m_ContGroup[0] = std::move(results.contGroup[0]);
   m_ContGroup[1] = std::move(results.contGroup[1]);
   m_Triangles = std::move(results.triangles);
+  m_ResultFrame.reset();
+  if (holds_result_values(*this)) m_ResultFrame = document_frame(*this);
 }
 
 void CVORN_WINDoc::ReadResults(const std::string& path, bool companionBelongs) {
@@ -59,4 +62,5 @@ void CVORN_WINDoc::calave_pos(double angle) { recompute_averages(m_AveArea, m_Di
 void CVORN_WINDoc::PltDatClr() {
   if (HasPath()) platform::remove_result_status(platform::split_data_path(m_strPath));
   discard_result_parts(Results());
+  m_ResultFrame.reset();
 }

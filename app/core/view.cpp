@@ -177,6 +177,8 @@ void CVORN_WINView::equip_machine() {
   mouse.move = forward;
 }
 
+bool CVORN_WINView::computation_running() const { return document_.ComputationRunning(); }
+
 void CVORN_WINView::follow_document_frame() { m_Gamen.SetAngle(document_.m_Inf.m_dScreenAngle); }
 
 void CVORN_WINView::document_changed(const DocumentChange& change) {

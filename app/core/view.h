@@ -207,7 +207,9 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   // The progress host the solver libraries are to show their box through
   // (the GUI's in the program; null: their terminal host).
   const SolverProgressHost* progress_host = nullptr;
-  bool computation_running() const override { return computation.running && computation.running(); }
+  bool own_computation_running() const override { return computation.running && computation.running(); }
+  // A computation of the document, from this window or another, still runs.
+  bool computation_running() const override;
   void abandon_computation() {
     if (computation.abandon) computation.abandon();
   }

@@ -364,7 +364,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   // A running computation would be cut off: ask first.
   std::vector<CVORN_WINView*> computing;
   for (CChildFrame* child : children())
-    if (child->view().computation_running()) computing.push_back(&child->view());
+    if (child->view().own_computation_running()) computing.push_back(&child->view());
   if (!computing.empty() &&
       prompt_.ask("計算を実行中です。\n計算を中断して終了しますか？", application_title(),
                   platform::Buttons::YesNo, platform::Icon::Warning) != platform::Answer::Yes) {

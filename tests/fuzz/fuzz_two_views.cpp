@@ -232,6 +232,15 @@ Harbour chosen_plan(unsigned char plan, platform::Prompt& prompt) {
 
 void expect_sound(const CVORN_WINDoc& doc) { expect_holds(!plan_reference_fault(doc), "a broken reference in the plan"); }
 
+// Every window shows the document's screen angle.
+void expect_document_frame(const Window (&windows)[2], const CVORN_WINDoc& doc) {
+  for (const Window& w : windows) {
+    double angle = 0.0;
+    w.view.m_Gamen.GetAngle(angle);
+    expect_holds(angle == doc.m_Inf.m_dScreenAngle, "a window out of the document's frame");
+  }
+}
+
 }  // namespace
 
 int fuzz_two_views(std::string_view bytes) {
@@ -280,6 +289,7 @@ int fuzz_two_views(std::string_view bytes) {
       }
     }
     expect_sound(doc);
+    expect_document_frame(windows, doc);
   }
   const std::string saved = doc.StoreKvxBytes();
   CVORN_WINDoc reopened(nullptr);

@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "model/companion_file.h"
+#include "model/document_commit.h"
+#include "model/plan_references.h"
 #include "model/vorn_windoc.h"
 #include "platform/files.h"
 #include "platform/headless/scripted_prompt.h"
@@ -54,6 +57,47 @@ TEST(DocumentResults, SaveOpenSaveIsByteIdentical) {
   ASSERT_TRUE(doc.OnSaveDocument(path));
   EXPECT_EQ(platform::read_file_bytes(path), kvx);
   EXPECT_EQ(platform::read_file_bytes(folder / "plan.qvd"), qvd);
+}
+
+// Results read with the document lie in its frame; a turn or a moved
+// computation area that keeps them leaves them in a frame that is not the
+// document's, which the plan's checks report until the results go.
+TEST(DocumentResults, ResultsLieInTheFrameTheyWereReadIn) {
+  const std::string path = saved_document(test_folder("frame"));
+  const auto turn = [](CVORN_WINDoc& d) { d.m_Inf.m_dScreenAngle = -30.0; };
+  const auto move = [](CVORN_WINDoc& d) { d.m_CalArea.SetPoint(d.m_CalArea.GetPoint().x + 1.0, 0.0); };
+  for (const auto& change : {std::function<void(CVORN_WINDoc&)>(turn), std::function<void(CVORN_WINDoc&)>(move)}) {
+    platform::ScriptedPrompt prompt;
+    CVORN_WINDoc doc(&prompt);
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    ASSERT_GT(doc.m_DigitalMap.GetalCount(), 0);
+    EXPECT_EQ(plan_reference_fault(doc), std::nullopt);
+    change(doc);
+    EXPECT_NE(result_frame_fault(doc), std::nullopt);
+    EXPECT_NE(plan_reference_fault(doc), std::nullopt);
+    doc.PltDatClr();
+    EXPECT_EQ(plan_reference_fault(doc), std::nullopt);
+  }
+}
+
+// A commit that turns the screen under results it keeps is refused; with
+// the results discarded it goes through.
+TEST(DocumentResults, ACommitTurningTheScreenUnderKeptResultsIsRefused) {
+  const std::string path = saved_document(test_folder("frame_commit"));
+  platform::ScriptedPrompt prompt;
+  CVORN_WINDoc doc(&prompt);
+  ASSERT_TRUE(doc.OnOpenDocument(path));
+  for (const bool discards : {false, true}) {
+    DocumentCommit turn(doc);
+    doc.m_Inf.m_dScreenAngle = -30.0;
+    if (discards) turn.discard_results();
+    if (!discards) prompt.expect("Kestrow", "計算結果の位置がずれるため、この変更は取り消されました。", Answer::Ok);
+    EXPECT_EQ(turn.apply(), discards);
+    EXPECT_DOUBLE_EQ(doc.m_Inf.m_dScreenAngle, discards ? -30.0 : 0.0);
+    EXPECT_EQ(doc.m_DigitalMap.GetalCount() > 0, !discards);
+    EXPECT_EQ(plan_reference_fault(doc), std::nullopt);
+  }
+  EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
 }
 
 TEST(DocumentResults, OpenRebuildsHeightsAndAverages) {

@@ -554,6 +554,34 @@ const Row kRows[] = {
        EXPECT_TRUE(t.close_document_answered(Answer::No));
        EXPECT_EQ(t.windows_closed, 1) << "closed only after the answer";
      }},
+    {"RotationToolTurnsTheOtherWindowWithItsOwnZoomAndScroll", [](T& t) { t.point(10, 10); },
+     [](T& t) {
+       t.b().view.m_Gamen.SetScale(2 * kScale);
+       t.b().screen.scroll_to(15000 - 300, 15000 - 200);
+       double shown_x = 0.0, shown_y = 0.0;
+       t.b().view.m_Gamen.GetZxy(shown_x, shown_y);
+       t.a().command(ID_HJ_KAITEN);
+       t.a().click(10, 10);
+       t.a().click(10, 40);  // straight above the pivot
+       EXPECT_DOUBLE_EQ(t.doc().m_Inf.m_dScreenAngle, -270.0);
+       EXPECT_DOUBLE_EQ(t.b().angle(), -270.0);
+       EXPECT_DOUBLE_EQ(t.b().view.m_Gamen.GetScale(), 2 * kScale);
+       EXPECT_EQ(t.b().screen.scroll_position(), (platform::Point{15000 - 300, 15000 - 200}));
+       double x = 0.0, y = 0.0;
+       t.b().view.m_Gamen.GetZxy(x, y);
+       EXPECT_EQ(CPointD(x, y), CPointD(shown_x, shown_y)) << "window 2 turns about its own reference point";
+     },
+     1, 0, 0, {}},
+    {"TurnWhileTheOtherWindowComputesAsksFirst", {},
+     [](T& t) {
+       t.b().view.computation.running = [] { return true; };
+       t.expect_box("Kestrow", "画面を回転すると計算結果は破棄されます。回転しますか？", Answer::No);
+       t.rotation_typed("30");
+       t.a().command(ID_SYS_ZUMEN);
+       t.b().view.computation.running = {};
+     },
+     0, 0, 0,
+     [](T& t) { EXPECT_DOUBLE_EQ(t.doc().m_Inf.m_dScreenAngle, 0.0) << "the frame window 2 computes in stays"; }},
     {"ComputationFromTheOtherWindowLiesInTheTurnedFrame", [](T& t) { t.open_sample(); },
      [](T& t) {
        t.rotation_typed("30");
