@@ -88,7 +88,7 @@ TEST(DocumentResults, ACommitTurningTheScreenUnderKeptResultsIsRefused) {
   CVORN_WINDoc doc(&prompt);
   ASSERT_TRUE(doc.OnOpenDocument(path));
   for (const bool discards : {false, true}) {
-    DocumentCommit turn(doc);
+    DocumentCommit turn(doc, kNoView);
     doc.m_Inf.m_dScreenAngle = -30.0;
     if (discards) turn.discard_results();
     if (!discards) prompt.expect("Kestrow", "計算結果の位置がずれるため、この変更は取り消されました。", Answer::Ok);
