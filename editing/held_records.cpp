@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/incidence_mark_ids.h"
 #include "model/tool_state.h"
 #include "model/vorn_windoc.h"
 
@@ -51,8 +52,8 @@ void sort_by_number(std::vector<std::pair<int, Value>>& entries) {
 
 }  // namespace
 
-HeldRecords::LineEnds HeldRecords::ends_of(const CLineZokusei& line) {
-  return {line.GetPnoSt(), line.GetPnoEd(), line.GetPointSt(), line.GetPointEd()};
+HeldRecords::HeldLine HeldRecords::held_line(const CLineZokusei& line) {
+  return {line.GetPnoSt(), line.GetPnoEd(), line.GetPointSt(), line.GetPointEd(), line.GetFlag(), line.GetLineShape()};
 }
 
 void HeldRecords::remember(const ToolState& state, const CVORN_WINDoc& doc) {
@@ -62,61 +63,87 @@ void HeldRecords::remember(const ToolState& state, const CVORN_WINDoc& doc) {
     if (p >= 0) points_.emplace_back(p, doc.m_Sokuten.GetZokusei(p).GetPoint());
   });
   for_held_lines(state, [&](int l) {
-    if (l >= 0) lines_.emplace_back(l, ends_of(doc.m_Line.GetZokusei(l)));
+    if (l >= 0) lines_.emplace_back(l, held_line(doc.m_Line.GetZokusei(l)));
   });
   block_ = doc.m_Block.IdOf(state.m_nPickBlk);
   for (int b = 0; b < state.m_BlockWork.GetCount(); ++b) {
     const CBlockZokusei candidate = state.m_BlockWork.GetZokusei(b);
     for (int p : candidate.PointNumbers()) points_.emplace_back(p, doc.m_Sokuten.GetZokusei(p).GetPoint());
-    for (int l : candidate.LineNumbers()) lines_.emplace_back(l, ends_of(doc.m_Line.GetZokusei(l)));
+    for (int l : candidate.LineNumbers()) lines_.emplace_back(l, held_line(doc.m_Line.GetZokusei(l)));
   }
   sort_by_number(points_);
   sort_by_number(lines_);
+  const int mark = state.m_nPickNyusya;
+  mark_ = {incident_mark_id(doc.m_Inf, mark), mark, mark >= 0 && mark < kIncidentMarks ? doc.m_Inf.m_ptIncident[mark] : CPointD{}};
+  value_ = {state.m_nPickMesh, doc.m_DigitalMap.GetValue(state.m_nPickMesh).GetPoint()};
 }
 
-bool HeldRecords::candidate_holds(const CVORN_WINDoc& doc, const CBlockZokusei& candidate) const {
+bool HeldRecords::candidate_holds(const CVORN_WINDoc& doc, const CBlockZokusei& candidate, Check check) const {
   const auto& p = candidate.PointNumbers();
   const auto& l = candidate.LineNumbers();
-  return std::all_of(p.begin(), p.end(), [&](int n) { return point_holds(doc, n); }) &&
-         std::all_of(l.begin(), l.end(), [&](int n) { return line_holds(doc, n); });
+  return std::all_of(p.begin(), p.end(), [&](int n) { return point_holds(doc, n, check); }) &&
+         std::all_of(l.begin(), l.end(), [&](int n) { return line_holds(doc, n, check); });
 }
 
-bool HeldRecords::point_holds(const CVORN_WINDoc& doc, int point) const {
+bool HeldRecords::point_holds(const CVORN_WINDoc& doc, int point, Check check) const {
   const CPointD* seen = point < 0 ? nullptr : find_entry(points_, point);
-  return !seen || (doc.m_Sokuten.InUse(point) && *seen == doc.m_Sokuten.GetZokusei(point).GetPoint());
+  if (!seen) return true;
+  if (!doc.m_Sokuten.InUse(point)) return false;
+  return check == Check::GoneOrRecast || *seen == doc.m_Sokuten.GetZokusei(point).GetPoint();
 }
 
-bool HeldRecords::line_holds(const CVORN_WINDoc& doc, int line) const {
-  const LineEnds* seen = line < 0 ? nullptr : find_entry(lines_, line);
-  return !seen || (doc.m_Line.InUse(line) && *seen == ends_of(doc.m_Line.GetZokusei(line)));
+bool HeldRecords::line_holds(const CVORN_WINDoc& doc, int line, Check check) const {
+  const HeldLine* seen = line < 0 ? nullptr : find_entry(lines_, line);
+  if (!seen) return true;
+  if (!doc.m_Line.InUse(line)) return false;
+  const HeldLine now = held_line(doc.m_Line.GetZokusei(line));
+  if (now.flag != seen->flag || now.shape != seen->shape) return false;
+  return check == Check::GoneOrRecast || *seen == now;
 }
 
-bool HeldRecords::drop_changed(ToolState& state, const CVORN_WINDoc& doc) const {
+int HeldRecords::mark_now(const CVORN_WINDoc& doc, Check check) const {
+  if (mark_.id != 0) return find_incident_mark(doc.m_Inf, mark_.id);
+  // A mark written without an identity is held by its place and point.
+  const int place = mark_.place;
+  if (place < 0 || place >= std::clamp(doc.m_Inf.m_nIncidentCount, 0, kIncidentMarks)) return -1;
+  return check == Check::GoneOrRecast || doc.m_Inf.m_ptIncident[place] == mark_.at ? place : -1;
+}
+
+bool HeldRecords::value_holds(const CVORN_WINDoc& doc, int place, Check check) const {
+  if (place < 0 || place != value_.place) return true;
+  if (place >= doc.m_DigitalMap.HeldValues()) return false;
+  return check == Check::GoneOrRecast || doc.m_DigitalMap.GetValue(place).GetPoint() == value_.at;
+}
+
+bool HeldRecords::drop_changed(ToolState& state, const CVORN_WINDoc& doc, Check check) const {
   bool dropped = false;
   for (int* single : {&state.m_nPickPt[0], &state.m_nPickPt[1], &state.m_nPickTen, &state.m_nTabPrevTen}) {
-    if (point_holds(doc, *single)) continue;
+    if (point_holds(doc, *single, check)) continue;
     *single = -1;
     dropped = true;
   }
-  if (!line_holds(doc, state.m_nPickSen)) {
+  if (!line_holds(doc, state.m_nPickSen, check)) {
     state.m_nPickSen = -1;
     dropped = true;
   }
-  dropped |= filter_selection(state.m_nSelTen, state.m_nSelTenCount, [&](int p) { return point_holds(doc, p); });
-  dropped |= filter_selection(state.m_nSelSen, state.m_nSelSenCount, [&](int l) { return line_holds(doc, l); });
+  dropped |= filter_selection(state.m_nSelTen, state.m_nSelTenCount, [&](int p) { return point_holds(doc, p, check); });
+  dropped |= filter_selection(state.m_nSelSen, state.m_nSelSenCount, [&](int l) { return line_holds(doc, l, check); });
   if (state.m_nPickBlk >= 0 && block_ >= 0) {
     const int now = doc.m_Block.IndexOf(block_);
     if (now < 0) dropped = true;
     state.m_nPickBlk = now;
   }
   for (int b = state.m_BlockWork.GetCount() - 1; b >= 0; --b) {
-    if (candidate_holds(doc, state.m_BlockWork.GetZokusei(b))) continue;
+    if (candidate_holds(doc, state.m_BlockWork.GetZokusei(b), check)) continue;
     state.m_BlockWork.Del_Block(b);
     dropped = true;
   }
-  for (int b = state.m_BlockWork.GetCount() - 1; b >= 0; --b) {
-    if (candidate_holds(doc, state.m_BlockWork.GetZokusei(b))) continue;
-    state.m_BlockWork.Del_Block(b);
+  if (state.m_nPickNyusya >= 0 && state.m_nPickNyusya == mark_.place) {
+    state.m_nPickNyusya = mark_now(doc, check);
+    dropped |= state.m_nPickNyusya < 0;
+  }
+  if (!value_holds(doc, state.m_nPickMesh, check)) {
+    state.m_nPickMesh = -1;
     dropped = true;
   }
   return dropped;

@@ -116,17 +116,29 @@ void ToolMachine::enter(int mode, ModeEntry entry) {
   t.m_nToolMode = mode;
   entered_mode_ = mode;
   if (band_left || (row->clears & kRepaintOwnMark)) host_.redraw();
-  if (ToolFamilyHandler* family = family_of(mode)) family->entered(mode);
+  {
+    const OwnStep step(*this);
+    if (ToolFamilyHandler* family = family_of(mode)) family->entered(mode);
+  }
   held_.remember(t, host_.document());
 }
 
 void ToolMachine::document_changed(bool own) {
-  if (!own) check_held();
+  if (own && own_steps_ > 0) {
+    own_change_ = true;
+    return;
+  }
+  check_held(own ? HeldRecords::Check::GoneOrRecast : HeldRecords::Check::Changed);
   held_.remember(state(), host_.document());
 }
 
-bool ToolMachine::check_held() {
-  if (!held_.drop_changed(state(), host_.document())) return false;
+ToolMachine::OwnStep::~OwnStep() {
+  if (--machine_.own_steps_ > 0 || !std::exchange(machine_.own_change_, false)) return;
+  machine_.check_held(HeldRecords::Check::GoneOrRecast);
+}
+
+bool ToolMachine::check_held(HeldRecords::Check check) {
+  if (!held_.drop_changed(state(), host_.document(), check)) return false;
   back_to_first_step();
   return true;
 }
@@ -196,7 +208,10 @@ void ToolMachine::handle(const platform::ViewEvent& event) {
     held_.remember(state(), host_.document());
     return;
   }
-  dispatch(e);
+  {
+    const OwnStep step(*this);
+    dispatch(e);
+  }
   held_.remember(state(), host_.document());
 }
 

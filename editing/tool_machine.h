@@ -50,8 +50,12 @@ class ToolMachine {
   // goes back to its first step and the event is not used.
   void handle(const platform::ViewEvent& e);
 
-  // The document changed: by this view's own tool (`own`), what the tools
-  // hold is taken as it is now; by anything else, it is checked first.
+  // The document changed. By anything but this view, what the tools hold
+  // is checked first (held records that changed are dropped, and the tool
+  // goes back to its first step), then taken as it is now. By this view
+  // (`own`), only records that are gone or have changed their role are
+  // dropped, as its tools move what they mean to; during an event or a
+  // mode's entering that check waits until the step is done.
   void document_changed(bool own);
 
   // The one door of the modes: nothing else sets the tool mode but this
@@ -108,8 +112,21 @@ class ToolMachine {
   bool band_shown() const;
   void bind_family_commands(const ToolFamilyHandler& family, platform::CommandTable& commands);
   void toggle_display(int command);
-  // Drops what has gone or moved; true when the tool had to go back.
-  bool check_held();
+  // Drops what has gone or changed; true when the tool had to go back.
+  bool check_held(HeldRecords::Check check = HeldRecords::Check::Changed);
+  // While one lives, the view's own tool is in a step (an event or a
+  // mode's entering): a change it commits is checked when the outermost
+  // step ends.
+  class OwnStep {
+   public:
+    explicit OwnStep(ToolMachine& machine) : machine_(machine) { ++machine_.own_steps_; }
+    ~OwnStep();
+    OwnStep(const OwnStep&) = delete;
+    OwnStep& operator=(const OwnStep&) = delete;
+
+   private:
+    ToolMachine& machine_;
+  };
   // The tool goes back to the mode its command entered (with that
   // command's clearing), or to mode 0 when that mode is of another family.
   void back_to_first_step();
@@ -120,6 +137,9 @@ class ToolMachine {
   // client pixels).
   platform::Point scroll_{};
   HeldRecords held_;
+  int own_steps_ = 0;
+  // The view's own tool committed a change during the present step.
+  bool own_change_ = false;
   // The mode last entered by a command.
   int entered_mode_ = 0;
 };

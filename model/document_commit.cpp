@@ -13,6 +13,7 @@ namespace {
 
 constexpr char kBrokenReferenceText[] = "図面のつながりが壊れるため、この変更は取り消されました。";
 constexpr char kResultsOutOfFrameText[] = "計算結果の位置がずれるため、この変更は取り消されました。";
+constexpr char kBrokenRoleText[] = "ブロックの線分の種類が合わなくなるため、この変更は取り消されました。";
 
 template <class Map>
 std::vector<int> keys_of(const Map& map) {
@@ -142,20 +143,40 @@ bool DocumentCommit::moves_results_out_of_frame() const {
   return !discard_results_ && before != document_frame(doc_) && result_frame_fault(doc_).has_value();
 }
 
+std::set<int> DocumentCommit::lines_of_changed_role() const {
+  std::set<int> touched;
+  for (const auto& [slot, before] : lines_)
+    if (doc_.m_Line.InUse(slot) && doc_.m_Line.GetZokusei(slot).GetFlag() != before.GetFlag()) touched.insert(slot);
+  for (const auto& [id, before] : blocks_) {
+    if (before.record) touched.insert(before.record->LineNumbers().begin(), before.record->LineNumbers().end());
+    const std::vector<int> now = doc_.m_Block.GetZokusei(doc_.m_Block.IndexOf(id)).LineNumbers();
+    touched.insert(now.begin(), now.end());
+  }
+  return touched;
+}
+
+bool DocumentCommit::roles_hold() const {
+  const std::set<int> touched = lines_of_changed_role();
+  if (touched.empty()) return true;
+  for (int b = 0; b < doc_.m_Block.GetCount(); ++b) {
+    const std::vector<int> held = doc_.m_Block.GetZokusei(b).LineNumbers();
+    const bool concerned = std::any_of(held.begin(), held.end(), [&](int l) { return touched.count(l) != 0; });
+    if (concerned && line_out_of_role(doc_.m_Line, doc_.m_Block, b) >= 0) return false;
+  }
+  return true;
+}
+
+bool DocumentCommit::refuse_telling(const char* text) {
+  refuse();
+  if (platform::Prompt* prompt = doc_.GetPrompt()) prompt->tell(text, kModelCaption, platform::Icon::Exclamation);
+  return false;
+}
+
 bool DocumentCommit::apply() {
   if (!open_) return false;
-  if (!references_hold()) {
-    refuse();
-    if (platform::Prompt* prompt = doc_.GetPrompt())
-      prompt->tell(kBrokenReferenceText, kModelCaption, platform::Icon::Exclamation);
-    return false;
-  }
-  if (moves_results_out_of_frame()) {
-    refuse();
-    if (platform::Prompt* prompt = doc_.GetPrompt())
-      prompt->tell(kResultsOutOfFrameText, kModelCaption, platform::Icon::Exclamation);
-    return false;
-  }
+  if (!references_hold()) return refuse_telling(kBrokenReferenceText);
+  if (!roles_hold()) return refuse_telling(kBrokenRoleText);
+  if (moves_results_out_of_frame()) return refuse_telling(kResultsOutOfFrameText);
   close();
   for (DocumentCommit* earlier : doc_.m_OpenCommits) earlier->yield_to(*this);
   if (discard_results_) doc_.PltDatClr();

@@ -12,10 +12,11 @@
 //    the plan open their commit after the answer.
 //  - Applied, it checks the references of what it wrote (a used line's
 //    ends are used points, a block's lines and points are used, a water
-//    area's ring is closed): a broken one refuses the commit with a
-//    message. So does a turn of the screen or a move of the computation
-//    area that would keep results placed in the old frame. Otherwise the
-//    results go when it asked for that, the
+//    area's ring is closed), and the roles of the lines of the blocks it
+//    touched (model/plan_references.h): a broken one refuses the commit
+//    with a message. So does a turn of the screen or a move of the
+//    computation area that would keep results placed in the old frame.
+//    Otherwise the results go when it asked for that, the
 //    document is marked modified once and every view of the document is
 //    told once.
 //  - Refused (or dropped while open), it puts back only its own records: a
@@ -28,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "model/block.h"
@@ -92,6 +94,14 @@ class DocumentCommit final : SlotJournal<CSokutenZokusei>, SlotJournal<CLineZoku
   // This commit moves the document's frame (its screen angle or its
   // computation area's origin) from under results that it keeps.
   bool moves_results_out_of_frame() const;
+  // The lines whose role this commit changed, with every line of the
+  // blocks it wrote (before and after).
+  std::set<int> lines_of_changed_role() const;
+  // Every block holding such a line gives its lines the roles its kind
+  // needs (model/plan_references.h).
+  bool roles_hold() const;
+  // Refuses, tells `text`, and gives false.
+  bool refuse_telling(const char* text);
   void close();
 
   struct BlockBefore {

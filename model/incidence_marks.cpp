@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/incidence_mark_ids.h"
 #include "model/vorn_inf.h"
 #include "model/vorn_windoc.h"
 
@@ -15,6 +16,7 @@ bool add_incident_mark(CVorn_Inf& inf, CPointD at) {
   const int count = marks_in_use(inf);
   if (count >= kIncidentMarks) return false;
   inf.m_ptIncident[count] = at;
+  inf.m_IncidentIds.id[count] = new_incident_mark_id();
   inf.m_nIncidentCount = count + 1;
   return true;
 }
@@ -22,8 +24,13 @@ bool add_incident_mark(CVorn_Inf& inf, CPointD at) {
 void delete_incident_mark(CVorn_Inf& inf, int mark) {
   const int count = marks_in_use(inf);
   if (mark < 0 || mark >= count) return;
-  for (int k = mark; k + 1 < count; ++k) inf.m_ptIncident[k] = inf.m_ptIncident[k + 1];
+  long* ids = inf.m_IncidentIds.id;
+  for (int k = mark; k + 1 < count; ++k) {
+    inf.m_ptIncident[k] = inf.m_ptIncident[k + 1];
+    ids[k] = ids[k + 1];
+  }
   inf.m_ptIncident[count - 1] = CPointD(0.0, 0.0);
+  ids[count - 1] = 0;
   inf.m_nIncidentCount = count - 1;
 }
 

@@ -1,9 +1,27 @@
 #include "model/plan_references.h"
 
+#include <algorithm>
 #include <map>
 
+#include "model/line_role.h"
 #include "model/result_presence.h"
 #include "model/vorn_windoc.h"
+
+namespace {
+
+bool land_role(int flag) { return flag == kTerrainLine || flag == kIslandLine; }
+
+bool in_land_block(const CBlock& blocks, int line) {
+  for (int b = 0; b < blocks.GetCount(); ++b) {
+    const CBlockZokusei block = blocks.GetZokusei(b);
+    if (!land_role(block.GetFlag())) continue;
+    const std::vector<int>& held = block.LineNumbers();
+    if (std::find(held.begin(), held.end(), line) != held.end()) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 bool line_ends_used(const CSokuten& points, const CLineZokusei& line) {
   return points.InUse(line.GetPnoSt()) && points.InUse(line.GetPnoEd());
@@ -45,6 +63,18 @@ std::optional<std::string> result_frame_fault(const CVORN_WINDoc& doc) {
          std::to_string(now.origin.x) + ", " + std::to_string(now.origin.y) + ")";
 }
 
+int line_out_of_role(const CLine& lines, const CBlock& blocks, int b) {
+  const CBlockZokusei block = blocks.GetZokusei(b);
+  const bool land = land_role(block.GetFlag());
+  if (!land && block.GetFlag() != kWaterArea) return -1;
+  for (int l : block.LineNumbers()) {
+    const int role = lines.GetZokusei(l).GetFlag();
+    const bool fits = land ? land_role(role) : role == kDepthLine || in_land_block(blocks, l);
+    if (!fits) return l;
+  }
+  return -1;
+}
+
 std::optional<std::string> plan_reference_fault(const CVORN_WINDoc& doc) {
   if (std::optional<std::string> frame = result_frame_fault(doc)) return frame;
   const CSokuten& points = doc.m_Sokuten;
@@ -64,6 +94,9 @@ std::optional<std::string> plan_reference_fault(const CVORN_WINDoc& doc) {
     if (!block_members_used(points, lines, block)) return "block " + std::to_string(b) + " holds a free record";
     if (block.GetFlag() == kWaterAreaFlag && !water_ring_closed(lines, block))
       return "water area " + std::to_string(b) + " is no closed ring";
+    if (const int l = line_out_of_role(lines, doc.m_Block, b); l >= 0)
+      return "line " + std::to_string(l) + " of block " + std::to_string(b) + " (kind " +
+             std::to_string(block.GetFlag()) + ") has role " + std::to_string(lines.GetZokusei(l).GetFlag());
   }
   return std::nullopt;
 }

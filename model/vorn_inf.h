@@ -30,6 +30,15 @@ inline constexpr int kIncidentMarks = 10;
 // A coordinate of m_ptNorth that means "the north mark is not placed".
 inline constexpr double kNorthNotPlaced = 99999999.999;
 
+// The identities of the incidence marks in use, by place, kept with their
+// marks while the document is open (model/incidence_marks.h). No file
+// holds them, and they are no part of the settings' value: two records
+// with the same marks are equal whatever their identities.
+struct IncidentMarkIds {
+  long id[kIncidentMarks] = {};
+  bool operator==(const IncidentMarkIds&) const { return true; }
+};
+
 // Every drawing setting and computation condition of one document. Fields
 // are in the order the document file stores them. Strings hold the CP932
 // bytes that the files carry.
@@ -106,6 +115,7 @@ class CVorn_Inf {
   int m_nLegendCount = 0;
   CPointD m_ptNorth;
   CPointD m_ptIncident[kIncidentMarks];
+  IncidentMarkIds m_IncidentIds;
 };
 
 // The drawing defaults of the program: constructor defaults at start-up,

@@ -7,6 +7,7 @@
 #include "model/companion_file.h"
 #include "model/companion_io.h"
 #include "model/document_view.h"
+#include "model/incidence_mark_ids.h"
 #include "model/model_messages.h"
 #include "platform/archive.h"
 #include "platform/files.h"
@@ -95,6 +96,7 @@ KvxRead CVORN_WINDoc::LoadKvxBytes(std::string_view bytes) {
     // From here on nothing can fail: the loaded plan replaces the old one
     // and the working lists start empty.
     m_Inf = std::move(plan.inf);
+    identify_incident_marks(m_Inf);
     m_Sokuten = std::move(plan.sokuten);
     m_Line = std::move(plan.line);
     m_Block = std::move(plan.block);

@@ -29,6 +29,7 @@
 #include "computation/pipeline_texts.h"
 #include "model/cal_area.h"
 #include "model/command_ids.h"
+#include "model/line_role.h"
 #include "model/plan_references.h"
 #include "model/vorn_windoc.h"
 #include "platform/headless/memory_profile.h"
@@ -40,6 +41,7 @@
 #include "platform/headless/scripted_prompt.h"
 #include "platform/termios_serial_port.h"
 #include "solvers/client/solver_libraries.h"
+#include "tests/app/core/sample_plan.h"
 #include "tests/app/core/test_folder.h"
 #include "editing/suisin_dialog.h"
 
@@ -331,6 +333,7 @@ struct Row {
   std::string name;
   std::function<void(TwoWindowRows&)> plan;
   std::function<void(TwoWindowRows&)> play;
+  // Points and lines after the row (-1: not counted), blocks.
   int points, lines, blocks;
   std::function<void(TwoWindowRows&)> expect;
 };
@@ -371,8 +374,12 @@ TEST_P(TwoWindowRows, LeaveASoundPlanThatOpensAgain) {
   const Row& row = GetParam();
   if (row.plan) row.plan(*this);
   row.play(*this);
-  EXPECT_EQ(points(), row.points);
-  EXPECT_EQ(lines(), row.lines);
+  if (row.points >= 0) {
+    EXPECT_EQ(points(), row.points);
+  }
+  if (row.lines >= 0) {
+    EXPECT_EQ(lines(), row.lines);
+  }
   EXPECT_EQ(doc_.m_Block.GetCount(), row.blocks);
   if (row.expect) row.expect(*this);
   for (Window* w : {&a_, &b_}) EXPECT_EQ(w->angle(), doc_.m_Inf.m_dScreenAngle) << "every window in the document's frame";
@@ -596,6 +603,106 @@ const Row kRows[] = {
        EXPECT_TRUE(from_other == from_turning) << "the values lie where the turning window's computation puts them";
      },
      20, 21, 5, {}},
+    {"DepthCandidateLosesALineItsOwnWindowDeleted",
+     three_point_chain,
+     [](T& t) {
+       t.b().pick_depth_chain();
+       t.b().command(ID_SEN_SAKUJYO);
+       t.b().click(15, 30);
+       t.expect_box(kDeleteCaption, kDeleteText, Answer::Yes);
+       t.b().right();
+     },
+     3, 1, 0,
+     [](T& t) {
+       EXPECT_EQ(t.b().view.tool_state.m_BlockWork.GetCount(), 0) << "dropped at the commit, before any event";
+     }},
+    {"DepthCandidateOnAChainTheOtherWindowMadeATerrainBlock",
+     three_point_chain,
+     [](T& t) {
+       t.a().pick_depth_chain();
+       t.b().command(ID_TOOL_BLOCK_K);
+       t.b().click(-15, 35);
+       t.b().right();
+       t.a().right();  // nothing left to confirm: no question
+     },
+     3, 2, 1,
+     [](T& t) {
+       const CBlockZokusei block = t.doc().m_Block.GetZokusei(0);
+       EXPECT_EQ(block.GetFlag(), kTerrainBlock);
+       for (int l : block.LineNumbers()) EXPECT_EQ(t.doc().m_Line.GetZokusei(l).GetFlag(), kTerrainLine);
+     }},
+    {"WaterCandidateOnALandBlockTheOtherWindowReleased",
+     [](T& t) { build_sample_harbour(t.doc()); },
+     [](T& t) {
+       t.a().command(ID_TOOL_BLOCK_MR);
+       t.a().click(520, 90);
+       t.a().click(520, 340);
+       t.a().command(ID_TOOL_BLOCK_S);
+       t.a().click(540, 90);
+       ASSERT_EQ(t.a().view.tool_state.m_BlockWork.GetCount(), 1) << "the candidate ring";
+       t.b().command(ID_TOOL_BLOCK_R);
+       t.b().click(200, 395);
+       t.a().right();  // the candidate went with the land block: no dialog
+     },
+     -1, -1, 2,
+     [](T& t) {
+       EXPECT_EQ(t.a().view.tool_state.m_BlockWork.GetCount(), 0);
+       for (int b = 0; b < t.doc().m_Block.GetCount(); ++b)
+         EXPECT_NE(t.doc().m_Block.GetZokusei(b).GetFlag(), kWaterArea) << b;
+     }},
+    {"IncidenceMarkMovedAfterTheOtherWindowDeletedIt", {},
+     [](T& t) {
+       t.b().command(ID_NYUSYA_SETTEI);
+       t.b().click(40, 30);
+       t.b().click(70, 90);
+       t.a().command(ID_NYUSYA_IDOU);
+       t.a().click(40, 30);
+       t.b().command(ID_NYUSYA_SYOUKYO);
+       t.b().click(40, 30);
+       t.a().click(20, 20);  // picks the mark that is left
+     },
+     0, 0, 0,
+     [](T& t) {
+       const CVorn_Inf& inf = t.doc().m_Inf;
+       ASSERT_EQ(inf.m_nIncidentCount, 1);
+       EXPECT_NEAR(inf.m_ptIncident[0].x, 70, 1);
+       EXPECT_NEAR(inf.m_ptIncident[0].y, 90, 1);
+       EXPECT_EQ(t.a().view.tool_state.m_nPickNyusya, 0);
+     }},
+    {"IncidenceMarkPickFollowsItsMarkPastAnEarlierDeletion", {},
+     [](T& t) {
+       t.b().command(ID_NYUSYA_SETTEI);
+       t.b().click(40, 30);
+       t.b().click(70, 90);
+       t.a().command(ID_NYUSYA_IDOU);
+       t.a().click(70, 90);
+       t.b().command(ID_NYUSYA_SYOUKYO);
+       t.b().click(40, 30);
+       t.a().click(20, 20);  // the picked mark moves
+     },
+     0, 0, 0,
+     [](T& t) {
+       const CVorn_Inf& inf = t.doc().m_Inf;
+       ASSERT_EQ(inf.m_nIncidentCount, 1);
+       EXPECT_NEAR(inf.m_ptIncident[0].x, 20, 1);
+       EXPECT_NEAR(inf.m_ptIncident[0].y, 20, 1);
+       EXPECT_NEAR(inf.m_ptIncident[1].x, 0, 1e-9) << "no place beyond the count written";
+     }},
+    {"OnlyIncidenceMarkDeletedInTheOtherWindowWhilePicked", {},
+     [](T& t) {
+       t.b().command(ID_NYUSYA_SETTEI);
+       t.b().click(40, 30);
+       t.a().command(ID_NYUSYA_IDOU);
+       t.a().click(40, 30);
+       t.b().command(ID_NYUSYA_SYOUKYO);
+       t.b().click(40, 30);
+       t.a().click(20, 20);
+     },
+     0, 0, 0,
+     [](T& t) {
+       EXPECT_EQ(t.doc().m_Inf.m_nIncidentCount, 0);
+       EXPECT_EQ(t.doc().m_Inf.m_ptIncident[0], CPointD(0, 0)) << "no place beyond the count written";
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, TwoWindowRows, ::testing::ValuesIn(kRows),
@@ -786,6 +893,25 @@ TEST_F(TwoWindows, ARefusedCommitKeepsAReadingThatCameMeanwhile) {
   EXPECT_EQ(points(), 2);
   EXPECT_EQ(lines(), 1);
   EXPECT_LT(point_at(50, 50), 0);
+  saves_and_opens_again();
+}
+
+TEST_F(TwoWindows, ACommitThatWouldGiveABlockALineOfAnotherRoleIsRefused) {
+  const int p = point(0, 0), q = point(10, 0), r = point(20, 0);
+  const int lines[2] = {line(p, q, kTerrainLine), line(q, r, kTerrainLine)};
+  const int points[3] = {p, q, r};
+  doc_.m_Block.Add_Block(5, 5, "", kTerrainBlock, -1, 1.0, points, lines, 3, 2, {0, 0}, {20, 0});
+  doc_.SetModifiedFlag(false);
+  {
+    DocumentCommit recast(doc_);
+    CLineZokusei depth = doc_.m_Line.GetZokusei(lines[1]);
+    depth.SetFlag(kDepthLine);
+    doc_.m_Line.SetZokusei(lines[1], depth);
+    prompt_.script.expect("Kestrow", "ブロックの線分の種類が合わなくなるため、この変更は取り消されました。", Answer::Ok);
+    EXPECT_FALSE(recast.apply());
+  }
+  EXPECT_EQ(doc_.m_Line.GetZokusei(lines[1]).GetFlag(), kTerrainLine);
+  EXPECT_FALSE(doc_.IsModified());
   saves_and_opens_again();
 }
 
