@@ -20,7 +20,11 @@
 // back to the common one): (b - 128) + 2^e with e = a & 63 (at most 62),
 // the power subtracted when a's bit 6 is set, so that numbers beyond an
 // int's range can be typed. Kind 7 with bits 4 and 5: the result command b
-// of the third table.
+// of the third table; with bit 6 besides, the operation b of the fourth
+// table: the rotation, the drawing conditions with their screen angle (the
+// number typed), the marks, the result tools, results made of a few mesh
+// values and a contour, and the window closed (its view goes with what
+// its tools hold, and a new window on the document takes its place).
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -29,12 +33,15 @@
 #include <string>
 
 #include "app/core/view.h"
+#include "app/core/sys_zumen_dialog.h"
 #include "app/core/view_block_tools.h"
+#include "app/core/view_commands_conditions.h"
 #include "app/core/view_line_tools.h"
 #include "app/core/view_tools.h"
 #include "editing/digitiser_reading.h"
 #include "editing/digitiser_records.h"
 #include "model/command_ids.h"
+#include "model/document_commit.h"
 #include "model/plan_references.h"
 #include "model/vorn_windoc.h"
 #include "platform/dialog_model.h"
@@ -64,6 +71,16 @@ constexpr int kMoreCommands[] = {ID_TEN_ZAHYOU, ID_TOOL_KEISAN};
 
 // The third table: the marks of the drawing and a contour through a click.
 constexpr int kResultCommands[] = {ID_JIHOKU_SETTEI, ID_NYUSYA_SETTEI, ID_NYUSYA_IDOU, ID_KONTA_MAUSU};
+
+// The fourth table. Two entries are no command: results appear, and the
+// window closes and another opens.
+constexpr int kResultsAppear = -1;
+constexpr int kWindowCloses = -2;
+constexpr int kFourthTable[] = {
+    ID_HJ_KAITEN,     ID_SYS_ZUMEN,      ID_WAKU_HAITI,     ID_JIHOKU_SETTEI,  ID_JIHOKU_SYOUKYO, ID_NYUSYA_SETTEI,
+    ID_NYUSYA_IDOU,   ID_NYUSYA_SYOUKYO, ID_DGMAP_KINYU,    ID_KONTA_MAUSU,    ID_KONTA_KINYU,    ID_KONTA_SAKUJYO,
+    ID_KONTA_SAKUJYO2, ID_DGMAP_SAKUJYO2, ID_HEIKIN_SETTEI, ID_HEIKIN_KAIJYO,  kResultsAppear,    kWindowCloses,
+};
 
 // A dialog loop (a point already there shows it again) ends after this
 // many OKs within one step.
@@ -114,7 +131,7 @@ class PolicyPrompt final : public platform::Prompt {
 };
 
 struct Window {
-  Window(CVORN_WINDoc& doc, platform::Prompt& prompt, Answers& answers) : view(doc, prompt) {
+  Window(CVORN_WINDoc& doc, platform::Prompt& prompt, Answers& answers) : view(doc, prompt), defaults(doc.m_Inf) {
     view.set_window(&screen);
     view.OnSize(800, 600);
     view.OnInitialUpdate();
@@ -127,14 +144,18 @@ struct Window {
     dialogs.answer<CHansya>([&answers](CHansya& d) { return answers.dialog(d, {}); });
     dialogs.answer<Suisin>(
         [&answers](Suisin& d) { return answers.dialog(d, {Suisin::kIdGroundHeight, Suisin::kIdOrder}); });
+    dialogs.answer<CSys_Zumen>([&answers](CSys_Zumen& d) { return answers.dialog(d, {CSys_Zumen::kRotation}); });
     dialogs.expect_cancel<platform::DialogModel>();  // every other dialog the tools open
     equip_view_tools(view, &dialogs);
     equip_line_tools(view, &dialogs);
     equip_block_tools(view, &dialogs);
+    bind_view_condition_commands(view, prompt, {.dialogs = &dialogs, .defaults = &defaults});
   }
   platform::ScriptedDialogs dialogs;
   platform::RecordingViewWindow screen;
   CVORN_WINView view;
+  // The program's drawing defaults, of this run only.
+  CVorn_Inf defaults;
 };
 
 // The plan's extent with a margin, at least 100 m on a side.
@@ -230,6 +251,54 @@ Harbour chosen_plan(unsigned char plan, platform::Prompt& prompt) {
   return h;
 }
 
+// Results over the plan's extent: a few mesh values on a row and one
+// contour below them, in the computation frame, as a computation would
+// leave them for the result tools.
+void make_results(CVORN_WINDoc& doc, const Extent& extent) {
+  constexpr int kValues = 4;
+  DocumentCommit commit(doc, kNoView);
+  CDigitalMap& map = doc.m_DigitalMap;
+  map.SetalCount(kValues);
+  map.SetmsCount(kValues);
+  map.NewMemValue();
+  map.NewMemFlag();
+  for (int i = 0; i < kValues; ++i) {
+    CCalValue value;
+    value.SetPoint(extent.width * (i + 1) / (kValues + 1), extent.height / 2);
+    value.SetKD(0.25 * i);
+    map.SetValue(i, value);
+    map.SetDrawFlag(i, i % 2);
+  }
+  CContGroup& contours = doc.m_ContGroup[0];
+  contours.SetmyIncCnt(10);
+  contours.ExtMemPolyLine();
+  contours.SetmyCount(1);
+  contours.PSetCount(0, 3);
+  contours.PNewMemPoint(0);
+  contours.PSetZ(0, 0.5);
+  for (int j = 0; j < 3; ++j) {
+    CContPoint vertex;
+    vertex.m_pt = CPointD(extent.width * j / 2, extent.height / 4);
+    contours.PSetContPoint(0, j, vertex);
+  }
+  doc.m_Inf.m_nDispFlag = 3;
+  commit.apply();
+}
+
+// Kind 7 with bits 4, 5 and 6: the operation b of the fourth table.
+void play_fourth(std::unique_ptr<Window>& w, CVORN_WINDoc& doc, platform::Prompt& prompt, Answers& answers,
+                 const Extent& extent, unsigned char b) {
+  const int operation = kFourthTable[b % std::size(kFourthTable)];
+  if (operation == kResultsAppear) {
+    make_results(doc, extent);
+  } else if (operation == kWindowCloses) {
+    w.reset();
+    w = std::make_unique<Window>(doc, prompt, answers);
+  } else {
+    w->view.commands().dispatch(operation);
+  }
+}
+
 void expect_sound(const CVORN_WINDoc& doc) { expect_holds(!plan_reference_fault(doc), "a broken reference in the plan"); }
 
 // Every window shows the document's screen angle.
@@ -252,7 +321,8 @@ int fuzz_two_views(std::string_view bytes) {
   const Extent extent(doc);
   // The sheet spans the extent in 255 units each way.
   doc.m_Tablet.SetTablet(extent.low, {0, 0}, 0.0, std::max(1, static_cast<int>(extent.width * 10000 / 255)));
-  Window windows[2] = {{doc, prompt, answers}, {doc, prompt, answers}};
+  std::unique_ptr<Window> windows[2] = {std::make_unique<Window>(doc, prompt, answers),
+                                       std::make_unique<Window>(doc, prompt, answers)};
   DigitiserReading reading(doc, {});
   reading.set_kind(DigitiserKind::Lines);
   DigitiserFramer framer;
@@ -260,10 +330,13 @@ int fuzz_two_views(std::string_view bytes) {
     const auto kind = static_cast<unsigned char>(bytes[i]);
     const auto a = static_cast<unsigned char>(bytes[i + 1]);
     const auto b = static_cast<unsigned char>(bytes[i + 2]);
-    Window& w = windows[(kind >> 3) & 1];
+    std::unique_ptr<Window>& window = windows[(kind >> 3) & 1];
+    Window& w = *window;
     answers.oks_left = kOksPerStep;
     if ((kind & 16) != 0 && (kind & 7) <= 4) {
       play_other(w, answers, kind & 7, a, b);
+    } else if ((kind & 0x77) == 0x77) {
+      play_fourth(window, doc, prompt, answers, extent, b);
     } else if ((kind & 0x37) == 0x37) {
       w.view.commands().dispatch(kResultCommands[b % std::size(kResultCommands)]);
     } else {
