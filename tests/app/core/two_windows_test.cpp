@@ -903,7 +903,7 @@ TEST_F(TwoWindows, ACommitThatWouldGiveABlockALineOfAnotherRoleIsRefused) {
   doc_.m_Block.Add_Block(5, 5, "", kTerrainBlock, -1, 1.0, points, lines, 3, 2, {0, 0}, {20, 0});
   doc_.SetModifiedFlag(false);
   {
-    DocumentCommit recast(doc_);
+    DocumentCommit recast(doc_, kNoView);
     CLineZokusei depth = doc_.m_Line.GetZokusei(lines[1]);
     depth.SetFlag(kDepthLine);
     doc_.m_Line.SetZokusei(lines[1], depth);
