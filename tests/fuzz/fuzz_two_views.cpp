@@ -302,10 +302,10 @@ void play_fourth(std::unique_ptr<Window>& w, CVORN_WINDoc& doc, platform::Prompt
 void expect_sound(const CVORN_WINDoc& doc) { expect_holds(!plan_reference_fault(doc), "a broken reference in the plan"); }
 
 // Every window shows the document's screen angle.
-void expect_document_frame(const Window (&windows)[2], const CVORN_WINDoc& doc) {
-  for (const Window& w : windows) {
+void expect_document_frame(const std::unique_ptr<Window> (&windows)[2], const CVORN_WINDoc& doc) {
+  for (const std::unique_ptr<Window>& w : windows) {
     double angle = 0.0;
-    w.view.m_Gamen.GetAngle(angle);
+    w->view.m_Gamen.GetAngle(angle);
     expect_holds(angle == doc.m_Inf.m_dScreenAngle, "a window out of the document's frame");
   }
 }
