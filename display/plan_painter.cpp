@@ -12,6 +12,7 @@
 #include "model/line_role.h"
 #include "model/vorn_windoc.h"
 #include "platform/draw_scope.h"
+#include "platform/stamp_sheet.h"
 #include "platform/text.h"
 
 using platform::Brush;
@@ -248,12 +249,15 @@ void PlanPainter::draw_reflections(DrawContext& dc, const std::vector<int>& ring
 }
 
 void PlanPainter::draw_point(DrawContext& dc) const {
+  // The marks in one sheet: the same squares as a fill each, in one call.
   const CSokuten& points = document_.m_Sokuten;
+  platform::StampSheet marks;
   for (int i = 0; i < points.GetMaxCount(); ++i) {
     if (!points.InUse(i)) continue;
     const Point at = pixel_of(shown_at(i, points.GetZokusei(i).GetPoint()));
-    dc.fill_rect({at.x - 2, at.y - 2, at.x + 2, at.y + 2}, kRed);
+    marks.add_rect({at.x - 2, at.y - 2}, {4, 4}, kRed);
   }
+  dc.draw_stamps(marks);
 }
 
 void PlanPainter::draw_calrect(DrawContext& dc) const {
