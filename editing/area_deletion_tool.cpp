@@ -10,18 +10,12 @@
 #include "editing/point_edits.h"
 #include "editing/tool_machine.h"
 #include "model/polyline.h"
+#include "model/tool_modes.h"
 #include "model/tool_state.h"
 #include "model/vorn_windoc.h"
 #include "platform/prompt.h"
 
 namespace {
-
-enum : int {
-  kLines = 48,
-  kPoints = 49,
-  kContours = kModeContourAreaDelete,
-  kValues = kModeDigitalMapAreaDelete,
-};
 
 constexpr char kDeleteText[] = "選択したﾃﾞｰﾀを削除します。";
 constexpr char kDeleteCaption[] = "削除";
@@ -48,11 +42,13 @@ AreaDeletionTool::AreaDeletionTool(ToolMachine& machine)
     : host_(machine.host()), entry_(machine, EnteredPolygon::Deletion) {}
 
 ToolAnswer AreaDeletionTool::left_down(const platform::ViewEvent& e) {
+  if (!answers(host_.tools().m_nToolMode)) return ToolAnswer::Default;
   entry_.click(click_world(e));
   return ToolAnswer::Handled;
 }
 
 ToolAnswer AreaDeletionTool::move(const platform::ViewEvent& e) {
+  if (!answers(host_.tools().m_nToolMode)) return ToolAnswer::Default;
   entry_.follow(click_world(e));
   return ToolAnswer::Handled;
 }
@@ -84,15 +80,15 @@ bool AreaDeletionTool::mark_inside(const CPolyLine& ring) {
   CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
   switch (t.m_nToolMode) {
-    case kLines:
+    case kModeLineAreaDelete:
       select_all(t.m_nSelSen, t.m_nSelSenCount, lines_inside(doc, ring));
       return t.m_nSelSenCount > 0;
-    case kPoints:
+    case kModePointAreaDelete:
       select_all(t.m_nSelTen, t.m_nSelTenCount, free_points_inside(doc, ring));
       return t.m_nSelTenCount > 0;
-    case kContours:
+    case kModeContourAreaDelete:
       return current_contours(doc).AreaDelSetSw(doc.m_CalArea.GetPoint(), doc.m_Inf.m_dScreenAngle, &ring) != 0;
-    case kValues:
+    case kModeDigitalMapAreaDelete:
       return doc.m_DigitalMap.AreaDelSetSw(doc.m_CalArea.GetPoint(), doc.m_Inf.m_dScreenAngle, &ring) != 0;
     default:
       return false;
@@ -102,10 +98,10 @@ bool AreaDeletionTool::mark_inside(const CPolyLine& ring) {
 void AreaDeletionTool::unmark() {
   CVORN_WINDoc& doc = host_.document();
   switch (host_.tools().m_nToolMode) {
-    case kContours:
+    case kModeContourAreaDelete:
       current_contours(doc).AreaDelCanSw();
       break;
-    case kValues:
+    case kModeDigitalMapAreaDelete:
       doc.m_DigitalMap.AreaDelCanSw();
       break;
     default:
@@ -119,17 +115,17 @@ void AreaDeletionTool::delete_marked() {
   ToolState& t = host_.tools();
   const int mode = t.m_nToolMode;
   DocumentCommit edit(doc, &host_);
-  if (mode == kContours || mode == kValues) {
-    if (mode == kContours) edit.contours(doc.m_Inf.m_nKind).AreaDelData();
-    if (mode == kValues) edit.digital_map().AreaDelData();
+  if (mode == kModeContourAreaDelete || mode == kModeDigitalMapAreaDelete) {
+    if (mode == kModeContourAreaDelete) edit.contours(doc.m_Inf.m_nKind).AreaDelData();
+    if (mode == kModeDigitalMapAreaDelete) edit.digital_map().AreaDelData();
     entry_.drop();
     edit.apply();
     return;
   }
-  if (mode == kLines) delete_lines(doc, selected(t.m_nSelSen, t.m_nSelSenCount));
+  if (mode == kModeLineAreaDelete) delete_lines(doc, selected(t.m_nSelSen, t.m_nSelSenCount));
   // A point that a line ends at now stays (a line may have come since the
   // adjacency was built).
-  if (mode == kPoints) delete_free_points(doc, selected(t.m_nSelTen, t.m_nSelTenCount));
+  if (mode == kModePointAreaDelete) delete_free_points(doc, selected(t.m_nSelTen, t.m_nSelTenCount));
   drop_selections();
   entry_.drop();
   edit.apply();

@@ -25,12 +25,14 @@ AverageAreaTool::AverageAreaTool(ToolMachine& machine)
     : host_(machine.host()), entry_(machine, EnteredPolygon::Averaging) {}
 
 ToolAnswer AverageAreaTool::left_down(const platform::ViewEvent& e) {
+  if (!answers(host_.tools().m_nToolMode)) return ToolAnswer::Default;
   if (host_.tools().m_nToolMode == kModeAverageAdd) entry_.click(click_world(e));
   if (host_.tools().m_nToolMode == kModeAverageRemove) release_area(click_world(e));
   return ToolAnswer::Handled;
 }
 
 ToolAnswer AverageAreaTool::move(const platform::ViewEvent& e) {
+  if (!answers(host_.tools().m_nToolMode)) return ToolAnswer::Default;
   if (host_.tools().m_nToolMode == kModeAverageAdd) entry_.follow(click_world(e));
   return ToolAnswer::Handled;
 }

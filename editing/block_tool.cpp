@@ -8,18 +8,12 @@
 #include "editing/tool_marks.h"
 #include "editing/water_area_edits.h"
 #include "model/gamen.h"
+#include "model/tool_modes.h"
 #include "model/tool_state.h"
 #include "model/vorn_windoc.h"
 #include "platform/prompt.h"
 
 namespace {
-
-constexpr int kLandBlock = 60;
-constexpr int kWaterCandidates = 65;
-constexpr int kLandRelease = 90;
-constexpr int kWaterRelease = 91;
-constexpr int kWaterEditPick = 410;
-constexpr int kWaterEditOutline = 411;
 
 constexpr char kRecognitionCaption[] = "ブロック認識";
 constexpr char kIslandSeaSideText[] = "島堤ブロック中心点が海側になりました！";
@@ -31,12 +25,12 @@ constexpr char kReleaseCaption[] = "ブロック解除";
 ToolAnswer BlockTool::left_down(const platform::ViewEvent& e) {
   const CPointD click = click_world(e);
   switch (host_.tools().m_nToolMode) {
-    case kLandBlock: recognise_land(click); break;
-    case kWaterCandidates: add_candidate(click, -1); break;
-    case kLandRelease: release(click, false); break;
-    case kWaterRelease: release(click, true); break;
-    case kWaterEditPick: pick_water_block(click); break;
-    case kWaterEditOutline: add_candidate(click, host_.tools().m_nPickBlk); break;
+    case kModeLandBlock: recognise_land(click); break;
+    case kModeWaterCandidates: add_candidate(click, -1); break;
+    case kModeLandRelease: release(click, false); break;
+    case kModeWaterRelease: release(click, true); break;
+    case kModeWaterEditPick: pick_water_block(click); break;
+    case kModeWaterEditOutline: add_candidate(click, host_.tools().m_nPickBlk); break;
     default: return ToolAnswer::Default;
   }
   return ToolAnswer::Handled;
@@ -95,7 +89,7 @@ void BlockTool::pick_water_block(CPointD click) {
   ToolState& t = host_.tools();
   t.m_nPickBlk = block;
   select_lines_of(host_.document().m_Block.GetZokusei(block));
-  host_.enter_mode(kWaterEditOutline, ModeEntry::Step);
+  host_.enter_mode(kModeWaterEditOutline, ModeEntry::Step);
   host_.redraw();
 }
 
@@ -113,8 +107,8 @@ bool BlockTool::ask_water_values(double& height, int& order) {
 
 ToolAnswer BlockTool::right_down(const platform::ViewEvent&) {
   const int mode = host_.tools().m_nToolMode;
-  if (mode == kWaterCandidates && host_.tools().m_BlockWork.GetCount() > 0) return confirm_candidates();
-  if (mode == kWaterEditOutline && host_.tools().m_nPickBlk >= 0) {
+  if (mode == kModeWaterCandidates && host_.tools().m_BlockWork.GetCount() > 0) return confirm_candidates();
+  if (mode == kModeWaterEditOutline && host_.tools().m_nPickBlk >= 0) {
     finish_water_edit();
     return ToolAnswer::Handled;
   }
@@ -152,7 +146,7 @@ void BlockTool::finish_water_edit() {
   const int block = t.m_nPickBlk;
   t.m_nSelSenCount = 0;
   t.m_nPickBlk = -1;
-  host_.enter_mode(kWaterEditPick, ModeEntry::Step);
+  host_.enter_mode(kModeWaterEditPick, ModeEntry::Step);
   if (!ok || block < 0) {
     host_.tools().m_BlockWork.Clear();
     host_.redraw();
@@ -164,6 +158,6 @@ void BlockTool::finish_water_edit() {
 }
 
 void BlockTool::paint(platform::DrawContext& dc) {
-  if (host_.tools().m_nToolMode != kWaterCandidates) return;
+  if (host_.tools().m_nToolMode != kModeWaterCandidates) return;
   draw_candidate_blocks(dc, host_.screen(), host_.document(), host_.tools().m_BlockWork);
 }

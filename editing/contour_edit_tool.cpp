@@ -30,6 +30,7 @@ bool any_vertex_marked(const CContGroup& group) {
 }  // namespace
 
 ToolAnswer ContourEditTool::left_down(const platform::ViewEvent& e) {
+  if (!answers(host_.tools().m_nToolMode)) return ToolAnswer::Default;
   const int mode = host_.tools().m_nToolMode;
   if (mode == kModeContourAdd) insert_contour(click_cal_frame(host_, e));
   if (mode == kModeContourRunDelete) mark_run(click_cal_frame(host_, e));

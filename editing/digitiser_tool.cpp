@@ -1,22 +1,16 @@
 #include "editing/digitiser_tool.h"
 
+#include "model/tool_modes.h"
 #include "model/tool_state.h"
 #include "model/vorn_windoc.h"
 #include "platform/prompt.h"
-
-namespace {
-
-constexpr int kPointReading = 360;
-constexpr int kLineReading = 370;
-
-}  // namespace
 
 DigitiserTool::DigitiserTool(ToolHost& host, DigitiserServices services)
     : host_(host), reading_(host.document(), [&host] { host.redraw(); }), link_(std::move(services)) {}
 
 void DigitiserTool::entered(int mode) {
-  reading_.set_kind(mode == kLineReading ? DigitiserKind::Lines : DigitiserKind::Points);
-  if (mode == kLineReading) reading_.forget_previous();
+  reading_.set_kind(mode == kModeDigitiserLines ? DigitiserKind::Lines : DigitiserKind::Points);
+  if (mode == kModeDigitiserLines) reading_.forget_previous();
   if (link_.running()) return;
   if (!link_.start([this](const DigitiserRecord& record) { take(record); },
                    [this](DigitiserEnd why) { ended(why); }))
@@ -51,7 +45,7 @@ void DigitiserTool::end_reading() {
   close_reading();
   // Only a digitiser mode gives way; another tool in use stays.
   ToolState& t = host_.tools();
-  if (t.m_nToolMode == kPointReading || t.m_nToolMode == kLineReading)
+  if (t.m_nToolMode == kModeDigitiserPoints || t.m_nToolMode == kModeDigitiserLines)
     host_.enter_mode(kModeNone, ModeEntry::Step);
   host_.redraw();
 }

@@ -8,16 +8,12 @@
 #include "model/document_commit.h"
 #include "editing/tool_marks.h"
 #include "model/gamen.h"
+#include "model/tool_modes.h"
 #include "model/tool_state.h"
 #include "model/vorn_windoc.h"
 #include "platform/prompt.h"
 
 namespace {
-
-constexpr int kDepthSet = 400;
-constexpr int kDepthRelease = 401;
-constexpr int kClosingSet = 510;
-constexpr int kClosingRelease = 515;
 
 constexpr char kAttributeCaption[] = "属性変更";
 constexpr char kDepthSetText[] = "属性を水深線に変更します";
@@ -28,9 +24,9 @@ constexpr char kReleaseCaption[] = "属性解除";
 
 LineFlagEdit edit_of(int mode) {
   switch (mode) {
-    case kDepthSet: return LineFlagEdit::DepthSet;
-    case kDepthRelease: return LineFlagEdit::DepthRelease;
-    case kClosingSet: return LineFlagEdit::ClosingSet;
+    case kModeDepthSet: return LineFlagEdit::DepthSet;
+    case kModeDepthRelease: return LineFlagEdit::DepthRelease;
+    case kModeClosingSet: return LineFlagEdit::ClosingSet;
     default: return LineFlagEdit::ClosingRelease;
   }
 }
@@ -38,12 +34,13 @@ LineFlagEdit edit_of(int mode) {
 }  // namespace
 
 ToolAnswer LineFlagTool::left_down(const platform::ViewEvent& e) {
+  if (!answers(host_.tools().m_nToolMode)) return ToolAnswer::Default;
   const int mode = host_.tools().m_nToolMode;
   const CPointD world = click_world(e);
   const int line = host_.document().m_Line.SelLine(world.x, world.y);
   if (line < 0 || !takes_line(host_.document(), edit_of(mode), line)) return ToolAnswer::Handled;
-  if (mode == kDepthSet || mode == kDepthRelease) toggle_chain(line);
-  else toggle_closing(line, mode == kClosingSet);
+  if (mode == kModeDepthSet || mode == kModeDepthRelease) toggle_chain(line);
+  else toggle_closing(line, mode == kModeClosingSet);
   return ToolAnswer::Handled;
 }
 
@@ -75,14 +72,14 @@ void LineFlagTool::toggle_closing(int line, bool draw_at_once) {
 ToolAnswer LineFlagTool::right_down(const platform::ViewEvent&) {
   const ToolState& t = host_.tools();
   switch (t.m_nToolMode) {
-    case kDepthSet:
-    case kDepthRelease:
+    case kModeDepthSet:
+    case kModeDepthRelease:
       if (host_.tools().m_BlockWork.GetCount() == 0) return ToolAnswer::Default;
-      return confirm_chains(t.m_nToolMode == kDepthSet);
-    case kClosingSet:
-    case kClosingRelease:
+      return confirm_chains(t.m_nToolMode == kModeDepthSet);
+    case kModeClosingSet:
+    case kModeClosingRelease:
       if (t.m_nSelSenCount == 0) return ToolAnswer::Default;
-      return confirm_closing(t.m_nToolMode == kClosingSet);
+      return confirm_closing(t.m_nToolMode == kModeClosingSet);
     default: return ToolAnswer::Default;
   }
 }
@@ -121,6 +118,6 @@ ToolAnswer LineFlagTool::confirm_closing(bool set) {
 
 void LineFlagTool::paint(platform::DrawContext& dc) {
   const int mode = host_.tools().m_nToolMode;
-  if (mode != kDepthSet && mode != kDepthRelease) return;
+  if (mode != kModeDepthSet && mode != kModeDepthRelease) return;
   draw_candidate_blocks(dc, host_.screen(), host_.document(), host_.tools().m_BlockWork);
 }

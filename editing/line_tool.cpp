@@ -15,32 +15,13 @@
 #include "model/gamen.h"
 #include "model/line_role.h"
 #include "model/result_presence.h"
+#include "model/tool_modes.h"
 #include "model/tool_state.h"
 #include "model/vorn_windoc.h"
 #include "platform/draw_scope.h"
 #include "platform/prompt.h"
 
 namespace {
-
-enum : int {
-  kConnectStart = 2,
-  kConnectEnd = 3,
-  kDelete = 44,
-  kDeletePressed = 45,
-  kDeleteDragged = 46,
-  kAddStart = 200,
-  kAddEnd = 201,
-  kTypeOne = 205,
-  kSplitLine = 300,
-  kSplitPoint = 301,
-  kMergeFirst = 310,
-  kMergeSecond = 311,
-  kCrossing = 315,
-  kReEndFrom = 320,
-  kReEndTo = 321,
-  kTypeRunFirst = 330,
-  kTypeRunLast = 331,
-};
 
 constexpr char kDeleteText[] = "選択した要素を削除します。";
 constexpr char kDeleteCaption[] = "要素削除";
@@ -81,30 +62,31 @@ std::unique_ptr<DocumentCommit> LineTool::begin_edit() {
 }
 
 void LineTool::entered(int mode) {
-  if (mode == kAddStart || mode == kConnectStart) reset_rubber(host_.tools());
-  if (mode == kCrossing) crossing_first_ = -1;
+  if (mode == kModeLineAddStart || mode == kModeConnectStart) reset_rubber(host_.tools());
+  if (mode == kModeCrossing) crossing_first_ = -1;
 }
 
 void LineTool::paint(platform::DrawContext& dc) { paint_asked_point(dc, host_, asked_); }
 
 ToolAnswer LineTool::left_down(const platform::ViewEvent& e) {
+  if (!answers(host_.tools().m_nToolMode)) return ToolAnswer::Default;
   const CPointD world = click_world(e);
   switch (host_.tools().m_nToolMode) {
-    case kAddStart: start_line(world, true); break;
-    case kAddEnd: end_line(world, true); break;
-    case kConnectStart: start_line(world, false); break;
-    case kConnectEnd: end_line(world, false); break;
-    case kDelete: return ToolAnswer::Default;  // the machine's drag
-    case kSplitLine: pick_line(world, kSplitPoint); break;
-    case kSplitPoint: split_at(world); break;
-    case kMergeFirst: pick_line(world, kMergeSecond); break;
-    case kMergeSecond: merge_with(world); break;
-    case kCrossing: crossing_with(world); break;
-    case kReEndFrom: pick_end_point(world); break;
-    case kReEndTo: re_end_at(world); break;
-    case kTypeOne: type_one_line(world); break;
-    case kTypeRunFirst: pick_run_start(world); break;
-    case kTypeRunLast: type_run(world); break;
+    case kModeLineAddStart: start_line(world, true); break;
+    case kModeLineAddEnd: end_line(world, true); break;
+    case kModeConnectStart: start_line(world, false); break;
+    case kModeConnectEnd: end_line(world, false); break;
+    case kModeLineDelete: return ToolAnswer::Default;  // the machine's drag
+    case kModeSplitLine: pick_line(world, kModeSplitPoint); break;
+    case kModeSplitPoint: split_at(world); break;
+    case kModeMergeFirst: pick_line(world, kModeMergeSecond); break;
+    case kModeMergeSecond: merge_with(world); break;
+    case kModeCrossing: crossing_with(world); break;
+    case kModeReEndFrom: pick_end_point(world); break;
+    case kModeReEndTo: re_end_at(world); break;
+    case kModeLineTypeOne: type_one_line(world); break;
+    case kModeTypeRunFirst: pick_run_start(world); break;
+    case kModeTypeRunLast: type_run(world); break;
     default: break;
   }
   return ToolAnswer::Handled;
@@ -112,20 +94,20 @@ ToolAnswer LineTool::left_down(const platform::ViewEvent& e) {
 
 ToolAnswer LineTool::move(const platform::ViewEvent& e) {
   const ToolState& t = host_.tools();
-  if (t.m_nToolMode != kAddEnd && t.m_nToolMode != kConnectEnd) return ToolAnswer::Default;
+  if (t.m_nToolMode != kModeLineAddEnd && t.m_nToolMode != kModeConnectEnd) return ToolAnswer::Default;
   track_rubber(host_, anchor_pixel(), e.scrolled);
   return ToolAnswer::Handled;
 }
 
 ToolAnswer LineTool::right_down(const platform::ViewEvent&) {
   ToolState& t = host_.tools();
-  if (t.m_nToolMode == kDelete && t.m_nSelSenCount > 0)
+  if (t.m_nToolMode == kModeLineDelete && t.m_nSelSenCount > 0)
     return delete_selected() ? ToolAnswer::Handled : ToolAnswer::Default;
-  if (t.m_nToolMode == kAddEnd || t.m_nToolMode == kConnectEnd) {
+  if (t.m_nToolMode == kModeLineAddEnd || t.m_nToolMode == kModeConnectEnd) {
     erase_rubber(host_, anchor_pixel());
     t.m_nPickPt[0] = t.m_nPickPt[1] = -1;
     t.m_nSelSenCount = 0;
-    host_.enter_mode(t.m_nToolMode == kAddEnd ? kAddStart : kConnectStart, ModeEntry::Step);
+    host_.enter_mode(t.m_nToolMode == kModeLineAddEnd ? kModeLineAddStart : kModeConnectStart, ModeEntry::Step);
     host_.redraw();
     return ToolAnswer::Handled;
   }
@@ -133,7 +115,7 @@ ToolAnswer LineTool::right_down(const platform::ViewEvent&) {
 }
 
 void LineTool::drag_ended(const platform::ViewEvent& up, std::optional<platform::Rect> rectangle, int pressed_mode) {
-  if (pressed_mode == kDeleteDragged && rectangle)
+  if (pressed_mode == kModeLineDeleteDragged && rectangle)
     select_in_rectangle(ToolMachine::in_scroll_space(*rectangle, up));
   else
     toggle_deletion(click_world(up));
@@ -191,7 +173,7 @@ void LineTool::start_line(const CPointD& world, bool add_points) {
   }
   t.m_nPickPt[0] = point;
   reset_rubber(t);
-  host_.enter_mode(add_points ? kAddEnd : kConnectEnd, ModeEntry::Step);
+  host_.enter_mode(add_points ? kModeLineAddEnd : kModeConnectEnd, ModeEntry::Step);
 }
 
 void LineTool::end_line(const CPointD& world, bool add_points) {
@@ -201,7 +183,7 @@ void LineTool::end_line(const CPointD& world, bool add_points) {
     // The anchor has gone: the line starts again.
     t.m_nPickPt[0] = t.m_nPickPt[1] = -1;
     reset_rubber(t);
-    back_to(add_points ? kAddStart : kConnectStart);
+    back_to(add_points ? kModeLineAddStart : kModeConnectStart);
     return;
   }
   const std::unique_ptr<DocumentCommit> edit = begin_edit();
@@ -296,7 +278,7 @@ void LineTool::pick_line(const CPointD& world, int next_mode) {
 
 void LineTool::split_at(const CPointD& world) {
   const int point = host_.document().m_Sokuten.SelSokuten(world.x, world.y);
-  if (point >= 0) edit_picked_line(split_line, point, kSplitLine);
+  if (point >= 0) edit_picked_line(split_line, point, kModeSplitLine);
 }
 
 void LineTool::merge_with(const CPointD& world) {
@@ -307,7 +289,7 @@ void LineTool::merge_with(const CPointD& world) {
     host_.prompt().tell(kMergeBlockLineText, kMergeCaption, platform::Icon::Warning);
     return;
   }
-  edit_picked_line(merge_lines, second, kMergeFirst);
+  edit_picked_line(merge_lines, second, kModeMergeFirst);
 }
 
 void LineTool::edit_picked_line(LineEditOutcome (*edit_line)(CVORN_WINDoc&, int, int), int with, int first_mode) {
@@ -366,7 +348,7 @@ void LineTool::pick_end_point(const CPointD& world) {
   ToolState& t = host_.tools();
   t.m_nPickTen = point;
   host_.draw_now([&](platform::DrawContext& dc) { point_mark(dc, host_.screen(), doc.m_Sokuten, point, kMarkYellow); });
-  host_.enter_mode(kReEndTo, ModeEntry::Step);
+  host_.enter_mode(kModeReEndTo, ModeEntry::Step);
 }
 
 void LineTool::re_end_at(const CPointD& world) {
@@ -377,7 +359,7 @@ void LineTool::re_end_at(const CPointD& world) {
   const std::unique_ptr<DocumentCommit> edit = begin_edit();
   if (re_end_lines(doc, t.m_nPickTen, point) != LineEditOutcome::Done) return;
   t.m_nPickTen = -1;
-  host_.enter_mode(kReEndFrom, ModeEntry::Step);
+  host_.enter_mode(kModeReEndFrom, ModeEntry::Step);
   edit->apply();
 }
 
@@ -424,7 +406,7 @@ void LineTool::type_one_line(const CPointD& world) {
   t.m_nPickSen = line;
   highlight(line, kLineBoldYellow);
   run_line_type_dialog({line}, host_.document().m_Line.GetZokusei(line).GetHtbl());
-  back_to(kTypeOne);
+  back_to(kModeLineTypeOne);
 }
 
 void LineTool::pick_run_start(const CPointD& world) {
@@ -434,7 +416,7 @@ void LineTool::pick_run_start(const CPointD& world) {
   t.m_nPickPt[0] = line;
   t.m_nPickSen = line;
   highlight(line, kLineBoldYellow);
-  host_.enter_mode(kTypeRunLast, ModeEntry::Step);
+  host_.enter_mode(kModeTypeRunLast, ModeEntry::Step);
 }
 
 void LineTool::type_run(const CPointD& world) {
@@ -454,5 +436,5 @@ void LineTool::type_run(const CPointD& world) {
   run_line_type_dialog(run, doc.m_Line.GetZokusei(run.front()).GetHtbl());
   t.m_nSelSenCount = 0;
   t.m_nPickBlk = -1;
-  back_to(kTypeRunFirst);
+  back_to(kModeTypeRunFirst);
 }

@@ -8,24 +8,12 @@
 #include "model/document_commit.h"
 #include "editing/tool_marks.h"
 #include "model/gamen.h"
+#include "model/tool_modes.h"
 #include "model/tool_state.h"
 #include "model/vorn_windoc.h"
 #include "platform/prompt.h"
 
 namespace {
-
-enum : int {
-  kAdd = 1,
-  kEdit = 101,
-  kDelete = 5,
-  kDeleteDragged = 7,
-  kMoveLine = 350,
-  kMovePoints = 351,
-  kStretch = 380,
-  kFootLine = 381,
-  kFootPoint = 382,
-  kAngle = 383,
-};
 
 constexpr char kDeleteText[] = "選択した要素を削除します。";
 constexpr char kDeleteCaption[] = "要素削除";
@@ -97,25 +85,26 @@ void PointTools::OnTenZahyou() {
 // ---- events ---------------------------------------------------------------
 
 ToolAnswer PointTools::left_down(const platform::ViewEvent& e) {
+  if (!answers(host_.tools().m_nToolMode)) return ToolAnswer::Default;
   ToolState& t = host_.tools();
   const CPointD world = click_world(e);
   switch (t.m_nToolMode) {
-    case kAdd: add_at_click(world); break;
-    case kEdit: edit_coordinates(world); break;
-    case kDelete: return ToolAnswer::Default;  // the machine's drag
-    case kMoveLine: pick_reference_line(world); break;
-    case kMovePoints: toggle_moving(world); break;
-    case kStretch: construct_from_line(world, false); break;
-    case kAngle: construct_from_line(world, true); break;
-    case kFootLine: pick_base_line(world); break;
-    case kFootPoint: drop_foot(world); break;
+    case kModePointAdd: add_at_click(world); break;
+    case kModePointEdit: edit_coordinates(world); break;
+    case kModePointDelete: return ToolAnswer::Default;  // the machine's drag
+    case kModePointMoveLine: pick_reference_line(world); break;
+    case kModePointMove: toggle_moving(world); break;
+    case kModeStretch: construct_from_line(world, false); break;
+    case kModeAngle: construct_from_line(world, true); break;
+    case kModeFootLine: pick_base_line(world); break;
+    case kModeFootPoint: drop_foot(world); break;
     default: break;
   }
   return ToolAnswer::Handled;
 }
 
 void PointTools::drag_ended(const platform::ViewEvent& up, std::optional<platform::Rect> rectangle, int pressed_mode) {
-  if (pressed_mode == kDeleteDragged && rectangle) {
+  if (pressed_mode == kModePointDeleteDragged && rectangle) {
     select_in_rectangle(*rectangle, {up.scrolled.x - up.client.x, up.scrolled.y - up.client.y});
   } else {
     toggle_deletion(click_world(up));
@@ -124,9 +113,9 @@ void PointTools::drag_ended(const platform::ViewEvent& up, std::optional<platfor
 
 ToolAnswer PointTools::right_down(const platform::ViewEvent&) {
   ToolState& t = host_.tools();
-  if (t.m_nToolMode == kDelete && t.m_nSelTenCount > 0)
+  if (t.m_nToolMode == kModePointDelete && t.m_nSelTenCount > 0)
     return delete_selected() ? ToolAnswer::Handled : ToolAnswer::Default;
-  if (t.m_nToolMode == kMovePoints && t.m_nSelTenCount > 0) {
+  if (t.m_nToolMode == kModePointMove && t.m_nSelTenCount > 0) {
     move_selected();
     return ToolAnswer::Handled;
   }
@@ -138,7 +127,7 @@ void PointTools::paint(platform::DrawContext& dc) {
   const CVORN_WINDoc& doc = host_.document();
   // The machine asks also while a zoom command interrupts the tool.
   const int mode = tool_family(t.m_nToolMode) == ToolFamily::Points ? t.m_nToolMode : t.m_nPrevMode;
-  if (mode == kMovePoints || mode == kStretch || mode == kAngle)
+  if (mode == kModePointMove || mode == kModeStretch || mode == kModeAngle)
     line_muki(dc, host_.screen(), doc.m_Sokuten, t.m_nPickPt);
   paint_asked_point(dc, host_, asked_);
   // The selected points where the move would take them (their lines are
@@ -255,7 +244,7 @@ void PointTools::pick_reference_line(const CPointD& world) {
   t.m_nPickPt[0] = base.base;
   t.m_nPickPt[1] = base.other;
   show_reference_line();
-  host_.enter_mode(kMovePoints, ModeEntry::Step);
+  host_.enter_mode(kModePointMove, ModeEntry::Step);
 }
 
 void PointTools::toggle_moving(const CPointD& world) {
@@ -316,7 +305,7 @@ void PointTools::move_selected() {
   drop_picks(t);
   t.m_nSelTenCount = 0;
   t.m_nSelSenCount = 0;
-  host_.enter_mode(kMoveLine, ModeEntry::Step);
+  host_.enter_mode(kModePointMoveLine, ModeEntry::Step);
   host_.redraw();
 }
 
@@ -367,7 +356,7 @@ void PointTools::pick_base_line(const CPointD& world) {
   host_.draw_now([&](platform::DrawContext& dc) {
     line_select(dc, host_.screen(), host_.document().m_Line, line, kLineBoldYellow);
   });
-  host_.enter_mode(kFootPoint, ModeEntry::Step);
+  host_.enter_mode(kModeFootPoint, ModeEntry::Step);
 }
 
 void PointTools::drop_foot(const CPointD& world) {

@@ -19,6 +19,7 @@ constexpr const char* kIncidentCaption = "入射波";
 }  // namespace
 
 ToolAnswer ResultMarkTool::left_down(const platform::ViewEvent& e) {
+  if (!answers(host_.tools().m_nToolMode)) return ToolAnswer::Default;
   const CPointD at = click_world(e);
   switch (host_.tools().m_nToolMode) {
     case kModeFrameMove: move_frame(at); break;

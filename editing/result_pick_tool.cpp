@@ -7,14 +7,11 @@
 #include "model/document_commit.h"
 #include "model/cal_area.h"
 #include "model/gamen.h"
+#include "model/tool_modes.h"
 #include "model/tool_state.h"
 #include "model/vorn_windoc.h"
 
 namespace {
-
-constexpr int kBasePoint = 103;
-constexpr int kValueToggle = 104;
-constexpr int kLabelToggle = 106;
 
 // The colour indices of a label drawn and erased.
 constexpr int kWhite = 7;
@@ -23,10 +20,11 @@ constexpr int kBlack = 0;
 }  // namespace
 
 ToolAnswer ResultPickTool::left_down(const platform::ViewEvent& e) {
+  if (!answers(host_.tools().m_nToolMode)) return ToolAnswer::Default;
   const int mode = host_.tools().m_nToolMode;
-  if (mode == kBasePoint) pick_base_point(click_cal_frame(host_, e));
-  if (mode == kValueToggle) toggle_value(click_cal_frame(host_, e));
-  if (mode == kLabelToggle) toggle_label(click_cal_frame(host_, e));
+  if (mode == kModeDigitalMapBase) pick_base_point(click_cal_frame(host_, e));
+  if (mode == kModeDigitalMapToggle) toggle_value(click_cal_frame(host_, e));
+  if (mode == kModeContourLabel) toggle_label(click_cal_frame(host_, e));
   return ToolAnswer::Handled;
 }
 
@@ -35,7 +33,7 @@ void ResultPickTool::draw(const std::function<void(ResultLayers&, platform::Draw
 }
 
 ToolAnswer ResultPickTool::right_down(const platform::ViewEvent&) {
-  if (host_.tools().m_nToolMode == kBasePoint) host_.tools().m_nPickMesh = -1;
+  if (host_.tools().m_nToolMode == kModeDigitalMapBase) host_.tools().m_nPickMesh = -1;
   return ToolAnswer::Default;
 }
 

@@ -5,25 +5,21 @@
 #include "editing/tool_feedback.h"
 #include "model/gamen.h"
 #include "model/result_presence.h"
+#include "model/tool_modes.h"
 #include "model/tool_state.h"
 #include "model/vorn_windoc.h"
 
-namespace {
-
-constexpr int kPivot = 30;
-constexpr int kDirection = 31;
-
-}  // namespace
-
 ToolAnswer RotationTool::left_down(const platform::ViewEvent& e) {
+  if (!answers(host_.tools().m_nToolMode)) return ToolAnswer::Default;
   const int mode = host_.tools().m_nToolMode;
-  if (mode == kPivot) pick_pivot(e);
-  if (mode == kDirection) turn_towards(e);
+  if (mode == kModeRotationPivot) pick_pivot(e);
+  if (mode == kModeRotationDirection) turn_towards(e);
   return ToolAnswer::Handled;
 }
 
 ToolAnswer RotationTool::move(const platform::ViewEvent& e) {
-  if (host_.tools().m_nToolMode == kDirection) track_rubber(host_, pivot_pixel(), e.scrolled);
+  if (!answers(host_.tools().m_nToolMode)) return ToolAnswer::Default;
+  if (host_.tools().m_nToolMode == kModeRotationDirection) track_rubber(host_, pivot_pixel(), e.scrolled);
   return ToolAnswer::Handled;
 }
 
@@ -40,7 +36,7 @@ void RotationTool::pick_pivot(const platform::ViewEvent& e) {
   ToolState& t = host_.tools();
   t.m_nPickPt[0] = pivot;
   reset_rubber(t);
-  host_.enter_mode(kDirection, ModeEntry::Step);
+  host_.enter_mode(kModeRotationDirection, ModeEntry::Step);
 }
 
 void RotationTool::turn_towards(const platform::ViewEvent& e) {
@@ -52,7 +48,7 @@ void RotationTool::turn_towards(const platform::ViewEvent& e) {
   // A click on the pivot's own pixel gives no direction: the tool waits.
   if (!turn) return;
   reset_rubber(t);
-  host_.enter_mode(kPivot, ModeEntry::Step);
+  host_.enter_mode(kModeRotationPivot, ModeEntry::Step);
   // With results the user may keep them and the screen as it is.
   const bool running = host_.computation_running();
   if (!turn_allowed(doc, running, host_.prompt())) {

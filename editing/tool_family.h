@@ -2,8 +2,9 @@
 
 // How a family of mouse tools plugs into the tool machine
 // ---------------------------------------------------------
-// 1. Give the family's modes their rows in the mode table
-//    (model/tool_modes.cpp): family (which names the one object answering
+// 1. Give the family's modes their names (model/tool_modes.h; the family
+//    speaks of its modes by these names only) and their rows in the mode
+//    table (model/tool_modes.cpp): family (which names the one object answering
 //    the mode), prompt, cursor, the entering command
 //    with what it clears and which point adjacency it rebuilds, the drag
 //    step of drag-capable modes, the rubber kind.
@@ -11,7 +12,8 @@
 //    (editing/<family>_tool.*). It keeps its own step state (beyond the
 //    view's ToolState, which every family shares) and reaches the view
 //    through the ToolHost it is constructed with.
-// 3. Answer the events of the family's modes: each handler returns
+// 3. Answer the events of the family's modes (answers() tells them; an
+//    event in another family's mode gets the default): each handler returns
 //    ToolAnswer::Handled, or ToolAnswer::Default to let the machine do what
 //    it does for every family:
 //      - left down in an idle drag mode: the drag starts (5 -> 6);
@@ -53,6 +55,9 @@ class ToolFamilyHandler {
 
   // The family whose modes this object answers.
   virtual ToolFamily family() const = 0;
+  // Whether `mode` is one of the family's modes in the mode table: the
+  // only modes whose events the family answers.
+  bool answers(int mode) const { return tool_family(mode) == family(); }
 
   virtual ToolAnswer left_down(const platform::ViewEvent&) { return ToolAnswer::Default; }
   virtual ToolAnswer left_up(const platform::ViewEvent&) { return ToolAnswer::Default; }

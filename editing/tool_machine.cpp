@@ -272,7 +272,7 @@ void ToolMachine::right_button_default() {
     t.m_nToolMode = t.m_nPrevMode;
     t.m_nPrevMode = 0;
   } else {
-    t.m_nToolMode = 0;
+    t.m_nToolMode = kModeNone;
     t.m_nPrevMode = 0;
     t.m_nPickPt[0] = t.m_nPickPt[1] = -1;
     t.m_nPickTen = t.m_nPickSen = t.m_nPickBlk = t.m_nTabPrevTen = -1;

@@ -461,6 +461,46 @@ TEST_F(EveryTool, EveryModeOfTheTableIsAnsweredByTheOneObjectOfItsFamily) {
   }
 }
 
+// Every family, told of an event in a mode of another family, answers
+// with the machine's default and changes nothing: it answers only the
+// modes the table gives it.
+TEST_F(EveryTool, AFamilyAnswersNoModeOfAnotherFamily) {
+  const int a = point(0, 0), b = point(10, 0);
+  line(a, b);
+  doc_.SetModifiedFlag(false);
+  const auto event_at_origin = [](platform::ViewEvent::Kind kind, platform::MouseButton button) {
+    platform::ViewEvent e = platform::make_view_event(kind, client_of(0, 0), {15000 - 400, 15000 - 300}, button);
+    e.world = {0.0, 0.0};
+    return e;
+  };
+  const platform::ViewEvent down = event_at_origin(platform::ViewEvent::Kind::Press, platform::kLeftButton);
+  const platform::ViewEvent over = event_at_origin(platform::ViewEvent::Kind::Move, platform::kNoButton);
+  const platform::ViewEvent up = event_at_origin(platform::ViewEvent::Kind::Release, platform::kLeftButton);
+  ToolState& t = view_.tool_state;
+  std::vector<ToolFamilyHandler*> objects;
+  std::vector<ToolFamily> families;
+  for (const ToolModeRow& row : tool_mode_rows()) {
+    if (row.family != ToolFamily::None && std::find(families.begin(), families.end(), row.family) == families.end())
+      families.push_back(row.family);
+    ToolFamilyHandler* object = view_.machine().family_of(row.mode);
+    if (object != nullptr && std::find(objects.begin(), objects.end(), object) == objects.end()) objects.push_back(object);
+  }
+  ASSERT_EQ(objects.size(), families.size());
+  for (ToolFamilyHandler* object : objects) {
+    for (const ToolModeRow& other : tool_mode_rows()) {
+      if (other.family == object->family()) continue;
+      t.m_nToolMode = other.mode;
+      EXPECT_EQ(object->left_down(down), ToolAnswer::Default) << static_cast<int>(object->family()) << " in " << other.mode;
+      EXPECT_EQ(object->move(over), ToolAnswer::Default) << static_cast<int>(object->family()) << " in " << other.mode;
+      EXPECT_EQ(object->left_up(up), ToolAnswer::Default) << static_cast<int>(object->family()) << " in " << other.mode;
+      EXPECT_EQ(t.m_nToolMode, other.mode) << static_cast<int>(object->family()) << " in " << other.mode;
+      EXPECT_FALSE(doc_.IsModified()) << static_cast<int>(object->family()) << " in " << other.mode;
+      EXPECT_EQ(t.m_nSelTenCount + t.m_nSelSenCount, 0) << static_cast<int>(object->family()) << " in " << other.mode;
+      EXPECT_EQ(t.m_nPickTen + t.m_nPickSen + t.m_nPickBlk, -3) << static_cast<int>(object->family()) << " in " << other.mode;
+    }
+  }
+}
+
 // A family that counts, outside itself, the modes it is told were entered.
 class CountingFamily final : public ToolFamilyHandler {
  public:
