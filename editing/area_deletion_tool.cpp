@@ -1,6 +1,5 @@
 #include "editing/area_deletion_tool.h"
 
-#include <unordered_set>
 #include <vector>
 
 #include "editing/area_selection.h"
@@ -20,18 +19,10 @@ namespace {
 constexpr char kDeleteText[] = "選択したﾃﾞｰﾀを削除します。";
 constexpr char kDeleteCaption[] = "削除";
 
-// Appends the numbers to a selection of the tool state, each once, up to
-// its capacity.
-void select_all(std::vector<int>& selection, int& count, const std::vector<int>& numbers) {
-  std::unordered_set<int> known(selection.begin(), selection.begin() + count);
-  for (const int n : numbers) {
-    if (count >= ToolState::kSelectionCapacity) return;
-    if (known.insert(n).second) selection[static_cast<std::size_t>(count++)] = n;
-  }
-}
-
-std::vector<int> selected(const std::vector<int>& selection, int count) {
-  return std::vector<int>(selection.begin(), selection.begin() + count);
+// Adds the numbers to a selection of the tool state, each once, up to its
+// capacity.
+void select_all(Selection& selection, const std::vector<int>& numbers) {
+  for (const int n : numbers) selection.add(n);
 }
 
 CContGroup& current_contours(CVORN_WINDoc& doc) { return doc.m_ContGroup[doc.m_Inf.m_nKind == 0 ? 0 : 1]; }
@@ -81,11 +72,11 @@ bool AreaDeletionTool::mark_inside(const CPolyLine& ring) {
   ToolState& t = host_.tools();
   switch (t.m_nToolMode) {
     case kModeLineAreaDelete:
-      select_all(t.m_nSelSen, t.m_nSelSenCount, lines_inside(doc, ring));
-      return t.m_nSelSenCount > 0;
+      select_all(t.m_nSelSen, lines_inside(doc, ring));
+      return !t.m_nSelSen.empty();
     case kModePointAreaDelete:
-      select_all(t.m_nSelTen, t.m_nSelTenCount, free_points_inside(doc, ring));
-      return t.m_nSelTenCount > 0;
+      select_all(t.m_nSelTen, free_points_inside(doc, ring));
+      return !t.m_nSelTen.empty();
     case kModeContourAreaDelete:
       return current_contours(doc).AreaDelSetSw(doc.m_CalArea.GetPoint(), doc.m_Inf.m_dScreenAngle, &ring) != 0;
     case kModeDigitalMapAreaDelete:
@@ -122,10 +113,10 @@ void AreaDeletionTool::delete_marked() {
     edit.apply();
     return;
   }
-  if (mode == kModeLineAreaDelete) delete_lines(doc, selected(t.m_nSelSen, t.m_nSelSenCount));
+  if (mode == kModeLineAreaDelete) delete_lines(doc, t.m_nSelSen.numbers());
   // A point that a line ends at now stays (a line may have come since the
   // adjacency was built).
-  if (mode == kModePointAreaDelete) delete_free_points(doc, selected(t.m_nSelTen, t.m_nSelTenCount));
+  if (mode == kModePointAreaDelete) delete_free_points(doc, t.m_nSelTen.numbers());
   drop_selections();
   entry_.drop();
   edit.apply();
@@ -134,5 +125,6 @@ void AreaDeletionTool::delete_marked() {
 void AreaDeletionTool::drop_selections() {
   ToolState& t = host_.tools();
   t.m_nPickTen = t.m_nPickSen = -1;
-  t.m_nSelTenCount = t.m_nSelSenCount = 0;
+  t.m_nSelTen.clear();
+  t.m_nSelSen.clear();
 }

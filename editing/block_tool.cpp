@@ -78,9 +78,8 @@ void BlockTool::release(CPointD click, bool water) {
 
 void BlockTool::select_lines_of(const CBlockZokusei& block) {
   ToolState& t = host_.tools();
-  t.m_nSelSenCount = 0;
-  for (int line : block.LineNumbers())
-    if (t.m_nSelSenCount < ToolState::kSelectionCapacity) t.m_nSelSen[static_cast<std::size_t>(t.m_nSelSenCount++)] = line;
+  t.m_nSelSen.clear();
+  for (int line : block.LineNumbers()) t.m_nSelSen.add(line);
 }
 
 void BlockTool::pick_water_block(CPointD click) {
@@ -144,7 +143,7 @@ void BlockTool::finish_water_edit() {
   // The pick follows its block while the dialog is up: -1 when another
   // window released it.
   const int block = t.m_nPickBlk;
-  t.m_nSelSenCount = 0;
+  t.m_nSelSen.clear();
   t.m_nPickBlk = -1;
   host_.enter_mode(kModeWaterEditPick, ModeEntry::Step);
   if (!ok || block < 0) {

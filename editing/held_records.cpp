@@ -8,33 +8,20 @@
 
 namespace {
 
-// Calls `each` with a reference to every point number the state holds.
-template <class State, class Each>
-void for_held_points(State& t, Each each) {
+// Calls `each` with every point number the state holds.
+template <class Each>
+void for_held_points(const ToolState& t, Each each) {
   each(t.m_nPickPt[0]);
   each(t.m_nPickPt[1]);
   each(t.m_nPickTen);
   each(t.m_nTabPrevTen);
-  for (int i = 0; i < t.m_nSelTenCount && i < ToolState::kSelectionCapacity; ++i)
-    each(t.m_nSelTen[static_cast<std::size_t>(i)]);
+  for (const int p : t.m_nSelTen) each(p);
 }
 
-template <class State, class Each>
-void for_held_lines(State& t, Each each) {
+template <class Each>
+void for_held_lines(const ToolState& t, Each each) {
   each(t.m_nPickSen);
-  for (int i = 0; i < t.m_nSelSenCount && i < ToolState::kSelectionCapacity; ++i)
-    each(t.m_nSelSen[static_cast<std::size_t>(i)]);
-}
-
-// Removes the entries of a selection that fail `keep`; true when one went.
-template <class Keep>
-bool filter_selection(std::vector<int>& selection, int& count, Keep keep) {
-  const int n = std::clamp(count, 0, static_cast<int>(selection.size()));
-  const auto end = std::stable_partition(selection.begin(), selection.begin() + n, keep);
-  const int kept = static_cast<int>(end - selection.begin());
-  const bool dropped = kept != count;
-  count = kept;
-  return dropped;
+  for (const int l : t.m_nSelSen) each(l);
 }
 
 // The remembered record of `number` in entries sorted by number.
@@ -126,8 +113,8 @@ bool HeldRecords::drop_changed(ToolState& state, const CVORN_WINDoc& doc, Check 
     state.m_nPickSen = -1;
     dropped = true;
   }
-  dropped |= filter_selection(state.m_nSelTen, state.m_nSelTenCount, [&](int p) { return point_holds(doc, p, check); });
-  dropped |= filter_selection(state.m_nSelSen, state.m_nSelSenCount, [&](int l) { return line_holds(doc, l, check); });
+  dropped |= state.m_nSelTen.keep_only([&](int p) { return point_holds(doc, p, check); });
+  dropped |= state.m_nSelSen.keep_only([&](int l) { return line_holds(doc, l, check); });
   if (state.m_nPickBlk >= 0 && block_ >= 0) {
     const int now = doc.m_Block.IndexOf(block_);
     if (now < 0) dropped = true;

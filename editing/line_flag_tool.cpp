@@ -50,16 +50,8 @@ void LineFlagTool::toggle_chain(int line) {
 
 void LineFlagTool::toggle_closing(int line, bool draw_at_once) {
   ToolState& t = host_.tools();
-  auto first = t.m_nSelSen.begin(), last = first + t.m_nSelSenCount;
-  const auto at = std::find(first, last, line);
-  const bool adding = at == last;
-  if (adding) {
-    if (t.m_nSelSenCount >= ToolState::kSelectionCapacity) return;
-    t.m_nSelSen[static_cast<std::size_t>(t.m_nSelSenCount++)] = line;
-  } else {
-    std::copy(at + 1, last, at);
-    --t.m_nSelSenCount;
-  }
+  const bool adding = !t.m_nSelSen.remove(line);
+  if (adding && !t.m_nSelSen.add(line)) return;
   if (!draw_at_once) {
     host_.redraw();
     return;
@@ -78,7 +70,7 @@ ToolAnswer LineFlagTool::right_down(const platform::ViewEvent&) {
       return confirm_chains(t.m_nToolMode == kModeDepthSet);
     case kModeClosingSet:
     case kModeClosingRelease:
-      if (t.m_nSelSenCount == 0) return ToolAnswer::Default;
+      if (t.m_nSelSen.empty()) return ToolAnswer::Default;
       return confirm_closing(t.m_nToolMode == kModeClosingSet);
     default: return ToolAnswer::Default;
   }
@@ -108,7 +100,7 @@ ToolAnswer LineFlagTool::confirm_closing(bool set) {
   if (answer == platform::Answer::Yes) {
     CVORN_WINDoc& doc = host_.document();
     DocumentCommit edit(doc, &host_);
-    apply_closing_lines(doc, {t.m_nSelSen.begin(), t.m_nSelSen.begin() + t.m_nSelSenCount},
+    apply_closing_lines(doc, t.m_nSelSen.numbers(),
                       set ? LineFlagEdit::ClosingSet : LineFlagEdit::ClosingRelease);
     edit.apply();
   }

@@ -31,28 +31,6 @@ constexpr char kMergeBlockLineText[] = "ブロックで使用されている線�
 constexpr char kMergeCaption[] = "線合成";
 constexpr platform::Rgb kNewLineGrey{150, 150, 150};
 
-int selected_index(const ToolState& t, int line) {
-  for (int i = 0; i < t.m_nSelSenCount; ++i)
-    if (t.m_nSelSen[static_cast<std::size_t>(i)] == line) return i;
-  return -1;
-}
-
-bool select_line(ToolState& t, int line) {
-  if (t.m_nSelSenCount >= ToolState::kSelectionCapacity) return false;
-  t.m_nSelSen[static_cast<std::size_t>(t.m_nSelSenCount++)] = line;
-  return true;
-}
-
-void deselect_line(ToolState& t, int index) {
-  for (int i = index; i + 1 < t.m_nSelSenCount; ++i)
-    t.m_nSelSen[static_cast<std::size_t>(i)] = t.m_nSelSen[static_cast<std::size_t>(i + 1)];
-  --t.m_nSelSenCount;
-}
-
-std::vector<int> selected_lines(const ToolState& t) {
-  return {t.m_nSelSen.begin(), t.m_nSelSen.begin() + t.m_nSelSenCount};
-}
-
 bool inside(const platform::Rect& r, int x, int y) { return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom; }
 
 }  // namespace
@@ -101,12 +79,12 @@ ToolAnswer LineTool::move(const platform::ViewEvent& e) {
 
 ToolAnswer LineTool::right_down(const platform::ViewEvent&) {
   ToolState& t = host_.tools();
-  if (t.m_nToolMode == kModeLineDelete && t.m_nSelSenCount > 0)
+  if (t.m_nToolMode == kModeLineDelete && !t.m_nSelSen.empty())
     return delete_selected() ? ToolAnswer::Handled : ToolAnswer::Default;
   if (t.m_nToolMode == kModeLineAddEnd || t.m_nToolMode == kModeConnectEnd) {
     erase_rubber(host_, anchor_pixel());
     t.m_nPickPt[0] = t.m_nPickPt[1] = -1;
-    t.m_nSelSenCount = 0;
+    t.m_nSelSen.clear();
     host_.enter_mode(t.m_nToolMode == kModeLineAddEnd ? kModeLineAddStart : kModeConnectStart, ModeEntry::Step);
     host_.redraw();
     return ToolAnswer::Handled;
@@ -219,13 +197,10 @@ void LineTool::toggle_deletion(const CPointD& world) {
   ToolState& t = host_.tools();
   const int line = doc.m_Line.SelLine(world.x, world.y);
   if (line < 0 || line_in_block(doc, line)) return;
-  const int index = selected_index(t, line);
-  if (index >= 0) {
-    deselect_line(t, index);
+  if (t.m_nSelSen.remove(line))
     highlight(line, kLineThinGrey);
-  } else if (select_line(t, line)) {
+  else if (t.m_nSelSen.add(line))
     highlight(line, kLineThinYellow);
-  }
 }
 
 void LineTool::select_in_rectangle(const platform::Rect& scrolled) {
@@ -240,8 +215,8 @@ void LineTool::select_in_rectangle(const platform::Rect& scrolled) {
     host_.screen().disp_xy(line.GetPointSt().x, line.GetPointSt().y, a.x, a.y);
     host_.screen().disp_xy(line.GetPointEd().x, line.GetPointEd().y, b.x, b.y);
     if (!inside(scrolled, a.x, a.y) || !inside(scrolled, b.x, b.y)) continue;
-    if (line_in_block(doc, l) || selected_index(t, l) >= 0) continue;
-    if (select_line(t, l)) added.push_back(l);
+    if (line_in_block(doc, l) || t.m_nSelSen.contains(l)) continue;
+    if (t.m_nSelSen.add(l)) added.push_back(l);
   }
   host_.draw_now([&](platform::DrawContext& dc) {
     for (int l : added) line_select(dc, host_.screen(), lines, l, kLineThinYellow);
@@ -254,8 +229,8 @@ bool LineTool::delete_selected() {
     return false;
   ToolState& t = host_.tools();
   const std::unique_ptr<DocumentCommit> edit = begin_edit();
-  delete_lines(host_.document(), selected_lines(t));
-  t.m_nSelSenCount = 0;
+  delete_lines(host_.document(), t.m_nSelSen.numbers());
+  t.m_nSelSen.clear();
   t.m_nPickSen = -1;
   edit->apply();
   return true;
@@ -311,7 +286,7 @@ void LineTool::crossing_with(const CPointD& world) {
   if (line < 0) return;
   t.m_nPickSen = line;
   highlight(line, kLineBoldYellow);
-  select_line(t, line);
+  t.m_nSelSen.add(line);
   if (t.m_nPickPt[0] == -1) {
     const CLineZokusei first = doc.m_Line.GetZokusei(line);
     t.m_nPickPt[0] = first.GetPnoSt();
@@ -321,12 +296,12 @@ void LineTool::crossing_with(const CPointD& world) {
   }
   if (line == crossing_first_) {
     // A second click on the first line takes it out again.
-    for (int index; (index = selected_index(t, line)) >= 0;) deselect_line(t, index);
+    t.m_nSelSen.remove(line);
     return;
   }
   const std::optional<CPointD> crossing = lines_crossing(doc, crossing_first_, line);
   if (!crossing) {
-    if (const int index = selected_index(t, line); index >= 0) deselect_line(t, index);
+    t.m_nSelSen.remove(line);
     t.m_nPickSen = -1;
     host_.redraw();
     return;
@@ -334,7 +309,7 @@ void LineTool::crossing_with(const CPointD& world) {
   ask_to_add_point(host_, asked_, *crossing, kCrossingText, kCrossingCaption);
   t.m_nPickSen = -1;
   t.m_nPickPt[0] = t.m_nPickPt[1] = -1;
-  t.m_nSelSenCount = 0;
+  t.m_nSelSen.clear();
   crossing_first_ = -1;
   host_.redraw();
 }
@@ -428,13 +403,13 @@ void LineTool::type_run(const CPointD& world) {
   if (run.empty()) return;
   t.m_nPickPt[1] = last;
   t.m_nPickBlk = doc.m_Block.Sel_Block_Line(last);
-  t.m_nSelSenCount = 0;
-  for (int l : run) select_line(t, l);
+  t.m_nSelSen.clear();
+  for (int l : run) t.m_nSelSen.add(l);
   host_.draw_now([&](platform::DrawContext& dc) {
     for (int l : run) line_select(dc, host_.screen(), doc.m_Line, l, kLineBoldYellow);
   });
   run_line_type_dialog(run, doc.m_Line.GetZokusei(run.front()).GetHtbl());
-  t.m_nSelSenCount = 0;
+  t.m_nSelSen.clear();
   t.m_nPickBlk = -1;
   back_to(kModeTypeRunFirst);
 }

@@ -21,29 +21,6 @@ constexpr char kMoveText[] = "選択した測点要素を移動します。";
 constexpr char kMoveCaption[] = "測点移動";
 constexpr char kDialogLabel[] = "aaa";
 
-// --- the selected points of the tool state ---
-
-int selected_index(const ToolState& t, int point) {
-  for (int i = 0; i < t.m_nSelTenCount; ++i)
-    if (t.m_nSelTen[i] == point) return i;
-  return -1;
-}
-
-bool select_point(ToolState& t, int point) {
-  if (t.m_nSelTenCount >= ToolState::kSelectionCapacity) return false;
-  t.m_nSelTen[t.m_nSelTenCount++] = point;
-  return true;
-}
-
-void deselect(ToolState& t, int index) {
-  for (int i = index; i + 1 < t.m_nSelTenCount; ++i) t.m_nSelTen[i] = t.m_nSelTen[i + 1];
-  --t.m_nSelTenCount;
-}
-
-std::vector<int> selected_points(const ToolState& t) {
-  return std::vector<int>(t.m_nSelTen.begin(), t.m_nSelTen.begin() + t.m_nSelTenCount);
-}
-
 // The reference line and its ends are still picked: none of them has gone
 // or moved while a dialog was up.
 bool base_kept(const ToolState& t, int line, const LineBase& base) {
@@ -53,7 +30,7 @@ bool base_kept(const ToolState& t, int line, const LineBase& base) {
 // The reference line's ends and every one of `selected` points are still
 // held.
 bool picks_kept(const ToolState& t, std::size_t selected) {
-  return t.m_nPickPt[0] >= 0 && t.m_nPickPt[1] >= 0 && static_cast<std::size_t>(t.m_nSelTenCount) == selected;
+  return t.m_nPickPt[0] >= 0 && t.m_nPickPt[1] >= 0 && t.m_nSelTen.size() == selected;
 }
 
 void drop_picks(ToolState& t) {
@@ -113,9 +90,9 @@ void PointTools::drag_ended(const platform::ViewEvent& up, std::optional<platfor
 
 ToolAnswer PointTools::right_down(const platform::ViewEvent&) {
   ToolState& t = host_.tools();
-  if (t.m_nToolMode == kModePointDelete && t.m_nSelTenCount > 0)
+  if (t.m_nToolMode == kModePointDelete && !t.m_nSelTen.empty())
     return delete_selected() ? ToolAnswer::Handled : ToolAnswer::Default;
-  if (t.m_nToolMode == kModePointMove && t.m_nSelTenCount > 0) {
+  if (t.m_nToolMode == kModePointMove && !t.m_nSelTen.empty()) {
     move_selected();
     return ToolAnswer::Handled;
   }
@@ -133,7 +110,7 @@ void PointTools::paint(platform::DrawContext& dc) {
   // The selected points where the move would take them (their lines are
   // shown moved by the plan's painters).
   for (const auto& [point, at] : t.m_ShownAt) {
-    if (selected_index(t, point) < 0) continue;
+    if (!t.m_nSelTen.contains(point)) continue;
     point_mark_at(dc, host_.screen(), doc.m_Sokuten.GetZokusei(point).GetPoint(), kMarkBackground);
     point_mark_at(dc, host_.screen(), at, kMarkYellow);
   }
@@ -191,13 +168,10 @@ void PointTools::toggle_deletion(const CPointD& world) {
   ToolState& t = host_.tools();
   const int point = doc.m_Sokuten.SelSokuten(world.x, world.y);
   if (point < 0 || doc.m_Sokuten.GetZokusei(point).GetLineCnt() > 0) return;
-  const int index = selected_index(t, point);
-  if (index >= 0) {
-    deselect(t, index);
+  if (t.m_nSelTen.remove(point))
     mark_point(point, kMarkRed);
-  } else if (select_point(t, point)) {
+  else if (t.m_nSelTen.add(point))
     mark_point(point, kMarkYellow);
-  }
 }
 
 void PointTools::select_in_rectangle(const platform::Rect& client, platform::Point scroll) {
@@ -209,11 +183,11 @@ void PointTools::select_in_rectangle(const platform::Rect& client, platform::Poi
   for (int p = 0; p < points.GetMaxCount(); ++p) {
     if (!points.InUse(p)) continue;
     const CSokutenZokusei record = points.GetZokusei(p);
-    if (record.GetLineCnt() > 0 || selected_index(t, p) >= 0) continue;
+    if (record.GetLineCnt() > 0 || t.m_nSelTen.contains(p)) continue;
     int x = 0, y = 0;
     host_.screen().disp_xy(record.GetPoint().x, record.GetPoint().y, x, y);
     if (x < r.left || x > r.right || y < r.top || y > r.bottom) continue;
-    if (select_point(t, p)) added.push_back(p);
+    if (t.m_nSelTen.add(p)) added.push_back(p);
   }
   host_.draw_now([&](platform::DrawContext& dc) {
     for (int p : added) point_mark(dc, host_.screen(), points, p, kMarkYellow);
@@ -226,8 +200,8 @@ bool PointTools::delete_selected() {
     return false;
   ToolState& t = host_.tools();
   DocumentCommit edit = Edit();
-  delete_free_points(host_.document(), selected_points(t));
-  t.m_nSelTenCount = 0;
+  delete_free_points(host_.document(), t.m_nSelTen.numbers());
+  t.m_nSelTen.clear();
   t.m_nPickTen = -1;
   edit.apply();
   return true;
@@ -251,13 +225,10 @@ void PointTools::toggle_moving(const CPointD& world) {
   const int point = host_.document().m_Sokuten.SelSokuten(world.x, world.y);
   if (point < 0) return;
   ToolState& t = host_.tools();
-  const int index = selected_index(t, point);
-  if (index >= 0) {
-    deselect(t, index);
+  if (t.m_nSelTen.remove(point))
     mark_point(point, kMarkRed);
-  } else if (select_point(t, point)) {
+  else if (t.m_nSelTen.add(point))
     mark_point(point, kMarkYellow);
-  }
 }
 
 std::vector<SavedPoint> PointTools::moved_positions(const std::vector<SavedPoint>& saved, double distance,
@@ -276,7 +247,7 @@ std::vector<SavedPoint> PointTools::moved_positions(const std::vector<SavedPoint
 void PointTools::move_selected() {
   CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
-  const std::vector<SavedPoint> saved = save_point_positions(doc, selected_points(t));
+  const std::vector<SavedPoint> saved = save_point_positions(doc, t.m_nSelTen.numbers());
   const std::optional<double> theta = direction_between(doc, t.m_nPickPt[1], t.m_nPickPt[0]);
   CTen_idou dialog(host_.prompt(), CTen_idou::Use::Move);
   while (theta) {
@@ -303,8 +274,8 @@ void PointTools::move_selected() {
     host_.redraw();
   }
   drop_picks(t);
-  t.m_nSelTenCount = 0;
-  t.m_nSelSenCount = 0;
+  t.m_nSelTen.clear();
+  t.m_nSelSen.clear();
   host_.enter_mode(kModePointMoveLine, ModeEntry::Step);
   host_.redraw();
 }

@@ -166,8 +166,8 @@ void ToolMachine::back_to_first_step() {
 void ToolMachine::clear_on_entering(const ToolModeRow& row) {
   ToolState& t = state();
   const unsigned c = row.clears;
-  if (c & kClearSelectedPoints) t.m_nSelTenCount = 0;
-  if (c & kClearSelectedLines) t.m_nSelSenCount = 0;
+  if (c & kClearSelectedPoints) t.m_nSelTen.clear();
+  if (c & kClearSelectedLines) t.m_nSelSen.clear();
   if (c & kClearPairPoints) t.m_nPickPt[0] = t.m_nPickPt[1] = -1;
   if (c & kClearPickedPoint) t.m_nPickTen = -1;
   if (c & kClearPickedLine) t.m_nPickSen = -1;
@@ -276,8 +276,8 @@ void ToolMachine::right_button_default() {
     t.m_nPrevMode = 0;
     t.m_nPickPt[0] = t.m_nPickPt[1] = -1;
     t.m_nPickTen = t.m_nPickSen = t.m_nPickBlk = t.m_nTabPrevTen = -1;
-    t.m_nSelTenCount = 0;
-    t.m_nSelSenCount = 0;
+    t.m_nSelTen.clear();
+    t.m_nSelSen.clear();
   }
   host_.redraw();
 }
@@ -313,8 +313,7 @@ void ToolMachine::paint(platform::DrawContext& dc) {
   const CGamen& screen = host_.screen();
   // Picked and selected points.
   if (t.m_nPickTen != -1) point_mark(dc, screen, doc.m_Sokuten, t.m_nPickTen, kMarkYellow);
-  for (int i = 0; i < t.m_nSelTenCount && i < ToolState::kSelectionCapacity; ++i)
-    point_mark(dc, screen, doc.m_Sokuten, t.m_nSelTen[static_cast<std::size_t>(i)], kMarkYellow);
+  for (const int p : t.m_nSelTen) point_mark(dc, screen, doc.m_Sokuten, p, kMarkYellow);
   // The families' own marks: the current mode's, and the interrupted one's
   // while a zoom mode holds it.
   if (ToolFamilyHandler* family = family_of(t.m_nToolMode)) family->paint(dc);
@@ -323,8 +322,7 @@ void ToolMachine::paint(platform::DrawContext& dc) {
   // Picked and selected lines.
   if (t.m_nPickSen >= 0) line_select(dc, screen, doc.m_Line, t.m_nPickSen, kLineBoldYellow);
   const int selected_style = t.m_nToolMode == kModeLineDelete ? kLineThinYellow : kLineBoldYellow;
-  for (int i = 0; i < t.m_nSelSenCount && i < ToolState::kSelectionCapacity; ++i)
-    line_select(dc, screen, doc.m_Line, t.m_nSelSen[static_cast<std::size_t>(i)], selected_style);
+  for (const int l : t.m_nSelSen) line_select(dc, screen, doc.m_Line, l, selected_style);
   // The drag rectangle on screen, so that the next move erases what it
   // finds.
   if (drag_step(t.m_nToolMode) == DragStep::Dragged) draw_shown_drag(dc, t, scroll_);

@@ -12,6 +12,7 @@
 #include "model/block.h"
 #include "model/point.h"
 #include "model/polyline.h"
+#include "model/selection.h"
 #include "platform/draw_context.h"
 
 // How the digital map's base point is given and the computation area's
@@ -25,9 +26,6 @@ struct DigitalMapHandOver {
 };
 
 struct ToolState {
-  // The selections hold at most this many entries, the capacity of the
-  // point and line tables.
-  static constexpr int kSelectionCapacity = 10000;
   // The rubber end is unset while both coordinates are below this.
   static constexpr double kRubberUnset = -999999999.0;
 
@@ -41,11 +39,11 @@ struct ToolState {
   // they are confirmed (the working block list).
   CBlock m_BlockWork;
   int m_nPickTen = -1;
-  std::vector<int> m_nSelTen = std::vector<int>(kSelectionCapacity, 0);
-  int m_nSelTenCount = 0;
+  // The selected points (the count is the selection's size).
+  Selection m_nSelTen;
   int m_nPickSen = -1;
-  std::vector<int> m_nSelSen = std::vector<int>(kSelectionCapacity, 0);
-  int m_nSelSenCount = 0;
+  // The selected lines.
+  Selection m_nSelSen;
   // Points this view shows at another place than the plan's, with the ends
   // of their lines: the move a tool asks about (point number, place).
   std::vector<std::pair<int, CPointD>> m_ShownAt;

@@ -36,7 +36,6 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   static constexpr int kLineStep = 50;
   static constexpr int kReferenceX = CGamen::kReferenceX;
   static constexpr int kReferenceY = CGamen::kReferenceY;
-  static constexpr int kSelectionCapacity = ToolState::kSelectionCapacity;
 
   // The paint layers other parts of the program may supply.
   enum class Layer { ColourMap, WaterAreas, Plan, Rubber, Selections, Marks, PaperColourMap, PlotReplay };

@@ -57,14 +57,14 @@ void BM_DeleteRectangleOverEveryPoint(benchmark::State& state) {
   FullPlan plan;
   plan.view().commands().dispatch(ID_TEN_SAKUJYO);
   for (auto _ : state) {
-    plan.view().tool_state.m_nSelTenCount = 0;
+    plan.view().tool_state.m_nSelTen.clear();
     plan.view().OnLButtonDown(50, 50);
     plan.view().OnMouseMove(400, 400);
     plan.view().OnMouseMove(1000, 900);
     plan.view().OnLButtonUp(1000, 900);
     plan.window().screen.clear();
   }
-  state.counters["selected"] = plan.view().tool_state.m_nSelTenCount;
+  state.counters["selected"] = static_cast<double>(plan.view().tool_state.m_nSelTen.size());
 }
 BENCHMARK(BM_DeleteRectangleOverEveryPoint)->Unit(benchmark::kMillisecond);
 

@@ -108,7 +108,7 @@ TEST_P(AreaDeletionCases, DeleteWhatThePolygonEnclosesAfterTheQuestion) {
   run(c.steps);
   EXPECT_EQ(tools().m_nToolMode, c.mode);
   EXPECT_EQ(tools().m_pDelPoly, nullptr) << "dropped after the closing";
-  EXPECT_EQ(tools().m_nSelTenCount + tools().m_nSelSenCount, 0);
+  EXPECT_EQ(tools().m_nSelTen.size() + tools().m_nSelSen.size(), 0u);
   EXPECT_EQ(tools().m_nPickTen, -1);
   EXPECT_EQ(tools().m_nPickSen, -1);
   EXPECT_EQ(doc_.IsModified(), c.modified);

@@ -273,7 +273,7 @@ TEST_P(BlockToolRows, ModeSelectionCandidatesBlocksAndFlags) {
   if (row.command != 0) command(row.command);
   row.events(*this);
   EXPECT_EQ(tools().m_nToolMode, row.mode);
-  EXPECT_EQ(tools().m_nSelSenCount, row.selected_lines);
+  EXPECT_EQ(static_cast<int>(tools().m_nSelSen.size()), row.selected_lines);
   EXPECT_EQ(tools().m_nPickBlk, row.pick_block);
   EXPECT_EQ(candidates(), row.candidates);
   EXPECT_EQ(doc_.m_Block.GetCount(), row.blocks);
@@ -421,7 +421,7 @@ TEST_F(BlockTools, WaterAreaEditNewOutlineMovesTheBlockToTheEnd) {
   at(30, -50);
   EXPECT_EQ(tools().m_nToolMode, 411);
   EXPECT_EQ(tools().m_nPickBlk, 2);
-  EXPECT_EQ(tools().m_nSelSenCount, 4);
+  EXPECT_EQ(tools().m_nSelSen.size(), 4u);
   at(50, -40);
   EXPECT_EQ(candidates(), 1);
   answer_water("-11.0", "1");
@@ -449,7 +449,7 @@ TEST_F(BlockTools, WaterAreaEditCancelKeepsTheReferencePoint) {
   EXPECT_DOUBLE_EQ(block(2).GetPoint().y, before.y);
   EXPECT_EQ(name(2), "-12.0m");
   EXPECT_EQ(candidates(), 0);
-  EXPECT_EQ(tools().m_nSelSenCount, 0);
+  EXPECT_EQ(tools().m_nSelSen.size(), 0u);
 }
 
 TEST_F(BlockTools, WaterAreaToggleHasItsCheckMark) {

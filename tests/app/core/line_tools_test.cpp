@@ -291,7 +291,7 @@ TEST_P(LineToolRows, Row) {
   command(row.command);
   row.events(*this);
   EXPECT_EQ(tools().m_nToolMode, row.mode);
-  EXPECT_EQ(std::vector<int>(tools().m_nSelSen.begin(), tools().m_nSelSen.begin() + tools().m_nSelSenCount),
+  EXPECT_EQ(tools().m_nSelSen.numbers(),
             row.selected);
   EXPECT_EQ(tools().m_nPickSen, row.pick_line);
   EXPECT_EQ(tools().m_nPickPt[0], row.pair0);

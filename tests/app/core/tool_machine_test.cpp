@@ -244,8 +244,8 @@ TEST_P(EnteringAMode, SetsItsModeAndClearsWhatItsRowSays) {
   QuietFamily& quiet = *family;
   view_.machine().add(std::move(family), &view_.commands());
   ToolState& t = view_.tool_state;
-  t.m_nSelTenCount = 2;
-  t.m_nSelSenCount = 3;
+  for (const int n : {0, 1}) t.m_nSelTen.add(n);
+  for (const int n : {0, 1, 2}) t.m_nSelSen.add(n);
   t.m_nPickPt[0] = t.m_nPickPt[1] = 4;
   t.m_nPickTen = 5;
   t.m_nPickSen = 6;
@@ -253,8 +253,8 @@ TEST_P(EnteringAMode, SetsItsModeAndClearsWhatItsRowSays) {
   ASSERT_TRUE(view_.commands().dispatch(c.command));
   EXPECT_EQ(t.m_nToolMode, c.mode);
   EXPECT_EQ(quiet.entered_, std::vector<int>{c.mode});
-  EXPECT_EQ(t.m_nSelTenCount == 0, c.selected_points) << c.command;
-  EXPECT_EQ(t.m_nSelSenCount == 0, c.selected_lines) << c.command;
+  EXPECT_EQ(t.m_nSelTen.empty(), c.selected_points) << c.command;
+  EXPECT_EQ(t.m_nSelSen.empty(), c.selected_lines) << c.command;
   EXPECT_EQ(t.m_nPickPt[0] == -1 && t.m_nPickPt[1] == -1, c.pair_points) << c.command;
   EXPECT_EQ(t.m_nPickTen == -1, c.picked_point) << c.command;
   EXPECT_EQ(t.m_nPickSen == -1, c.picked_line) << c.command;
@@ -301,10 +301,8 @@ TEST_F(ToolMachineView, ARepaintShowsThePickedAndSelectedPointsAndLines) {
   const int line = doc_.m_Line.Add_Line(0.0, 0.0, 20.0, 0.0, 0, 0, 0, 0.0, 0.0, 0, a, b);
   ToolState& t = view_.tool_state;
   t.m_nPickTen = a;
-  t.m_nSelTen[0] = b;
-  t.m_nSelTenCount = 1;
-  t.m_nSelSen[0] = line;
-  t.m_nSelSenCount = 1;
+  t.m_nSelTen.add(b);
+  t.m_nSelSen.add(line);
   // The selected line is bold yellow, thin yellow in mode 44.
   std::vector<std::size_t> yellow_lines;
   for (const int mode : {5, 44}) {
@@ -495,7 +493,7 @@ TEST_F(EveryTool, AFamilyAnswersNoModeOfAnotherFamily) {
       EXPECT_EQ(object->left_up(up), ToolAnswer::Default) << static_cast<int>(object->family()) << " in " << other.mode;
       EXPECT_EQ(t.m_nToolMode, other.mode) << static_cast<int>(object->family()) << " in " << other.mode;
       EXPECT_FALSE(doc_.IsModified()) << static_cast<int>(object->family()) << " in " << other.mode;
-      EXPECT_EQ(t.m_nSelTenCount + t.m_nSelSenCount, 0) << static_cast<int>(object->family()) << " in " << other.mode;
+      EXPECT_EQ(t.m_nSelTen.size() + t.m_nSelSen.size(), 0u) << static_cast<int>(object->family()) << " in " << other.mode;
       EXPECT_EQ(t.m_nPickTen + t.m_nPickSen + t.m_nPickBlk, -3) << static_cast<int>(object->family()) << " in " << other.mode;
     }
   }

@@ -67,7 +67,7 @@ class ToolView : public ::testing::Test {
   void command(int id) { ASSERT_TRUE(view_.commands().dispatch(id)); }
   const ToolState& tools() const { return view_.tool_state; }
   std::vector<int> selected() const {
-    return {tools().m_nSelTen.begin(), tools().m_nSelTen.begin() + tools().m_nSelTenCount};
+    return tools().m_nSelTen.numbers();
   }
   std::size_t xor_strokes() const { return window_.screen.shown_xor().size(); }
 

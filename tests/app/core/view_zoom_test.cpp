@@ -82,13 +82,16 @@ TEST_F(ViewZoom, RightButtonOutsideTheZoomModesDropsTheToolAndItsPicks) {
     view_.tool_state.m_nPrevMode = 7;
     view_.tool_state.m_nPickPt[0] = view_.tool_state.m_nPickPt[1] = 2;
     view_.tool_state.m_nPickTen = view_.tool_state.m_nPickSen = view_.tool_state.m_nPickBlk = 1;
-    view_.tool_state.m_nSelTenCount = view_.tool_state.m_nSelSenCount = 3;
+    for (const int n : {0, 1, 2}) {
+      view_.tool_state.m_nSelTen.add(n);
+      view_.tool_state.m_nSelSen.add(n);
+    }
     view_.OnRButtonDown(0, 0);
     EXPECT_EQ(view_.tool_state.m_nToolMode, 0) << mode;
     EXPECT_EQ(view_.tool_state.m_nPrevMode, 0) << mode;
     EXPECT_EQ(view_.tool_state.m_nPickPt[0] + view_.tool_state.m_nPickPt[1], -2) << mode;
     EXPECT_EQ(view_.tool_state.m_nPickTen + view_.tool_state.m_nPickSen + view_.tool_state.m_nPickBlk, -3) << mode;
-    EXPECT_EQ(view_.tool_state.m_nSelTenCount + view_.tool_state.m_nSelSenCount, 0) << mode;
+    EXPECT_EQ(view_.tool_state.m_nSelTen.size() + view_.tool_state.m_nSelSen.size(), 0u) << mode;
   }
 }
 

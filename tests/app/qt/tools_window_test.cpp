@@ -65,7 +65,7 @@ TEST_F(ToolsWindow, PointsAreAddedByDoubleClicksAndDeletedByARectangle) {
   move({340, 170});
   move({380, 120});
   release({380, 120});
-  EXPECT_EQ(view_.tool_state.m_nSelTenCount, 2);
+  EXPECT_EQ(view_.tool_state.m_nSelTen.size(), 2u);
   prompt_.expect("要素削除", "選択した要素を削除します。", platform::Answer::Yes, platform::Buttons::YesNo);
   press({10, 10}, Qt::RightButton);
   release({10, 10}, Qt::RightButton);
