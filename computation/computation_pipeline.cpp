@@ -85,13 +85,25 @@ void ComputationPipeline::OnKeisanCaldata() {
   if (Make_D_CalData(1) == 0) Make_D_CalFile(1);
 }
 
+MaybeRefusal ComputationPipeline::build_walked_zones() {
+  // The walked marks stay on the lines, saved with them, but mark no edit:
+  // the zone build writes them through a commit that leaves the modified
+  // mark as it was (also when it refuses, as the marks it set stay).
+  DocumentCommit walk(m_doc, m_tools.origin_view());
+  walk.leave_unmodified();
+  walk.drawn_on_origin();
+  MaybeRefusal refusal = build_zones(m_doc, Angle());
+  walk.apply();
+  return refusal;
+}
+
 int ComputationPipeline::Make_D_CalData(int /*mode*/) {
   m_tools.enter_tool_mode(kModePreparingComputation);
   MaybeRefusal refusal = check_plan_for_zones(m_doc);
   if (!refusal) {
     std::unique_ptr<BusyNotice> notice;
     if (m_services.busyNotice) notice = m_services.busyNotice(pipeline_text::kNoticeTitle, pipeline_text::kNoticeText);
-    refusal = build_zones(m_doc, Angle());
+    refusal = build_walked_zones();
     if (!refusal) refusal = check_depth_lines_bound_later_zones(m_doc);
   }
   if (refusal) {

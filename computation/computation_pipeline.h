@@ -5,6 +5,7 @@
 #include <string>
 
 #include "computation/busy_notice.h"
+#include "computation/refusal.h"
 #include "computation/tool_requests.h"
 
 class CCalThreads;
@@ -64,6 +65,8 @@ class ComputationPipeline {
 
  private:
   double Angle() const;
+  // The zone lists built from the plan, the walked marks kept on the lines.
+  MaybeRefusal build_walked_zones();
   void Launch(std::unique_ptr<OwnedCalData> block, platform::ComputationLock lock);
   void Tell(const std::string& text, const std::string& caption) const;
 

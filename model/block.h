@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/commit_check.h"
 #include "model/point.h"
 
 namespace platform {
@@ -104,6 +105,8 @@ class CBlock {
 
   void SetJournal(BlockJournal* journal) { m_journal.journal = journal; }
   BlockJournal* GetJournal() const { return m_journal.journal; }
+  // Whether a write needs an open commit (model/commit_check.h).
+  void SetCommitNeeded(bool needed) { m_journal.commit_needed = needed; }
 
   // The block whose reference point is nearest (lower number on ties); -1
   // for an empty list.
@@ -120,7 +123,11 @@ class CBlock {
 
  private:
   void Tell(long id, int index, const CBlockZokusei* before) {
-    if (m_journal.journal) m_journal.journal->before_block_change(id, index, before);
+    if (m_journal.journal) {
+      m_journal.journal->before_block_change(id, index, before);
+    } else if (m_journal.commit_needed) {
+      write_without_commit("block list");
+    }
   }
 
   std::vector<CBlockZokusei> m_blocks;
@@ -128,11 +135,5 @@ class CBlock {
   std::vector<long> m_ids;
   long m_nNextId = 0;
   platform::Prompt* m_pPrompt = nullptr;
-  // Stays with its list: neither copied nor moved.
-  struct Hook {
-    BlockJournal* journal = nullptr;
-    Hook() = default;
-    Hook(const Hook&) {}
-    Hook& operator=(const Hook&) { return *this; }
-  } m_journal;
+  CommitHook<BlockJournal> m_journal;
 };

@@ -35,11 +35,16 @@ DocumentCommit::DocumentCommit(CVORN_WINDoc& doc, const DocumentView* origin)
 
 DocumentCommit::~DocumentCommit() { refuse(); }
 
-void DocumentCommit::before_slot_change(int slot, const CSokutenZokusei& before) { points_.try_emplace(slot, before); }
+void DocumentCommit::before_slot_change(int slot, const CSokutenZokusei& before) {
+  if (!restoring_) points_.try_emplace(slot, before);
+}
 
-void DocumentCommit::before_slot_change(int slot, const CLineZokusei& before) { lines_.try_emplace(slot, before); }
+void DocumentCommit::before_slot_change(int slot, const CLineZokusei& before) {
+  if (!restoring_) lines_.try_emplace(slot, before);
+}
 
 void DocumentCommit::before_block_change(long id, int index, const CBlockZokusei* before) {
+  if (restoring_) return;
   const auto known = std::find_if(blocks_.begin(), blocks_.end(), [id](const auto& b) { return b.first == id; });
   if (known != blocks_.end()) return;
   BlockBefore entry{index, before ? std::make_unique<CBlockZokusei>(*before) : nullptr};
@@ -187,11 +192,12 @@ bool DocumentCommit::apply() {
 
 void DocumentCommit::refuse() {
   if (!open_) return;
-  // Put back without telling any journal: the records become what they
-  // were, for every commit.
-  doc_.m_Sokuten.SetJournal(nullptr);
-  doc_.m_Line.SetJournal(nullptr);
-  doc_.m_Block.SetJournal(nullptr);
+  // Put back with no commit keeping the writes: the records become what
+  // they were, for every commit.
+  restoring_ = true;
+  doc_.m_Sokuten.SetJournal(this);
+  doc_.m_Line.SetJournal(this);
+  doc_.m_Block.SetJournal(this);
   for (const auto& [slot, before] : points_) doc_.m_Sokuten.Put(slot, before);
   for (const auto& [slot, before] : lines_) doc_.m_Line.Put(slot, before);
   for (auto it = blocks_.rbegin(); it != blocks_.rend(); ++it)

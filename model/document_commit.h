@@ -116,6 +116,8 @@ class DocumentCommit final : SlotJournal<CSokutenZokusei>, SlotJournal<CLineZoku
   bool discard_results_ = false;
   bool repaint_origin_ = true;
   bool marks_modified_ = true;
+  // While refused: the tables' writes put records back and are not kept.
+  bool restoring_ = false;
   std::map<int, CSokutenZokusei> points_;
   std::map<int, CLineZokusei> lines_;
   // In the order first changed.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "model/commit_check.h"
+
 namespace platform {
 class Prompt;
 }
@@ -54,6 +56,8 @@ class SlotTable {
   // table never take it over.
   void SetJournal(SlotJournal<Record>* journal) { m_journal.journal = journal; }
   SlotJournal<Record>* GetJournal() const { return m_journal.journal; }
+  // Whether a write needs an open commit (model/commit_check.h).
+  void SetCommitNeeded(bool needed) { m_journal.commit_needed = needed; }
 
   bool InRange(int i) const { return i >= 0 && i < kCapacity; }
   bool InUse(int i) const { return InRange(i) && m_slots[i].GetPenNo() >= 0; }
@@ -89,7 +93,11 @@ class SlotTable {
 
   // The slot to change: the journal is told its before-state first.
   Record& Slot(int i) {
-    if (m_journal.journal) m_journal.journal->before_slot_change(i, m_slots[i]);
+    if (m_journal.journal) {
+      m_journal.journal->before_slot_change(i, m_slots[i]);
+    } else if (m_journal.commit_needed) {
+      write_without_commit("point or line table");
+    }
     return m_slots[i];
   }
   const Record& Slot(int i) const { return m_slots[i]; }
@@ -98,11 +106,5 @@ class SlotTable {
   int m_nCount = 0;
   std::vector<Record> m_slots;
   platform::Prompt* m_pPrompt = nullptr;
-  // Stays with its table: neither copied nor moved.
-  struct Hook {
-    SlotJournal<Record>* journal = nullptr;
-    Hook() = default;
-    Hook(const Hook&) {}
-    Hook& operator=(const Hook&) { return *this; }
-  } m_journal;
+  CommitHook<SlotJournal<Record>> m_journal;
 };

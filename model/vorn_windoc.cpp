@@ -157,9 +157,19 @@ bool CVORN_WINDoc::OnSaveDocument(const std::string& path) {
 
 void CVORN_WINDoc::AttachView(DocumentView* view) {
   if (view && std::find(m_Views.begin(), m_Views.end(), view) == m_Views.end()) m_Views.push_back(view);
+  NeedCommits(!m_Views.empty());
 }
 
-void CVORN_WINDoc::DetachView(DocumentView* view) { std::erase(m_Views, view); }
+void CVORN_WINDoc::DetachView(DocumentView* view) {
+  std::erase(m_Views, view);
+  NeedCommits(!m_Views.empty());
+}
+
+void CVORN_WINDoc::NeedCommits(bool needed) {
+  m_Sokuten.SetCommitNeeded(needed);
+  m_Line.SetCommitNeeded(needed);
+  m_Block.SetCommitNeeded(needed);
+}
 
 bool CVORN_WINDoc::ComputationRunning() const {
   return std::any_of(m_Views.begin(), m_Views.end(), [](const DocumentView* view) { return view->own_computation_running(); });

@@ -80,7 +80,8 @@ class CVORN_WINDoc {
   bool IsModified() const { return m_bModified; }
 
   // The views of the document: each is told of every applied commit
-  // (model/document_commit.h).
+  // (model/document_commit.h). While it has views, its plan tables change
+  // only inside a commit (model/commit_check.h).
   void AttachView(DocumentView* view);
   void DetachView(DocumentView* view);
   // Tells every view; an empty change asks each to repaint.
@@ -132,6 +133,8 @@ class CVORN_WINDoc {
   std::string m_strPath = kUntitledPath;
 
  private:
+  // Whether the plan tables need an open commit for a write.
+  void NeedCommits(bool needed);
   // Hands the prompt to the members that report through it.
   void WirePrompt();
   // Puts every member back to its defaults.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "model/document_commit.h"
+#include "model/commit_check.h"
 #include "model/companion_file.h"
 #include "model/vorn_windoc.h"
 #include "tests/model/result_fixture.h"
@@ -62,6 +65,49 @@ TEST_F(ResultCommit, AnEarlierRefusalLeavesThePartsALaterCommitApplied) {
   EXPECT_NE(stored_results(doc_), before_);
   EXPECT_NE(stored_results(doc_), after_later) << "the earlier commit's own part goes back";
   EXPECT_EQ(doc_.m_DigitalMap.GetmsCount(), 0) << "the later commit's part stays";
+}
+
+// A view that only counts what it is told.
+struct CountingView final : DocumentView {
+  void document_changed(const DocumentChange&) override { ++told; }
+  int told = 0;
+};
+
+// Every plan table: a write with no open commit stops the process while the
+// document has a view, and passes inside a commit or while it has none.
+TEST(CommitCheck, AWriteOfATableWithoutACommitStopsWhileTheDocumentHasAView) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  stop_on_write_without_commit(true);
+  const std::function<void(CVORN_WINDoc&)> writes[] = {
+      [](CVORN_WINDoc& doc) { doc.m_Sokuten.AddSokuten(1.0, 2.0, 0, 0, ""); },
+      [](CVORN_WINDoc& doc) { doc.m_Line.SetZokusei(0, doc.m_Line.GetZokusei(0)); },
+      [](CVORN_WINDoc& doc) {
+        doc.m_Block.Add_Block(0.0, 0.0, "", 1, 0, 0.0, nullptr, nullptr, 0, 0, CPointD(), CPointD());
+      },
+  };
+  for (const auto& write : writes) {
+    CVORN_WINDoc doc;
+    doc.OnNewDocument();
+    // No view yet: a document being built.
+    const int a = doc.m_Sokuten.AddSokuten(0.0, 0.0, 0, 0, "");
+    const int b = doc.m_Sokuten.AddSokuten(1.0, 2.0, 0, 0, "");
+    doc.m_Line.Add_Line(0.0, 0.0, 1.0, 2.0, 0, 0, 0, 0.0, 0.0, 0, a, b);
+    write(doc);
+    CountingView view;
+    doc.AttachView(&view);
+    EXPECT_DEATH(write(doc), "written without an open commit");
+    {
+      DocumentCommit edit(doc, kNoView);
+      write(doc);
+      EXPECT_TRUE(edit.apply());
+    }
+    EXPECT_EQ(view.told, 1);
+    doc.DetachView(&view);
+    write(doc);
+  }
+#ifndef KESTROW_CHECK_COMMITS
+  stop_on_write_without_commit(false);
+#endif
 }
 
 }  // namespace
