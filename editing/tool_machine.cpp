@@ -196,6 +196,7 @@ bool ToolMachine::band_shown() const {
 }
 
 void ToolMachine::handle(const platform::ViewEvent& event) {
+  if (!used(event)) return;
   platform::ViewEvent e = event;
   double x = e.scrolled.x, y = e.scrolled.y;
   host_.screen().Cnv_G_to_K(x, y);
@@ -213,6 +214,11 @@ void ToolMachine::handle(const platform::ViewEvent& event) {
     dispatch(e);
   }
   held_.remember(state(), host_.document());
+}
+
+bool ToolMachine::used(const platform::ViewEvent& e) {
+  return e.kind == platform::ViewEvent::Kind::Move || e.is_press(platform::kLeftButton) ||
+         e.is_press(platform::kRightButton) || e.is_release(platform::kLeftButton);
 }
 
 void ToolMachine::dispatch(const platform::ViewEvent& e) {

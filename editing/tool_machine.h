@@ -44,7 +44,9 @@ class ToolMachine {
   // display toggles with their check marks.
   void bind_commands(platform::CommandTable& commands);
 
-  // One event of the view's client area; the machine gives it its world
+  // One event of the view's client area, the one door of the view's
+  // events into the tools: moves, left presses and releases and right
+  // presses are used, any other is ignored. The machine gives it its world
   // point before a family sees it. What the tools hold is checked
   // first: when a held record has gone or moved, it is dropped, the tool
   // goes back to its first step and the event is not used.
@@ -100,6 +102,8 @@ class ToolMachine {
  private:
   ToolState& state();
   ToolFamilyHandler* object_of(ToolFamily family) const;
+  // Whether the tools use an event of this kind and button.
+  static bool used(const platform::ViewEvent& e);
   void dispatch(const platform::ViewEvent& e);
   void left_down(ToolFamilyHandler* family, const platform::ViewEvent& e);
   void move(ToolFamilyHandler* family, const platform::ViewEvent& e);

@@ -147,34 +147,15 @@ platform::ViewEvent CVORN_WINView::event_at(platform::ViewEvent::Kind kind, int 
 }
 
 void CVORN_WINView::OnViewEvent(const platform::ViewEvent& event) {
-  using Kind = platform::ViewEvent::Kind;
   tool_state.m_dMouseX = event.scrolled.x;
   tool_state.m_dMouseY = event.scrolled.y;
-  const std::function<void(const platform::ViewEvent&)>* handler = nullptr;
-  switch (event.kind) {
-    case Kind::Move:
-      handler = &mouse.move;
-      break;
-    case Kind::Press:
-      if (event.button == platform::kLeftButton) handler = &mouse.left_down;
-      if (event.button == platform::kRightButton) handler = &mouse.right_down;
-      break;
-    case Kind::Release:
-      if (event.button == platform::kLeftButton) handler = &mouse.left_up;
-      break;
-  }
-  if (handler && *handler) (*handler)(event);
+  machine_.handle(event);
 }
 
 void CVORN_WINView::equip_machine() {
   machine_.add(std::make_unique<ZoomTool>(*this, *this));
   machine_.add(std::make_unique<AreaTool>(*this));
   machine_.bind_commands(commands_);
-  auto forward = [this](const platform::ViewEvent& e) { machine_.handle(e); };
-  mouse.left_down = forward;
-  mouse.left_up = forward;
-  mouse.right_down = forward;
-  mouse.move = forward;
 }
 
 bool CVORN_WINView::computation_running() const { return document_.ComputationRunning(); }

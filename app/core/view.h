@@ -179,12 +179,9 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   }
 
   // --- input: every mouse event of the client area arrives here;
-  // the position is kept, then the tools' handler of its kind runs ---
+  // the position is kept, then the tool machine takes it (the one door
+  // of the events into the tools) ---
   void OnViewEvent(const platform::ViewEvent& event);
-  struct EventHandlers {
-    std::function<void(const platform::ViewEvent&)> left_down, left_up, right_down, move;
-  };
-  EventHandlers mouse;
   // The same events from client points, at the window's scroll position.
   void OnLButtonDown(int x, int y) { OnViewEvent(event_at(platform::ViewEvent::Kind::Press, x, y, platform::kLeftButton)); }
   void OnLButtonUp(int x, int y) { OnViewEvent(event_at(platform::ViewEvent::Kind::Release, x, y, platform::kLeftButton)); }

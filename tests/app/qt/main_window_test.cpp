@@ -264,24 +264,27 @@ TEST_F(MainWindow, ClosingWhileAComputationRunsAsksFirstAndSetsTheStatusBack) {
   EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
 }
 
-TEST_F(MainWindow, MouseEventsReachTheViewsHandlers) {
+TEST_F(MainWindow, MouseEventsReachTheViewsTools) {
   ASSERT_TRUE(frame_->OnFileNew());
   frame_->show();
   QApplication::processEvents();
   CChildFrame* child = frame_->active_child();
-  std::vector<std::string> seen;
-  child->view().mouse.left_down = [&](const platform::ViewEvent& e) {
-    seen.push_back("L " + std::to_string(e.client.x) + "," + std::to_string(e.client.y));
-  };
-  child->view().mouse.right_down = [&](const platform::ViewEvent&) { seen.push_back("R"); };
+  CVORN_WINView& view = child->view();
+  const platform::Point scroll = child->view_widget().scroll_position();
   QWidget* viewport = child->view_widget().viewport();
   QMouseEvent left(QEvent::MouseButtonPress, QPointF(12, 34), viewport->mapToGlobal(QPointF(12, 34)),
                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(viewport, &left);
+  // The left press reached the view at its client point.
+  EXPECT_DOUBLE_EQ(view.tool_state.m_dMouseX, 12.0 + scroll.x);
+  EXPECT_DOUBLE_EQ(view.tool_state.m_dMouseY, 34.0 + scroll.y);
+  view.tool_state.m_nPickTen = 3;
   QMouseEvent right(QEvent::MouseButtonPress, QPointF(1, 1), viewport->mapToGlobal(QPointF(1, 1)),
                     Qt::RightButton, Qt::RightButton, Qt::NoModifier);
   QApplication::sendEvent(viewport, &right);
-  EXPECT_EQ(seen, (std::vector<std::string>{"L 12,34", "R"}));
+  // The right press reached the view's tools: its default dropped the pick.
+  EXPECT_DOUBLE_EQ(view.tool_state.m_dMouseX, 1.0 + scroll.x);
+  EXPECT_EQ(view.tool_state.m_nPickTen, -1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,18 +33,28 @@ class ViewWidgetEvents : public ::testing::Test {
     QMouseEvent event(type, at, viewport->mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(viewport, &event);
   }
-  // Records every event the view's handlers get, as text.
+  // A family of tools that records every event it gets, as text.
+  class RecordingFamily final : public ToolFamilyHandler {
+   public:
+    explicit RecordingFamily(std::vector<std::string>& seen) : seen_(seen) {}
+    ToolFamily family() const override { return ToolFamily::Points; }
+    ToolAnswer left_down(const platform::ViewEvent& e) override { return note("down", e); }
+    ToolAnswer left_up(const platform::ViewEvent& e) override { return note("up", e); }
+    ToolAnswer move(const platform::ViewEvent& e) override { return note("move", e); }
+
+   private:
+    ToolAnswer note(const char* what, const platform::ViewEvent& e) {
+      seen_.push_back(std::string(what) + " " + std::to_string(e.client.x) + "," + std::to_string(e.client.y) + " " +
+                      std::to_string(e.scrolled.x) + "," + std::to_string(e.scrolled.y) + " " +
+                      std::to_string(e.buttons));
+      return ToolAnswer::Handled;
+    }
+    std::vector<std::string>& seen_;
+  };
+  // Records every event the view's tools get, as text.
   void record() {
-    auto note = [this](const char* what) {
-      return [this, what](const platform::ViewEvent& e) {
-        seen_.push_back(std::string(what) + " " + std::to_string(e.client.x) + "," + std::to_string(e.client.y) +
-                        " " + std::to_string(e.scrolled.x) + "," + std::to_string(e.scrolled.y) + " " +
-                        std::to_string(e.buttons));
-      };
-    };
-    view_.mouse.left_down = note("down");
-    view_.mouse.left_up = note("up");
-    view_.mouse.move = note("move");
+    view_.machine().add(std::make_unique<RecordingFamily>(seen_));
+    view_.machine().enter(kModePointAdd);
   }
 
   QApplication& app_ = qt_test_app();
