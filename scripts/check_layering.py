@@ -20,51 +20,50 @@ import os
 import re
 import sys
 
-# What each folder may include besides itself. A file belongs to the longest
-# folder of this table that its path starts with; tests/ and bench/ are not
-# checked (they pick the backends). Folders below app/ are ordered: the main
-# program's subsystems over the model, the model over the platform; the
-# solver libraries and the two small programs stand on the platform only.
-KESTROW_BELOW_EDITING = ["display", "computation/results", "computation", "computation/contours",
-                         "model", "platform"]
+# What each folder may include besides itself: the links its code needs, no
+# more (a new link is a decision, written here). A file belongs to the
+# longest folder of this table that its path starts with; tests/ and bench/
+# are not checked (they pick the backends). Folders below app/ are ordered:
+# the main program's subsystems over the model, the model over the
+# platform; the solver libraries and the two small programs stand on the
+# platform only.
 # The solvers' numerics by concern: the threading at the bottom, the dense
 # LU over it, the boundary-element system over both; the options, progress
-# sink and vector forms of the folder itself under all three.
+# sink and vector forms of the folder itself under the last two.
 NUMERICS = "solvers/common/numerics"
 NUMERICS_THREADING = NUMERICS + "/threading"
 NUMERICS_LU = NUMERICS + "/dense_lu"
 NUMERICS_BEM = NUMERICS + "/boundary_elements"
-SOLVERS_COMMON = ["solvers/common", NUMERICS, NUMERICS_THREADING, NUMERICS_LU, NUMERICS_BEM]
 ALLOWED = {
     "platform": [],
     "platform/qt": ["platform"],
     "platform/headless": ["platform"],
-    NUMERICS: ["platform"],
-    NUMERICS_THREADING: [NUMERICS, "platform"],
-    NUMERICS_LU: [NUMERICS_THREADING, NUMERICS, "platform"],
-    NUMERICS_BEM: [NUMERICS_LU, NUMERICS_THREADING, NUMERICS, "platform"],
-    "solvers/common": SOLVERS_COMMON[1:] + ["platform"],
-    "solvers/client": SOLVERS_COMMON + ["platform"],
-    "solvers/irregular": SOLVERS_COMMON + ["platform"],
-    "solvers/regular": SOLVERS_COMMON + ["platform"],
+    NUMERICS: [],
+    NUMERICS_THREADING: [],
+    NUMERICS_LU: [NUMERICS_THREADING, NUMERICS],
+    NUMERICS_BEM: [NUMERICS_LU, NUMERICS_THREADING, NUMERICS],
+    "solvers/common": [NUMERICS, NUMERICS_BEM, "platform"],
+    "solvers/client": ["solvers/common", "platform"],
+    "solvers/irregular": ["solvers/common", NUMERICS, NUMERICS_BEM],
+    "solvers/regular": ["solvers/common", NUMERICS, NUMERICS_BEM],
     "model": ["platform"],
-    "computation/contours": ["model", "platform"],
-    "computation": ["model", "solvers/client"] + SOLVERS_COMMON + ["platform"],
+    "computation/contours": ["model"],
+    "computation": ["model", "solvers/client", "solvers/common", "platform"],
     "computation/results": ["computation", "computation/contours", "model", "platform"],
-    "display": ["computation/results", "computation", "computation/contours", "model", "platform"],
-    "editing": KESTROW_BELOW_EDITING,
-    "app/core": ["editing"] + KESTROW_BELOW_EDITING + ["solvers/client"] + SOLVERS_COMMON,
-    "app/qt": ["app/core", "editing"] + KESTROW_BELOW_EDITING
-              + ["solvers/client"] + SOLVERS_COMMON + ["platform/qt"],
-    "app": ["app/core", "app/qt", "editing"] + KESTROW_BELOW_EDITING
-           + ["solvers/client"] + SOLVERS_COMMON + ["platform/qt"],
-    "batch": ["solvers/client"] + SOLVERS_COMMON + ["platform"],
-    "batch/qt": ["batch", "solvers/client"] + SOLVERS_COMMON + ["platform", "platform/qt"],
-    "batch/app": ["batch", "batch/qt", "solvers/client"] + SOLVERS_COMMON + ["platform", "platform/qt"],
+    "display": ["model", "platform"],
+    "editing": ["display", "computation/results", "computation", "model", "platform"],
+    "app/core": ["editing", "display", "computation/results", "computation", "computation/contours", "model",
+                 "platform"],
+    "app/qt": ["app/core", "computation/results", "computation", "model", "platform", "solvers/client",
+               "platform/qt"],
+    "app": ["app/core", "app/qt", "display", "platform", "platform/qt"],
+    "batch": ["solvers/client", "solvers/common", "platform"],
+    "batch/qt": ["batch", "solvers/client", "platform", "platform/qt"],
+    "batch/app": ["batch", "batch/qt"],
     "depthcalc": ["platform"],
     "depthcalc/qt": ["depthcalc", "platform", "platform/qt"],
-    "depthcalc/program": ["depthcalc", "depthcalc/qt", "platform", "platform/qt"],
-    "siblings": ["platform"],
+    "depthcalc/program": ["depthcalc/qt", "platform/qt"],
+    "siblings": [],
 }
 
 # Folders whose code may include Qt: the Qt folders and the programs' entry

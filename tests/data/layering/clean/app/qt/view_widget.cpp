@@ -1,3 +1,2 @@
 #include <QWidget>
-#include "display/painter.h"
 #include "model/plan.h"
