@@ -29,6 +29,15 @@ if(KESTROW_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Tests that the thread sanitizer itself cannot run see
+# KESTROW_THREAD_SANITIZER and skip, saying why.
+option(KESTROW_SANITIZE_THREAD "Build with ThreadSanitizer" OFF)
+if(KESTROW_SANITIZE_THREAD)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+  add_compile_definitions(KESTROW_THREAD_SANITIZER=1)
+endif()
+
 # kestrow_glob_library(<name> <folder>)
 # A static library of every .cpp file directly in <folder>, with the source
 # root as include path ("folder/file.h"). While the folder has no sources

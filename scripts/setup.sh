@@ -3,6 +3,7 @@
 # then configures and builds the project into the given build folder.
 #   scripts/setup.sh BUILD_DIR [extra cmake arguments...]
 #   BUILD_TARGET=programs scripts/setup.sh ...   builds that target alone
+#   (or those targets, names apart by spaces)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/.." && pwd)
@@ -26,4 +27,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S "$top" -B "$build" -G Ninja "$@"
-cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
+targets=()
+for target in ${BUILD_TARGET:-}; do targets+=(--target "$target"); done
+cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${targets[@]}"

@@ -1,16 +1,31 @@
 #!/usr/bin/env bash
 # Sets up and builds the project with warnings as errors, then runs every test.
-#   SANITIZE=1 scripts/test.sh   builds and tests under ASan and UBSan
+#   SANITIZE=1 scripts/test.sh        builds and tests under ASan and UBSan
+#   SANITIZE=thread scripts/test.sh   builds the solver's threading, LU and
+#                                     boundary-element tests under
+#                                     ThreadSanitizer and runs them
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-if [ "${SANITIZE:-0}" = 1 ]; then
-  build="$top/build-sanitize"
-  "$top/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DKESTROW_WERROR=ON -DKESTROW_SANITIZE=ON
-else
-  build="$top/build"
-  "$top/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROW_WERROR=ON
-fi
+# The tests the thread sanitizer build holds.
+thread_tests=(fast_solver_test solver_numerics_test)
+case "${SANITIZE:-0}" in
+  1)
+    build="$top/build-sanitize"
+    "$top/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DKESTROW_WERROR=ON -DKESTROW_SANITIZE=ON
+    ;;
+  thread)
+    build="$top/build-tsan"
+    BUILD_TARGET="${thread_tests[*]}" "$top/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DKESTROW_WERROR=ON -DKESTROW_SANITIZE_THREAD=ON
+    ;;
+  *)
+    build="$top/build"
+    "$top/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROW_WERROR=ON
+    ;;
+esac
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:${ASAN_OPTIONS:-}"
 export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:${LSAN_OPTIONS:-}"
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
+export TSAN_OPTIONS="halt_on_error=1:${TSAN_OPTIONS:-}"
+# A build of some targets only lists the others as not built: leave them out.
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600 --no-tests=error -E '_NOT_BUILT$'

@@ -98,6 +98,10 @@ TEST(ThreadTeam, TeamsAfterEachOtherAtOnceAndInsideATeam) {
 // A child made by fork after the pool has workers gets teams of its own and
 // ends normally (the parent's workers are not there to be joined).
 TEST(ThreadTeam, AForkedChildRunsTeamsAndEnds) {
+#ifdef KESTROW_THREAD_SANITIZER
+  GTEST_SKIP() << "ThreadSanitizer's own limit: it refuses to start threads in a child forked from a "
+                  "multi-threaded process";
+#endif
   std::atomic<unsigned> ran{0};
   run_team(4, [&](const TeamMember&) { ++ran; });
   ASSERT_EQ(ran.load(), 4u);
