@@ -4,6 +4,8 @@
 #   SANITIZE=thread scripts/test.sh   builds the solver's threading, LU and
 #                                     boundary-element tests under
 #                                     ThreadSanitizer and runs them
+#   TEST_FOLDERS="display app" ...    runs only the tests of those folders
+#                                     below tests/ (and their subfolders)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 # The tests the thread sanitizer build holds.
@@ -27,5 +29,10 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:${ASAN_OPTIONS:-}"
 export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:${LSAN_OPTIONS:-}"
 export TSAN_OPTIONS="halt_on_error=1:${TSAN_OPTIONS:-}"
+selection=()
+if [ -n "${TEST_FOLDERS:-}" ]; then
+  selection=(-L "^($(echo $TEST_FOLDERS | tr ' ' '|'))(/|\$)")
+fi
 # A build of some targets only lists the others as not built: leave them out.
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600 --no-tests=error -E '_NOT_BUILT$'
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600 --no-tests=error -E '_NOT_BUILT$' \
+  "${selection[@]}"
