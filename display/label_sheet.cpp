@@ -16,19 +16,39 @@ void LabelSheet::UseAngle(double angle) {
   byteHeight_ = -1;
 }
 
+void LabelSheet::Reserve(std::size_t stamps) { sheet_.stamps.reserve(sheet_.stamps.size() + stamps); }
+
 void LabelSheet::Text(double x, double y, double h, const std::string& cp932, double angle, int colour) {
   UseAngle(angle);
   const platform::Rgb rgb = ddsp_chclr(colour);
-  vkanji_pieces(x, y, h, h, cp932, axes_, pieces_);
-  for (const KanjiPiece& piece : pieces_) {
-    const bool known = piece.cp932.size() == 1 && piece.pixel_height == byteHeight_ &&
-                       byteEntry_[static_cast<unsigned char>(piece.cp932[0])] >= 0;
-    const int index = known ? byteEntry_[static_cast<unsigned char>(piece.cp932[0])]
-                            : TextIndex(piece.cp932, piece.pixel_height);
-    sheet_.add_text({piece.x, piece.y}, index, rgb);
+  if (kanji_single_bytes(cp932)) {
+    SingleBytes(x, y, h, cp932, rgb);
+  } else {
+    vkanji_pieces(x, y, h, h, cp932, axes_, pieces_);
+    for (const KanjiPiece& piece : pieces_)
+      sheet_.add_text({piece.x, piece.y}, PieceIndex(piece.cp932, piece.pixel_height), rgb);
   }
   anyText_ = true;
   lastTextColour_ = colour;
+}
+
+// The pieces vkanji_pieces gives a text of single-byte characters (its
+// width equal to its height), entered without gathering them first.
+void LabelSheet::SingleBytes(double x, double y, double h, std::string_view cp932, platform::Rgb rgb) {
+  const int height = static_cast<int>(h);
+  const double d = h - h;
+  double px = x, py = y;
+  for (std::size_t i = 0; i < cp932.size(); ++i) {
+    sheet_.add_text(kanji_cell_corner(px, py, d, 0.25, h, axes_), PieceIndex(cp932.substr(i, 1), height), rgb);
+    px += 0.5 * h * axes_.ax;
+    py += 0.5 * h * axes_.ay;
+  }
+}
+
+int LabelSheet::PieceIndex(std::string_view cp932, int pixelHeight) {
+  const bool known = cp932.size() == 1 && pixelHeight == byteHeight_ &&
+                     byteEntry_[static_cast<unsigned char>(cp932[0])] >= 0;
+  return known ? byteEntry_[static_cast<unsigned char>(cp932[0])] : TextIndex(cp932, pixelHeight);
 }
 
 int LabelSheet::TextIndex(std::string_view cp932, int pixelHeight) {

@@ -24,6 +24,8 @@ class LabelSheet {
   void Square(platform::Point p, int side, int colour);
   // A text as vkanji(x, y, h, h, text, angle, colour, 0, dc) writes it.
   void Text(double x, double y, double h, const std::string& cp932, double angle, int colour);
+  // Room for that many more squares and characters.
+  void Reserve(std::size_t stamps);
   // Draws the sheet; the text colour is left as vkanji leaves it.
   void Draw(platform::DrawContext& dc) const;
   // The sheet is drawn again unchanged: the context may keep what it makes
@@ -33,6 +35,9 @@ class LabelSheet {
  private:
   // The sheet's text of a character in the current font at a height.
   int TextIndex(std::string_view cp932, int pixelHeight);
+  // The same, looked up first among the single-byte characters entered.
+  int PieceIndex(std::string_view cp932, int pixelHeight);
+  void SingleBytes(double x, double y, double h, std::string_view cp932, platform::Rgb rgb);
   void UseAngle(double angle);
 
   struct Entry {

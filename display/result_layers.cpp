@@ -202,6 +202,8 @@ void ResultLayers::DrawDigital(DrawContext& dc, int value, int scrolled) {
 void ResultLayers::AddDigitalValues(LabelSheet& labels, int scrolled) const {
   const CDigitalMap& map = doc_.m_DigitalMap;
   const int count = std::min(map.GetmsCount(), map.HeldValues());
+  // A square and a text of some six characters at most values.
+  labels.Reserve(static_cast<std::size_t>(std::max(count, 0)) * 7);
   for (int i = 0; i < count; ++i) {
     const int flag = map.GetDrawFlag(i);
     if (flag != 0) AddDigitalValue(labels, i, DigitalColour(flag), scrolled);

@@ -69,17 +69,22 @@ KanjiAxes::KanjiAxes(double angle) {
   uy = -std::sin(up);
 }
 
+bool kanji_single_bytes(std::string_view text) {
+  for (const char c : text)
+    if (c == '\\' || is_lead_byte(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
 void vkanji_pieces(double x, double y, double h, double w, std::string_view text, const KanjiAxes& axes,
                    std::vector<KanjiPiece>& pieces) {
   pieces.clear();
-  const double ax = axes.ax, ay = axes.ay, ux = axes.ux, uy = axes.uy;
+  const double ax = axes.ax, ay = axes.ay;
   const double d = w - h;
   double px = x, py = y;
 
   auto piece = [&](std::string_view bytes, double height, double along, double rise) {
-    const double tx = px + along * d * ax + rise * ux;
-    const double ty = py + along * d * ay + rise * uy;
-    pieces.push_back({bytes, static_cast<int>(height), screen_pixel(tx), screen_pixel(ty)});
+    const platform::Point at = kanji_cell_corner(px, py, d, along, rise, axes);
+    pieces.push_back({bytes, static_cast<int>(height), at.x, at.y});
   };
 
   for (std::size_t i = 0; i < text.size();) {

@@ -65,6 +65,18 @@ struct KanjiAxes {
   explicit KanjiAxes(double angle);
   double ax = 1.0, ay = 0.0, ux = 0.0, uy = -1.0;
 };
+// The top-left corner of the cell of a character that vkanji places with
+// its pen at (px, py): d is the width less the height, `along` the part of
+// it along the baseline, `rise` the rise above the baseline.
+inline platform::Point kanji_cell_corner(double px, double py, double d, double along, double rise,
+                                         const KanjiAxes& axes) {
+  const double tx = px + along * d * axes.ax + rise * axes.ux;
+  const double ty = py + along * d * axes.ay + rise * axes.uy;
+  return {screen_pixel(tx), screen_pixel(ty)};
+}
+// Whether every byte of the text is a character of its own: no lead byte of
+// a double-byte character and no half-height escape.
+bool kanji_single_bytes(std::string_view text);
 // Replaces `pieces` by those of the text (the text must outlive them).
 void vkanji_pieces(double x, double y, double h, double w, std::string_view text, const KanjiAxes& axes,
                    std::vector<KanjiPiece>& pieces);
