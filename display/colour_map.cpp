@@ -11,6 +11,7 @@
 #include "model/line_role.h"
 #include "model/vorn_windoc.h"
 #include "model/whole_numbers.h"
+#include "platform/raster_context.h"
 
 using platform::Point;
 using platform::Rgb;
@@ -20,10 +21,36 @@ namespace {
 constexpr Rgb kBlack{0, 0, 0};
 
 
+// Writes filled boxes of the virtual screen straight into an image that
+// holds the client area at the scroll position (one device pixel a pixel),
+// as fill_rect of a raster context on it would, without a clip.
+class BoxWriter {
+ public:
+  BoxWriter(platform::PixelImage& image, Point scroll) : image_(image), scroll_(scroll) {}
+
+  void Fill(int left, int top, int right, int bottom, Rgb colour) const {
+    left = std::max(left - scroll_.x, 0);
+    top = std::max(top - scroll_.y, 0);
+    right = std::min(right - scroll_.x, image_.width);
+    bottom = std::min(bottom - scroll_.y, image_.height);
+    if (left >= right || top >= bottom) return;
+    const std::uint32_t pixel = platform::PixelImage::pixel_of(colour);
+    const std::size_t width = static_cast<std::size_t>(image_.width);
+    std::uint32_t* row = image_.pixels.data() + static_cast<std::size_t>(top) * width;
+    for (int y = top; y < bottom; ++y, row += width)
+      for (int x = left; x < right; ++x) row[x] = pixel;
+  }
+
+ private:
+  platform::PixelImage& image_;
+  Point scroll_;
+};
+
 class ScreenColourMap {
  public:
-  ScreenColourMap(platform::DrawContext& dc, const ColourMapSource& source)
+  ScreenColourMap(platform::DrawContext& dc, const ColourMapSource& source, const BoxWriter* boxes = nullptr)
       : dc_(dc),
+        boxes_(boxes),
         source_(source),
         doc_(source.doc),
         map_(source.doc.m_DigitalMap),
@@ -36,7 +63,7 @@ class ScreenColourMap {
 
   void Paint() {
     const Point s = client_.scroll;
-    dc_.fill_rect({s.x, s.y, s.x + client_.width, s.y + client_.height}, kBlack);
+    Fill({s.x, s.y, s.x + client_.width, s.y + client_.height}, kBlack);
     if (metrics_.n == 1) NodeSquares();
     BoundaryTriangles();
     if (metrics_.n > 1) {
@@ -53,7 +80,15 @@ class ScreenColourMap {
   void Square(Point c, int d, double value) {
     const int x = c.x - client_.scroll.x, y = c.y - client_.scroll.y, half = d / 2;
     if (x + half < 0 || y + half < 0 || x - half > client_.width || y - half > client_.height) return;
-    dc_.fill_rect({c.x - half, c.y - half, c.x - half + d, c.y - half + d}, RtnKDHClr(value, levels_, 0));
+    Fill({c.x - half, c.y - half, c.x - half + d, c.y - half + d}, RtnKDHClr(value, levels_, 0));
+  }
+
+  void Fill(const platform::Rect& box, Rgb colour) {
+    if (boxes_ != nullptr) {
+      boxes_->Fill(box.left, box.top, box.right, box.bottom, colour);
+    } else {
+      dc_.fill_rect(box, colour);
+    }
   }
 
   void NodeSquares() {
@@ -166,7 +201,7 @@ class ScreenColourMap {
     xb -= s.x;
     ya -= s.y;
     yb -= s.y;
-    auto strip = [&](int l, int t, int r, int b) { dc_.fill_rect({s.x + l, s.y + t, s.x + r, s.y + b}, kBlack); };
+    auto strip = [&](int l, int t, int r, int b) { Fill({s.x + l, s.y + t, s.x + r, s.y + b}, kBlack); };
     if (xa > 0 && xa < w) strip(0, 0, xa, h);
     if (ya > 0 && ya < h) strip(0, 0, w, ya);
     if (xb > 0 && xb < w) strip(xb, 0, w, h);
@@ -174,6 +209,7 @@ class ScreenColourMap {
   }
 
   platform::DrawContext& dc_;
+  const BoxWriter* boxes_;  // null: boxes are filled through dc_
   const ColourMapSource& source_;
   const CVORN_WINDoc& doc_;
   const CDigitalMap& map_;
@@ -202,6 +238,20 @@ MapPaint ColorContour(platform::DrawContext& dc, const ColourMapSource& source) 
   if (source.doc.m_DigitalMap.GetalCount() <= 0) return MapPaint::NoResults;
   try {
     ScreenColourMap(dc, source).Paint();
+  } catch (const std::bad_alloc&) {
+    return MapPaint::OutOfMemory;
+  }
+  return MapPaint::Painted;
+}
+
+MapPaint ColorContourInto(platform::PixelImage& image, const ColourMapSource& source) {
+  if (source.doc.m_DigitalMap.GetalCount() <= 0) return MapPaint::NoResults;
+  const Point scroll = source.client.scroll;
+  try {
+    platform::RasterContext dc(image);
+    dc.set_viewport_origin({-scroll.x, -scroll.y});
+    const BoxWriter boxes(image, scroll);
+    ScreenColourMap(dc, source, &boxes).Paint();
   } catch (const std::bad_alloc&) {
     return MapPaint::OutOfMemory;
   }

@@ -11,6 +11,7 @@
 #include "display/result_screen.h"
 #include "model/point.h"
 #include "platform/draw_context.h"
+#include "platform/pixel_image.h"
 
 class CVORN_WINDoc;
 
@@ -36,3 +37,6 @@ enum class MapPaint { Painted, NoResults, OutOfMemory };
 // painted. When memory runs out the layer is left as far as it came and
 // OutOfMemory returned; the caller says so.
 MapPaint ColorContour(platform::DrawContext& dc, const ColourMapSource& source);
+// The same into an image of the client's size that holds the client area at
+// its scroll position; its boxes are written straight into the pixels.
+MapPaint ColorContourInto(platform::PixelImage& image, const ColourMapSource& source);

@@ -6,7 +6,6 @@
 #include "display/number_format.h"
 #include "model/cont_group.h"
 #include "model/digital_map.h"
-#include "platform/raster_context.h"
 
 MapPaint ColourMapBitmap::Paint(platform::DrawContext& dc, const ColourMapSource& source,
                                 const ResultDrawingKey& key) {
@@ -16,9 +15,7 @@ MapPaint ColourMapBitmap::Paint(platform::DrawContext& dc, const ColourMapSource
     MapPaint result = MapPaint::OutOfMemory;
     try {
       image_.resize(source.client.width, source.client.height);
-      platform::RasterContext memory(image_);
-      memory.set_viewport_origin({-scroll.x, -scroll.y});
-      result = ColorContour(memory, source);
+      result = ColorContourInto(image_, source);
       ++paints_;
     } catch (const std::bad_alloc&) {
       image_ = {};
