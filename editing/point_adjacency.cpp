@@ -17,22 +17,13 @@ bool is_followed(const CLineZokusei& line, LinesFollowed which) {
 
 void rebuild_point_adjacency(CVORN_WINDoc& doc, LinesFollowed which) {
   CSokuten& points = doc.m_Sokuten;
-  for (int p = 0; p < points.GetMaxCount(); ++p) {
-    CSokutenZokusei record = points.GetZokusei(p);
-    record.RsetLineCnt();
-    points.SetZokusei(p, record);
-  }
+  for (int p = 0; p < points.GetMaxCount(); ++p) points.ClearAdjacency(p);
   const CLine& lines = doc.m_Line;
   for (int l = 0; l < lines.GetMaxCount(); ++l) {
     if (!lines.InUse(l)) continue;
     const CLineZokusei line = lines.GetZokusei(l);
     if (!is_followed(line, which)) continue;
-    for (int end : {line.GetPnoSt(), line.GetPnoEd()}) {
-      if (!points.InRange(end)) continue;
-      CSokutenZokusei record = points.GetZokusei(end);
-      record.SetLineNo(l);
-      points.SetZokusei(end, record);
-    }
+    for (int end : {line.GetPnoSt(), line.GetPnoEd()}) points.AddAdjacentLine(end, l);
   }
 }
 

@@ -46,6 +46,10 @@ bool CSokutenZokusei::SetLineNo(int line) {
 
 CSokuten::CSokuten() : m_pMax(-999999.999, -999999.999), m_pMin(999999.999, 999999.999) {}
 
+bool CSokuten::ClearAdjacency(int point) { return InRange(point) && WorkingSlot(point).RsetLineCnt(); }
+
+bool CSokuten::AddAdjacentLine(int point, int line) { return InRange(point) && WorkingSlot(point).SetLineNo(line); }
+
 int CSokuten::AddSokuten(double x, double y, int pen, int plotMark, const std::string& label) {
   const int slot = FirstFree();
   if (slot < 0) {

@@ -42,6 +42,12 @@ class CSokuten : public SlotTable<CSokutenZokusei> {
  public:
   CSokuten();
 
+  // The lines ending at each point, working data of the tools that no file
+  // stores and no commit keeps: rebuilt without a commit. False for a
+  // number outside the table (or a full adjacency).
+  bool ClearAdjacency(int point);
+  bool AddAdjacentLine(int point, int line);
+
   // Puts a point into the lowest free slot and returns its number. A full
   // table refuses the point with the message "点が登録上限数に達しました"
   // and returns -1.
