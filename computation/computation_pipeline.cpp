@@ -65,8 +65,8 @@ std::unique_ptr<OwnedCalData> block_for(const std::string& documentPath, const s
 
 }  // namespace
 
-ComputationPipeline::ComputationPipeline(CVORN_WINDoc& doc, ToolModeRequests& tools, PipelineHost services)
-    : m_doc(doc), m_tools(tools), m_services(std::move(services)) {}
+ComputationPipeline::ComputationPipeline(DocumentDoor door, ToolModeRequests& tools, PipelineHost services)
+    : m_door(door), m_doc(door.document()), m_tools(tools), m_services(std::move(services)) {}
 
 ComputationPipeline::~ComputationPipeline() = default;
 
@@ -89,10 +89,10 @@ MaybeRefusal ComputationPipeline::build_walked_zones() {
   // The walked marks stay on the lines, saved with them, but mark no edit:
   // the zone build writes them through a commit that leaves the modified
   // mark as it was (also when it refuses, as the marks it set stay).
-  DocumentCommit walk(m_doc, m_tools.origin_view());
+  DocumentCommit walk(m_door);
   walk.leave_unmodified();
   walk.drawn_on_origin();
-  MaybeRefusal refusal = build_zones(m_doc, Angle());
+  MaybeRefusal refusal = build_zones(walk.doc(), Angle());
   walk.apply();
   return refusal;
 }
@@ -120,7 +120,13 @@ void ComputationPipeline::Make_D_CalFile(int mode) {
     if (m_services.prompt) show_refusal(*m_services.prompt, refusal);
     m_tools.enter_tool_mode(kModeNone);
   };
-  auto built = build_cal_plan(m_doc, Angle());
+  // The plan keeps the wave length it computes in the settings, as a
+  // figure of the computation rather than an edit.
+  DocumentCommit figures(m_door);
+  figures.leave_unmodified();
+  figures.drawn_on_origin();
+  auto built = build_cal_plan(figures.doc(), Angle());
+  figures.apply();
   if (const Refusal* refusal = std::get_if<Refusal>(&built)) return refuse(*refusal);
   const CalPlan& plan = std::get<CalPlan>(built);
   std::unique_ptr<OwnedCalData> block;
@@ -160,7 +166,7 @@ void ComputationPipeline::Launch(std::unique_ptr<OwnedCalData> block, platform::
   m_pCalThreads = std::make_unique<CCalThreads>(std::move(block));
   const platform::DataPath& data = m_pCalThreads->Data();
   remove_old_results(data);
-  DocumentCommit discard(m_doc, m_tools.origin_view());
+  DocumentCommit discard(m_door);
   discard.discard_results();
   discard.drawn_on_origin();
   discard.apply();
@@ -187,5 +193,5 @@ int ComputationPipeline::CalDat_Read() {
     m_services.prompt->tell(std::string(kRunningPrefix) + name + kRunningSuffix, kWaveCaption);
     return kNothingToImport;
   }
-  return import_result_file(m_doc, Angle(), *m_services.prompt, m_tools.origin_view());
+  return import_result_file(m_door, Angle(), *m_services.prompt);
 }

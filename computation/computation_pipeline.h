@@ -7,6 +7,7 @@
 #include "computation/busy_notice.h"
 #include "computation/refusal.h"
 #include "computation/tool_requests.h"
+#include "model/document_door.h"
 
 class CCalThreads;
 class CVORN_WINDoc;
@@ -26,8 +27,7 @@ struct PipelineHost {
   std::string startFolder;
   // The solver libraries; shared with a running computation.
   std::shared_ptr<SolverPort> solvers;
-  // The view's general redraw request; may be empty. The view is the
-  // origin of the pipeline's commits (ToolModeRequests::origin_view).
+  // The view's general redraw request; may be empty.
   std::function<void()> redraw;
 };
 
@@ -40,7 +40,8 @@ struct PipelineHost {
 // Runs on the UI thread; the solver runs on the launcher's worker thread.
 class ComputationPipeline {
  public:
-  ComputationPipeline(CVORN_WINDoc& doc, ToolModeRequests& tools, PipelineHost services);
+  // The pipeline changes the document through `door` (its view as origin).
+  ComputationPipeline(DocumentDoor door, ToolModeRequests& tools, PipelineHost services);
   ~ComputationPipeline();
   ComputationPipeline(const ComputationPipeline&) = delete;
   ComputationPipeline& operator=(const ComputationPipeline&) = delete;
@@ -70,7 +71,8 @@ class ComputationPipeline {
   void Launch(std::unique_ptr<OwnedCalData> block, platform::ComputationLock lock);
   void Tell(const std::string& text, const std::string& caption) const;
 
-  CVORN_WINDoc& m_doc;
+  DocumentDoor m_door;
+  const CVORN_WINDoc& m_doc;
   ToolModeRequests& m_tools;
   PipelineHost m_services;
   std::unique_ptr<CCalThreads> m_pCalThreads;

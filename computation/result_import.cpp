@@ -118,8 +118,9 @@ void index_values(CVORN_WINDoc& doc) {
 
 }  // namespace
 
-int import_result_file(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt, const DocumentView* origin) {
+int import_result_file(const DocumentDoor& door, double angle, platform::Prompt& prompt) {
   using namespace pipeline_text;
+  const CVORN_WINDoc& doc = door.document();
   const std::string path = doc.GetPathName();
   const platform::DataPath data = platform::split_data_path(path);
   switch (platform::read_result_status(data)) {
@@ -159,7 +160,7 @@ int import_result_file(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt
   }
 
   // The origin view repaints itself after the import.
-  DocumentCommit edit(doc, origin);
+  DocumentCommit edit(door);
   edit.drawn_on_origin();
   edit.results();
   store_values(edit.doc(), counts, *file);
@@ -171,7 +172,7 @@ int import_result_file(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt
   // modified mark that the commit sets, unless it fails.
   edit.apply();
   prompt.tell(kImportDone, kImportCaption, platform::Icon::Information);
-  if (!doc.OnSaveDocument(path)) return kImported;
+  if (!door.save(path)) return kImported;
   if (!platform::write_results_imported(data)) prompt.tell(kStatusNotWritten, kStatusCaption);
   return kImported;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/document_view.h"
+#include "model/document_door.h"
 
 class CVORN_WINDoc;
 namespace platform {
@@ -20,6 +20,5 @@ inline constexpr int kImportedBefore = -3;
 // file whose rows do not match its count line and the case file is refused
 // with a message and stays pending. Nothing here ends the program. The
 // values go in through one commit that tells every view of the document
-// but `origin`, which repaints itself.
-int import_result_file(CVORN_WINDoc& doc, double angle, platform::Prompt& prompt,
-                       const DocumentView* origin = kNoView);
+// but the door's view, which repaints itself.
+int import_result_file(const DocumentDoor& door, double angle, platform::Prompt& prompt);

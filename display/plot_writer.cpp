@@ -34,7 +34,7 @@ void tell(platform::Prompt* prompt, const std::string& text) {
 }
 
 // PltMakeFile without its guard against a failed allocation.
-int write_and_read_back(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplayList& list,
+int write_and_read_back(const DocumentDoor& door, const PlotTarget& target, PlotDisplayList& list,
                      PlotReplay& replay);
 
 }  // namespace
@@ -45,9 +45,12 @@ namespace {
 // through a commit that tells every view (the screen's frame mark draws the
 // legend box at the count) and, as a print is no edit, leaves the modified
 // mark as it was. Nothing happens when both hold their values already.
-void keep_plot_fields(CVORN_WINDoc& doc, int legend_count, const std::string& file_name) {
+void keep_plot_fields(const DocumentDoor& door, int legend_count, const std::string& file_name) {
+  const CVORN_WINDoc& doc = door.document();
   if (doc.m_Inf.m_nLegendCount == legend_count && doc.m_Inf.m_strFileName == file_name) return;
-  DocumentCommit edit(doc, kNoView);
+  // Every view repaints, the printing one too: its frame mark draws the
+  // legend box at the count kept.
+  DocumentCommit edit(door.for_origin(kNoView));
   edit.leave_unmodified();
   edit.doc().m_Inf.m_nLegendCount = legend_count;
   edit.doc().m_Inf.m_strFileName = file_name;
@@ -76,7 +79,8 @@ std::vector<int> plot_legend(const CVORN_WINDoc& doc) {
   return legend;
 }
 
-int plt_build_file(CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& fp, std::string& why) {
+int plt_build_file(const DocumentDoor& door, const std::string& appVersion, PlotFile& fp, std::string& why) {
+  const CVORN_WINDoc& doc = door.document();
   const CVorn_Inf& inf = doc.m_Inf;
   if (inf.m_nFrameWidth < 1 || inf.m_nFrameHeight < 1) {
     why = "図枠の幅または高さが1mm未満のため、作図データを作成できません。";
@@ -86,11 +90,11 @@ int plt_build_file(CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& f
   const int count = static_cast<int>(legend.size());
   const bool legendDrawn = count > 0 && inf.m_nDrawReflect == 1;
   if (legendDrawn && (inf.m_nFrameWidth < 60 || inf.m_nFrameHeight < 5 * count + 10)) {
-    keep_plot_fields(doc, count, inf.m_strFileName);
+    keep_plot_fields(door, count, inf.m_strFileName);
     why = "反射率の凡例が図枠に収まらないため、作図データを作成できません。";
     return -1;
   }
-  keep_plot_fields(doc, count, data_file_name(doc));
+  keep_plot_fields(door, count, data_file_name(doc));
 
   CPlotSections plot(doc, appVersion, fp);
   const WorldWindow& w = plot.Window();
@@ -119,10 +123,10 @@ int plt_build_file(CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& f
   return 0;
 }
 
-int PltMakeFile(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplayList& list,
+int PltMakeFile(const DocumentDoor& door, const PlotTarget& target, PlotDisplayList& list,
                 PlotReplay& replay) {
   try {
-    return write_and_read_back(doc, target, list, replay);
+    return write_and_read_back(door, target, list, replay);
   } catch (const std::bad_alloc&) {
     list.DeleteMyDocument();
     tell(target.prompt, "メモリが不足しているため、作図データを作成できません。");
@@ -132,11 +136,12 @@ int PltMakeFile(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplayList& li
 
 namespace {
 
-int write_and_read_back(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplayList& list,
+int write_and_read_back(const DocumentDoor& door, const PlotTarget& target, PlotDisplayList& list,
                      PlotReplay& replay) {
   PlotFile fp;
   std::string why;
-  if (plt_build_file(doc, target.appVersion, fp, why) != 0) {
+  const CVORN_WINDoc& doc = door.document();
+  if (plt_build_file(door, target.appVersion, fp, why) != 0) {
     tell(target.prompt, why);
     return -1;
   }

@@ -9,6 +9,7 @@
 
 #include "display/plot_writer_geometry.h"
 #include "display/plot_writer_records.h"
+#include "model/document_door.h"
 
 class CVORN_WINDoc;
 class PlotDisplayList;
@@ -34,14 +35,14 @@ std::vector<int> plot_legend(const CVORN_WINDoc& doc);
 // settings' legend count and file name as the writer does, through a commit
 // that leaves the modified mark as it was. 0, or -1 with
 // the reason in `why` (UTF-8) when the frame or the legend does not fit.
-int plt_build_file(CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& fp, std::string& why);
+int plt_build_file(const DocumentDoor& door, const std::string& appVersion, PlotFile& fp, std::string& why);
 
 // Writes "pdata.plt" into the start folder (atomically), gives the replay
 // state the margins as offsets and the colour-map switch and contour colour
 // of the settings, resets its clipping and reads the file back into `list`.
 // 0 done; -1, with a message box saying why, when the frame or the legend
 // does not fit, the file cannot be written or it cannot be read back.
-int PltMakeFile(CVORN_WINDoc& doc, const PlotTarget& target, PlotDisplayList& list,
+int PltMakeFile(const DocumentDoor& door, const PlotTarget& target, PlotDisplayList& list,
                 PlotReplay& replay);
 
 // The section writers: each draws one part of the drawing into the file.

@@ -25,8 +25,6 @@ void select_all(Selection& selection, const std::vector<int>& numbers) {
   for (const int n : numbers) selection.add(n);
 }
 
-CContGroup& current_contours(CVORN_WINDoc& doc) { return doc.m_ContGroup[doc.m_Inf.m_nKind == 0 ? 0 : 1]; }
-
 }  // namespace
 
 AreaDeletionTool::AreaDeletionTool(ToolMachine& machine)
@@ -68,7 +66,7 @@ ToolAnswer AreaDeletionTool::right_down(const platform::ViewEvent&) {
 }
 
 bool AreaDeletionTool::mark_inside(const CPolyLine& ring) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
   switch (t.m_nToolMode) {
     case kModeLineAreaDelete:
@@ -78,34 +76,51 @@ bool AreaDeletionTool::mark_inside(const CPolyLine& ring) {
       select_all(t.m_nSelTen, free_points_inside(doc, ring));
       return !t.m_nSelTen.empty();
     case kModeContourAreaDelete:
-      return current_contours(doc).AreaDelSetSw(doc.m_CalArea.GetPoint(), doc.m_Inf.m_dScreenAngle, &ring) != 0;
     case kModeDigitalMapAreaDelete:
-      return doc.m_DigitalMap.AreaDelSetSw(doc.m_CalArea.GetPoint(), doc.m_Inf.m_dScreenAngle, &ring) != 0;
+      return mark_results(t.m_nToolMode, &ring);
     default:
       return false;
   }
 }
 
-void AreaDeletionTool::unmark() {
-  CVORN_WINDoc& doc = host_.document();
-  switch (host_.tools().m_nToolMode) {
-    case kModeContourAreaDelete:
-      current_contours(doc).AreaDelCanSw();
-      break;
-    case kModeDigitalMapAreaDelete:
-      doc.m_DigitalMap.AreaDelCanSw();
-      break;
-    default:
-      drop_selections();
-      break;
+bool AreaDeletionTool::mark_results(int mode, const CPolyLine* ring) {
+  // The deletion marks live on the contour points and the digital values:
+  // set and cleared in a commit of their own, which every view is told of
+  // and which leaves the document's modified mark as it was.
+  DocumentCommit marks(host_.door());
+  marks.leave_unmodified();
+  CVORN_WINDoc& doc = marks.doc();
+  const CPointD origin = doc.m_CalArea.GetPoint();
+  const double angle = doc.m_Inf.m_dScreenAngle;
+  int marked = 0;
+  if (mode == kModeContourAreaDelete) {
+    CContGroup& contours = marks.contours(doc.m_Inf.m_nKind);
+    if (ring)
+      marked = contours.AreaDelSetSw(origin, angle, ring);
+    else
+      contours.AreaDelCanSw();
+  } else if (ring) {
+    marked = marks.digital_map().AreaDelSetSw(origin, angle, ring);
+  } else {
+    marks.digital_map().AreaDelCanSw();
   }
+  marks.apply();
+  return marked != 0;
+}
+
+void AreaDeletionTool::unmark() {
+  const int mode = host_.tools().m_nToolMode;
+  if (mode == kModeContourAreaDelete || mode == kModeDigitalMapAreaDelete)
+    mark_results(mode, nullptr);
+  else
+    drop_selections();
 }
 
 void AreaDeletionTool::delete_marked() {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
   const int mode = t.m_nToolMode;
-  DocumentCommit edit(doc, &host_);
+  DocumentCommit edit(host_.door());
   if (mode == kModeContourAreaDelete || mode == kModeDigitalMapAreaDelete) {
     if (mode == kModeContourAreaDelete) edit.contours(doc.m_Inf.m_nKind).AreaDelData();
     if (mode == kModeDigitalMapAreaDelete) edit.digital_map().AreaDelData();
@@ -113,10 +128,10 @@ void AreaDeletionTool::delete_marked() {
     edit.apply();
     return;
   }
-  if (mode == kModeLineAreaDelete) delete_lines(doc, t.m_nSelSen.numbers());
+  if (mode == kModeLineAreaDelete) delete_lines(edit.doc(), t.m_nSelSen.numbers());
   // A point that a line ends at now stays (a line may have come since the
   // adjacency was built).
-  if (mode == kModePointAreaDelete) delete_free_points(doc, t.m_nSelTen.numbers());
+  if (mode == kModePointAreaDelete) delete_free_points(edit.doc(), t.m_nSelTen.numbers());
   drop_selections();
   entry_.drop();
   edit.apply();

@@ -51,7 +51,7 @@ void AreaTool::drag_ended(const platform::ViewEvent& up, std::optional<platform:
 }
 
 void AreaTool::set_area(const platform::Rect& client, platform::Point scroll) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   const double p = pitch_pixels();
   const double nx = p > 0.0 ? node_count(client.width(), p) : 0;
   const double ny = p > 0.0 ? node_count(client.height(), p) : 0;
@@ -64,10 +64,11 @@ void AreaTool::set_area(const platform::Rect& client, platform::Point scroll) {
   if (!discard_agreed(doc, running, prompt, kAreaDiscardsResultsText)) return;
   double x = client.left + scroll.x, y = client.bottom + scroll.y;
   host_.screen().Cnv_G_to_K(x, y);
-  DocumentCommit edit(doc, &host_);
-  doc.m_CalArea.SetPoint(ymarume(x, 3), ymarume(y, 3));
-  doc.m_CalArea.SetMeshCountX(static_cast<int>(nx));
-  doc.m_CalArea.SetMeshCountY(static_cast<int>(ny));
+  DocumentCommit edit(host_.door());
+  CCalArea& area = edit.doc().m_CalArea;
+  area.SetPoint(ymarume(x, 3), ymarume(y, 3));
+  area.SetMeshCountX(static_cast<int>(nx));
+  area.SetMeshCountY(static_cast<int>(ny));
   edit.discard_results();
   edit.apply();
 }

@@ -12,7 +12,7 @@
 
 AskedPoint ask_to_add_point(ToolHost& host, std::optional<CPointD>& shown, const CPointD& at, const char* text,
                             const char* caption) {
-  CVORN_WINDoc& doc = host.document();
+  const CVORN_WINDoc& doc = host.document();
   if (!std::isfinite(at.x) || !std::isfinite(at.y)) return AskedPoint::Refused;
   if (doc.m_Sokuten.ChkSokuten(at.x, at.y) >= 0) return AskedPoint::Again;
   HeldRecords held;
@@ -26,8 +26,8 @@ AskedPoint ask_to_add_point(ToolHost& host, std::optional<CPointD>& shown, const
     return AskedPoint::Again;
   }
   if (held.drop_changed(host.tools(), doc)) return AskedPoint::Refused;
-  DocumentCommit edit(doc, &host);
-  const PointAdded added = add_point_apart(doc, at);
+  DocumentCommit edit(host.door());
+  const PointAdded added = add_point_apart(edit.doc(), at);
   if (added.outcome == PointAdded::Outcome::PointThere) {
     host.redraw();
     return AskedPoint::Again;

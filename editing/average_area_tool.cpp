@@ -45,8 +45,8 @@ ToolAnswer AverageAreaTool::right_down(const platform::ViewEvent&) {
 
 void AverageAreaTool::close_area() {
   if (entry_.close() == nullptr) return;
-  CVORN_WINDoc& doc = host_.document();
-  DocumentCommit edit(doc, &host_);
+  const CVORN_WINDoc& doc = host_.document();
+  DocumentCommit edit(host_.door());
   edit.drawn_on_origin();
   const int slot = add_average_area(edit, entry_.take());
   const CPolyLine* outline = doc.m_AveArea.PolygonAt(doc.m_AveArea.GetCount() - 1);
@@ -58,14 +58,14 @@ void AverageAreaTool::close_area() {
 }
 
 void AverageAreaTool::release_area(CPointD world) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   int slot = -1;
   const CPolyLine* outline = doc.m_AveArea.SelAveArea(world.x, world.y, kReleaseReach, slot);
   if (outline == nullptr) return;
   draw_result_layers_now(host_, [outline](ResultLayers& layers, platform::DrawContext& dc) {
     layers.DrawPolyLine(dc, outline, 1, 0, 0);
   });
-  DocumentCommit edit(doc, &host_);
+  DocumentCommit edit(host_.door());
   edit.drawn_on_origin();
   edit.average_areas().DelAveArea(outline);
   draw_result_layers_now(

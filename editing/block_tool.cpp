@@ -38,8 +38,8 @@ ToolAnswer BlockTool::left_down(const platform::ViewEvent& e) {
 
 void BlockTool::recognise_land(CPointD click) {
   using Outcome = LandBlockRecognised::Outcome;
-  DocumentCommit edit(host_.document(), &host_);
-  const LandBlockRecognised made = recognise_land_block(host_.document(), click);
+  DocumentCommit edit(host_.door());
+  const LandBlockRecognised made = recognise_land_block(edit.doc(), click);
   if (made.outcome == Outcome::Terrain || made.outcome == Outcome::Island) {
     edit.apply();
     return;
@@ -65,8 +65,8 @@ void BlockTool::add_candidate(CPointD click, int edited) {
 }
 
 void BlockTool::release(CPointD click, bool water) {
-  DocumentCommit edit(host_.document(), &host_);
-  const BlockReleased released = release_block(host_.document(), click, water ? BlockKind::WaterArea : BlockKind::Land);
+  DocumentCommit edit(host_.door());
+  const BlockReleased released = release_block(edit.doc(), click, water ? BlockKind::WaterArea : BlockKind::Land);
   if (released == BlockReleased::Released) {
     edit.apply();
     return;
@@ -116,7 +116,6 @@ ToolAnswer BlockTool::right_down(const platform::ViewEvent&) {
 
 ToolAnswer BlockTool::confirm_candidates() {
   ToolState& t = host_.tools();
-  CVORN_WINDoc& doc = host_.document();
   double height = t.m_dSuisinDep;
   int order = t.m_nSuisinNo;
   if (!ask_water_values(height, order)) {
@@ -125,8 +124,8 @@ ToolAnswer BlockTool::confirm_candidates() {
     host_.redraw();
     return ToolAnswer::Handled;
   }
-  DocumentCommit edit(doc, &host_);
-  if (!confirm_water_candidates(doc, host_.tools().m_BlockWork, height, order)) return ToolAnswer::Handled;
+  DocumentCommit edit(host_.door());
+  if (!confirm_water_candidates(edit.doc(), host_.tools().m_BlockWork, height, order)) return ToolAnswer::Handled;
   edit.apply();
   t.m_dSuisinDep = height;
   t.m_nSuisinNo = order;
@@ -135,7 +134,7 @@ ToolAnswer BlockTool::confirm_candidates() {
 
 void BlockTool::finish_water_edit() {
   ToolState& t = host_.tools();
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   const CBlockZokusei picked = doc.m_Block.GetZokusei(t.m_nPickBlk);
   double height = picked.GetDep();
   int order = picked.GetNS_no();
@@ -151,8 +150,8 @@ void BlockTool::finish_water_edit() {
     host_.redraw();
     return;
   }
-  DocumentCommit edit(doc, &host_);
-  apply_water_edit(doc, host_.tools().m_BlockWork, block, height, order);
+  DocumentCommit edit(host_.door());
+  apply_water_edit(edit.doc(), host_.tools().m_BlockWork, block, height, order);
   edit.apply();
 }
 

@@ -18,7 +18,7 @@ namespace {
 constexpr char kDeleteRunsText[] = "選択線分を削除します。";
 constexpr char kDeleteRunsCaption[] = "要素削除";
 
-CContGroup& current_group(CVORN_WINDoc& doc) { return doc.m_ContGroup[CContPara::Slot(doc.m_Inf.m_nKind)]; }
+const CContGroup& current_group(const CVORN_WINDoc& doc) { return doc.m_ContGroup[CContPara::Slot(doc.m_Inf.m_nKind)]; }
 
 bool any_vertex_marked(const CContGroup& group) {
   for (int i = 0; i < group.GetmyCount(); ++i)
@@ -44,29 +44,27 @@ ToolAnswer ContourEditTool::right_down(const platform::ViewEvent&) {
 }
 
 void ContourEditTool::insert_contour(CPointD at) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   const std::optional<double> level = contour_level_at(doc, at);
   if (!level) return;
-  DocumentCommit edit(doc, &host_);
+  DocumentCommit edit(host_.door());
   show_or_trace_contour(edit, *level);
   edit.apply();
 }
 
 void ContourEditTool::mark_run(CPointD at) {
-  CVORN_WINDoc& doc = host_.document();
-  CContGroup& group = current_group(doc);
+  const CVORN_WINDoc& doc = host_.document();
   int line = -1, segment = -1;
-  group.CoLineSearch(at.x, at.y, doc.m_ContPara.GetMaxLength(), line, segment);
+  current_group(doc).CoLineSearch(at.x, at.y, doc.m_ContPara.GetMaxLength(), line, segment);
   if (line < 0 || segment < 0) return;
-  group.PolyDelSetSw(line, segment);
+  mark_contours([&](CContGroup& group) { group.PolyDelSetSw(line, segment); });
   draw_result_layers_now(host_, [line](ResultLayers& layers, platform::DrawContext& dc) { layers.DrawContour(dc, line, 1); });
 }
 
 void ContourEditTool::delete_marked_runs() {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   ToolState& tools = host_.tools();
-  CContGroup& group = current_group(doc);
-  if (!any_vertex_marked(group)) {
+  if (!any_vertex_marked(current_group(doc))) {
     tools.m_nPrevMode = 0;
     host_.enter_mode(kModeNone, ModeEntry::Step);
     return;
@@ -76,11 +74,21 @@ void ContourEditTool::delete_marked_runs() {
   tools.m_nPrevMode = 0;
   host_.enter_mode(kModeNone, ModeEntry::Step);
   if (answer != platform::Answer::Yes) {
-    group.AreaDelCanSw();
+    mark_contours([](CContGroup& group) { group.AreaDelCanSw(); });
     host_.redraw();
     return;
   }
-  DocumentCommit edit(doc, &host_);
+  DocumentCommit edit(host_.door());
   edit.contours(CContPara::Slot(doc.m_Inf.m_nKind)).PolyDelData();
   edit.apply();
+}
+
+void ContourEditTool::mark_contours(const std::function<void(CContGroup&)>& mark) {
+  // The deletion marks live on the contour points: set in a commit of
+  // their own, which leaves the document's modified mark as it was.
+  DocumentCommit marks(host_.door());
+  marks.leave_unmodified();
+  marks.drawn_on_origin();
+  mark(marks.contours(CContPara::Slot(marks.doc().m_Inf.m_nKind)));
+  marks.apply();
 }

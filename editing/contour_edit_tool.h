@@ -8,8 +8,12 @@
 // taken into the computation frame and pick within the contours' pick
 // tolerance; a click that finds nothing changes nothing.
 
+#include <functional>
+
 #include "editing/tool_family.h"
 #include "model/point.h"
+
+class CContGroup;
 
 class ContourEditTool final : public ToolFamilyHandler {
  public:
@@ -23,6 +27,8 @@ class ContourEditTool final : public ToolFamilyHandler {
   void insert_contour(CPointD at);
   void mark_run(CPointD at);
   void delete_marked_runs();
+  // Sets or clears deletion marks on the shown contours.
+  void mark_contours(const std::function<void(CContGroup&)>& mark);
 
   ToolHost& host_;
 };

@@ -29,9 +29,8 @@ std::optional<CPointD> csv_point(std::string_view line, int axes) {
 
 }  // namespace
 
-ImportResult import_csv_text(CVORN_WINDoc& doc, std::string_view text, int axes, platform::Prompt& prompt,
-                             const DocumentView* origin) {
-  PlanDraft draft(doc, prompt);
+ImportResult import_csv_text(const DocumentDoor& door, std::string_view text, int axes, platform::Prompt& prompt) {
+  PlanDraft draft(door.document(), prompt);
   for (const std::string& line : platform::split_lines(text)) {
     const std::optional<CPointD> p = csv_point(line, axes);
     if (p) draft.VertexPoint(p->x, p->y, kImportMergeDistance);
@@ -39,16 +38,16 @@ ImportResult import_csv_text(CVORN_WINDoc& doc, std::string_view text, int axes,
   }
   draft.m_Inf.m_nAxis = 0;
   ImportResult result{ImportOutcome::Applied, draft.PointsAdded(), 0, draft.VerticesTaken()};
-  draft.CommitTo(doc, origin);
+  draft.CommitTo(door);
   return result;
 }
 
-ImportResult import_csv_file(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt,
-                           platform::DialogRunner* dialogs, const DocumentView* origin) {
+ImportResult import_csv_file(const DocumentDoor& door, const std::string& path, platform::Prompt& prompt,
+                           platform::DialogRunner* dialogs) {
   const std::optional<std::string> bytes = read_import_file(path, prompt, kCsvCaption);
   if (!bytes) return {ImportOutcome::Refused, 0, 0};
   zahyou_jiku dialog(prompt);
   dialog.Preset(zahyou_jiku::kMathematical);
   if (!platform::run_dialog(dialogs, dialog) || !dialog.HasChoice()) return {ImportOutcome::Cancelled, 0, 0};
-  return import_csv_text(doc, *bytes, dialog.m_nAxes, prompt, origin);
+  return import_csv_text(door, *bytes, dialog.m_nAxes, prompt);
 }

@@ -5,7 +5,7 @@
 
 #include "editing/import_dialog_models.h"
 #include "editing/import_result.h"
-#include "model/document_view.h"
+#include "model/document_door.h"
 #include "platform/dialog_runner.h"
 
 class CVORN_WINDoc;
@@ -21,12 +21,11 @@ class Prompt;
 // numbers (a header, a comment), adds nothing; so does a point closer than
 // 0.1 m to an existing one. Applied whole (document modified, coordinate
 // axes 0 afterwards) or, when the point table would overflow, not at all.
-ImportResult import_csv_text(CVORN_WINDoc& doc, std::string_view text, int axes, platform::Prompt& prompt,
-                             const DocumentView* origin = kNoView);
+ImportResult import_csv_text(const DocumentDoor& door, std::string_view text, int axes, platform::Prompt& prompt);
 
 // The CSV import command after its file dialog: reads `path` ("FILE OPEN
 // ERROR", caption "CSV", when it cannot), asks the axes through `dialogs`
 // (preset to mathematical axes; Cancel ends the command) and imports.
 // When the result is applied, the caller fits the view to the whole plan.
-ImportResult import_csv_file(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt,
-                           platform::DialogRunner* dialogs, const DocumentView* origin = kNoView);
+ImportResult import_csv_file(const DocumentDoor& door, const std::string& path, platform::Prompt& prompt,
+                           platform::DialogRunner* dialogs);

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "editing/digitiser_records.h"
+#include "model/document_door.h"
 #include "model/point.h"
 
 class CVORN_WINDoc;
@@ -20,8 +21,10 @@ class DigitiserReading {
  public:
   enum class Step { Nothing, Changed, ChainEnded, ReadingEnded };
 
-  // `repaint` repaints every view after an applied edit.
-  DigitiserReading(CVORN_WINDoc& doc, std::function<void()> repaint) : doc_(doc), repaint_(std::move(repaint)) {}
+  // The reading's edits go through `door` (a reading is no view's own
+  // change: its door names no view); `repaint` repaints every view after
+  // an applied edit.
+  DigitiserReading(DocumentDoor door, std::function<void()> repaint) : door_(door), repaint_(std::move(repaint)) {}
 
   void set_kind(DigitiserKind kind) { kind_ = kind; }
   DigitiserKind kind() const { return kind_; }
@@ -35,9 +38,9 @@ class DigitiserReading {
  private:
   // The point at `world`: one within the tolerance, or a new one (-1 when
   // the table is full); `added` tells which.
-  int point_at(const CPointD& world, bool& added);
+  int point_at(CVORN_WINDoc& doc, const CPointD& world, bool& added);
 
-  CVORN_WINDoc& doc_;
+  DocumentDoor door_;
   std::function<void()> repaint_;
   DigitiserKind kind_ = DigitiserKind::Points;
   int previous_ = -1;

@@ -6,7 +6,7 @@
 #include "platform/prompt.h"
 
 DigitiserTool::DigitiserTool(ToolHost& host, DigitiserServices services)
-    : host_(host), reading_(host.document(), [&host] { host.redraw(); }), link_(std::move(services)) {}
+    : host_(host), reading_(host.door().for_origin(kNoView), [&host] { host.redraw(); }), link_(std::move(services)) {}
 
 void DigitiserTool::entered(int mode) {
   reading_.set_kind(mode == kModeDigitiserLines ? DigitiserKind::Lines : DigitiserKind::Points);

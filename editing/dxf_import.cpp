@@ -33,11 +33,10 @@ void add_figure(PlanDraft& draft, const DxfFigure& figure, double factor) {
 
 }  // namespace
 
-ImportResult import_dxf_text(CVORN_WINDoc& doc, std::string_view text, int unit, platform::Prompt& prompt,
-                             const DocumentView* origin) {
+ImportResult import_dxf_text(const DocumentDoor& door, std::string_view text, int unit, platform::Prompt& prompt) {
   const double factor = unit == CData_tani::kMetres ? 1.0 : 0.001;
   const std::vector<DxfFigure> figures = read_dxf_figures(text);
-  PlanDraft draft(doc, prompt);
+  PlanDraft draft(door.document(), prompt);
   draft.m_Inf.m_nAxis = 0;
   for (const DxfFigure& figure : figures) {
     add_figure(draft, figure, factor);
@@ -45,16 +44,16 @@ ImportResult import_dxf_text(CVORN_WINDoc& doc, std::string_view text, int unit,
   }
   ImportResult result{ImportOutcome::Applied, draft.PointsAdded(), static_cast<int>(draft.LinesAdded().size()),
                       draft.VerticesTaken()};
-  draft.CommitTo(doc, origin);
+  draft.CommitTo(door);
   return result;
 }
 
-ImportResult import_dxf_file(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt,
-                           platform::DialogRunner* dialogs, const DocumentView* origin) {
+ImportResult import_dxf_file(const DocumentDoor& door, const std::string& path, platform::Prompt& prompt,
+                           platform::DialogRunner* dialogs) {
   const std::optional<std::string> bytes = read_import_file(path, prompt, kDxfCaption);
   if (!bytes) return {ImportOutcome::Refused, 0, 0};
   CData_tani dialog(prompt);
   dialog.Preset(CData_tani::kMillimetres);
   if (!platform::run_dialog(dialogs, dialog) || !dialog.HasChoice()) return {ImportOutcome::Cancelled, 0, 0};
-  return import_dxf_text(doc, *bytes, dialog.m_nUnit, prompt, origin);
+  return import_dxf_text(door, *bytes, dialog.m_nUnit, prompt);
 }

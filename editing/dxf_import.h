@@ -5,7 +5,7 @@
 
 #include "editing/import_dialog_models.h"
 #include "editing/import_result.h"
-#include "model/document_view.h"
+#include "model/document_door.h"
 #include "platform/dialog_runner.h"
 
 class CVORN_WINDoc;
@@ -21,12 +21,11 @@ class Prompt;
 // coordinate is then rounded to 3 decimals. Applied whole, marking the
 // document modified and its coordinate axes 0, or, when a table would
 // overflow (the table's message goes to `prompt`), not at all.
-ImportResult import_dxf_text(CVORN_WINDoc& doc, std::string_view text, int unit, platform::Prompt& prompt,
-                             const DocumentView* origin = kNoView);
+ImportResult import_dxf_text(const DocumentDoor& door, std::string_view text, int unit, platform::Prompt& prompt);
 
 // The DXF import command after its file dialog: reads `path` ("FILE OPEN
 // ERROR", caption "DXF", when it cannot), asks the unit through `dialogs`
 // (preset to millimetres; Cancel ends the command) and imports. When the
 // result is applied, the caller fits the view to the whole plan.
-ImportResult import_dxf_file(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt,
-                           platform::DialogRunner* dialogs, const DocumentView* origin = kNoView);
+ImportResult import_dxf_file(const DocumentDoor& door, const std::string& path, platform::Prompt& prompt,
+                           platform::DialogRunner* dialogs);

@@ -32,24 +32,24 @@ void run_import(const ImportCommandHost& host, const ImportFileDialog& dialog,
 
 }  // namespace
 
-void bind_import_commands(platform::CommandTable& commands, CVORN_WINDoc& doc, platform::Prompt& prompt,
+void bind_import_commands(platform::CommandTable& commands, DocumentDoor door, platform::Prompt& prompt,
                         ImportCommandHost host) {
   const auto shared = std::make_shared<ImportCommandHost>(std::move(host));
-  commands.bind(ID_DXF_OPEN, [shared, &doc, &prompt] {
+  commands.bind(ID_DXF_OPEN, [shared, door, &prompt] {
     run_import(*shared, kDxfFileDialog, prompt, kDxfCaption,
         [&](const std::string& path, const DocumentView* origin) {
-          return import_dxf_file(doc, path, prompt, shared->dialogs, origin);
+          return import_dxf_file(door.for_origin(origin), path, prompt, shared->dialogs);
         });
   });
-  commands.bind(ID_CSV_OPEN, [shared, &doc, &prompt] {
+  commands.bind(ID_CSV_OPEN, [shared, door, &prompt] {
     run_import(*shared, kCsvFileDialog, prompt, kCsvCaption,
         [&](const std::string& path, const DocumentView* origin) {
-          return import_csv_file(doc, path, prompt, shared->dialogs, origin);
+          return import_csv_file(door.for_origin(origin), path, prompt, shared->dialogs);
         });
   });
-  commands.bind(ID_OLDFILE_OPEN, [shared, &doc, &prompt] {
+  commands.bind(ID_OLDFILE_OPEN, [shared, door, &prompt] {
     run_import(*shared, kJknFileDialog, prompt, kJknCaption, [&](const std::string& path, const DocumentView* origin) {
-          return import_jkn_file(doc, path, prompt, origin);
+          return import_jkn_file(door.for_origin(origin), path, prompt);
         });
   });
 }

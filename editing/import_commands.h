@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "model/document_door.h"
 #include "model/document_view.h"
 
 class CVORN_WINDoc;
@@ -32,5 +33,5 @@ struct ImportCommandHost {
 // OnOldfileOpen) on `commands`: file dialog, import into `doc` with its
 // messages on `prompt`, then the fit of the whole plan when the import was
 // applied.
-void bind_import_commands(platform::CommandTable& commands, CVORN_WINDoc& doc, platform::Prompt& prompt,
+void bind_import_commands(platform::CommandTable& commands, DocumentDoor door, platform::Prompt& prompt,
                         ImportCommandHost host);

@@ -41,9 +41,8 @@ ImportResult refused_result() { return {ImportOutcome::Refused, 0, 0}; }
 
 }  // namespace
 
-ImportResult import_jkn_text(CVORN_WINDoc& doc, std::string_view text, platform::Prompt& prompt,
-                             const DocumentView* origin) {
-  PlanDraft draft(doc, prompt);
+ImportResult import_jkn_text(const DocumentDoor& door, std::string_view text, platform::Prompt& prompt) {
+  PlanDraft draft(door.document(), prompt);
   std::vector<JknPolyline> polylines;
   if (!read_jkn(text, polylines, draft.m_Inf, draft.m_CalArea)) {
     prompt.tell(kJknReadErrorText, kJknCaption);
@@ -64,13 +63,12 @@ ImportResult import_jkn_text(CVORN_WINDoc& doc, std::string_view text, platform:
   ImportResult result{ImportOutcome::Applied, draft.PointsAdded(), static_cast<int>(draft.LinesAdded().size()),
                       draft.VerticesTaken(), true};
   // The plan is new: the results go with it.
-  draft.CommitTo(doc, origin, true);
+  draft.CommitTo(door, true);
   return result;
 }
 
-ImportResult import_jkn_file(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt,
-                             const DocumentView* origin) {
+ImportResult import_jkn_file(const DocumentDoor& door, const std::string& path, platform::Prompt& prompt) {
   const std::optional<std::string> bytes = read_import_file(path, prompt, kJknCaption);
   if (!bytes) return refused_result();
-  return import_jkn_text(doc, *bytes, prompt, origin);
+  return import_jkn_text(door, *bytes, prompt);
 }

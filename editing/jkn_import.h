@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "editing/import_result.h"
-#include "model/document_view.h"
+#include "model/document_door.h"
 
 class CVORN_WINDoc;
 
@@ -26,11 +26,9 @@ inline constexpr char kJknReflectionErrorText[] = "REFLECTION COEFFICIENT ERROR"
 // results being discarded. Applied whole (document modified, coordinate
 // axes 0) or, for a damaged file, a coefficient without a line type or a
 // table overflow, not at all (with a message).
-ImportResult import_jkn_text(CVORN_WINDoc& doc, std::string_view text, platform::Prompt& prompt,
-                             const DocumentView* origin = kNoView);
+ImportResult import_jkn_text(const DocumentDoor& door, std::string_view text, platform::Prompt& prompt);
 
 // The old-data command after its file dialog: reads `path` ("FILE OPEN
 // ERROR", caption "JKN", when it cannot) and converts it. When the result
 // is applied, the caller fits the view to the whole plan.
-ImportResult import_jkn_file(CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt,
-                             const DocumentView* origin = kNoView);
+ImportResult import_jkn_file(const DocumentDoor& door, const std::string& path, platform::Prompt& prompt);

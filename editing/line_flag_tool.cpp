@@ -77,7 +77,6 @@ ToolAnswer LineFlagTool::right_down(const platform::ViewEvent&) {
 }
 
 ToolAnswer LineFlagTool::confirm_chains(bool set) {
-  CVORN_WINDoc& doc = host_.document();
   const platform::Answer answer =
       host_.prompt().ask(set ? kDepthSetText : kDepthReleaseText, kAttributeCaption, platform::Buttons::OkCancel);
   if (answer != platform::Answer::Ok) {
@@ -86,8 +85,8 @@ ToolAnswer LineFlagTool::confirm_chains(bool set) {
     host_.redraw();
     return ToolAnswer::Handled;
   }
-  DocumentCommit edit(doc, &host_);
-  apply_depth_chains(doc, host_.tools().m_BlockWork, set ? LineFlagEdit::DepthSet : LineFlagEdit::DepthRelease);
+  DocumentCommit edit(host_.door());
+  apply_depth_chains(edit.doc(), host_.tools().m_BlockWork, set ? LineFlagEdit::DepthSet : LineFlagEdit::DepthRelease);
   edit.apply();
   return ToolAnswer::Handled;
 }
@@ -98,9 +97,8 @@ ToolAnswer LineFlagTool::confirm_closing(bool set) {
       host_.prompt().ask(set ? kClosingSetText : kClosingReleaseText, set ? kAttributeCaption : kReleaseCaption,
                          platform::Buttons::YesNo, platform::Icon::Warning);
   if (answer == platform::Answer::Yes) {
-    CVORN_WINDoc& doc = host_.document();
-    DocumentCommit edit(doc, &host_);
-    apply_closing_lines(doc, t.m_nSelSen.numbers(),
+    DocumentCommit edit(host_.door());
+    apply_closing_lines(edit.doc(), t.m_nSelSen.numbers(),
                       set ? LineFlagEdit::ClosingSet : LineFlagEdit::ClosingRelease);
     edit.apply();
   }

@@ -36,7 +36,7 @@ bool inside(const platform::Rect& r, int x, int y) { return x >= r.left && x <= 
 }  // namespace
 
 std::unique_ptr<DocumentCommit> LineTool::begin_edit() {
-  return std::make_unique<DocumentCommit>(host_.document(), &host_);
+  return std::make_unique<DocumentCommit>(host_.door());
 }
 
 void LineTool::entered(int mode) {
@@ -133,12 +133,12 @@ void LineTool::back_to(int mode) {
 // ---- drawing lines ------------------------------------------------------------
 
 void LineTool::start_line(const CPointD& world, bool add_points) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
   int point = -1;
   if (add_points) {
     const std::unique_ptr<DocumentCommit> edit = begin_edit();
-    const PointAdded found = add_point_at_click(doc, world, doc.m_Inf.m_nMouseTol / host_.screen().GetScale());
+    const PointAdded found = add_point_at_click(edit->doc(), world, doc.m_Inf.m_nMouseTol / host_.screen().GetScale());
     if (found.number < 0) return;
     if (found.added()) {
       edit->apply();
@@ -155,7 +155,7 @@ void LineTool::start_line(const CPointD& world, bool add_points) {
 }
 
 void LineTool::end_line(const CPointD& world, bool add_points) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
   if (!doc.m_Sokuten.InUse(t.m_nPickPt[0])) {
     // The anchor has gone: the line starts again.
@@ -168,7 +168,7 @@ void LineTool::end_line(const CPointD& world, bool add_points) {
   int point = -1;
   bool added = false;
   if (add_points) {
-    const PointAdded found = add_point_at_click(doc, world, doc.m_Inf.m_nMouseTol / host_.screen().GetScale());
+    const PointAdded found = add_point_at_click(edit->doc(), world, doc.m_Inf.m_nMouseTol / host_.screen().GetScale());
     point = found.number;
     added = found.added();
   } else {
@@ -181,7 +181,7 @@ void LineTool::end_line(const CPointD& world, bool add_points) {
     if (added) edit->apply();
     return;
   }
-  const int line = add_line_between(doc, t.m_nPickPt[0], point, drawn_line_attributes());
+  const int line = add_line_between(edit->doc(), t.m_nPickPt[0], point, drawn_line_attributes());
   if (line < 0) return;  // the table said so; the edit is refused whole
   erase_rubber(host_, anchor_pixel());
   edit->apply();
@@ -193,7 +193,7 @@ void LineTool::end_line(const CPointD& world, bool add_points) {
 // ---- deleting lines -----------------------------------------------------------
 
 void LineTool::toggle_deletion(const CPointD& world) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
   const int line = doc.m_Line.SelLine(world.x, world.y);
   if (line < 0 || line_in_block(doc, line)) return;
@@ -204,7 +204,7 @@ void LineTool::toggle_deletion(const CPointD& world) {
 }
 
 void LineTool::select_in_rectangle(const platform::Rect& scrolled) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
   const CLine& lines = doc.m_Line;
   std::vector<int> added;
@@ -229,7 +229,7 @@ bool LineTool::delete_selected() {
     return false;
   ToolState& t = host_.tools();
   const std::unique_ptr<DocumentCommit> edit = begin_edit();
-  delete_lines(host_.document(), t.m_nSelSen.numbers());
+  delete_lines(edit->doc(), t.m_nSelSen.numbers());
   t.m_nSelSen.clear();
   t.m_nPickSen = -1;
   edit->apply();
@@ -239,7 +239,7 @@ bool LineTool::delete_selected() {
 // ---- split and merge ----------------------------------------------------------
 
 void LineTool::pick_line(const CPointD& world, int next_mode) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   const int line = doc.m_Line.SelLine(world.x, world.y);
   if (line < 0 || line_in_block(doc, line)) return;
   ToolState& t = host_.tools();
@@ -269,7 +269,7 @@ void LineTool::merge_with(const CPointD& world) {
 
 void LineTool::edit_picked_line(LineEditOutcome (*edit_line)(CVORN_WINDoc&, int, int), int with, int first_mode) {
   const std::unique_ptr<DocumentCommit> edit = begin_edit();
-  const LineEditOutcome outcome = edit_line(host_.document(), host_.tools().m_nPickSen, with);
+  const LineEditOutcome outcome = edit_line(edit->doc(), host_.tools().m_nPickSen, with);
   // A refused click leaves the tool waiting for another.
   if (outcome == LineEditOutcome::Refused) return;
   if (outcome == LineEditOutcome::Done) edit->apply();
@@ -280,7 +280,7 @@ void LineTool::edit_picked_line(LineEditOutcome (*edit_line)(CVORN_WINDoc&, int,
 // ---- crossing -----------------------------------------------------------------
 
 void LineTool::crossing_with(const CPointD& world) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
   const int line = doc.m_Line.SelLine(world.x, world.y);
   if (line < 0) return;
@@ -317,7 +317,7 @@ void LineTool::crossing_with(const CPointD& world) {
 // ---- end points ---------------------------------------------------------------
 
 void LineTool::pick_end_point(const CPointD& world) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   const int point = doc.m_Sokuten.SelSokuten(world.x, world.y);
   if (point < 0 || !re_endable(doc, point)) return;
   ToolState& t = host_.tools();
@@ -327,12 +327,12 @@ void LineTool::pick_end_point(const CPointD& world) {
 }
 
 void LineTool::re_end_at(const CPointD& world) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
   const int point = doc.m_Sokuten.SelSokuten(world.x, world.y);
   if (point < 0) return;
   const std::unique_ptr<DocumentCommit> edit = begin_edit();
-  if (re_end_lines(doc, t.m_nPickTen, point) != LineEditOutcome::Done) return;
+  if (re_end_lines(edit->doc(), t.m_nPickTen, point) != LineEditOutcome::Done) return;
   t.m_nPickTen = -1;
   host_.enter_mode(kModeReEndFrom, ModeEntry::Step);
   edit->apply();
@@ -349,7 +349,7 @@ int LineTool::nearest_block_line(const CPointD& world) const {
 }
 
 void LineTool::run_line_type_dialog(const std::vector<int>& lines, int type) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   CHansya dialog(host_.prompt());
   dialog.m_nLineType = type >= 0 && type < kLineTypeCount ? type : -1;
   std::copy(std::begin(doc.m_Inf.m_dReflect), std::end(doc.m_Inf.m_dReflect), dialog.m_dHn.begin());
@@ -369,8 +369,8 @@ void LineTool::run_line_type_dialog(const std::vector<int>& lines, int type) {
   } else if (changes && has_results(doc, running)) {
     edit->discard_results();
   }
-  std::copy(dialog.m_dHn.begin(), dialog.m_dHn.end(), std::begin(doc.m_Inf.m_dReflect));
-  if (!keep) set_line_type(doc, lines, dialog.m_nLineType);
+  std::copy(dialog.m_dHn.begin(), dialog.m_dHn.end(), std::begin(edit->doc().m_Inf.m_dReflect));
+  if (!keep) set_line_type(edit->doc(), lines, dialog.m_nLineType);
   edit->apply();
 }
 
@@ -395,7 +395,7 @@ void LineTool::pick_run_start(const CPointD& world) {
 }
 
 void LineTool::type_run(const CPointD& world) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
   const int last = nearest_block_line(world);
   if (last < 0) return;

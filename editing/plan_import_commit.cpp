@@ -61,8 +61,9 @@ void put_changed_slots(const Table& from, Table& to) {
 
 }  // namespace
 
-void PlanDraft::CommitTo(CVORN_WINDoc& doc, const DocumentView* origin, bool discard_results) {
-  DocumentCommit commit(doc, origin);
+void PlanDraft::CommitTo(const DocumentDoor& door, bool discard_results) {
+  DocumentCommit commit(door);
+  CVORN_WINDoc& doc = commit.doc();
   commit.drawn_on_origin();
   if (discard_results) commit.discard_results();
   doc.m_Inf = m_Inf;

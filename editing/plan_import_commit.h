@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/cal_area.h"
-#include "model/document_view.h"
+#include "model/document_door.h"
 #include "model/line.h"
 #include "model/sokuten.h"
 #include "model/vorn_inf.h"
@@ -53,9 +53,9 @@ class PlanDraft {
 
   // Writes what the draft changed into the document as one commit (the
   // slots that differ, the settings and the computation area), the results
-  // discarded with it when `discard_results`. The view `origin` (when one)
+  // discarded with it when `discard_results`. The door's view (when one)
   // repaints itself afterwards.
-  void CommitTo(CVORN_WINDoc& doc, const DocumentView* origin, bool discard_results = false);
+  void CommitTo(const DocumentDoor& door, bool discard_results = false);
 
   CVorn_Inf m_Inf;
   CSokuten m_Sokuten;

@@ -15,16 +15,18 @@ bool is_followed(const CLineZokusei& line, LinesFollowed which) {
   return false;
 }
 
-void rebuild_point_adjacency(CVORN_WINDoc& doc, LinesFollowed which) {
-  CSokuten& points = doc.m_Sokuten;
-  for (int p = 0; p < points.GetMaxCount(); ++p) points.ClearAdjacency(p);
-  const CLine& lines = doc.m_Line;
+void rebuild_point_adjacency(PointAdjacency adjacency, const CLine& lines, LinesFollowed which) {
+  for (int p = 0; p < adjacency.point_count(); ++p) adjacency.clear(p);
   for (int l = 0; l < lines.GetMaxCount(); ++l) {
     if (!lines.InUse(l)) continue;
     const CLineZokusei line = lines.GetZokusei(l);
     if (!is_followed(line, which)) continue;
-    for (int end : {line.GetPnoSt(), line.GetPnoEd()}) points.AddAdjacentLine(end, l);
+    for (int end : {line.GetPnoSt(), line.GetPnoEd()}) adjacency.add(end, l);
   }
+}
+
+void rebuild_point_adjacency(CVORN_WINDoc& doc, LinesFollowed which) {
+  rebuild_point_adjacency(PointAdjacency(doc.m_Sokuten), doc.m_Line, which);
 }
 
 std::vector<bool> points_ending_lines(const CVORN_WINDoc& doc) {

@@ -7,6 +7,9 @@
 
 #include <vector>
 
+#include "model/sokuten.h"
+
+class CLine;
 class CLineZokusei;
 class CVORN_WINDoc;
 
@@ -26,6 +29,7 @@ bool is_followed(const CLineZokusei& line, LinesFollowed which);
 // kinds, in slot order, to the lists of its start and end point. A point
 // where more lines meet than its list holds keeps a full list, so it still
 // counts as a branching point.
+void rebuild_point_adjacency(PointAdjacency adjacency, const CLine& lines, LinesFollowed which);
 void rebuild_point_adjacency(CVORN_WINDoc& doc, LinesFollowed which);
 
 // For every point number: whether a used line of the line table starts or

@@ -43,7 +43,7 @@ void drop_picks(ToolState& t) {
 
 PointTools::PointTools(ToolHost& host, platform::DialogRunner* dialogs) : host_(host), dialogs_(dialogs) {}
 
-DocumentCommit PointTools::Edit() { return DocumentCommit(host_.document(), &host_); }
+DocumentCommit PointTools::Edit() { return DocumentCommit(host_.door()); }
 
 void PointTools::OnTenZahyou() {
   host_.enter_mode(kModeNone);
@@ -132,17 +132,17 @@ void PointTools::show_reference_line() {
 }
 
 void PointTools::add_at_click(const CPointD& world) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   const double tolerance = doc.m_Inf.m_nMouseTol / host_.screen().GetScale();
   DocumentCommit edit = Edit();
-  const PointAdded added = add_point_at_click(doc, world, tolerance);
+  const PointAdded added = add_point_at_click(edit.doc(), world, tolerance);
   if (!added.added()) return;
   mark_point(added.number, kMarkRed);
   edit.apply();
 }
 
 void PointTools::edit_coordinates(const CPointD& world) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
   const int point = doc.m_Sokuten.SelSokuten(world.x, world.y);
   if (point < 0) return;
@@ -157,14 +157,14 @@ void PointTools::edit_coordinates(const CPointD& world) {
   // window, a reading): the pick is dropped then, and nothing is written.
   if (platform::run_dialog(dialogs_, dialog) && t.m_nPickTen == point) {
     DocumentCommit edit = Edit();
-    if (edit_point_coordinates(doc, point, {dialog.m_dX, dialog.m_dY})) edit.apply();
+    if (edit_point_coordinates(edit.doc(), point, {dialog.m_dX, dialog.m_dY})) edit.apply();
   }
   t.m_nPickTen = -1;
   host_.redraw();
 }
 
 void PointTools::toggle_deletion(const CPointD& world) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
   const int point = doc.m_Sokuten.SelSokuten(world.x, world.y);
   if (point < 0 || doc.m_Sokuten.GetZokusei(point).GetLineCnt() > 0) return;
@@ -200,7 +200,7 @@ bool PointTools::delete_selected() {
     return false;
   ToolState& t = host_.tools();
   DocumentCommit edit = Edit();
-  delete_free_points(host_.document(), t.m_nSelTen.numbers());
+  delete_free_points(edit.doc(), t.m_nSelTen.numbers());
   t.m_nSelTen.clear();
   t.m_nPickTen = -1;
   edit.apply();
@@ -208,7 +208,7 @@ bool PointTools::delete_selected() {
 }
 
 void PointTools::pick_reference_line(const CPointD& world) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   const int line = doc.m_Line.SelLine(world.x, world.y);
   if (line < 0) return;
   const LineBase base = point_end_nearer(doc, line, world);
@@ -245,7 +245,7 @@ std::vector<SavedPoint> PointTools::moved_positions(const std::vector<SavedPoint
 }
 
 void PointTools::move_selected() {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
   const std::vector<SavedPoint> saved = save_point_positions(doc, t.m_nSelTen.numbers());
   const std::optional<double> theta = direction_between(doc, t.m_nPickPt[1], t.m_nPickPt[0]);
@@ -265,7 +265,7 @@ void PointTools::move_selected() {
     if (yes) {
       if (!held.drop_changed(t, doc)) {
         DocumentCommit edit = Edit();
-        move_points_along(doc, saved, dialog.m_dDistance, *theta);
+        move_points_along(edit.doc(), saved, dialog.m_dDistance, *theta);
         edit.apply();
       }
       break;
@@ -281,7 +281,7 @@ void PointTools::move_selected() {
 }
 
 void PointTools::construct_from_line(const CPointD& world, bool by_angle) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
   const int line = doc.m_Line.SelLine(world.x, world.y);
   if (line < 0) return;
@@ -331,7 +331,7 @@ void PointTools::pick_base_line(const CPointD& world) {
 }
 
 void PointTools::drop_foot(const CPointD& world) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
   const int point = doc.m_Sokuten.SelSokuten(world.x, world.y);
   if (point < 0) return;

@@ -53,7 +53,7 @@ void ResultMarkTool::draw_incident(int mark, bool erase) {
 }
 
 void ResultMarkTool::move_frame(CPointD to) {
-  DocumentCommit edit(host_.document(), &host_);
+  DocumentCommit edit(host_.door());
   edit.drawn_on_origin();
   draw([](ResultLayers& layers, platform::DrawContext& dc) { layers.ZWakuDisp(dc, 1); });
   edit.doc().m_Inf.m_dFrameCenterX = to.x;
@@ -63,7 +63,7 @@ void ResultMarkTool::move_frame(CPointD to) {
 }
 
 void ResultMarkTool::place_north(CPointD at) {
-  DocumentCommit edit(host_.document(), &host_);
+  DocumentCommit edit(host_.door());
   edit.drawn_on_origin();
   draw([](ResultLayers& layers, platform::DrawContext& dc) { layers.JihokuDisp(dc, 1, 0); });
   edit.doc().m_Inf.m_ptNorth = at;
@@ -73,7 +73,7 @@ void ResultMarkTool::place_north(CPointD at) {
 }
 
 void ResultMarkTool::OnJihokuSyoukyo() {
-  DocumentCommit edit(host_.document(), &host_);
+  DocumentCommit edit(host_.door());
   edit.drawn_on_origin();
   draw([](ResultLayers& layers, platform::DrawContext& dc) { layers.JihokuDisp(dc, 1, 0); });
   edit.doc().m_Inf.m_ptNorth = CPointD(kNorthNotPlaced, kNorthNotPlaced);
@@ -83,7 +83,7 @@ void ResultMarkTool::OnJihokuSyoukyo() {
 }
 
 void ResultMarkTool::add_incident(CPointD at) {
-  DocumentCommit edit(host_.document(), &host_);
+  DocumentCommit edit(host_.door());
   edit.drawn_on_origin();
   if (!add_incident_mark(edit.doc().m_Inf, at)) {
     edit.refuse();
@@ -95,7 +95,7 @@ void ResultMarkTool::add_incident(CPointD at) {
 }
 
 void ResultMarkTool::move_incident(CPointD at) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
   if (t.m_nPickNyusya < 0) {
     const int nearest = doc.SelNyusya(at.x, at.y);
@@ -107,7 +107,7 @@ void ResultMarkTool::move_incident(CPointD at) {
     return;
   }
   const int mark = t.m_nPickNyusya;
-  DocumentCommit edit(doc, &host_);
+  DocumentCommit edit(host_.door());
   edit.drawn_on_origin();
   draw_incident(mark, true);
   edit.doc().m_Inf.m_ptIncident[mark] = at;
@@ -119,7 +119,7 @@ void ResultMarkTool::move_incident(CPointD at) {
 void ResultMarkTool::delete_incident(CPointD at) {
   const int nearest = host_.document().SelNyusya(at.x, at.y);
   if (nearest < 0) return;
-  DocumentCommit edit(host_.document(), &host_);
+  DocumentCommit edit(host_.door());
   edit.drawn_on_origin();
   draw_incident(nearest, true);
   delete_incident_mark(edit.doc().m_Inf, nearest);

@@ -38,11 +38,11 @@ ToolAnswer ResultPickTool::right_down(const platform::ViewEvent&) {
 }
 
 void ResultPickTool::pick_base_point(CPointD at) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   const int value = doc.m_DigitalMap.SelDigitalMap(at.x, at.y, doc.m_ContPara.GetMaxLength());
   if (value < 0) return;
   host_.tools().m_nPickMesh = value;
-  DocumentCommit edit(doc, &host_);
+  DocumentCommit edit(host_.door());
   CDigitalMap& map = edit.digital_map();
   map.SetKijyunP(map.GetValue(value).GetPoint());
   SetDigitalMap(map, doc.m_CalArea);
@@ -50,11 +50,11 @@ void ResultPickTool::pick_base_point(CPointD at) {
 }
 
 void ResultPickTool::toggle_value(CPointD at) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   const int value = doc.m_DigitalMap.SelDigitalMap(at.x, at.y, doc.m_ContPara.GetMaxLength());
   if (value < 0) return;
   const bool hidden = doc.m_DigitalMap.GetDrawFlag(value) == 0;
-  DocumentCommit edit(doc, &host_);
+  DocumentCommit edit(host_.door());
   edit.drawn_on_origin();
   edit.digital_map().SetDrawFlag(value, hidden ? 1 : 0);
   draw([value, hidden](ResultLayers& layers, platform::DrawContext& dc) {
@@ -68,12 +68,12 @@ void ResultPickTool::toggle_value(CPointD at) {
 }
 
 void ResultPickTool::toggle_label(CPointD at) {
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   const int slot = doc.m_Inf.m_nKind == 0 ? 0 : 1;
   int line = -1, segment = -1;
   doc.m_ContGroup[slot].CoLineSearch(at.x, at.y, doc.m_ContPara.GetMaxLength(), line, segment);
   if (line < 0 || segment < 0) return;
-  DocumentCommit edit(doc, &host_);
+  DocumentCommit edit(host_.door());
   edit.drawn_on_origin();
   CContGroup& group = edit.contours(slot);
   CContPoint start = group.PGetContPoint(line, segment);

@@ -41,7 +41,7 @@ void RotationTool::pick_pivot(const platform::ViewEvent& e) {
 
 void RotationTool::turn_towards(const platform::ViewEvent& e) {
   ToolState& t = host_.tools();
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   const CPointD pivot = doc.m_Sokuten.GetZokusei(t.m_nPickPt[0]).GetPoint();
   const std::optional<ScreenTurn> turn =
       turn_for_click(host_.screen(), pivot, {static_cast<double>(e.scrolled.x), static_cast<double>(e.scrolled.y)});
@@ -55,8 +55,8 @@ void RotationTool::turn_towards(const platform::ViewEvent& e) {
     host_.redraw();
     return;
   }
-  DocumentCommit edit(doc, &host_);
+  DocumentCommit edit(host_.door());
   if (has_results(doc, running)) edit.discard_results();
-  apply_screen_turn(doc, host_.screen(), *turn);
+  apply_screen_turn(edit.doc(), host_.screen(), *turn);
   edit.apply();
 }

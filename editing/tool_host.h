@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "model/document_door.h"
 #include "model/document_view.h"
 #include "platform/draw_context.h"
 
@@ -27,7 +28,10 @@ enum class ModeEntry { Command, Step };
 class ToolHost : public DocumentView {
  public:
   virtual ~ToolHost() = default;
-  virtual CVORN_WINDoc& document() = 0;
+  // The document as the tools see it; they change it only through a
+  // commit opened on the door.
+  virtual const CVORN_WINDoc& document() = 0;
+  virtual DocumentDoor door() = 0;
   virtual ToolState& tools() = 0;
   virtual CGamen& screen() = 0;
   virtual platform::Prompt& prompt() = 0;

@@ -177,8 +177,8 @@ void ToolMachine::clear_on_entering(const ToolModeRow& row) {
     t.m_dRubberX = t.m_dRubberY = kDigitiserRubberReset;
     t.m_nTabPrevTen = -1;
   }
-  CVORN_WINDoc& doc = host_.document();
-  if (const std::optional<LinesFollowed> lines = followed(row.adjacency)) rebuild_point_adjacency(doc, *lines);
+  if (const std::optional<LinesFollowed> lines = followed(row.adjacency))
+    rebuild_point_adjacency(host_.door().point_adjacency(), host_.document().m_Line, *lines);
   if ((c & kClearCandidateBlocks) && t.m_BlockWork.GetCount() > 0) {
     t.m_BlockWork.Clear();
     host_.redraw();
@@ -315,7 +315,7 @@ void ToolMachine::track_polygon_band(const CPolyLine& polygon, CPointD& cursor, 
 
 void ToolMachine::paint(platform::DrawContext& dc) {
   const ToolState& t = state();
-  CVORN_WINDoc& doc = host_.document();
+  const CVORN_WINDoc& doc = host_.document();
   const CGamen& screen = host_.screen();
   // Picked and selected points.
   if (t.m_nPickTen != -1) point_mark(dc, screen, doc.m_Sokuten, t.m_nPickTen, kMarkYellow);

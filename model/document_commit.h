@@ -34,6 +34,7 @@
 
 #include "model/block.h"
 #include "model/cal_area.h"
+#include "model/document_door.h"
 #include "model/document_view.h"
 #include "model/line.h"
 #include "model/result_before.h"
@@ -47,10 +48,13 @@ class DocumentCommit final : SlotJournal<CSokutenZokusei>, SlotJournal<CLineZoku
   // `origin`: the view whose tool or command makes the change, kNoView for
   // none.
   DocumentCommit(CVORN_WINDoc& doc, const DocumentView* origin);
+  // A commit of the door's view.
+  explicit DocumentCommit(const DocumentDoor& door) : DocumentCommit(*door.doc_, door.origin_) {}
   ~DocumentCommit() override;
   DocumentCommit(const DocumentCommit&) = delete;
   DocumentCommit& operator=(const DocumentCommit&) = delete;
 
+  // The document to write while the commit is open.
   CVORN_WINDoc& doc() { return doc_; }
   // True while neither applied nor refused.
   bool open() const { return open_; }

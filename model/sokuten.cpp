@@ -44,7 +44,7 @@ bool CSokutenZokusei::SetLineNo(int line) {
   return true;
 }
 
-CSokuten::CSokuten() : m_pMax(-999999.999, -999999.999), m_pMin(999999.999, 999999.999) {}
+CSokuten::CSokuten() = default;
 
 bool CSokuten::ClearAdjacency(int point) { return InRange(point) && WorkingSlot(point).RsetLineCnt(); }
 

@@ -61,15 +61,20 @@ class CSokuten : public SlotTable<CSokutenZokusei> {
   // The nearest point when strictly closer than 0.1 m, else -1.
   int ChkSokuten(double x, double y) const;
 
-  CPointD Get_pMax() const { return m_pMax; }
-  CPointD Get_pMin() const { return m_pMin; }
-  void Set_pMax(const CPointD& p) { m_pMax = p; }
-  void Set_pMin(const CPointD& p) { m_pMin = p; }
-
  private:
   // The nearest point in use and its distance; -1 when none.
   int Nearest(double x, double y, double& distance) const;
+};
 
-  CPointD m_pMax;
-  CPointD m_pMin;
+// The lines ending at each point of a point table, alone: the working data
+// a tool rebuilds while it sees the document `const` (model/document_door.h).
+class PointAdjacency {
+ public:
+  explicit PointAdjacency(CSokuten& points) : points_(points) {}
+  int point_count() const { return points_.GetMaxCount(); }
+  bool clear(int point) { return points_.ClearAdjacency(point); }
+  bool add(int point, int line) { return points_.AddAdjacentLine(point, line); }
+
+ private:
+  CSokuten& points_;
 };

@@ -27,7 +27,7 @@ std::string menu_text_without_marks(const char* text) {
 }  // namespace
 
 CVORN_WINView::CVORN_WINView(CVORN_WINDoc& document, platform::Prompt& prompt)
-    : ToolStateRequests(tool_state), document_(document), prompt_(prompt) {
+    : ToolStateRequests(tool_state), attached_to_(document), document_(document), prompt_(prompt) {
   bind_commands();
   set_layer(Layer::WaterAreas, [this](platform::DrawContext& dc, int) { draw_mz_block(dc); });
   set_layer(Layer::Plan, [this](platform::DrawContext& dc, int) {
@@ -39,11 +39,11 @@ CVORN_WINView::CVORN_WINView(CVORN_WINDoc& document, platform::Prompt& prompt)
   });
   set_layer(Layer::Rubber, [this](platform::DrawContext& dc, int) { draw_rabrect(dc); });
   set_layer(Layer::Selections, [this](platform::DrawContext& dc, int) { machine_.paint(dc); });
-  document_.AttachView(this);
+  attached_to_.AttachView(this);
 }
 
 CVORN_WINView::~CVORN_WINView() {
-  document_.DetachView(this);
+  attached_to_.DetachView(this);
 }
 
 void CVORN_WINView::bind_commands() {

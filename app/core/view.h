@@ -47,7 +47,9 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   // Leaves the document's views.
   ~CVORN_WINView() override;
 
-  CVORN_WINDoc* GetDocument() const { return &document_; }
+  // The document as the view's commands see it: they change it only
+  // through a commit opened on door().
+  const CVORN_WINDoc* GetDocument() const { return &document_; }
 
   // The screen transform of this view: its own zoom and scroll, the
   // document's screen angle (taken again whenever a commit is told).
@@ -121,6 +123,12 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   // the whole plan fitted into the window.
   void OnInitialUpdate();
   void OnHjZentai();
+  // The world box the last fit showed (whole plan or drawing frame).
+  struct FittedBox {
+    CPointD low{999999.999, 999999.999};
+    CPointD high{-999999.999, -999999.999};
+  };
+  const FittedBox& fitted() const { return fitted_; }
   // The same fit, for callers outside the view.
   void disp_zentai() { OnHjZentai(); }
   // Fits the drawing frame into the window.
@@ -147,7 +155,8 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   const DocumentView* origin_view() const override { return this; }
 
   // --- what the tools need of the view (their host) ---
-  CVORN_WINDoc& document() override { return document_; }
+  const CVORN_WINDoc& document() override { return document_; }
+  DocumentDoor door() override { return DocumentDoor(attached_to_, this); }
   ToolState& tools() override { return tool_state; }
   CGamen& screen() override { return m_Gamen; }
   platform::Prompt& prompt() override { return prompt_; }
@@ -222,11 +231,15 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   platform::ViewEvent event_at(platform::ViewEvent::Kind kind, int x, int y, platform::MouseButton button) const;
   void paint(Layer layer, platform::DrawContext& dc);
 
-  CVORN_WINDoc& document_;
+  // The document the view is attached to: its door and its list of views
+  // only.
+  CVORN_WINDoc& attached_to_;
+  const CVORN_WINDoc& document_;
   platform::Prompt& prompt_;
   platform::CommandTable commands_;
   std::map<Layer, LayerPainter> layers_;
   platform::ViewWindow* window_ = nullptr;
   long document_changes_ = 0;
+  FittedBox fitted_;
   ToolMachine machine_{*this};
 };

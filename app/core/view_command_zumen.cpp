@@ -60,9 +60,10 @@ void exchange_zumen(Exchange way, CVorn_Inf& inf, CSys_Zumen& dlg) {
 }  // namespace
 
 void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaults, platform::DialogRunner* dialogs) {
-  CVORN_WINDoc& doc = *view.GetDocument();
+  const CVORN_WINDoc& doc = *view.GetDocument();
   CSys_Zumen dlg(prompt, defaults);
-  exchange_zumen(Exchange::ToDialog, doc.m_Inf, dlg);
+  CVorn_Inf shown_inf = doc.m_Inf;
+  exchange_zumen(Exchange::ToDialog, shown_inf, dlg);
   const int shown = truncated_int(-doc.m_Inf.m_dScreenAngle);
   dlg.m_nRotation = shown;
   dlg.Open();
@@ -70,17 +71,18 @@ void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaul
     view.OnHjSaihyouji();
     return;
   }
-  DocumentCommit commit(doc, &view);
+  DocumentCommit commit(view.door());
+  CVORN_WINDoc& written = commit.doc();
   // Only a rotation the user typed turns the screen: the document's, so
   // every window of it turns when told of the commit. A turn moves the
   // computation area with it: with results the user is asked once, and No
   // keeps the rotation as it was while the other values are taken.
   const bool running = view.computation_running();
-  const bool turns = dlg.m_nRotation != shown && turn_allowed(doc, running, prompt);
-  if (turns && has_results(doc, running)) commit.discard_results();
-  exchange_zumen(Exchange::FromDialog, doc.m_Inf, dlg);
-  if (turns) doc.m_Inf.m_dScreenAngle = -dlg.m_nRotation;
-  doc.m_Inf.CalFrameSize();
-  cal_ave(commit.average_areas(), doc);
+  const bool turns = dlg.m_nRotation != shown && turn_allowed(written, running, prompt);
+  if (turns && has_results(written, running)) commit.discard_results();
+  exchange_zumen(Exchange::FromDialog, written.m_Inf, dlg);
+  if (turns) written.m_Inf.m_dScreenAngle = -dlg.m_nRotation;
+  written.m_Inf.CalFrameSize();
+  cal_ave(commit.average_areas(), written);
   commit.apply();
 }

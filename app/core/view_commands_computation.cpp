@@ -18,7 +18,7 @@ ComputationPipeline& ViewComputation::pipeline() {
     PipelineHost services{&prompt_, services_.busyNotice,
                               services_.startFolder ? services_.startFolder() : std::string(), services_.solvers,
                               [&view = view_] { view.OnHjSaihyouji(); }};
-    pipeline_ = std::make_unique<ComputationPipeline>(*view_.GetDocument(), view_, std::move(services));
+    pipeline_ = std::make_unique<ComputationPipeline>(view_.door(), view_, std::move(services));
   }
   return *pipeline_;
 }

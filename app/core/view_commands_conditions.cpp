@@ -68,35 +68,38 @@ bool mesh_changed(const CCalArea& before, const CCalArea& after) {
 }  // namespace
 
 void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, platform::DialogRunner* dialogs) {
-  CVORN_WINDoc& doc = *view.GetDocument();
+  const CVORN_WINDoc& doc = *view.GetDocument();
   CSys_Keisan dlg(prompt);
-  exchange_keisan(Exchange::ToDialog, doc.m_Inf, doc.m_CalArea, dlg);
+  CVorn_Inf shown_inf = doc.m_Inf;
+  CCalArea shown_area = doc.m_CalArea;
+  exchange_keisan(Exchange::ToDialog, shown_inf, shown_area, dlg);
   dlg.Open();
   if (!platform::run_dialog(dialogs, dlg)) {
     view.OnHjSaihyouji();
     return;
   }
-  DocumentCommit commit(doc, &view);
-  const CCalArea before = doc.m_CalArea;
-  const CVorn_Inf conditions = doc.m_Inf;
-  exchange_keisan(Exchange::FromDialog, doc.m_Inf, doc.m_CalArea, dlg);
+  DocumentCommit commit(view.door());
+  CVORN_WINDoc& written = commit.doc();
+  const CCalArea before = written.m_CalArea;
+  const CVorn_Inf conditions = written.m_Inf;
+  exchange_keisan(Exchange::FromDialog, written.m_Inf, written.m_CalArea, dlg);
   const bool running = view.computation_running();
-  if (mesh_changed(before, doc.m_CalArea)) {
+  if (mesh_changed(before, written.m_CalArea)) {
     commit.discard_results();
-  } else if (computation_conditions_differ(conditions, doc.m_Inf) && has_results(doc, running)) {
-    if (discard_agreed(doc, running, prompt, kConditionsDiscardResultsText)) {
+  } else if (computation_conditions_differ(conditions, written.m_Inf) && has_results(written, running)) {
+    if (discard_agreed(written, running, prompt, kConditionsDiscardResultsText)) {
       commit.discard_results();
     } else {
       // The results keep the conditions they were computed with.
-      restore_computation_conditions(doc.m_Inf, conditions);
+      restore_computation_conditions(written.m_Inf, conditions);
     }
   }
-  cal_ave(commit.average_areas(), doc);
+  cal_ave(commit.average_areas(), written);
   commit.apply();
 }
 
 void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, platform::DialogRunner* dialogs) {
-  CVORN_WINDoc& doc = *view.GetDocument();
+  const CVORN_WINDoc& doc = *view.GetDocument();
   CSen_settei dlg(prompt);
   for (int k = 0; k < CSen_settei::kRows; ++k) {
     dlg.m_dHn[k] = doc.m_Inf.m_dReflect[k];
@@ -108,23 +111,24 @@ void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, platform::DialogRun
     view.OnHjSaihyouji();
     return;
   }
-  DocumentCommit commit(doc, &view);
+  DocumentCommit commit(view.door());
+  CVORN_WINDoc& written = commit.doc();
   double coefficients[kLineTypeCount];
   for (int k = 0; k < CSen_settei::kRows; ++k) {
     coefficients[k] = dlg.m_dHn[k];
-    doc.m_Inf.m_nLineStyle[k] = dlg.m_nStyle[k];
+    written.m_Inf.m_nLineStyle[k] = dlg.m_nStyle[k];
   }
-  const LineTypesInUse inUse = line_types_in_use(doc.m_Line);
+  const LineTypesInUse inUse = line_types_in_use(written.m_Line);
   const bool running = view.computation_running();
-  if (coefficients_in_use_differ(doc.m_Inf.m_dReflect, coefficients, inUse) && has_results(doc, running)) {
-    if (discard_agreed(doc, running, prompt, kConditionsDiscardResultsText)) {
+  if (coefficients_in_use_differ(written.m_Inf.m_dReflect, coefficients, inUse) && has_results(written, running)) {
+    if (discard_agreed(written, running, prompt, kConditionsDiscardResultsText)) {
       commit.discard_results();
     } else {
       // The lines keep the coefficients the results were computed with.
-      restore_coefficients_in_use(coefficients, doc.m_Inf.m_dReflect, inUse);
+      restore_coefficients_in_use(coefficients, written.m_Inf.m_dReflect, inUse);
     }
   }
-  std::copy(std::begin(coefficients), std::end(coefficients), std::begin(doc.m_Inf.m_dReflect));
+  std::copy(std::begin(coefficients), std::end(coefficients), std::begin(written.m_Inf.m_dReflect));
   commit.apply();
 }
 

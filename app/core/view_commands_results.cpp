@@ -65,18 +65,18 @@ void bind_view_result_commands(CVORN_WINView& view, platform::Prompt& prompt,
   view.commands().bind(ID_KONTA_HASSEI, [&view, &prompt, computation, shared, dialogs] {
     const int imported = computation->import_results();
     LazyNoticeProgress notice(prompt, shared->contourNotice);
-    finish(view, OnKontaHassei(*view.GetDocument(), view, imported, prompt, dialogs->runner(), view.m_Gamen,
+    finish(view, OnKontaHassei(view.door(), view, imported, prompt, dialogs->runner(), view.m_Gamen,
                            notice.progress(), shared->waitCursor));
   });
   view.commands().bind(ID_KONTA_KAKUNIN, [&view, &prompt, shared] {
-    finish(view, OnKontaKakunin(*view.GetDocument(), view, shared->dialogs, prompt, [&view] { view.OnHjSaihyouji(); }));
+    finish(view, OnKontaKakunin(view.door(), view, shared->dialogs, prompt, [&view] { view.OnHjSaihyouji(); }));
   });
   view.commands().bind(ID_DGMAP_ZENKINYUM, [&view, &prompt, computation, shared] {
     const int imported = computation->import_results();
-    finish(view, OnDgmapZenkinyum(*view.GetDocument(), view, imported, prompt, shared->dialogs));
+    finish(view, OnDgmapZenkinyum(view.door(), view, imported, prompt, shared->dialogs));
   });
   view.commands().bind(ID_DGMAP_ZENKINYUZ, [&view, &prompt, computation, shared] {
     const int imported = computation->import_results();
-    finish(view, OnDgmapZenkinyuz(*view.GetDocument(), view, imported, prompt, shared->dialogs));
+    finish(view, OnDgmapZenkinyuz(view.door(), view, imported, prompt, shared->dialogs));
   });
 }

@@ -5,6 +5,7 @@
 #include "app/core/view.h"
 #include "editing/digitiser_tool.h"
 #include "model/command_ids.h"
+#include "model/document_commit.h"
 #include "model/vorn_windoc.h"
 #include "platform/dialog_runner.h"
 
@@ -20,7 +21,14 @@ void equip_digitiser(CVORN_WINView& view, DigitiserServices services, platform::
     host.enter_mode(kModeNone);
     CCom_Tab dialog(host.prompt(), services);
     dialog.Open(host.document().m_Tablet);
-    if (platform::run_dialog(dialogs, dialog)) host.document().m_Tablet = dialog.Result();
+    if (platform::run_dialog(dialogs, dialog)) {
+      // The sheet is the document's, for the readings of every window; no
+      // file keeps it, so setting it leaves the modified mark as it was.
+      DocumentCommit edit(host.door());
+      edit.leave_unmodified();
+      edit.doc().m_Tablet = dialog.Result();
+      edit.apply();
+    }
     host.redraw();
   });
   view.commands().bind(ID_TAB_SET, [&host, &profile, dialogs] {

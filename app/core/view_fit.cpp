@@ -15,7 +15,7 @@ void CVORN_WINView::OnInitialUpdate() {
 void CVORN_WINView::OnHjZentai() {
   const double a = m_Gamen.m_dAngle * std::numbers::pi / 180.0;
   const double c = std::cos(a), s = std::sin(a);
-  CSokuten& points = document_.m_Sokuten;
+  const CSokuten& points = document_.m_Sokuten;
   double max_x = -1e14, max_y = -1e14, min_x = 1e14, min_y = 1e14;
   int count = 0;
   auto extend = [&](const CPointD& p) {
@@ -52,11 +52,9 @@ void CVORN_WINView::OnHjZentai() {
   }
   if (count > 0) {
     m_Gamen.SetZxy(centre.x, centre.y);
-    points.Set_pMax(world(max_x, max_y));
-    points.Set_pMin(world(min_x, min_y));
+    fitted_ = {world(min_x, min_y), world(max_x, max_y)};
   } else {
-    points.Set_pMax(CPointD(15000, 15000));
-    points.Set_pMin(CPointD(15000, 15000));
+    fitted_ = {CPointD(15000, 15000), CPointD(15000, 15000)};
     m_Gamen.SetZxy(15000, 15000);
   }
   m_Gamen.SetGxy(kReferenceX, kReferenceY);
@@ -74,8 +72,7 @@ void CVORN_WINView::OnHjKijyun() {
   const CPointD high(inf.m_dFrameCenterX + half_w, inf.m_dFrameCenterY + half_h);
   m_Gamen.CalScale(low, high, CPointD(0, 0), CPointD(m_nClientCX, m_nClientCY), 0);
   m_Gamen.SetZxy(inf.m_dFrameCenterX, inf.m_dFrameCenterY);
-  document_.m_Sokuten.Set_pMax(high);
-  document_.m_Sokuten.Set_pMin(low);
+  fitted_ = {low, high};
   show_reference_at(static_cast<int>(kReferenceX - m_nClientCX * 0.5), static_cast<int>(kReferenceY - m_nClientCY * 0.5));
 }
 

@@ -33,7 +33,7 @@ void bind_view_printing(CVORN_WINView& view, platform::Prompt& prompt,
                             appVersion ? appVersion() : std::string(), &prompt};
     // The writer's commit tells every view when the legend count it keeps
     // changes: the screen's frame mark draws the legend box at that count.
-    return PltMakeFile(*view.GetDocument(), target, plot->list, plot->replay);
+    return PltMakeFile(view.door(), target, plot->list, plot->replay);
   };
   view.printing.free_plot = [plot] { plot->list.DeleteMyDocument(); };
   view.printing.plot_offsets = [plot] { return std::pair{plot->replay.m_dOffsetX, plot->replay.m_dOffsetY}; };

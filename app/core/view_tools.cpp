@@ -16,9 +16,9 @@ namespace {
 
 // The result commands that enter a pick mode after their checks.
 void bind_result_pick_commands(CVORN_WINView& view) {
-  auto bind = [&view](int id, CommandOutcome (*command)(CVORN_WINDoc&, ResultToolRequests&)) {
+  auto bind = [&view](int id, CommandOutcome (*command)(const DocumentDoor&, ResultToolRequests&)) {
     view.commands().bind(id, [&view, command] {
-      const CommandOutcome outcome = command(*view.GetDocument(), view);
+      const CommandOutcome outcome = command(view.door(), view);
       if (outcome.redraw || outcome.drawMeshPoints) view.OnHjSaihyouji();
     });
   };

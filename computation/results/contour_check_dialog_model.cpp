@@ -38,10 +38,20 @@ void sort_values(std::vector<double>& v) {
   }
 }
 
+void clear_marks(CContGroup& group) {
+  for (int i = 0; i < group.GetmyCount(); ++i) {
+    for (int j = 0; j < group.PGetCount(i); ++j) {
+      CContPoint p = group.PGetContPoint(i, j);
+      p.m_nDelMark = 0;
+      group.PSetContPoint(i, j, p);
+    }
+  }
+}
+
 }  // namespace
 
-CContrCfm::CContrCfm(platform::Prompt& prompt, CContGroup& group, std::function<void()> redraw)
-    : DialogModel(prompt, "高さ確認"), group_(group), redraw_(std::move(redraw)) {
+CContrCfm::CContrCfm(platform::Prompt& prompt, const CContGroup& group, MarkWriter marks, std::function<void()> redraw)
+    : DialogModel(prompt, "高さ確認"), group_(group), marks_(std::move(marks)), redraw_(std::move(redraw)) {
   using platform::Field;
   add(Field::label(kLabelValues, "確認ｺﾝﾀｰ値"), {0, 0, 0});
   add(Field::choice(kValues, platform::FieldKind::Combo, {}, -1), {0, 0, 1});
@@ -85,27 +95,21 @@ void CContrCfm::ShowSelected() {
     prompt().tell("指定数値のｺﾝﾀｰは存在しません。", "コンター指定", platform::Icon::Exclamation);
     return;
   }
-  ClearMarks();
-  for (int i = found; i < group_.GetmyCount(); ++i) {
-    if (std::fabs(group_.PGetZ(i) - chosen) > kSameValue) continue;
-    for (int j = 0; j < group_.PGetCount(i); ++j) {
-      CContPoint p = group_.PGetContPoint(i, j);
-      p.m_nDelMark = 1;
-      group_.PSetContPoint(i, j, p);
+  marks_([found, chosen](CContGroup& group) {
+    clear_marks(group);
+    for (int i = found; i < group.GetmyCount(); ++i) {
+      if (std::fabs(group.PGetZ(i) - chosen) > kSameValue) continue;
+      for (int j = 0; j < group.PGetCount(i); ++j) {
+        CContPoint p = group.PGetContPoint(i, j);
+        p.m_nDelMark = 1;
+        group.PSetContPoint(i, j, p);
+      }
     }
-  }
+  });
   if (redraw_) redraw_();
 }
 
-void CContrCfm::ClearMarks() {
-  for (int i = 0; i < group_.GetmyCount(); ++i) {
-    for (int j = 0; j < group_.PGetCount(i); ++j) {
-      CContPoint p = group_.PGetContPoint(i, j);
-      p.m_nDelMark = 0;
-      group_.PSetContPoint(i, j, p);
-    }
-  }
-}
+void CContrCfm::ClearMarks() { marks_(clear_marks); }
 
 bool CContrCfm::on_cancel() {
   ClearMarks();

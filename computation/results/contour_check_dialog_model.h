@@ -12,10 +12,13 @@ class CContGroup;
 class CContrCfm : public platform::DialogModel {
  public:
   enum : int { kValues = 1007, kLabelValues = 1100 };
+  // Changes the marks of the group: calls its argument with the group to
+  // write (inside a commit of the document).
+  using MarkWriter = std::function<void(const std::function<void(CContGroup&)>&)>;
 
-  // `group` holds the contour lines of the current result kind; `redraw`
-  // asks the view for a full redraw.
-  CContrCfm(platform::Prompt& prompt, CContGroup& group, std::function<void()> redraw);
+  // `group` holds the contour lines of the current result kind, marked
+  // through `marks`; `redraw` asks the view for a full redraw.
+  CContrCfm(platform::Prompt& prompt, const CContGroup& group, MarkWriter marks, std::function<void()> redraw);
 
   // The dialog's initialisation. False when no line is on show: the dialog
   // then ends at once (as with OK) and nothing is shown.
@@ -29,6 +32,7 @@ class CContrCfm : public platform::DialogModel {
   void ShowSelected();
   void ClearMarks();
 
-  CContGroup& group_;
+  const CContGroup& group_;
+  MarkWriter marks_;
   std::function<void()> redraw_;
 };

@@ -65,9 +65,10 @@ void prepare_contour_dialog(const CVORN_WINDoc& doc, int kind, CContrDlg& dialog
   dialog.m_dLevel = 0.0;
 }
 
-CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
-                             platform::DialogRunner* dialogs, const CGamen& screen, WorkProgress& progress,
-                             platform::WaitCursor* wait) {
+CommandOutcome OnKontaHassei(const DocumentDoor& door, ResultToolRequests& view, int import_result,
+                             platform::Prompt& prompt, platform::DialogRunner* dialogs, const CGamen& screen,
+                             WorkProgress& progress, platform::WaitCursor* wait) {
+  const CVORN_WINDoc& doc = door.document();
   if (import_result == -2 || doc.m_DigitalMap.GetmsCount() <= 0) return {};
   const int kind = doc.m_Inf.m_nKind;
   const std::vector<double>& stored = doc.m_ContPara.m_pEList[CContPara::Slot(kind)];
@@ -83,7 +84,7 @@ CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultToolRequests& view, int im
   }
   // The parameters, triangles and contours are written whole in one commit;
   // the views are told once, after the contours are switched on.
-  DocumentCommit edit(doc, view.origin_view());
+  DocumentCommit edit(door);
   edit.drawn_on_origin();
   const ResultParts results = edit.results();
   CContPara& para = results.contPara;
@@ -101,14 +102,14 @@ CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultToolRequests& view, int im
   try {
     if (fresh) {
       const platform::WaitCursorScope busy(wait);
-      if (Cal_Triangle(doc, screen, progress) == -1) {
+      if (Cal_Triangle(edit.doc(), screen, progress) == -1) {
         // The parameters taken from the dialog stay.
         edit.apply();
         return {};
       }
     }
     triangulating = false;
-    if (Cal_Contour(doc, kind, progress) == -1) {
+    if (Cal_Contour(edit.doc(), kind, progress) == -1) {
       edit.apply();
       return {};
     }
@@ -124,7 +125,7 @@ CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultToolRequests& view, int im
     prompt.tell(pipeline_text::kOutOfMemory, kContourCaption, platform::Icon::Exclamation);
     return CommandOutcome{true, false};
   }
-  if (doc.m_Inf.m_nDispFlag < 2) doc.m_Inf.m_nDispFlag += 2;
+  if (doc.m_Inf.m_nDispFlag < 2) edit.doc().m_Inf.m_nDispFlag += 2;
   edit.apply();
   return CommandOutcome{true, false};
 }

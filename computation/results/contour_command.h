@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "computation/tool_requests.h"
+#include "model/document_door.h"
 
 class CContrDlg;
 class CGamen;
@@ -21,7 +22,7 @@ class WaitCursor;
 // `import_result` is that of the import run first (0 imported, -2 nothing
 // to import, -3 already imported). `progress` watches the triangulation and
 // the tracing; `wait` (when set) shows while the triangulation runs.
-CommandOutcome OnKontaHassei(CVORN_WINDoc& doc, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
+CommandOutcome OnKontaHassei(const DocumentDoor& door, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
                              platform::DialogRunner* dialogs, const CGamen& screen, WorkProgress& progress,
                              platform::WaitCursor* wait = nullptr);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "computation/results/contour_check_dialog_model.h"
+#include "model/document_commit.h"
 #include "model/geometry.h"
 #include "model/vorn_windoc.h"
 #include "platform/dialog_runner.h"
@@ -15,7 +16,7 @@ bool contours_on_show(const CVORN_WINDoc& doc) {
   return display && doc.m_ContGroup[CContPara::Slot(doc.m_Inf.m_nKind)].GetmyCount() > 0;
 }
 
-CommandOutcome enter_mode(CVORN_WINDoc& doc, ResultToolRequests& view, int mode) {
+CommandOutcome enter_mode(const CVORN_WINDoc& doc, ResultToolRequests& view, int mode) {
   if (contours_on_show(doc)) view.enter_tool_mode(mode);
   return {};
 }
@@ -30,26 +31,40 @@ std::int64_t search_cell(int index) {
 
 }  // namespace
 
-CommandOutcome OnKontaMausu(CVORN_WINDoc& doc, ResultToolRequests& view) { return enter_mode(doc, view, kModeContourAdd); }
-
-CommandOutcome OnKontaKinyu(CVORN_WINDoc& doc, ResultToolRequests& view) {
-  return enter_mode(doc, view, kModeContourLabel);
+CommandOutcome OnKontaMausu(const DocumentDoor& door, ResultToolRequests& view) {
+  return enter_mode(door.document(), view, kModeContourAdd);
 }
 
-CommandOutcome OnKontaSakujyo(CVORN_WINDoc& doc, ResultToolRequests& view) {
-  return enter_mode(doc, view, kModeContourRunDelete);
+CommandOutcome OnKontaKinyu(const DocumentDoor& door, ResultToolRequests& view) {
+  return enter_mode(door.document(), view, kModeContourLabel);
 }
 
-CommandOutcome OnKontaSakujyo2(CVORN_WINDoc& doc, ResultToolRequests& view) {
+CommandOutcome OnKontaSakujyo(const DocumentDoor& door, ResultToolRequests& view) {
+  return enter_mode(door.document(), view, kModeContourRunDelete);
+}
+
+CommandOutcome OnKontaSakujyo2(const DocumentDoor& door, ResultToolRequests& view) {
+  const CVORN_WINDoc& doc = door.document();
   if (contours_on_show(doc)) view.drop_deletion_polygon();
   return enter_mode(doc, view, kModeContourAreaDelete);
 }
 
-CommandOutcome OnKontaKakunin(CVORN_WINDoc& doc, ResultToolRequests& view, platform::DialogRunner* dialogs,
+CommandOutcome OnKontaKakunin(const DocumentDoor& door, ResultToolRequests& view, platform::DialogRunner* dialogs,
                               platform::Prompt& prompt, const std::function<void()>& redraw) {
+  const CVORN_WINDoc& doc = door.document();
   if (!contours_on_show(doc)) return {};
   view.enter_tool_mode(kModeContourCheck);
-  CContrCfm dialog(prompt, doc.m_ContGroup[CContPara::Slot(doc.m_Inf.m_nKind)], redraw);
+  const int slot = CContPara::Slot(doc.m_Inf.m_nKind);
+  // The marks of the chosen value are the document's: each change is a
+  // commit of its own, which every view is told of and which leaves the
+  // modified mark as it was.
+  const auto marks = [&door, slot](const std::function<void(CContGroup&)>& mark) {
+    DocumentCommit edit(door);
+    edit.leave_unmodified();
+    mark(edit.contours(slot));
+    edit.apply();
+  };
+  CContrCfm dialog(prompt, doc.m_ContGroup[slot], marks, redraw);
   if (dialog.Open()) platform::run_dialog(dialogs, dialog);
   view.enter_tool_mode(0);
   return {};

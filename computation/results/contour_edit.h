@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "computation/tool_requests.h"
+#include "model/document_door.h"
 
 class CContrCfm;
 class CVORN_WINDoc;
@@ -19,14 +20,14 @@ class Prompt;
 // with the contour display on and contour lines of the current kind, the
 // view goes into tool mode 105, 106, 107 or 108 (108 also drops the
 // deletion polygon being entered). Otherwise nothing happens.
-CommandOutcome OnKontaMausu(CVORN_WINDoc& doc, ResultToolRequests& view);
-CommandOutcome OnKontaKinyu(CVORN_WINDoc& doc, ResultToolRequests& view);
-CommandOutcome OnKontaSakujyo(CVORN_WINDoc& doc, ResultToolRequests& view);
-CommandOutcome OnKontaSakujyo2(CVORN_WINDoc& doc, ResultToolRequests& view);
+CommandOutcome OnKontaMausu(const DocumentDoor& door, ResultToolRequests& view);
+CommandOutcome OnKontaKinyu(const DocumentDoor& door, ResultToolRequests& view);
+CommandOutcome OnKontaSakujyo(const DocumentDoor& door, ResultToolRequests& view);
+CommandOutcome OnKontaSakujyo2(const DocumentDoor& door, ResultToolRequests& view);
 
 // 32853 "高さ確認": tool mode 114 while the height check dialog runs, 0
 // afterwards. `run` shows the opened dialog until it closes.
-CommandOutcome OnKontaKakunin(CVORN_WINDoc& doc, ResultToolRequests& view, platform::DialogRunner* dialogs,
+CommandOutcome OnKontaKakunin(const DocumentDoor& door, ResultToolRequests& view, platform::DialogRunner* dialogs,
                               platform::Prompt& prompt, const std::function<void()>& redraw);
 
 // The number of the triangulation edge nearest to (x, y) (computation

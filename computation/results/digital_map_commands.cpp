@@ -21,6 +21,7 @@ void digital_map_display_on(CVorn_Inf& inf) {
 void take_intervals(DocumentCommit& edit, const CDGmapDlg& dialog) {
   edit.digital_map().SetPitch_Y(dialog.m_dIntervalX);
   edit.digital_map().SetPitch_T(dialog.m_dIntervalY);
+  if (dialog.m_Base) edit.digital_map().SetKijyunP(*dialog.m_Base);
 }
 
 bool digital_map_on(const CVORN_WINDoc& doc) { return doc.m_Inf.m_nDispFlag == 1 || doc.m_Inf.m_nDispFlag == 3; }
@@ -28,14 +29,13 @@ bool digital_map_on(const CVORN_WINDoc& doc) { return doc.m_Inf.m_nDispFlag == 1
 // The dialog with the stored intervals (the pitch while unset) and base
 // point (world, in the user's axis order; 0, 0 while unset). Null when the
 // user cancelled.
-std::unique_ptr<CDGmapDlg> ask_intervals(CVORN_WINDoc& doc, ResultToolRequests& view, platform::Prompt& prompt,
+std::unique_ptr<CDGmapDlg> ask_intervals(const CVORN_WINDoc& doc, ResultToolRequests& view, platform::Prompt& prompt,
                                          platform::DialogRunner* dialogs) {
   const CDigitalMap& map = doc.m_DigitalMap;
   const double p = doc.m_CalArea.GetMeshPitch();
   const DigitalMapHandOver& hand_over = view.digital_map_hand_over();
   DigitalMapBase base{hand_over.m_nDgmapInput,   doc.m_Inf.m_nAxis,         doc.m_CalArea.GetPoint(),
-                      doc.m_Inf.m_dScreenAngle,  hand_over.m_DgmapAreaLower, hand_over.m_DgmapAreaUpper,
-                      &doc.m_DigitalMap};
+                      doc.m_Inf.m_dScreenAngle,  hand_over.m_DgmapAreaLower, hand_over.m_DgmapAreaUpper};
   auto dialog = std::make_unique<CDGmapDlg>(prompt, base);
   dialog->m_dMeshPitch = p;
   dialog->m_dIntervalX = map.GetPitch_Y() < 0.0 ? p : map.GetPitch_Y();
@@ -53,10 +53,10 @@ std::unique_ptr<CDGmapDlg> ask_intervals(CVORN_WINDoc& doc, ResultToolRequests& 
   return dialog;
 }
 
-CommandOutcome averaging_mode(CVORN_WINDoc& doc, ResultToolRequests& view, int mode) {
+CommandOutcome averaging_mode(const DocumentDoor& door, ResultToolRequests& view, int mode) {
   view.enter_tool_mode(mode);
-  if (doc.m_Inf.m_nAveMethod != 0) return {};
-  DocumentCommit edit(doc, view.origin_view());
+  if (door.document().m_Inf.m_nAveMethod != 0) return {};
+  DocumentCommit edit(door);
   edit.drawn_on_origin();
   edit.doc().m_Inf.m_nAveMethod = 1;
   edit.apply();
@@ -65,13 +65,14 @@ CommandOutcome averaging_mode(CVORN_WINDoc& doc, ResultToolRequests& view, int m
 
 }  // namespace
 
-CommandOutcome OnDgmapZenkinyum(CVORN_WINDoc& doc, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
-                                platform::DialogRunner* dialogs) {
+CommandOutcome OnDgmapZenkinyum(const DocumentDoor& door, ResultToolRequests& view, int import_result,
+                                platform::Prompt& prompt, platform::DialogRunner* dialogs) {
+  const CVORN_WINDoc& doc = door.document();
   if (import_result == -2 || !has_mesh_values(doc)) return {};
   view.digital_map_hand_over().m_nDgmapInput = 0;
   const std::unique_ptr<CDGmapDlg> dialog = ask_intervals(doc, view, prompt, dialogs);
   if (!dialog) return {};
-  DocumentCommit edit(doc, view.origin_view());
+  DocumentCommit edit(door);
   edit.drawn_on_origin();
   take_intervals(edit, *dialog);
   view.enter_tool_mode(kModeDigitalMapBase);
@@ -81,8 +82,9 @@ CommandOutcome OnDgmapZenkinyum(CVORN_WINDoc& doc, ResultToolRequests& view, int
   return CommandOutcome{true, false};
 }
 
-CommandOutcome OnDgmapZenkinyuz(CVORN_WINDoc& doc, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
-                                platform::DialogRunner* dialogs) {
+CommandOutcome OnDgmapZenkinyuz(const DocumentDoor& door, ResultToolRequests& view, int import_result,
+                                platform::Prompt& prompt, platform::DialogRunner* dialogs) {
+  const CVORN_WINDoc& doc = door.document();
   if (import_result == -2 || !has_mesh_values(doc)) return {};
   DigitalMapHandOver& hand_over = view.digital_map_hand_over();
   hand_over.m_nDgmapInput = 1;
@@ -93,7 +95,7 @@ CommandOutcome OnDgmapZenkinyuz(CVORN_WINDoc& doc, ResultToolRequests& view, int
   hand_over.m_DgmapAreaUpper = CPointD(std::max(0.0, far_x), std::max(0.0, far_y));
   const std::unique_ptr<CDGmapDlg> dialog = ask_intervals(doc, view, prompt, dialogs);
   if (!dialog) return {};
-  DocumentCommit edit(doc, view.origin_view());
+  DocumentCommit edit(door);
   edit.drawn_on_origin();
   take_intervals(edit, *dialog);
   SetDigitalMap(edit.digital_map(), doc.m_CalArea);
@@ -103,24 +105,26 @@ CommandOutcome OnDgmapZenkinyuz(CVORN_WINDoc& doc, ResultToolRequests& view, int
   return CommandOutcome{true, false};
 }
 
-CommandOutcome OnDgmapKinyu(CVORN_WINDoc& doc, ResultToolRequests& view) {
+CommandOutcome OnDgmapKinyu(const DocumentDoor& door, ResultToolRequests& view) {
+  const CVORN_WINDoc& doc = door.document();
   if (!has_mesh_values(doc) || !digital_map_on(doc)) return {};
   view.enter_tool_mode(kModeDigitalMapToggle);
   return CommandOutcome{false, true};
 }
 
-CommandOutcome OnDgmapSakujyo2(CVORN_WINDoc& doc, ResultToolRequests& view) {
+CommandOutcome OnDgmapSakujyo2(const DocumentDoor& door, ResultToolRequests& view) {
+  const CVORN_WINDoc& doc = door.document();
   if (!has_mesh_values(doc) || !digital_map_on(doc)) return {};
   view.enter_tool_mode(kModeDigitalMapAreaDelete);
   view.drop_deletion_polygon();
   return {};
 }
 
-CommandOutcome OnHeikinSettei(CVORN_WINDoc& doc, ResultToolRequests& view) {
+CommandOutcome OnHeikinSettei(const DocumentDoor& door, ResultToolRequests& view) {
   view.drop_averaging_polygon();
-  return averaging_mode(doc, view, kModeAverageAdd);
+  return averaging_mode(door, view, kModeAverageAdd);
 }
 
-CommandOutcome OnHeikinKaijyo(CVORN_WINDoc& doc, ResultToolRequests& view) {
-  return averaging_mode(doc, view, kModeAverageRemove);
+CommandOutcome OnHeikinKaijyo(const DocumentDoor& door, ResultToolRequests& view) {
+  return averaging_mode(door, view, kModeAverageRemove);
 }

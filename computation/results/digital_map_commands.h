@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "computation/tool_requests.h"
+#include "model/document_door.h"
 
 class CDGmapDlg;
 class CVORN_WINDoc;
@@ -17,15 +18,15 @@ class Prompt;
 }  // namespace platform
 
 // 32843 "マウス指定": intervals by dialog, then tool mode 103.
-CommandOutcome OnDgmapZenkinyum(CVORN_WINDoc& doc, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
+CommandOutcome OnDgmapZenkinyum(const DocumentDoor& door, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
                                 platform::DialogRunner* dialogs);
 // 32844 "座標入力": intervals and base point by dialog; the map is set at once.
-CommandOutcome OnDgmapZenkinyuz(CVORN_WINDoc& doc, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
+CommandOutcome OnDgmapZenkinyuz(const DocumentDoor& door, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
                                 platform::DialogRunner* dialogs);
 // 32815 "記入／消去": tool mode 104.
-CommandOutcome OnDgmapKinyu(CVORN_WINDoc& doc, ResultToolRequests& view);
+CommandOutcome OnDgmapKinyu(const DocumentDoor& door, ResultToolRequests& view);
 // 32852 "領域内削除": tool mode 113.
-CommandOutcome OnDgmapSakujyo2(CVORN_WINDoc& doc, ResultToolRequests& view);
+CommandOutcome OnDgmapSakujyo2(const DocumentDoor& door, ResultToolRequests& view);
 // 32803 "設定" and 32804 "解除": tool modes 121 and 122.
-CommandOutcome OnHeikinSettei(CVORN_WINDoc& doc, ResultToolRequests& view);
-CommandOutcome OnHeikinKaijyo(CVORN_WINDoc& doc, ResultToolRequests& view);
+CommandOutcome OnHeikinSettei(const DocumentDoor& door, ResultToolRequests& view);
+CommandOutcome OnHeikinKaijyo(const DocumentDoor& door, ResultToolRequests& view);

@@ -87,7 +87,7 @@ bool CDGmapDlg::StoreBase() {
     prompt().tell("基準座標は計算領域内で指定して下さい。", "基準指定", platform::Icon::Exclamation);
     return false;
   }
-  if (base_.map != nullptr) base_.map->SetKijyunP(CPointD(X, Y));
+  m_Base = CPointD(X, Y);
   return true;
 }
 

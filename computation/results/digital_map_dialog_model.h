@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // The digital-map dialog "デジタルマップの表示間隔": the intervals at which
 // values are printed and, when the base point is given by coordinates, the
 // base point in world metres in the user's axis convention.
@@ -17,7 +19,6 @@ struct DigitalMapBase {
   double angle = 0.0;  // screen angle, degrees
   CPointD areaLower;   // the view's computation-area extent, computation frame
   CPointD areaUpper;
-  CDigitalMap* map = nullptr;
 };
 
 class CDGmapDlg : public platform::DialogModel {
@@ -34,6 +35,9 @@ class CDGmapDlg : public platform::DialogModel {
   double m_dMeshPitch = 0.0;
   double m_dBaseX = 0.0;
   double m_dBaseY = 0.0;
+  // The base point OK took in coordinate mode (computation frame): the
+  // command stores it in its commit.
+  std::optional<CPointD> m_Base;
 
  protected:
   void on_focus_lost(int id) override;

@@ -202,10 +202,10 @@ TEST_F(ViewZoom, FrameFitShowsTheDrawingFrameAroundItsCentre) {
   // A box of 200 m by 128.5 m: 0.9 x min(800 / 200, 600 / 128.5).
   EXPECT_NEAR(view_.m_Gamen.GetScale(), 0.9 * 4.0, 1e-12);
   expect_centred({250.0, -40.0});
-  EXPECT_NEAR(doc_.m_Sokuten.Get_pMax().x, 350.0, 1e-9);
-  EXPECT_NEAR(doc_.m_Sokuten.Get_pMax().y, 24.25, 1e-9);
-  EXPECT_NEAR(doc_.m_Sokuten.Get_pMin().x, 150.0, 1e-9);
-  EXPECT_NEAR(doc_.m_Sokuten.Get_pMin().y, -104.25, 1e-9);
+  EXPECT_NEAR(view_.fitted().high.x, 350.0, 1e-9);
+  EXPECT_NEAR(view_.fitted().high.y, 24.25, 1e-9);
+  EXPECT_NEAR(view_.fitted().low.x, 150.0, 1e-9);
+  EXPECT_NEAR(view_.fitted().low.y, -104.25, 1e-9);
   EXPECT_EQ(window_.redraws, 1);
 }
 

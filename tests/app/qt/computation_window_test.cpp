@@ -47,7 +47,7 @@ TEST(ComputationWindow, ComputesTheOpenedPlanWithTheSolverLibraryAndImportsItsRe
   // command line are open.
   gSysPath = plan.startFolder.string();
   CVORN_WINView& view = frame->active_child()->view();
-  CVORN_WINDoc& doc = *view.GetDocument();
+  CVORN_WINDoc& doc = frame->active_child()->document().document();
 
   prompt.expect(kStartCaption, kAskStart, platform::Answer::Ok, platform::Buttons::OkCancel);
   prompt.expect("終了", "処理は正常終了しました.", platform::Answer::Ok);

@@ -57,7 +57,7 @@ TEST_F(ConditionsWindow, TheCommandOpensTheDialogAndOkStoresItsValues) {
 
   // The new document's conditions made usable, but for the wave height
   // typed below.
-  CVORN_WINDoc& conditions = *frame->active_child()->view().GetDocument();
+  CVORN_WINDoc& conditions = frame->active_child()->document().document();
   conditions.m_Inf.m_dPeriod = 8.0;
   conditions.m_CalArea.SetMeshCountX(11);
   conditions.m_CalArea.SetMeshCountY(11);

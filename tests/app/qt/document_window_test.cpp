@@ -226,8 +226,9 @@ TEST_F(DocumentWindow, ThePrintedPageIsTheDrawingsPaper) {
                              {9, 0, QPageSize::JisB4, QPageLayout::Landscape},
                              {0, 1, QPageSize::A0, QPageLayout::Portrait}};
   for (const PaperCase& c : cases) {
-    view.GetDocument()->m_Inf.m_nPaperSize = c.size;
-    view.GetDocument()->m_Inf.m_nPaperDir = c.direction;
+    CVORN_WINDoc& doc = frame_->active_child()->document().document();
+    doc.m_Inf.m_nPaperSize = c.size;
+    doc.m_Inf.m_nPaperDir = c.direction;
     frame_->print(CMainFrame::PrintKind::Direct);
     EXPECT_EQ(printer.pageLayout().pageSize().id(), c.page) << c.size;
     EXPECT_EQ(printer.pageLayout().orientation(), c.orientation) << c.size;

@@ -95,7 +95,7 @@ TEST_F(MainWindow, EveryMenuCommandIdExistsWithItsText) {
 TEST_F(MainWindow, CommandsAreRoutedToTheViewOrReportedAsNotAvailable) {
   ASSERT_TRUE(frame_->OnFileNew());
   // The view's DXF export answers: its plot refuses a frame without width.
-  frame_->active_child()->view().GetDocument()->m_Inf.m_nFrameWidth = 0;
+  frame_->active_child()->document().document().m_Inf.m_nFrameWidth = 0;
   prompt_.expect("PDATA", "図枠の幅または高さが1mm未満のため、作図データを作成できません。", platform::Answer::Ok);
   frame_->actions().action(32854)->trigger();
   EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
@@ -352,7 +352,7 @@ TEST_F(MainWindow, DirectPrintingPaintsThePlotReplayOnThePrinter) {
 TEST_F(MainWindow, AGreyscalePrintLeavesOutThePaperColourMap) {
   ASSERT_TRUE(frame_->OnFileNew());
   CVORN_WINView& view = frame_->active_child()->view();
-  view.GetDocument()->m_Inf.m_nColorMap = 1;
+  frame_->active_child()->document().document().m_Inf.m_nColorMap = 1;
   std::vector<std::string> painted;
   view.printing.make_plot = [] { return 0; };
   view.printing.free_plot = [] {};

@@ -82,7 +82,7 @@ TEST(ResultsWindow, TheComputedSampleShowsItsColourMapAndContoursOnScreenAndOnPa
   child->showMaximized();
   QApplication::processEvents();
   CVORN_WINView& view = child->view();
-  CVORN_WINDoc& doc = *view.GetDocument();
+  CVORN_WINDoc& doc = child->document().document();
 
   prompt.expect(kStartCaption, kAskStart, platform::Answer::Ok, platform::Buttons::OkCancel);
   prompt.expect("終了", "処理は正常終了しました.", platform::Answer::Ok);

@@ -216,7 +216,7 @@ TEST_F(ResultCommandTest, PickingModesNeedContoursOnShow) {
   doc.m_ContPara.SetZ2(0, 0.5);
   scripted.answer<CContrDlg>([](CContrDlg& d) { return platform::DialogDriver(d).ok(); });
   OnKontaHassei(doc, view, -3, prompt, &scripted, h.screen, progress);
-  const std::pair<CommandOutcome (*)(CVORN_WINDoc&, ResultToolRequests&), int> modes[] = {
+  const std::pair<CommandOutcome (*)(const DocumentDoor&, ResultToolRequests&), int> modes[] = {
       {OnKontaMausu, kModeContourAdd}, {OnKontaKinyu, kModeContourLabel},
       {OnKontaSakujyo, kModeContourRunDelete}, {OnKontaSakujyo2, kModeContourAreaDelete}};
   for (const auto& [command, mode] : modes) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,11 +97,17 @@ CContGroup group_of(const std::vector<double>& levels) {
   return group;
 }
 
+// The marks written straight into the group (the command writes them in a
+// commit of the document).
+CContrCfm::MarkWriter writes_to(CContGroup& group) {
+  return [&group](const std::function<void(CContGroup&)>& mark) { mark(group); };
+}
+
 TEST(ContourCheckDialog, ListsTheDistinctValuesOnShowAndMarksTheChosenLines) {
   platform::ScriptedPrompt prompt;
   CContGroup group = group_of({0.3, 0.1, 0.30000001, 0.3});
   int redraws = 0;
-  CContrCfm dialog(prompt, group, [&] { ++redraws; });
+  CContrCfm dialog(prompt, group, writes_to(group), [&] { ++redraws; });
   ASSERT_TRUE(dialog.Open());
   EXPECT_EQ(dialog.field(CContrCfm::kValues).items, (std::vector<std::string>{"0.10", "0.30"}));
   EXPECT_EQ(group.PGetContPoint(1, 0).m_nDelMark, 1) << "the first value is shown at once";
@@ -117,7 +124,7 @@ TEST(ContourCheckDialog, ValueListedRoundedButNotWithinItsLineIsReportedMissing)
   platform::ScriptedPrompt prompt;
   CContGroup group = group_of({0.125});
   prompt.expect("コンター指定", "指定数値のｺﾝﾀｰは存在しません。", Answer::Ok);
-  CContrCfm dialog(prompt, group, [] {});
+  CContrCfm dialog(prompt, group, writes_to(group), [] {});
   ASSERT_TRUE(dialog.Open());
   EXPECT_EQ(dialog.field(CContrCfm::kValues).items, (std::vector<std::string>{"0.13"}));
   EXPECT_EQ(group.PGetContPoint(0, 0).m_nDelMark, 0);
@@ -130,7 +137,7 @@ TEST(ContourCheckDialog, WithoutLinesOnShowTheDialogEndsAtOnce) {
   CContPoint hidden;
   hidden.m_nVisible = 0;
   group.PSetContPoint(0, 0, hidden);
-  CContrCfm dialog(prompt, group, [] {});
+  CContrCfm dialog(prompt, group, writes_to(group), [] {});
   EXPECT_FALSE(dialog.Open());
 }
 
@@ -165,8 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Pitch05, DigitalMapIntervals,
 
 TEST(DigitalMapDialog, SurveyAxesReadTheBaseFieldsAsYThenX) {
   platform::ScriptedPrompt prompt;
-  CDigitalMap map;
-  DigitalMapBase base{1, 1, CPointD(100.0, 200.0), 0.0, CPointD(0.0, 0.0), CPointD(50.0, 20.0), &map};
+  DigitalMapBase base{1, 1, CPointD(100.0, 200.0), 0.0, CPointD(0.0, 0.0), CPointD(50.0, 20.0)};
   CDGmapDlg dialog(prompt, base);
   dialog.m_dMeshPitch = 1.0;
   dialog.m_dIntervalX = dialog.m_dIntervalY = 2.0;
@@ -176,14 +182,14 @@ TEST(DigitalMapDialog, SurveyAxesReadTheBaseFieldsAsYThenX) {
   drive.type(CDGmapDlg::kBaseX, "210");  // Y
   drive.type(CDGmapDlg::kBaseY, "140");  // X
   ASSERT_TRUE(drive.ok());
-  EXPECT_DOUBLE_EQ(map.GetKijyunP().x, 40.0);
-  EXPECT_DOUBLE_EQ(map.GetKijyunP().y, 10.0);
+  ASSERT_TRUE(dialog.m_Base);
+  EXPECT_DOUBLE_EQ(dialog.m_Base->x, 40.0);
+  EXPECT_DOUBLE_EQ(dialog.m_Base->y, 10.0);
 }
 
 TEST(DigitalMapDialog, BasePointOutsideTheAreaIsRefusedAndNotStored) {
   platform::ScriptedPrompt prompt;
-  CDigitalMap map;
-  DigitalMapBase base{1, 0, CPointD(0.0, 0.0), 0.0, CPointD(0.0, 0.0), CPointD(50.0, 20.0), &map};
+  DigitalMapBase base{1, 0, CPointD(0.0, 0.0), 0.0, CPointD(0.0, 0.0), CPointD(50.0, 20.0)};
   CDGmapDlg dialog(prompt, base);
   dialog.m_dMeshPitch = 1.0;
   dialog.m_dIntervalX = dialog.m_dIntervalY = 1.0;
@@ -191,7 +197,7 @@ TEST(DigitalMapDialog, BasePointOutsideTheAreaIsRefusedAndNotStored) {
   dialog.Open();
   prompt.expect("基準指定", "基準座標は計算領域内で指定して下さい。", Answer::Ok);
   EXPECT_FALSE(DialogDriver(dialog).ok());
-  EXPECT_GT(map.GetKijyunP().x, 99999999.0);
+  EXPECT_FALSE(dialog.m_Base);
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+// A view's way into changing its document. Tools, dialogs and commands see
+// the document `const`; to change it they open a commit through the door
+// (DocumentCommit(const DocumentDoor&)), and the commit alone hands out the
+// document to write while it is open. Whoever owns a document (its session,
+// a test) makes doors for its views.
+
+#include <string>
+
+#include "model/document_view.h"
+
+class CTablet;
+class CVORN_WINDoc;
+class DocumentCommit;
+class PointAdjacency;
+
+class DocumentDoor {
+ public:
+  // `origin`: the view whose changes go through the door, kNoView for none.
+  DocumentDoor(CVORN_WINDoc& doc, const DocumentView* origin) : doc_(&doc), origin_(origin) {}
+  // Whoever holds the document to write (its owner, a test) passes it
+  // where a door is asked: changes no view makes.
+  DocumentDoor(CVORN_WINDoc& doc) : DocumentDoor(doc, kNoView) {}  // NOLINT(google-explicit-constructor)
+
+  const CVORN_WINDoc& document() const { return *doc_; }
+  const DocumentView* origin() const { return origin_; }
+  // The door of the same document for changes `origin` makes (kNoView:
+  // changes no view makes, a reading).
+  DocumentDoor for_origin(const DocumentView* origin) const { return DocumentDoor(*doc_, origin); }
+
+  // The working data of the document that the tools rebuild or set with
+  // no commit, since no file stores it and no refusal puts it back: the
+  // points' lists of adjacent lines.
+  PointAdjacency point_adjacency() const;
+  // Saves the document at `path` (CVORN_WINDoc::OnSaveDocument): what an
+  // import of results does once it has stored them.
+  bool save(const std::string& path) const;
+
+ private:
+  friend class DocumentCommit;
+  CVORN_WINDoc* doc_;
+  const DocumentView* origin_;
+};
