@@ -23,7 +23,17 @@ struct TextMask {
   std::vector<Run> runs;
   Rect bounds{};  // relative to the anchor, half-open
   bool exact = false;
+  // Every covered pixel as its distance from the anchor in the rows of the
+  // image written (see place_rows).
+  std::vector<qsizetype> offsets;
 };
+
+// Sets the mask's pixel offsets for an image of `stride` pixels a row.
+void place_rows(TextMask& mask, qsizetype stride) {
+  mask.offsets.clear();
+  for (const TextMask::Run& run : mask.runs)
+    for (int k = 0; k < run.length; ++k) mask.offsets.push_back(run.dy * stride + run.dx + k);
+}
 
 constexpr QRgb kInk = 0xFFFFFFFFu, kPaper = 0xFF000000u;
 
@@ -81,6 +91,8 @@ class StampWriter {
   StampWriter(QImage& image, const Rect& reach)
       : base_(reinterpret_cast<QRgb*>(image.bits())), stride_(image.bytesPerLine() / 4), reach_(reach) {}
 
+  qsizetype stride() const { return stride_; }
+
   void fill(Rect box, QRgb pixel) const {
     box.left = std::max(box.left, reach_.left);
     box.top = std::max(box.top, reach_.top);
@@ -96,13 +108,13 @@ class StampWriter {
       return;
     const bool inside = box.left >= reach_.left && box.right <= reach_.right && box.top >= reach_.top &&
                         box.bottom <= reach_.bottom;
-    for (const TextMask::Run& r : mask.runs) {
-      if (inside) {
-        run(row(at.y + r.dy) + at.x + r.dx, r.length, pixel);
-      } else {
-        fill({at.x + r.dx, at.y + r.dy, at.x + r.dx + r.length, at.y + r.dy + 1}, pixel);
-      }
+    if (inside) {
+      QRgb* const anchor = row(at.y) + at.x;
+      for (const qsizetype offset : mask.offsets) anchor[offset] = pixel;
+      return;
     }
+    for (const TextMask::Run& r : mask.runs)
+      fill({at.x + r.dx, at.y + r.dy, at.x + r.dx + r.length, at.y + r.dy + 1}, pixel);
   }
 
  private:
@@ -160,6 +172,7 @@ void PainterContext::write_stamps(QImage& image, const StampSheet& sheet) {
   // The painter draws on these same bits, so direct writes and painter
   // calls (a text that has no exact mask) keep their order.
   const StampWriter writer(image, device_reach(image));
+  for (TextMask& mask : masks) place_rows(mask, writer.stride());
   for (const StampSheet::Stamp& stamp : sheet.stamps) {
     const Point at{stamp.at.x + origin.x, stamp.at.y + origin.y};
     const QRgb pixel = qRgb(stamp.colour.r, stamp.colour.g, stamp.colour.b);
