@@ -4,6 +4,8 @@
 // scroll space), the visible window of the client area in that space, and
 // paper millimetres in pixels at the drawing scale.
 
+#include <climits>
+
 #include "model/gamen.h"
 #include "model/point.h"
 #include "platform/draw_context.h"
@@ -32,15 +34,26 @@ struct ClientWindow {
 };
 
 // Computation frame and world to screen, with the sines and cosines of the
-// screen rotation taken once; the same arithmetic as cal_frame_to_world and
-// CGamen::disp_xy.
+// screen rotation taken once: the arithmetic of cal_frame_to_world,
+// CGamen::Cnv_K_to_G and truncated_int, operation for operation (so the
+// same pixels), inline, as the layers take thousands of points through it.
 class ResultScreen {
  public:
   ResultScreen(const CCalArea& area, double screenAngleDegrees, const CGamen& screen);
 
-  CPointD WorldOfFrame(double u, double v) const;
-  CPointD ScreenOfWorld(CPointD world) const;
-  platform::Point PixelOfWorld(CPointD world) const;
+  CPointD WorldOfFrame(double u, double v) const {
+    return {origin_.x + (u * frameCos_ + v * frameSin_), origin_.y + (v * frameCos_ - u * frameSin_)};
+  }
+  CPointD ScreenOfWorld(CPointD world) const {
+    const double dx = world.x - screen_.m_dZx, dy = world.y - screen_.m_dZy;
+    const double sx = screen_.m_nGx + screen_.m_dScale * (dx * screenCos_ + dy * screenSin_);
+    const double sy = screen_.m_nGy + screen_.m_dScale * (dy * screenCos_ - dx * screenSin_);
+    return {sx, kCanvasFlip - sy};
+  }
+  platform::Point PixelOfWorld(CPointD world) const {
+    const CPointD s = ScreenOfWorld(world);
+    return {WholePixel(s.x), WholePixel(s.y)};
+  }
   platform::Point PixelOfFrame(double u, double v) const { return PixelOfWorld(WorldOfFrame(u, v)); }
   platform::Point PixelOfFrame(CPointD p) const { return PixelOfFrame(p.x, p.y); }
   double Scale() const { return screen_.m_dScale; }
@@ -48,6 +61,17 @@ class ResultScreen {
   double Rotation() const { return rotation_; }
 
  private:
+  // World y is flipped about the bottom of the scroll space.
+  static constexpr double kCanvasFlip = 2.0 * CGamen::kReferenceY;
+
+  // Truncated toward zero, held inside the int range, NaN taken as 0.
+  static int WholePixel(double v) {
+    if (!(v == v)) return 0;
+    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+    return static_cast<int>(v);
+  }
+
   CPointD origin_;
   double frameCos_, frameSin_;
   const CGamen& screen_;
