@@ -36,12 +36,14 @@ void LabelSheet::Text(double x, double y, double h, const std::string& cp932, do
 // width equal to its height), entered without gathering them first.
 void LabelSheet::SingleBytes(double x, double y, double h, std::string_view cp932, platform::Rgb rgb) {
   const int height = static_cast<int>(h);
-  const double d = h - h;
+  const KanjiCellOffset cell(h - h, 0.25, h, axes_);
+  const double stepX = 0.5 * h * axes_.ax, stepY = 0.5 * h * axes_.ay;
   double px = x, py = y;
-  for (std::size_t i = 0; i < cp932.size(); ++i) {
-    sheet_.add_text(kanji_cell_corner(px, py, d, 0.25, h, axes_), PieceIndex(cp932.substr(i, 1), height), rgb);
-    px += 0.5 * h * axes_.ax;
-    py += 0.5 * h * axes_.ay;
+  for (const char c : cp932) {
+    const int known = height == byteHeight_ ? byteEntry_[static_cast<unsigned char>(c)] : -1;
+    sheet_.add_text(cell.CornerAt(px, py), known >= 0 ? known : TextIndex(std::string_view(&c, 1), height), rgb);
+    px += stepX;
+    py += stepY;
   }
 }
 

@@ -22,18 +22,10 @@ PenStyle pen_style(int style) {
   return style >= 0 && style <= 5 ? static_cast<PenStyle>(style) : PenStyle::Solid;
 }
 
-bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 }  // namespace
 
 const std::string& fixed_face() { return face_setting(); }
 void set_fixed_face(const std::string& face) { face_setting() = face; }
-
-Rgb ddsp_chclr(int index) {
-  static const Rgb palette[8] = {{0, 0, 0},     {0, 0, 255},   {255, 0, 0},   {255, 0, 255},
-                                 {0, 255, 0},   {0, 255, 255}, {255, 255, 0}, {255, 255, 255}};
-  return index >= 0 && index < 8 ? palette[index] : Rgb{0, 0, 0};
-}
 
 int d_line(double x1, double y1, double x2, double y2, DrawContext& dc) {
   dc.line(screen_pixel(x1), screen_pixel(y1), screen_pixel(x2), screen_pixel(y2));
@@ -69,12 +61,6 @@ KanjiAxes::KanjiAxes(double angle) {
   uy = -std::sin(up);
 }
 
-bool kanji_single_bytes(std::string_view text) {
-  for (const char c : text)
-    if (c == '\\' || is_lead_byte(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
 void vkanji_pieces(double x, double y, double h, double w, std::string_view text, const KanjiAxes& axes,
                    std::vector<KanjiPiece>& pieces) {
   pieces.clear();
@@ -97,14 +83,14 @@ void vkanji_pieces(double x, double y, double h, double w, std::string_view text
       i += 2;
       if (i >= text.size()) break;
       const std::size_t length =
-          is_lead_byte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+          kanji_lead_byte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
       piece(text.substr(i, length), h / 2, 0.25, upper ? h : 0.5 * h);
       px += 0.5 * w * ax;
       py += 0.5 * w * ay;
       i += length;
       continue;
     }
-    if (is_lead_byte(static_cast<unsigned char>(c)) && i + 1 < text.size()) {
+    if (kanji_lead_byte(static_cast<unsigned char>(c)) && i + 1 < text.size()) {
       piece(text.substr(i, 2), h, 0.5, h);
       px += w * ax;
       py += w * ay;

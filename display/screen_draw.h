@@ -24,7 +24,11 @@ inline int screen_pixel(double coordinate) {
 
 // The palette: 0 black, 1 blue, 2 red, 3 magenta, 4 green, 5 cyan,
 // 6 yellow, 7 white; any other index black.
-platform::Rgb ddsp_chclr(int index);
+inline platform::Rgb ddsp_chclr(int index) {
+  constexpr platform::Rgb palette[8] = {{0, 0, 0},   {0, 0, 255},   {255, 0, 0},   {255, 0, 255},
+                                        {0, 255, 0}, {0, 255, 255}, {255, 255, 0}, {255, 255, 255}};
+  return index >= 0 && index < 8 ? palette[index] : platform::Rgb{0, 0, 0};
+}
 
 // A segment in screen units (truncated to integers); each returns 0.
 // Styles: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 none. The
@@ -65,18 +69,35 @@ struct KanjiAxes {
   explicit KanjiAxes(double angle);
   double ax = 1.0, ay = 0.0, ux = 0.0, uy = -1.0;
 };
-// The top-left corner of the cell of a character that vkanji places with
-// its pen at (px, py): d is the width less the height, `along` the part of
-// it along the baseline, `rise` the rise above the baseline.
+// Where the top-left corner of a character's cell lies from vkanji's pen:
+// d is the width less the height, `along` the part of it along the
+// baseline, `rise` the rise above the baseline. Made once for the many
+// characters of one size and angle.
+class KanjiCellOffset {
+ public:
+  KanjiCellOffset(double d, double along, double rise, const KanjiAxes& axes)
+      : alongX_(along * d * axes.ax), alongY_(along * d * axes.ay), riseX_(rise * axes.ux), riseY_(rise * axes.uy) {}
+  // The corner of the cell of a character with the pen at (px, py).
+  platform::Point CornerAt(double px, double py) const {
+    return {screen_pixel(px + alongX_ + riseX_), screen_pixel(py + alongY_ + riseY_)};
+  }
+
+ private:
+  double alongX_, alongY_, riseX_, riseY_;
+};
 inline platform::Point kanji_cell_corner(double px, double py, double d, double along, double rise,
                                          const KanjiAxes& axes) {
-  const double tx = px + along * d * axes.ax + rise * axes.ux;
-  const double ty = py + along * d * axes.ay + rise * axes.uy;
-  return {screen_pixel(tx), screen_pixel(ty)};
+  return KanjiCellOffset(d, along, rise, axes).CornerAt(px, py);
 }
+// Whether a CP932 byte leads a double-byte character.
+inline bool kanji_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 // Whether every byte of the text is a character of its own: no lead byte of
 // a double-byte character and no half-height escape.
-bool kanji_single_bytes(std::string_view text);
+inline bool kanji_single_bytes(std::string_view text) {
+  for (const char c : text)
+    if (c == '\\' || kanji_lead_byte(static_cast<unsigned char>(c))) return false;
+  return true;
+}
 // Replaces `pieces` by those of the text (the text must outlive them).
 void vkanji_pieces(double x, double y, double h, double w, std::string_view text, const KanjiAxes& axes,
                    std::vector<KanjiPiece>& pieces);
