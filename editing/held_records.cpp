@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "editing/water_area_edits.h"
 #include "model/incidence_mark_ids.h"
+#include "model/line_role.h"
+#include "model/tool_modes.h"
 #include "model/tool_state.h"
 #include "model/vorn_windoc.h"
 
@@ -37,6 +40,14 @@ void sort_by_number(std::vector<std::pair<int, Value>>& entries) {
   std::sort(entries.begin(), entries.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
 }
 
+// The water-area block whose new outline the candidates give (the picked
+// block of the outline step, also while a zoom interrupts it); -1 when
+// they give new water areas.
+int edited_water_area(const ToolState& t) {
+  const bool outline = t.m_nToolMode == kModeWaterEditOutline || t.m_nPrevMode == kModeWaterEditOutline;
+  return outline ? t.m_nPickBlk : -1;
+}
+
 }  // namespace
 
 HeldRecords::HeldLine HeldRecords::held_line(const CLineZokusei& line) {
@@ -65,11 +76,14 @@ void HeldRecords::remember(const ToolState& state, const CVORN_WINDoc& doc) {
   value_ = {state.m_nPickMesh, doc.m_DigitalMap.GetValue(state.m_nPickMesh).GetPoint()};
 }
 
-bool HeldRecords::candidate_holds(const CVORN_WINDoc& doc, const CBlockZokusei& candidate, Check check) const {
+bool HeldRecords::candidate_holds(const CVORN_WINDoc& doc, const CBlockZokusei& candidate, int edited,
+                                  Check check) const {
   const auto& p = candidate.PointNumbers();
   const auto& l = candidate.LineNumbers();
-  return std::all_of(p.begin(), p.end(), [&](int n) { return point_holds(doc, n, check); }) &&
-         std::all_of(l.begin(), l.end(), [&](int n) { return line_holds(doc, n, check); });
+  if (!std::all_of(p.begin(), p.end(), [&](int n) { return point_holds(doc, n, check); }) ||
+      !std::all_of(l.begin(), l.end(), [&](int n) { return line_holds(doc, n, check); }))
+    return false;
+  return candidate.GetFlag() != kWaterArea || water_candidate_stands(doc, candidate, edited);
 }
 
 bool HeldRecords::point_holds(const CVORN_WINDoc& doc, int point, Check check) const {
@@ -120,8 +134,9 @@ bool HeldRecords::drop_changed(ToolState& state, const CVORN_WINDoc& doc, Check 
     if (now < 0) dropped = true;
     state.m_nPickBlk = now;
   }
+  const int edited = edited_water_area(state);
   for (int b = state.m_BlockWork.GetCount() - 1; b >= 0; --b) {
-    if (candidate_holds(doc, state.m_BlockWork.GetZokusei(b), check)) continue;
+    if (candidate_holds(doc, state.m_BlockWork.GetZokusei(b), edited, check)) continue;
     state.m_BlockWork.Del_Block(b);
     dropped = true;
   }

@@ -11,7 +11,8 @@
 // own, is held by its place in the map and its mesh point. A held line
 // holds its role (its flag and shape), as the line and block tools take a
 // line for what it is: a candidate whose line became another kind of line
-// (a block made or released over it) goes.
+// (a block made or released over it) goes, and so does a water-area
+// candidate whose ring became a water area meanwhile.
 
 #include <utility>
 #include <vector>
@@ -56,7 +57,9 @@ class HeldRecords {
   static HeldLine held_line(const CLineZokusei& line);
   bool point_holds(const CVORN_WINDoc& doc, int point, Check check) const;
   bool line_holds(const CVORN_WINDoc& doc, int line, Check check) const;
-  bool candidate_holds(const CVORN_WINDoc& doc, const CBlockZokusei& candidate, Check check) const;
+  // A water-area candidate besides stays one the tool would recognise
+  // (`edited`: the water area whose outline it gives, or -1).
+  bool candidate_holds(const CVORN_WINDoc& doc, const CBlockZokusei& candidate, int edited, Check check) const;
   // The place of the held incidence mark now; -1 when it has gone.
   int mark_now(const CVORN_WINDoc& doc, Check check) const;
   bool value_holds(const CVORN_WINDoc& doc, int place, Check check) const;

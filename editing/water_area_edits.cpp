@@ -79,6 +79,12 @@ WaterCandidate add_water_candidate(const CVORN_WINDoc& doc, CBlock& candidates, 
   return added >= 0 ? WaterCandidate::Added : WaterCandidate::ListFull;
 }
 
+bool water_candidate_stands(const CVORN_WINDoc& doc, const CBlockZokusei& candidate, int edited) {
+  const Chain chain{candidate.PointNumbers(), candidate.LineNumbers()};
+  return lines_fit_a_water_area(doc, chain, edited) &&
+         block_inside(doc.m_Block, chain_points(doc, chain), kWaterArea, edited) < 0;
+}
+
 bool confirm_water_candidates(CVORN_WINDoc& doc, CBlock& candidates, double height, int order) {
   const std::string name = water_area_name(height);
   const int before = doc.m_Block.GetCount();

@@ -8,6 +8,7 @@
 #include "model/point.h"
 
 class CBlock;
+class CBlockZokusei;
 class CVORN_WINDoc;
 
 enum class WaterCandidate {
@@ -24,6 +25,13 @@ enum class WaterCandidate {
 // then does a click in a candidate take it back. While editing, a new
 // outline replaces the candidates.
 WaterCandidate add_water_candidate(const CVORN_WINDoc& doc, CBlock& candidates, CPointD click, int edited = -1);
+
+// True while `candidate` (of the working list) would still be recognised
+// as it was: none of its terrain or island lines is held by a water-area
+// block other than `edited`, and no such block has its reference point
+// inside its ring. A water area made on its ring meanwhile (in another
+// window) takes it away.
+bool water_candidate_stands(const CVORN_WINDoc& doc, const CBlockZokusei& candidate, int edited);
 
 // Appends every candidate, in list order, as a water-area block of ground
 // height `height` and incidence order `order`, named after the height, and

@@ -650,6 +650,27 @@ const Row kRows[] = {
        for (int b = 0; b < t.doc().m_Block.GetCount(); ++b)
          EXPECT_NE(t.doc().m_Block.GetZokusei(b).GetFlag(), kWaterArea) << b;
      }},
+    {"WaterCandidateOnARingTheOtherWindowMadeAWaterArea",
+     [](T& t) { build_sample_harbour(t.doc()); },
+     [](T& t) {
+       t.a().command(ID_TOOL_BLOCK_MR);
+       t.a().click(520, 90);
+       t.a().command(ID_TOOL_BLOCK_S);
+       t.a().click(540, 90);
+       ASSERT_EQ(t.a().view.tool_state.m_BlockWork.GetCount(), 1) << "the candidate ring";
+       t.b().command(ID_TOOL_BLOCK_S);
+       t.b().click(540, 90);
+       t.water_typed("-12.0", "1");
+       t.b().right();
+       t.a().right();  // the ring is a water area now: nothing to confirm, no dialog
+     },
+     -1, -1, 5,
+     [](T& t) {
+       EXPECT_EQ(t.a().view.tool_state.m_BlockWork.GetCount(), 0);
+       int deep = 0;
+       for (int b = 0; b < t.doc().m_Block.GetCount(); ++b) deep += t.doc().m_Block.GetZokusei(b).GetDep() == -12.0;
+       EXPECT_EQ(deep, 1) << "one water area on the ring";
+     }},
     {"IncidenceMarkMovedAfterTheOtherWindowDeletedIt", {},
      [](T& t) {
        t.b().command(ID_NYUSYA_SETTEI);
