@@ -14,6 +14,7 @@
 #include "display/result_drawing_key.h"
 #include "display/result_layer_caches.h"
 #include "display/result_pens.h"
+#include "model/contour_runs.h"
 #include "model/text_placement.h"
 #include "model/tool_modes.h"
 #include "model/vorn_windoc.h"
@@ -77,8 +78,9 @@ void ResultLayers::PaintAll(DrawContext& dc) {
 int ResultLayers::ContourColourIndex(int line, int segment) const {
   const ResultToolView& tool = source_.tool;
   const CContGroup& group = doc_.m_ContGroup[doc_.m_Inf.m_nKind == 0 ? 0 : 1];
+  if (tool.InMode(kModeContourRunDelete))
+    return tool.contourRuns && contour_run_holding(*tool.contourRuns, line, segment) ? kYellow : kWhite;
   const bool start = group.PGetContPoint(line, segment).m_nDelMark != 0;
-  if (tool.InMode(kModeContourRunDelete)) return start ? kYellow : kWhite;
   if (tool.InMode(kModeContourAreaDelete)) return start && group.PGetContPoint(line, segment + 1).m_nDelMark != 0 ? kYellow : kWhite;
   if (tool.toolMode == kModeContourCheck) return start ? kYellow : kWhite;
   return kWhite;

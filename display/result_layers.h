@@ -11,11 +11,14 @@
 // shifted by the scroll position, so points are drawn in scroll-space
 // units in both cases.
 
+#include <vector>
+
 #include "display/result_screen.h"
 #include "model/point.h"
 #include "platform/draw_context.h"
 
 class ContourPixels;
+struct ContourRun;
 class CPolyLine;
 class LabelSheet;
 class CVORN_WINDoc;
@@ -35,6 +38,8 @@ struct ResultToolView {
   const CPolyLine* delPoly = nullptr;
   CPointD aveRubber{};
   CPointD delRubber{1e10, 1e10};
+  // The contour runs marked for deletion (mode 107); null for none.
+  const std::vector<ContourRun>* contourRuns = nullptr;
 
   bool InMode(int mode) const { return toolMode == mode || prevMode == mode; }
 };

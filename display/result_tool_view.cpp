@@ -12,5 +12,6 @@ ResultToolView result_tool_view_of(const ToolState& state) {
   tool.delPoly = state.m_pDelPoly.get();
   tool.aveRubber = CPointD(state.m_dAveRubberX, state.m_dAveRubberY);
   tool.delRubber = CPointD(state.m_dDelRubberX, state.m_dDelRubberY);
+  tool.contourRuns = &state.m_ContourRuns;
   return tool;
 }

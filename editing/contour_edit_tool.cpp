@@ -1,6 +1,8 @@
 #include "editing/contour_edit_tool.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "computation/results/contour_insert.h"
 #include "display/result_layers.h"
@@ -8,6 +10,7 @@
 #include "editing/result_drawing.h"
 #include "model/document_commit.h"
 #include "model/cont_para.h"
+#include "model/contour_runs.h"
 #include "model/tool_modes.h"
 #include "model/tool_state.h"
 #include "model/vorn_windoc.h"
@@ -19,13 +22,6 @@ constexpr char kDeleteRunsText[] = "選択線分を削除します。";
 constexpr char kDeleteRunsCaption[] = "要素削除";
 
 const CContGroup& current_group(const CVORN_WINDoc& doc) { return doc.m_ContGroup[CContPara::Slot(doc.m_Inf.m_nKind)]; }
-
-bool any_vertex_marked(const CContGroup& group) {
-  for (int i = 0; i < group.GetmyCount(); ++i)
-    for (int j = 0; j < group.PGetCount(i); ++j)
-      if (group.PGetContPoint(i, j).m_nDelMark != 0) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -54,17 +50,17 @@ void ContourEditTool::insert_contour(CPointD at) {
 
 void ContourEditTool::mark_run(CPointD at) {
   const CVORN_WINDoc& doc = host_.document();
+  const CContGroup& group = current_group(doc);
   int line = -1, segment = -1;
-  current_group(doc).CoLineSearch(at.x, at.y, doc.m_ContPara.GetMaxLength(), line, segment);
+  group.CoLineSearch(at.x, at.y, doc.m_ContPara.GetMaxLength(), line, segment);
   if (line < 0 || segment < 0) return;
-  mark_contours([&](CContGroup& group) { group.PolyDelSetSw(line, segment); });
+  if (!toggle_contour_run(host_.tools().m_ContourRuns, group, line, segment)) return;
   draw_result_layers_now(host_, [line](ResultLayers& layers, platform::DrawContext& dc) { layers.DrawContour(dc, line, 1); });
 }
 
 void ContourEditTool::delete_marked_runs() {
-  const CVORN_WINDoc& doc = host_.document();
   ToolState& tools = host_.tools();
-  if (!any_vertex_marked(current_group(doc))) {
+  if (tools.m_ContourRuns.empty()) {
     tools.m_nPrevMode = 0;
     host_.enter_mode(kModeNone, ModeEntry::Step);
     return;
@@ -73,22 +69,14 @@ void ContourEditTool::delete_marked_runs() {
       host_.prompt().ask(kDeleteRunsText, kDeleteRunsCaption, platform::Buttons::YesNo, platform::Icon::Warning);
   tools.m_nPrevMode = 0;
   host_.enter_mode(kModeNone, ModeEntry::Step);
-  if (answer != platform::Answer::Yes) {
-    mark_contours([](CContGroup& group) { group.AreaDelCanSw(); });
+  // The runs that another window's change took while the question was up
+  // are gone from the list already.
+  const std::vector<ContourRun> runs = std::exchange(tools.m_ContourRuns, {});
+  if (answer != platform::Answer::Yes || runs.empty()) {
     host_.redraw();
     return;
   }
   DocumentCommit edit(host_.door());
-  edit.contours(CContPara::Slot(doc.m_Inf.m_nKind)).PolyDelData();
+  hide_contour_runs(edit.contours(CContPara::Slot(edit.doc().m_Inf.m_nKind)), runs);
   edit.apply();
-}
-
-void ContourEditTool::mark_contours(const std::function<void(CContGroup&)>& mark) {
-  // The deletion marks live on the contour points: set in a commit of
-  // their own, which leaves the document's modified mark as it was.
-  DocumentCommit marks(host_.door());
-  marks.leave_unmodified();
-  marks.drawn_on_origin();
-  mark(marks.contours(CContPara::Slot(marks.doc().m_Inf.m_nKind)));
-  marks.apply();
 }

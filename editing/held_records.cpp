@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "editing/water_area_edits.h"
+#include "model/cont_para.h"
+#include "model/contour_runs.h"
 #include "model/incidence_mark_ids.h"
 #include "model/line_role.h"
 #include "model/tool_modes.h"
@@ -46,6 +48,13 @@ void sort_by_number(std::vector<std::pair<int, Value>>& entries) {
 int edited_water_area(const ToolState& t) {
   const bool outline = t.m_nToolMode == kModeWaterEditOutline || t.m_nPrevMode == kModeWaterEditOutline;
   return outline ? t.m_nPickBlk : -1;
+}
+
+// Drops the contour runs whose line was traced anew, read, discarded or
+// lost a segment of the run; true when one went.
+bool drop_fallen_runs(std::vector<ContourRun>& runs, const CVORN_WINDoc& doc) {
+  const CContGroup& group = doc.m_ContGroup[CContPara::Slot(doc.m_Inf.m_nKind)];
+  return std::erase_if(runs, [&](const ContourRun& run) { return !contour_run_stands(group, run); }) > 0;
 }
 
 }  // namespace
@@ -148,5 +157,6 @@ bool HeldRecords::drop_changed(ToolState& state, const CVORN_WINDoc& doc, Check 
     state.m_nPickMesh = -1;
     dropped = true;
   }
+  dropped |= drop_fallen_runs(state.m_ContourRuns, doc);
   return dropped;
 }

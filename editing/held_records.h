@@ -3,16 +3,18 @@
 // What a view's tools hold of the document between events (the anchor and
 // end of a line being drawn, the picked point, line and block, the
 // selections, the previous digitised point, the candidates, the picked
-// incidence mark and the picked digital-map value), as the records were
-// when the view last saw them. When the document has changed, a held
-// record that is gone, freed, moved or has changed its role is dropped.
-// The picked block and incidence mark are held by identity and follow
-// their list positions; a digital-map value, which has no identity of its
-// own, is held by its place in the map and its mesh point. A held line
-// holds its role (its flag and shape), as the line and block tools take a
-// line for what it is: a candidate whose line became another kind of line
-// (a block made or released over it) goes, and so does a water-area
-// candidate whose ring became a water area meanwhile.
+// incidence mark, the picked digital-map value and the marked contour
+// runs), as the records were when the view last saw them. When the
+// document has changed, a held record that is gone, freed, moved or has
+// changed its role is dropped. The picked block and incidence mark are
+// held by identity and follow their list positions; a digital-map value,
+// which has no identity of its own, is held by its place in the map and
+// its mesh point; a contour run is held by its line's identity and goes
+// when a segment of it is hidden. A held line holds its role (its flag and
+// shape), as the line and block tools take a line for what it is: a
+// candidate whose line became another kind of line (a block made or
+// released over it) goes, and so does a water-area candidate whose ring
+// became a water area meanwhile.
 
 #include <utility>
 #include <vector>

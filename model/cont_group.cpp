@@ -36,6 +36,11 @@ void CContGroup::PNewMemPoint(int i) {
   if (CContPolyLine* line = Writable(i)) line->NewMemPoint();
 }
 
+long CContGroup::PGetId(int i) const {
+  const CContPolyLine* line = Used(i);
+  return line ? line->m_nId : 0;
+}
+
 double CContGroup::PGetZ(int i) const {
   const CContPolyLine* line = Used(i);
   return line ? line->GetZ() : 0.0;

@@ -38,17 +38,18 @@ class CContGroup {
   int PGetCount(int i) const;
   void PSetCount(int i, int n);
   void PNewMemPoint(int i);
+  // The identity of line i (CContPolyLine::m_nId); 0 when it is not in use.
+  long PGetId(int i) const;
   double PGetZ(int i) const;
   void PSetZ(int i, double z);
   CContPoint PGetContPoint(int i, int j) const;
   void PSetContPoint(int i, int j, const CContPoint& point);
 
-  // Deletion of contour segments (cont_group_delete.cpp). `angle` in degrees.
+  // Deletion of contour segments inside an area (cont_group_delete.cpp;
+  // the runs of mode 107 are model/contour_runs.h). `angle` in degrees.
   void CoLineSearch(double x, double y, double tol, int& line, int& segment) const;
-  void PolyDelSetSw(int line, int segment);
   int AreaDelSetSw(CPointD origin, double angle, const CPolyLine* polygon);
   void AreaDelCanSw();
-  void PolyDelData();
   void AreaDelData();
 
   // Frees the lines and sets the counts, the capacity and the range to 0.

@@ -35,24 +35,6 @@ void CContGroup::CoLineSearch(double x, double y, double tol, int& line, int& se
   }
 }
 
-void CContGroup::PolyDelSetSw(int line, int segment) {
-  if (line < 0 || line >= HeldInUse()) return;
-  CContPolyLine& l = m_pPolyLine[static_cast<std::size_t>(line)];
-  const CContPoint* start = l.PointAt(segment);
-  if (start == nullptr) return;
-  const int mark = start->m_nDelMark == 0 ? 1 : 0;
-  for (int k = segment; k + 1 < l.GetCount(); ++k) {
-    CContPoint* p = l.PointAt(k);
-    if (p == nullptr || p->m_nVisible == 0) break;
-    p->m_nDelMark = mark;
-  }
-  for (int k = segment - 1; k >= 0; --k) {
-    CContPoint* p = l.PointAt(k);
-    if (p == nullptr || p->m_nVisible == 0) break;
-    p->m_nDelMark = mark;
-  }
-}
-
 int CContGroup::AreaDelSetSw(CPointD origin, double angle, const CPolyLine* polygon) {
   const AreaTest area(origin, angle, polygon);
   int marked = 0;
@@ -70,18 +52,6 @@ int CContGroup::AreaDelSetSw(CPointD origin, double angle, const CPolyLine* poly
 void CContGroup::AreaDelCanSw() {
   for (CContPolyLine& l : m_pPolyLine) {
     for (CContPoint& p : l.m_pPoint) p.m_nDelMark = 0;
-  }
-}
-
-void CContGroup::PolyDelData() {
-  for (int i = 0; i < HeldInUse(); ++i) {
-    CContPolyLine& l = m_pPolyLine[static_cast<std::size_t>(i)];
-    for (int j = 0; j + 1 < l.GetCount(); ++j) {
-      CContPoint* p = l.PointAt(j);
-      if (p == nullptr || p->m_nDelMark == 0) continue;
-      p->m_nDelMark = 0;
-      p->m_nVisible = 0;
-    }
   }
 }
 

@@ -1,13 +1,24 @@
 #include "model/cont_polyline.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/archive.h"
 
 int CContPolyLine::Held() const { return std::min(m_nCount, static_cast<int>(m_pPoint.size())); }
 
+namespace {
+
+long new_contour_line_id() {
+  static std::atomic<long> next{1};
+  return next++;
+}
+
+}  // namespace
+
 void CContPolyLine::NewMemPoint() {
   m_pPoint.assign(m_nCount > 0 ? static_cast<std::size_t>(m_nCount) : 0, CContPoint());
+  m_nId = new_contour_line_id();
 }
 
 CContPoint CContPolyLine::GetContPoint(int i) const {

@@ -34,7 +34,8 @@ class CContPolyLine {
   void SetCount(int n) { m_nCount = n; }
   double GetZ() const { return m_dZ; }
   void SetZ(double z) { m_dZ = z; }
-  // Allocates GetCount() default vertices (none when the count is 0 or less).
+  // Allocates GetCount() default vertices (none when the count is 0 or
+  // less) and gives the line a new identity.
   void NewMemPoint();
   void DelMemPoint() { m_pPoint.clear(); }
   bool HasPoints() const { return !m_pPoint.empty(); }
@@ -50,6 +51,12 @@ class CContPolyLine {
   int m_nCount = 0;
   double m_dZ = 0.0;
   std::vector<CContPoint> m_pPoint;
+  // The line's identity: a new one each time its vertices are made (the
+  // line traced or read), never given before while the program runs, 0
+  // for a line that has none; copies keep it. No file holds it. A tool
+  // holds a line by it, so that a line traced anew in its place is
+  // another line.
+  long m_nId = 0;
 
  private:
   int Held() const;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/block.h"
+#include "model/contour_runs.h"
 #include "model/point.h"
 #include "model/polyline.h"
 #include "model/selection.h"
@@ -58,6 +59,9 @@ struct ToolState {
   double m_dSuisinDep = 0.0;
   int m_nPickNyusya = -1;
   int m_nPickMesh = -1;
+  // The runs of contour segments of the current result kind marked for
+  // deletion, until the right button deletes them or takes them back.
+  std::vector<ContourRun> m_ContourRuns;
   // The averaging-area and area-deletion polygons being entered, and the
   // world cursor point of each one's rubber band.
   std::unique_ptr<CPolyLine> m_pAvePoly;

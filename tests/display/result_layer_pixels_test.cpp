@@ -21,6 +21,7 @@
 #include "display/result_layer_caches.h"
 #include "display/result_layers.h"
 #include "display/result_pens.h"
+#include "model/contour_runs.h"
 #include "model/tool_modes.h"
 #include "platform/qt/painter_context.h"
 #include "platform/raster_context.h"
@@ -69,13 +70,10 @@ class ResultLayerPixels : public ::testing::TestWithParam<Case> {
         if (const int v = map.GetLSsw(row, column); v >= 0) map.SetDrawFlag(v, ++shown % 7 == 0 ? 2 : 1);
     if (c.layer == Layer::MarkedContours) {
       tool_.toolMode = kModeContourRunDelete;
-      CContGroup& group = doc.m_ContGroup[0];
+      const CContGroup& group = doc.m_ContGroup[0];
       for (int l = 0; l < group.GetmyCount(); ++l)
-        for (int i = 0; i < group.PGetCount(l); i += 3) {
-          CContPoint p = group.PGetContPoint(l, i);
-          p.m_nDelMark = (i / 3) % 2;
-          group.PSetContPoint(l, i, p);
-        }
+        for (int i = 3; i + 1 < group.PGetCount(l); i += 6) runs_.push_back({l, group.PGetId(l), i, i + 1});
+      tool_.contourRuns = &runs_;
     }
     h_.screen.SetAngle(c.angle);
     h_.screen.SetScale(c.zoomed ? 40.0 / h_.pitch : 0.24);
@@ -154,13 +152,16 @@ class ResultLayerPixels : public ::testing::TestWithParam<Case> {
         const platform::Point a = screen.PixelOfFrame(start.m_pt);
         const platform::Point b = screen.PixelOfFrame(group.PGetContPoint(l, i + 1).m_pt);
         if (source.client.BothBeyondOneSide(a, b)) continue;
-        const bool marked = source.tool.toolMode == kModeContourRunDelete && start.m_nDelMark != 0;
+        const bool marked =
+            source.tool.toolMode == kModeContourRunDelete && contour_run_holding(runs_, l, i) != nullptr;
         pen.Colour(marked ? kYellow : kWhite);
         dc.line(a.x, a.y, b.x, b.y);
       }
   }
 
   Harbour h_;
+  // The runs marked in the marked-contours layer.
+  std::vector<ContourRun> runs_;
   ResultToolView tool_;
   ResultLayerCaches caches_;
   ClientWindow client_{{15000 - kWidth / 2, 15000 - kHeight / 2}, kWidth, kHeight};

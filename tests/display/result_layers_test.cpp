@@ -12,6 +12,7 @@
 #include "computation/contours/work_progress.h"
 #include "display/result_layers.h"
 #include "display/screen_draw.h"
+#include "model/contour_runs.h"
 #include "model/text_placement.h"
 #include "platform/headless/recording_context.h"
 #include "tests/computation/contours/harbour_fixture.h"
@@ -116,10 +117,16 @@ TEST_F(ResultLayersTest, DeletionMarksShowYellowInTheDeletionModes) {
       {0, 108, true, true, kYellow},   {114, 0, true, false, kYellow}, {0, 114, true, true, kWhite},
       {0, 0, true, true, kWhite},
   };
+  // The run deletion's marks are the view's runs; the area deletion's and
+  // the height check's are the document's vertex marks.
+  std::vector<ContourRun> runs;
+  tool_.contourRuns = &runs;
   for (const ModeCase& c : cases) {
     group().AreaDelCanSw();
+    runs.clear();
     if (c.startMarked) Mark(0, 0, [](CContPoint& p) { p.m_nDelMark = 1; });
     if (c.endMarked) Mark(0, 1, [](CContPoint& p) { p.m_nDelMark = 1; });
+    if (c.startMarked) runs.push_back({0, group().PGetId(0), 0, 1});
     tool_.toolMode = c.mode;
     tool_.prevMode = c.previous;
     dc_.clear();

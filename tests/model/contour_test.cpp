@@ -4,6 +4,7 @@
 
 #include "model/cont_group.h"
 #include "model/cont_para.h"
+#include "model/contour_runs.h"
 #include "model/polyline.h"
 
 namespace {
@@ -26,7 +27,7 @@ CContGroup line_group(const std::vector<double>& xs, const std::vector<int>& vis
   return g;
 }
 
-std::vector<int> label_marks(const CContGroup& g) {
+std::vector<int> delete_marks(const CContGroup& g) {
   std::vector<int> m;
   for (int j = 0; j < g.PGetCount(0); ++j) m.push_back(g.PGetContPoint(0, j).m_nDelMark);
   return m;
@@ -101,18 +102,38 @@ TEST(ContGroup, GrowsByItsStepKeepingTheLinesInUse) {
   EXPECT_EQ(g.PGetCount(3), 7);
 }
 
-TEST(ContGroup, PolyDelSetSwTogglesOneVisibleRun) {
+TEST(ContourRuns, AClickTogglesOneVisibleRunAndTheRunsAreHidden) {
   // Segments 0..5; segment 1 and segment 4 are hidden.
   CContGroup g = line_group({0, 1, 2, 3, 4, 5, 6}, {1, 0, 1, 1, 0, 1, 1});
-  g.PolyDelSetSw(0, 3);
-  EXPECT_EQ(label_marks(g), (std::vector<int>{0, 0, 1, 1, 0, 0, 0}));
-  g.PolyDelSetSw(0, 3);
-  EXPECT_EQ(label_marks(g), (std::vector<int>(7, 0)));
-  g.PolyDelSetSw(0, 5);  // the run ends at the second-last vertex
-  EXPECT_EQ(label_marks(g), (std::vector<int>{0, 0, 0, 0, 0, 1, 0}));
-  g.PolyDelData();
+  const long id = g.PGetId(0);
+  ASSERT_NE(id, 0);
+  std::vector<ContourRun> runs;
+  EXPECT_TRUE(toggle_contour_run(runs, g, 0, 3));
+  EXPECT_EQ(runs, (std::vector<ContourRun>{{0, id, 2, 4}}));
+  EXPECT_TRUE(toggle_contour_run(runs, g, 0, 2));
+  EXPECT_TRUE(runs.empty());
+  EXPECT_TRUE(toggle_contour_run(runs, g, 0, 5));  // the run ends at the second-last vertex
+  EXPECT_EQ(runs, (std::vector<ContourRun>{{0, id, 5, 6}}));
+  EXPECT_FALSE(toggle_contour_run(runs, g, 0, 1)) << "a hidden segment holds no run";
+  hide_contour_runs(g, runs);
   EXPECT_EQ(visible_flags(g), (std::vector<int>{1, 0, 1, 1, 0, 0, 1}));
-  EXPECT_EQ(label_marks(g), (std::vector<int>(7, 0)));
+  EXPECT_FALSE(contour_run_stands(g, runs[0])) << "its segment is hidden";
+}
+
+TEST(ContourRuns, ARunFallsWithItsLineTracedAnewInItsPlace) {
+  CContGroup g = line_group({0, 1, 2, 3}, {});
+  std::vector<ContourRun> runs;
+  ASSERT_TRUE(toggle_contour_run(runs, g, 0, 1));
+  EXPECT_TRUE(contour_run_stands(g, runs[0]));
+  const CContGroup kept = g;
+  EXPECT_TRUE(contour_run_stands(kept, runs[0])) << "a copy keeps the identity";
+  g.PNewMemPoint(0);
+  for (int j = 0; j < 4; ++j) g.PSetContPoint(0, j, kept.PGetContPoint(0, j));
+  EXPECT_FALSE(contour_run_stands(g, runs[0])) << "the same vertices traced again are another line";
+  hide_contour_runs(g, runs);
+  EXPECT_EQ(visible_flags(g), (std::vector<int>(4, 1))) << "a fallen run hides nothing";
+  g.ClearResults();
+  EXPECT_FALSE(contour_run_stands(g, runs[0]));
 }
 
 TEST(ContGroup, AreaDelDataHidesOnlySegmentsWithBothEndsInside) {
@@ -123,10 +144,10 @@ TEST(ContGroup, AreaDelDataHidesOnlySegmentsWithBothEndsInside) {
   area.AddPolyLine(CPointD(0.5, 1));
   area.AddPolyLine(CPointD(0.5, -1));
   EXPECT_EQ(g.AreaDelSetSw(CPointD(0, 0), 0.0, &area), 1);
-  EXPECT_EQ(label_marks(g), (std::vector<int>{0, 1, 1, 1, 0}));
+  EXPECT_EQ(delete_marks(g), (std::vector<int>{0, 1, 1, 1, 0}));
   g.AreaDelData();
   EXPECT_EQ(visible_flags(g), (std::vector<int>{1, 0, 0, 1, 1}));
-  EXPECT_EQ(label_marks(g), (std::vector<int>(5, 0)));
+  EXPECT_EQ(delete_marks(g), (std::vector<int>(5, 0)));
   CPolyLine nowhere(CPointD(50, 50));
   for (CPointD p : {CPointD(51, 50), CPointD(51, 51), CPointD(50, 51), CPointD(50, 50)}) nowhere.AddPolyLine(p);
   EXPECT_EQ(g.AreaDelSetSw(CPointD(0, 0), 0.0, &nowhere), 0);

@@ -103,8 +103,12 @@ class HarbourView : public ::testing::Test {
       for (int j = 0; j < contours().PGetCount(i); ++j) n += test(contours().PGetContPoint(i, j)) ? 1 : 0;
     return n;
   }
+  // The vertices marked for deletion: in the document (an area or the
+  // height check) or as the start of a segment of a run the view marked.
   int marked() {
-    return vertices_where([](const CContPoint& p) { return p.m_nDelMark != 0; });
+    int runs = 0;
+    for (const ContourRun& run : tools().m_ContourRuns) runs += run.end - run.first;
+    return runs + vertices_where([](const CContPoint& p) { return p.m_nDelMark != 0; });
   }
   int hidden() {
     return vertices_where([](const CContPoint& p) { return p.m_nVisible == 0; });

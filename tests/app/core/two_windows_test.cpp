@@ -22,11 +22,13 @@
 #include "app/core/view.h"
 #include "app/core/view_block_tools.h"
 #include "app/core/view_commands_computation.h"
+#include "app/core/view_commands_results.h"
 #include "app/core/view_commands_conditions.h"
 #include "app/core/view_digitiser.h"
 #include "app/core/view_line_tools.h"
 #include "app/core/view_tools.h"
 #include "computation/pipeline_texts.h"
+#include "computation/results/contour_dialog_model.h"
 #include "model/cal_area.h"
 #include "model/command_ids.h"
 #include "model/line_role.h"
@@ -75,6 +77,12 @@ struct Window {
     view.set_window(&screen);
     view.OnSize(800, 600);
     view.m_Gamen.SetScale(kScale);
+    table_frame = view.m_Gamen;
+    back_to_table_frame();
+  }
+  // Shows world (x, y) at client_of(x, y) again (after a fit of the plan).
+  void back_to_table_frame() {
+    view.m_Gamen = table_frame;
     screen.scroll_to(15000 - 400, 15000 - 300);
   }
   void command(int id) { ASSERT_TRUE(view.commands().dispatch(id)) << id; }
@@ -98,6 +106,7 @@ struct Window {
 
   platform::RecordingViewWindow screen;
   CVORN_WINView view;
+  CGamen table_frame;
   std::shared_ptr<ViewComputation> computation;
 };
 
@@ -123,7 +132,11 @@ class TwoWindows : public ::testing::Test {
       computing.startFolder = [this] { return start_folder_.string(); };
       computing.solvers = solvers_;
       w->computation = bind_view_computation_commands(w->view, prompt_, std::move(computing));
+      ViewResultHost results;
+      results.dialogs = &dialogs_;
+      bind_view_result_commands(w->view, prompt_, w->computation, std::move(results));
     }
+    dialogs_.answer<CContrDlg>([](CContrDlg&) { return true; });
     equip_digitiser(a_.view,
                     {.make_port = [] { return std::make_unique<platform::TermiosSerialPort>(); },
                      .poster = &poster_,
@@ -235,6 +248,37 @@ class TwoWindows : public ::testing::Test {
     expect_box(pipeline_text::kImportCaption, pipeline_text::kImportDone, Answer::Ok);
     ASSERT_EQ(w.computation->import_results(), 0);
   }
+  // The sample computed from window 1 with its contours generated, both
+  // windows showing world (x, y) at client_of(x, y).
+  void sample_contours() {
+    open_sample();
+    compute_and_import(a_);
+    a_.command(ID_KONTA_HASSEI);
+    ASSERT_GT(contours().GetmyCount(), 1);
+    for (Window* w : {&a_, &b_}) w->back_to_table_frame();
+  }
+  const CContGroup& contours() const { return doc_.m_ContGroup[0]; }
+  // The world point halfway along segment `segment` of contour `line`.
+  CPointD on_contour(int line, int segment) const {
+    const CPointD a = contours().PGetContPoint(line, segment).m_pt, b = contours().PGetContPoint(line, segment + 1).m_pt;
+    return cal_frame_to_world(doc_.m_CalArea, doc_.m_Inf.m_dScreenAngle, (a.x + b.x) / 2, (a.y + b.y) / 2);
+  }
+  // The contour segments hidden.
+  int hidden_segments() const {
+    int n = 0;
+    for (int i = 0; i < contours().GetmyCount(); ++i)
+      for (int j = 0; j + 1 < contours().PGetCount(i); ++j) n += contours().PGetContPoint(i, j).m_nVisible == 0;
+    return n;
+  }
+  // 要素削除 of window `w`'s one marked run through (line, segment):
+  // the run it marked.
+  ContourRun marked_run(Window& w, int line, int segment) {
+    w.command(ID_KONTA_SAKUJYO);
+    const CPointD at = on_contour(line, segment);
+    w.click(at.x, at.y);
+    EXPECT_EQ(w.view.tool_state.m_ContourRuns.size(), 1u) << "one run marked";
+    return w.view.tool_state.m_ContourRuns.empty() ? ContourRun{} : w.view.tool_state.m_ContourRuns.front();
+  }
   // Where the held result values lie in the world, with their values.
   struct PlacedValue {
     CPointD world;
@@ -324,6 +368,8 @@ class TwoWindows : public ::testing::Test {
 
 constexpr char kDeleteCaption[] = "要素削除";
 constexpr char kDeleteText[] = "選択した要素を削除します。";
+constexpr char kRunDeleteCaption[] = "要素削除";
+constexpr char kRunDeleteText[] = "選択線分を削除します。";
 
 class TwoWindowRows;
 
@@ -351,6 +397,10 @@ class TwoWindowRows : public TwoWindows, public ::testing::WithParamInterface<Ro
   using TwoWindows::saves;
   using TwoWindows::windows_closed;
   using TwoWindows::compute_and_import;
+  using TwoWindows::contours;
+  using TwoWindows::hidden_segments;
+  using TwoWindows::marked_run;
+  using TwoWindows::sample_contours;
   using TwoWindows::open_sample;
   using TwoWindows::placed_values;
   using TwoWindows::rotation_typed;
@@ -671,6 +721,52 @@ const Row kRows[] = {
        for (int b = 0; b < t.doc().m_Block.GetCount(); ++b) deep += t.doc().m_Block.GetZokusei(b).GetDep() == -12.0;
        EXPECT_EQ(deep, 1) << "one water area on the ring";
      }},
+    {"ContourRunOfOneWindowStaysThroughTheOtherWindowsRunDeletion", [](T& t) { t.sample_contours(); },
+     [](T& t) {
+       const int last = t.contours().GetmyCount() - 1;
+       const ContourRun mine = t.marked_run(t.a(), 0, 0);
+       const ContourRun theirs = t.marked_run(t.b(), last, 0);
+       ASSERT_NE(mine.line, theirs.line);
+       t.expect_box(kRunDeleteCaption, kRunDeleteText, Answer::Yes);
+       t.b().right();
+       EXPECT_EQ(t.hidden_segments(), theirs.end - theirs.first) << "only window 2's run";
+       ASSERT_EQ(t.a().view.tool_state.m_ContourRuns, std::vector<ContourRun>{mine}) << "window 1 keeps its run";
+       t.expect_box(kRunDeleteCaption, kRunDeleteText, Answer::Yes);
+       t.a().right();
+       EXPECT_EQ(t.hidden_segments(), mine.end - mine.first + theirs.end - theirs.first);
+       for (int j = mine.first; j < mine.end; ++j) EXPECT_EQ(t.contours().PGetContPoint(mine.line, j).m_nVisible, 0) << j;
+     },
+     -1, -1, 5, {}},
+    {"ContourRunDeletedInTheOtherWindowLeavesThisWindowsMarks", [](T& t) { t.sample_contours(); },
+     [](T& t) {
+       const ContourRun mine = t.marked_run(t.a(), 0, 0);
+       ASSERT_EQ(t.marked_run(t.b(), 0, 0), mine) << "the same run";
+       t.expect_box(kRunDeleteCaption, kRunDeleteText, Answer::Yes);
+       t.b().right();
+       EXPECT_TRUE(t.a().view.tool_state.m_ContourRuns.empty()) << "its segments are hidden: the run goes";
+       t.a().right();  // nothing left to delete: no question
+       EXPECT_EQ(t.hidden_segments(), mine.end - mine.first);
+     },
+     -1, -1, 5, [](T& t) { EXPECT_EQ(t.a().mode(), 0); }},
+    {"ContourRunGoesWithContoursTheOtherWindowGeneratesAgain", [](T& t) { t.sample_contours(); },
+     [](T& t) {
+       t.marked_run(t.a(), 0, 0);
+       t.b().command(ID_KONTA_HASSEI);
+       EXPECT_TRUE(t.a().view.tool_state.m_ContourRuns.empty()) << "the lines were traced anew";
+       t.a().right();  // nothing to delete: no question
+     },
+     -1, -1, 5, [](T& t) { EXPECT_EQ(t.hidden_segments(), 0); }},
+    {"ContourRunGoesWithResultsTheOtherWindowDiscarded", [](T& t) { t.sample_contours(); },
+     [](T& t) {
+       t.marked_run(t.a(), 0, 0);
+       t.expect_box("Kestrow", "画面を回転すると計算結果は破棄されます。回転しますか？", Answer::Yes);
+       t.rotation_typed("30");
+       t.b().command(ID_SYS_ZUMEN);
+       ASSERT_EQ(t.contours().GetmyCount(), 0);
+       EXPECT_TRUE(t.a().view.tool_state.m_ContourRuns.empty());
+       t.a().right();
+     },
+     -1, -1, 5, [](T& t) { EXPECT_EQ(t.a().mode(), 0); }},
     {"IncidenceMarkMovedAfterTheOtherWindowDeletedIt", {},
      [](T& t) {
        t.b().command(ID_NYUSYA_SETTEI);
