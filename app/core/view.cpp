@@ -153,6 +153,8 @@ void CVORN_WINView::OnViewEvent(const platform::ViewEvent& event) {
 }
 
 void CVORN_WINView::equip_machine() {
+  // The view's own families; the others come from the family table
+  // (app/core/view_tool_families.h).
   machine_.add(std::make_unique<ZoomTool>(*this, *this));
   machine_.add(std::make_unique<AreaTool>(*this));
   machine_.bind_commands(commands_);

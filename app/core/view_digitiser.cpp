@@ -1,25 +1,21 @@
 #include "app/core/view_digitiser.h"
 
-#include <memory>
-
 #include "app/core/view.h"
+#include "editing/com_tab_dialog.h"
 #include "editing/digitiser_tool.h"
+#include "editing/port_settings_dialog.h"
 #include "model/command_ids.h"
 #include "model/document_commit.h"
 #include "model/vorn_windoc.h"
 #include "platform/dialog_runner.h"
 
-void equip_digitiser(CVORN_WINView& view, DigitiserServices services, platform::DialogRunner* dialogs,
-                     platform::Profile& profile) {
-  ToolMachine& machine = view.machine();
-  auto tool = std::make_unique<DigitiserTool>(machine.host(), services);
-  DigitiserTool* reading = tool.get();
-  machine.add(std::move(tool), &view.commands());
-  ToolHost& host = machine.host();
-  view.commands().bind(ID_TAB_JIKU, [reading, &host, services, dialogs] {
-    reading->close_reading();
+void bind_digitiser_commands(CVORN_WINView& view, DigitiserTool& reading, const DigitiserServices& services,
+                             platform::DialogRunner* dialogs, platform::Profile* profile) {
+  ToolHost& host = view.machine().host();
+  view.commands().bind(ID_TAB_JIKU, [&reading, &host, digitiser = services, dialogs] {
+    reading.close_reading();
     host.enter_mode(kModeNone);
-    CCom_Tab dialog(host.prompt(), services);
+    CCom_Tab dialog(host.prompt(), digitiser);
     dialog.Open(host.document().m_Tablet);
     if (platform::run_dialog(dialogs, dialog)) {
       // The sheet is the document's, for the readings of every window; no
@@ -31,7 +27,8 @@ void equip_digitiser(CVORN_WINView& view, DigitiserServices services, platform::
     }
     host.redraw();
   });
-  view.commands().bind(ID_TAB_SET, [&host, &profile, dialogs] {
+  if (!profile) return;
+  view.commands().bind(ID_TAB_SET, [&host, &profile = *profile, dialogs] {
     CPortSettings dialog(host.prompt());
     dialog.Open(load_digitiser_port(profile));
     if (platform::run_dialog(dialogs, dialog)) store_digitiser_port(profile, dialog.Result());

@@ -1,21 +1,21 @@
 #pragma once
 
-// The digitiser on a view: the window's own point and line readings on the
-// tool machine (32786, 32787), the sheet set-up (32785) and the port
-// settings (32850), with the dialogs they open.
+// The digitiser's set-up commands on a view: the sheet set-up (32785) and
+// the port settings (32850), with the dialogs they open. The readings
+// themselves (32786, 32787) are the digitiser family's modes.
 
-#include "editing/com_tab_dialog.h"
 #include "editing/digitiser_link.h"
-#include "editing/port_settings_dialog.h"
 
 class CVORN_WINView;
+class DigitiserTool;
 namespace platform {
 class DialogRunner;
 class Profile;
-}
+}  // namespace platform
 
-// `dialogs` runs the sheet set-up and the port settings (null: both are
-// cancelled); `profile` keeps the port settings; the services' port settings should
+// The sheet set-up stops `reading` first. `dialogs` runs both dialogs
+// (null: each is cancelled). The port settings are kept in `profile` (the
+// command is left unbound without one); the services' port settings should
 // read them from it.
-void equip_digitiser(CVORN_WINView& view, DigitiserServices services, platform::DialogRunner* dialogs,
-                     platform::Profile& profile);
+void bind_digitiser_commands(CVORN_WINView& view, DigitiserTool& reading, const DigitiserServices& services,
+                             platform::DialogRunner* dialogs, platform::Profile* profile);

@@ -12,10 +12,7 @@
 #include "app/core/view_printing.h"
 #include "app/core/view_result_layers.h"
 #include "app/core/kestrow_app.h"
-#include "app/core/view_digitiser.h"
-#include "app/core/view_line_tools.h"
-#include "app/core/view_block_tools.h"
-#include "app/core/view_tools.h"
+#include "app/core/view_tool_families.h"
 #include "app/qt/busy_notice_box.h"
 #include "app/qt/contour_notice_box.h"
 #include "platform/qt/desktop_processes.h"
@@ -80,13 +77,14 @@ platform::UiPoster& ui_poster() {
   return poster;
 }
 
-void equip_view_digitiser(CVORN_WINView& view) {
+// What the program's views hand their tools.
+ToolServices program_tool_services() {
   platform::Profile& profile = program_profile();
-  equip_digitiser(view,
-                  DigitiserServices{.make_port = [] { return std::make_unique<platform::TermiosSerialPort>(); },
-                                    .poster = &ui_poster(),
-                                    .port_settings = [&profile] { return load_digitiser_port(profile); }},
-                  &program_dialogs(), profile);
+  return {.dialogs = &program_dialogs(),
+          .digitiser = {.make_port = [] { return std::make_unique<platform::TermiosSerialPort>(); },
+                        .poster = &ui_poster(),
+                        .port_settings = {}},
+          .profile = &profile};
 }
 
 }  // namespace
@@ -106,10 +104,7 @@ void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
                                            .waitCursor = &program_wait_cursor()});
   bind_view_condition_commands(view, prompt,
                                ConditionCommandHost{.dialogs = &program_dialogs(), .defaults = nullptr});
-  equip_view_tools(view, &program_dialogs());
-  equip_line_tools(view, &program_dialogs());
-  equip_view_digitiser(view);
-  equip_block_tools(view, &program_dialogs());
+  equip_tool_families(view, kWindowFamilies, program_tool_services());
   bind_view_result_layers(view, prompt);
   bind_view_printing(
       view, prompt, [] { return std::filesystem::path(gSysPath); }, [] { return AppVer; }, &program_wait_cursor());

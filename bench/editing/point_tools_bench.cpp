@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/core/view.h"
-#include "app/core/view_tools.h"
+#include "app/core/view_tool_families.h"
 #include "editing/point_edits.h"
 #include "model/command_ids.h"
 #include "model/vorn_windoc.h"
@@ -28,7 +28,7 @@ class FullPlan {
     view_.OnSize(1600, 1000);
     view_.m_Gamen.SetScale(3.0);
     window_.scroll_to(15000 - 100, 15000 - 700);
-    equip_view_tools(view_, nullptr);
+    equip_tool_families(view_, kPointAndResultFamilies);
   }
   CVORN_WINView& view() { return view_; }
   CVORN_WINDoc& doc() { return doc_; }

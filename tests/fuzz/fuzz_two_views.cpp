@@ -34,10 +34,9 @@
 
 #include "app/core/view.h"
 #include "app/core/sys_zumen_dialog.h"
-#include "app/core/view_block_tools.h"
+#include "app/core/view_tool_families.h"
 #include "app/core/view_commands_conditions.h"
-#include "app/core/view_line_tools.h"
-#include "app/core/view_tools.h"
+#include "editing/point_dialogs.h"
 #include "editing/digitiser_reading.h"
 #include "editing/digitiser_records.h"
 #include "model/command_ids.h"
@@ -146,9 +145,9 @@ struct Window {
         [&answers](Suisin& d) { return answers.dialog(d, {Suisin::kIdGroundHeight, Suisin::kIdOrder}); });
     dialogs.answer<CSys_Zumen>([&answers](CSys_Zumen& d) { return answers.dialog(d, {CSys_Zumen::kRotation}); });
     dialogs.expect_cancel<platform::DialogModel>();  // every other dialog the tools open
-    equip_view_tools(view, &dialogs);
-    equip_line_tools(view, &dialogs);
-    equip_block_tools(view, &dialogs);
+    equip_tool_families(view, kPointAndResultFamilies, {.dialogs = &dialogs});
+    equip_tool_families(view, kLineFamilies, {.dialogs = &dialogs});
+    equip_tool_families(view, kBlockFamilies, {.dialogs = &dialogs});
     bind_view_condition_commands(view, prompt, {.dialogs = &dialogs, .defaults = &defaults});
   }
   platform::ScriptedDialogs dialogs;

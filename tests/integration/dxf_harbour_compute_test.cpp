@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "app/core/view.h"
-#include "app/core/view_block_tools.h"
+#include "app/core/view_tool_families.h"
 #include "editing/dxf_import.h"
 #include "model/command_ids.h"
 #include "platform/headless/recording_view_window.h"
@@ -49,7 +49,7 @@ class DxfHarbour : public ::testing::Test {
       driver.type(Suisin::kIdOrder, "1");
       return driver.ok();
     });
-    equip_block_tools(*view, &dialogs);
+    equip_tool_families(*view, kBlockFamilies, {.dialogs = &dialogs});
   }
   void command(int id) { ASSERT_TRUE(view->commands().dispatch(id)) << id; }
   void at(double x, double y) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/core/view.h"
-#include "app/core/view_tools.h"
+#include "app/core/view_tool_families.h"
 #include "computation/contours/contour_generation.h"
 #include "computation/contours/triangulation.h"
 #include "computation/contours/work_progress.h"
@@ -47,7 +47,7 @@ class ResultAreaDeletion : public ::testing::Test {
     view_.m_Gamen.SetScale(20.0);
     view_.OnSize(400, 400);
     view_.set_window(&window_);
-    equip_view_tools(view_, {});
+    equip_tool_families(view_, kPointAndResultFamilies);
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 

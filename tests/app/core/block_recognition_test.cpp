@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "app/core/view.h"
-#include "app/core/view_block_tools.h"
+#include "app/core/view_tool_families.h"
 #include "app/core/view_commands_computation.h"
 #include "computation/pipeline_texts.h"
 #include "model/command_ids.h"
@@ -83,7 +83,7 @@ class SampleRecognition : public ::testing::Test {
       orders.erase(orders.begin());
       return driver.ok();
     });
-    equip_block_tools(*view, &dialogs);
+    equip_tool_families(*view, kBlockFamilies, {.dialogs = &dialogs});
   }
   void TearDown() override { EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report(); }
 

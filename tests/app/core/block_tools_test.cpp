@@ -5,7 +5,7 @@
 
 #include <deque>
 
-#include "app/core/view_block_tools.h"
+#include "app/core/view_tool_families.h"
 #include "editing/suisin_dialog.h"
 #include "model/command_ids.h"
 #include "platform/text.h"
@@ -42,7 +42,7 @@ class BlockTools : public ToolView {
       platform::DialogDriver driver(d);
       return step(d, driver);
     });
-    equip_block_tools(view_, &dialogs_);
+    equip_tool_families(view_, kBlockFamilies, {.dialogs = &dialogs_});
   }
   void TearDown() override {
     ToolView::TearDown();

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <thread>
 
-#include "app/core/view_digitiser.h"
+#include "app/core/view_tool_families.h"
+#include "editing/com_tab_dialog.h"
+#include "editing/port_settings_dialog.h"
 #include "model/command_ids.h"
 #include "platform/headless/memory_profile.h"
 #include "platform/headless/pseudo_terminal.h"
@@ -54,7 +56,7 @@ class Digitiser : protected DigitiserDevice, public ToolView {
     doc_.m_Tablet.SetTablet({1000, 2000}, {500, 500}, 0.0, 500);
     doc_.m_Inf.m_dTabletTol = 1.0;
     dialogs_.answer<CCom_Tab>([this](CCom_Tab& d) { return sheet_step_ ? sheet_step_(d) : false; });
-    equip_digitiser(view_, services(device_.device_path()), &dialogs_, profile_);
+    equip_tool_families(view_, kDigitiserFamilies, {.dialogs = &dialogs_, .digitiser = services(device_.device_path()), .profile = &profile_});
   }
   DigitiserServices services(const std::string& device, platform::SerialSettings line = {}) {
     return {.make_port = [] { return std::make_unique<platform::TermiosSerialPort>(); },
@@ -65,7 +67,7 @@ class Digitiser : protected DigitiserDevice, public ToolView {
   std::unique_ptr<CVORN_WINView> other_view(const std::string& device, platform::DialogRunner* dialogs = nullptr) {
     auto other = std::make_unique<CVORN_WINView>(doc_, prompt_);
     other->set_window(&other_window_);
-    equip_digitiser(*other, services(device), dialogs, profile_);
+    equip_tool_families(*other, kDigitiserFamilies, {.dialogs = dialogs, .digitiser = services(device), .profile = &profile_});
     return other;
   }
   // Pumps the posted calls until `done` holds or a second passed.
@@ -156,7 +158,7 @@ TEST_F(Digitiser, ClosingTheWindowStopsItsReaderAtOnce) {
   platform::RecordingViewWindow window;
   auto other = std::make_unique<CVORN_WINView>(doc_, prompt_);
   other->set_window(&window);
-  equip_digitiser(*other, services(device_.device_path()), {}, profile_);
+  equip_tool_families(*other, kDigitiserFamilies, {.digitiser = services(device_.device_path()), .profile = &profile_});
   ASSERT_TRUE(other->commands().dispatch(ID_TAB_TEN));
   ASSERT_TRUE(device_.send("700,500,1\r\n"));
   std::this_thread::sleep_for(30ms);
@@ -171,7 +173,7 @@ TEST_F(Digitiser, ADeviceThatDoesNotExistGivesTheMessageAndNoReader) {
   platform::RecordingViewWindow window;
   CVORN_WINView other(doc_, prompt_);
   other.set_window(&window);
-  equip_digitiser(other, services("/dev/no-such-digitiser"), {}, profile_);
+  equip_tool_families(other, kDigitiserFamilies, {.digitiser = services("/dev/no-such-digitiser"), .profile = &profile_});
   prompt_.expect("通信エラー", "ポートオープンエラー", platform::Answer::Ok);
   ASSERT_TRUE(other.commands().dispatch(ID_TAB_TEN));
   EXPECT_EQ(other.tool_state.m_nToolMode, 360);
@@ -234,7 +236,7 @@ TEST_F(Digitiser, EachStepOfOpeningThatFailsHasItsMessage) {
       EXPECT_EQ(d.field(CCom_Tab::kIdStatus).text, "アイドル中・・・");
       return false;
     });
-    equip_digitiser(view, services(c.device, c.line), &dialogs, profile_);
+    equip_tool_families(view, kDigitiserFamilies, {.dialogs = &dialogs, .digitiser = services(c.device, c.line), .profile = &profile_});
     prompt_.expect("通信エラー", c.message, platform::Answer::Ok);
     ASSERT_TRUE(view.commands().dispatch(ID_TAB_TEN));
     prompt_.expect("通信エラー", c.message, platform::Answer::Ok);
@@ -268,7 +270,7 @@ TEST_F(Digitiser, ATakeOverWhileTheLossIsOnItsWayEndsThatReadingWithoutTheMessag
   platform::RecordingViewWindow window;
   CVORN_WINView other(doc_, prompt_);
   other.set_window(&window);
-  equip_digitiser(other, failing, {}, profile_);
+  equip_tool_families(other, kDigitiserFamilies, {.digitiser = failing, .profile = &profile_});
   ASSERT_TRUE(other.commands().dispatch(ID_TAB_TEN));
   ASSERT_EQ(write(input[1], "x", 1), 1);
   const auto end = std::chrono::steady_clock::now() + 1s;

@@ -18,7 +18,7 @@
 #include "app/core/view.h"
 #include "app/core/view_commands_computation.h"
 #include "app/core/view_commands_results.h"
-#include "app/core/view_tools.h"
+#include "app/core/view_tool_families.h"
 #include "model/vorn_windoc.h"
 #include "platform/headless/recording_view_window.h"
 #include "platform/headless/scripted_dialogs.h"
@@ -49,7 +49,7 @@ class HarbourView : public ::testing::Test {
     view_.set_window(&window_);
     view_.OnSize(800, 600);
     window_.scroll_to(15000 - 400, 15000 - 300);
-    equip_view_tools(view_, nullptr);
+    equip_tool_families(view_, kPointAndResultFamilies);
     ViewResultHost host;
     dialogs_.answer<CContrCfm>([this](CContrCfm& dialog) {
       if (contour_check) contour_check(dialog);

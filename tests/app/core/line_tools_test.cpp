@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/core/view_line_tools.h"
+#include "app/core/view_tool_families.h"
 #include "editing/hansya_dialog.h"
 #include "editing/line_edits.h"
 #include "model/command_ids.h"
@@ -31,7 +31,7 @@ class LineToolRows : public ToolView, public ::testing::WithParamInterface<int> 
     line(d_, e_);
     line(g_, h_);
     dialogs_.answer<CHansya>([this](CHansya& d) { return answer_hansya(d); });
-    equip_line_tools(view_, &dialogs_);
+    equip_tool_families(view_, kLineFamilies, {.dialogs = &dialogs_});
   }
 
   // An island ring K1(100,0) K2(130,0) K3(130,30) K4(100,30) of lines

@@ -13,7 +13,7 @@
 #include "app/core/sys_keisan_dialog.h"
 #include "app/core/sys_zumen_dialog.h"
 #include "app/core/view_commands_conditions.h"
-#include "app/core/view_line_tools.h"
+#include "app/core/view_tool_families.h"
 #include "editing/hansya_dialog.h"
 #include "computation/area_node_bound.h"
 #include "computation/pipeline_texts.h"
@@ -54,7 +54,7 @@ class ResultsFollow : public ToolView {
     dialogs_.answer<CSen_settei>([this](CSen_settei& d) { return run(sen_, d); });
     dialogs_.answer<CHansya>([this](CHansya& d) { return run(hansya_, d); });
     bind_view_condition_commands(view_, prompt_, ConditionCommandHost{.dialogs = &dialogs_, .defaults = &defaults_});
-    equip_line_tools(view_, &dialogs_);
+    equip_tool_families(view_, kLineFamilies, {.dialogs = &dialogs_});
   }
   void TearDown() override {
     ToolView::TearDown();

@@ -342,9 +342,7 @@ TEST_F(ToolMachineView, ARepaintDuringADragKeepsTheDragRectangleOnScreen) {
 
 }  // namespace
 
-#include "app/core/view_block_tools.h"
-#include "app/core/view_digitiser.h"
-#include "app/core/view_line_tools.h"
+#include "app/core/view_tool_families.h"
 #include "platform/headless/memory_profile.h"
 #include "platform/headless/queued_poster.h"
 #include "tests/app/core/tool_view_fixture.h"
@@ -383,7 +381,7 @@ TEST_F(InterruptedTool, AZoomDuringThePointMoveReturnsToItWithTheSelection) {
 // does not stay behind in the mode entered.
 class BandTool : public ToolView {
  protected:
-  BandTool() { equip_line_tools(view_, {}); }
+  BandTool() { equip_tool_families(view_, kLineFamilies); }
 };
 
 TEST_F(BandTool, AToolChosenDuringARubberBandTakesTheBandOffTheScreen) {
@@ -439,9 +437,9 @@ TEST_F(BandTool, ANumberThatIsNoModeIsRefused) {
 class EveryTool : public ToolView {
  protected:
   EveryTool() {
-    equip_line_tools(view_, {});
-    equip_block_tools(view_, {});
-    equip_digitiser(view_, {.make_port = {}, .poster = &poster_, .port_settings = {}}, {}, profile_);
+    equip_tool_families(view_, kLineFamilies);
+    equip_tool_families(view_, kBlockFamilies);
+    equip_tool_families(view_, kDigitiserFamilies, {.digitiser = {.make_port = {}, .poster = &poster_, .port_settings = {}}, .profile = &profile_});
   }
   platform::QueuedPoster poster_;
   platform::MemoryProfile profile_;

@@ -20,13 +20,10 @@
 #include "app/core/document_close.h"
 #include "app/core/sys_zumen_dialog.h"
 #include "app/core/view.h"
-#include "app/core/view_block_tools.h"
+#include "app/core/view_tool_families.h"
 #include "app/core/view_commands_computation.h"
 #include "app/core/view_commands_results.h"
 #include "app/core/view_commands_conditions.h"
-#include "app/core/view_digitiser.h"
-#include "app/core/view_line_tools.h"
-#include "app/core/view_tools.h"
 #include "computation/pipeline_texts.h"
 #include "computation/results/contour_dialog_model.h"
 #include "model/cal_area.h"
@@ -45,6 +42,7 @@
 #include "solvers/client/solver_libraries.h"
 #include "tests/app/core/sample_plan.h"
 #include "tests/app/core/test_folder.h"
+#include "editing/point_dialogs.h"
 #include "editing/suisin_dialog.h"
 
 namespace {
@@ -124,9 +122,9 @@ class TwoWindows : public ::testing::Test {
     dialogs_.answer<Suisin>([this](Suisin& d) { return answer(suisin_, d); });
     dialogs_.answer<CSys_Zumen>([this](CSys_Zumen& d) { return answer(zumen_, d); });
     for (Window* w : {&a_, &b_}) {
-      equip_view_tools(w->view, &dialogs_);
-      equip_line_tools(w->view, {});
-      equip_block_tools(w->view, &dialogs_);
+      equip_tool_families(w->view, kPointAndResultFamilies, {.dialogs = &dialogs_});
+      equip_tool_families(w->view, kLineFamilies);
+      equip_tool_families(w->view, kBlockFamilies, {.dialogs = &dialogs_});
       bind_view_condition_commands(w->view, prompt_, ConditionCommandHost{.dialogs = &dialogs_, .defaults = &defaults_});
       ViewComputationHost computing;
       computing.startFolder = [this] { return start_folder_.string(); };
@@ -137,11 +135,12 @@ class TwoWindows : public ::testing::Test {
       bind_view_result_commands(w->view, prompt_, w->computation, std::move(results));
     }
     dialogs_.answer<CContrDlg>([](CContrDlg&) { return true; });
-    equip_digitiser(a_.view,
-                    {.make_port = [] { return std::make_unique<platform::TermiosSerialPort>(); },
-                     .poster = &poster_,
-                     .port_settings = [this] { return DigitiserPortSettings{.device = device_.device_path(), .line = {}}; }},
-                    {}, profile_);
+    equip_tool_families(
+        a_.view, kDigitiserFamilies,
+        {.digitiser = {.make_port = [] { return std::make_unique<platform::TermiosSerialPort>(); },
+                       .poster = &poster_,
+                       .port_settings = [this] { return DigitiserPortSettings{.device = device_.device_path(), .line = {}}; }},
+         .profile = &profile_});
   }
   void TearDown() override {
     EXPECT_TRUE(prompt_.script.expect_all_used()) << prompt_.script.report();

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/view.h"
-#include "app/core/view_block_tools.h"
+#include "app/core/view_tool_families.h"
 #include "app/qt/view_widget.h"
 #include "model/command_ids.h"
 #include "model/vorn_windoc.h"
@@ -35,7 +35,7 @@ class BlockToolsWindow : public ::testing::Test {
       driver.type(Suisin::kIdOrder, "1");
       return driver.ok();
     });
-    equip_block_tools(view_, &dialogs_);
+    equip_tool_families(view_, kBlockFamilies, {.dialogs = &dialogs_});
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 

@@ -8,7 +8,7 @@
 
 #include "app/core/view.h"
 #include "app/core/view_result_layers.h"
-#include "app/core/view_tools.h"
+#include "app/core/view_tool_families.h"
 #include "app/qt/view_widget.h"
 #include "model/incidence_marks.h"
 #include "platform/headless/scripted_prompt.h"
@@ -22,7 +22,7 @@ class ResultToolsWindow : public ::testing::Test {
  protected:
   ResultToolsWindow() {
     EXPECT_TRUE(show_harbour_contours(h_, 2.0, 0.5));
-    equip_view_tools(view_, nullptr);
+    equip_tool_families(view_, kPointAndResultFamilies);
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 

@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/core/view.h"
-#include "app/core/view_line_tools.h"
+#include "app/core/view_tool_families.h"
 #include "app/core/view_result_layers.h"
-#include "app/core/view_tools.h"
 #include "app/qt/view_widget.h"
 #include "model/polyline.h"
 #include "model/vorn_windoc.h"
@@ -23,8 +22,8 @@ class ToolsWindow : public ::testing::Test {
   ToolsWindow() : doc_(&prompt_), view_(doc_, prompt_) {
     doc_.OnNewDocument();
     doc_.m_Inf.m_nMouseTol = 5;
-    equip_view_tools(view_, nullptr);
-    equip_line_tools(view_, {});
+    equip_tool_families(view_, kPointAndResultFamilies);
+    equip_tool_families(view_, kLineFamilies);
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 
