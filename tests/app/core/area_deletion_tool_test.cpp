@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/line_role.h"
 #include "model/polyline.h"
 #include "tests/app/core/tool_view_fixture.h"
 
@@ -93,7 +94,7 @@ class AreaDeletionCases : public AreaDeletion, public ::testing::WithParamInterf
 TEST_P(AreaDeletionCases, DeleteWhatThePolygonEnclosesAfterTheQuestion) {
   const AreaCase& c = GetParam();
   // Two more lines inside the square for the line cases, A-B and B-C, and a
-  // block line C-A, kept by the line deletion.
+  // terrain block's line C-A, kept by the line deletion.
   std::vector<int> lines{0};
   if (c.command == ID_SEN_TK_SAKUJYO) {
     lines.push_back(line(a_, b_));
@@ -101,7 +102,12 @@ TEST_P(AreaDeletionCases, DeleteWhatThePolygonEnclosesAfterTheQuestion) {
     lines.push_back(line(c_, a_));
     const int points[] = {a_, b_, c_, a_};
     const int block_line[] = {lines[3]};
-    doc_.m_Block.Add_Block(3, 3, "地形", 1, -1, 1.0, points, block_line, 4, 1, {0, 0}, {0, 0});
+    fixture_write(doc_, [&](CVORN_WINDoc& doc) {
+      CLineZokusei terrain = doc.m_Line.GetZokusei(lines[3]);
+      terrain.SetFlag(kTerrainLine);
+      doc.m_Line.SetZokusei(lines[3], terrain);
+      doc.m_Block.Add_Block(3, 3, "地形", kTerrainBlock, -1, 1.0, points, block_line, 4, 1, {0, 0}, {0, 0});
+    });
   }
   command(c.command);
   if (c.answer) ask(*c.answer);

@@ -18,6 +18,7 @@
 #include "tests/app/core/sample_setup_steps.h"
 #include "tests/computation/fake_solver_port.h"
 #include "tests/computation/plan_fixture.h"
+#include "tests/fixture_writes.h"
 #include "editing/suisin_dialog.h"
 #include "platform/headless/scripted_dialogs.h"
 
@@ -102,6 +103,7 @@ class SampleRecognition : public ::testing::Test {
   }
   // The blocks removed; every line an ordinary line again.
   void strip_blocks() {
+    FixtureWrites writes(f.doc);
     f.doc.m_Block.Clear();
     for (int l = 0; l < f.doc.m_Line.GetMaxCount(); ++l) {
       if (!f.doc.m_Line.InUse(l)) continue;

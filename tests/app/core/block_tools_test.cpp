@@ -407,7 +407,7 @@ TEST_F(BlockTools, RingOfDepthLinesOnlyIsRefusedSilently) {
     const int l = line(10 + k, 10 + (k + 1) % 4);
     CLineZokusei record = doc_.m_Line.GetZokusei(l);
     record.SetFlag(3);
-    doc_.m_Line.SetZokusei(l, record);
+    fixture_write(doc_, [&](CVORN_WINDoc& doc) { doc.m_Line.SetZokusei(l, record); });
   }
   command(ID_TOOL_BLOCK_S);
   at(90, -70);

@@ -37,6 +37,7 @@ class LineToolRows : public ToolView, public ::testing::WithParamInterface<int> 
   // An island ring K1(100,0) K2(130,0) K3(130,30) K4(100,30) of lines
   // 4, 5, 6, 7 (in list order) as a block of `flag`.
   void ring(int flag) {
+    FixtureWrites writes(doc_);
     const int k1 = point(100, 0), k2 = point(130, 0), k3 = point(130, 30), k4 = point(100, 30);
     const int points[] = {k1, k2, k3, k4, k1};
     int lines[4];
@@ -176,7 +177,7 @@ const Row kRows[] = {
        CLineZokusei ab = r.doc().m_Line.GetZokusei(0);
        ab.SetHtbl(5);
        ab.SetRf(0.6);
-       r.doc().m_Line.SetZokusei(0, ab);
+       fixture_write(r.doc(), [&](CVORN_WINDoc& doc) { doc.m_Line.SetZokusei(0, ab); });
        r.at(10, 0); r.at(15, 3);
      }, 300, {}, -1, 0, 5, true, 0, [](LineToolRows& r) {
        EXPECT_FALSE(r.doc().m_Line.InUse(0));

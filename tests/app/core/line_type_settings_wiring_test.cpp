@@ -17,6 +17,7 @@
 #include "platform/headless/recording_view_window.h"
 #include "tests/computation/fake_solver_port.h"
 #include "tests/computation/plan_fixture.h"
+#include "tests/fixture_writes.h"
 #include "platform/headless/scripted_dialogs.h"
 
 namespace {
@@ -29,7 +30,10 @@ constexpr int kLandStyle = CSen_settei::kFirstStyleId + kLandType;
 class LineTypeSettings : public ::testing::Test {
  protected:
   LineTypeSettings() {
-    f_.BuildGoldenPlan();
+    {
+      FixtureWrites writes(f_.doc);
+      f_.BuildGoldenPlan();
+    }
     f_.SaveAs();
     view_.set_window(&window_);
     ViewComputationHost services;

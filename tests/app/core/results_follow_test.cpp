@@ -231,6 +231,7 @@ class ConditionChange : public ResultsFollow,
   // A ring of island lines of line type 0 (so type 0 is in use); line 0,
   // from (100, 0) to (130, 0), is the one the line-type tool picks.
   void island_ring() {
+    FixtureWrites writes(doc_);
     const int k[] = {point(100, 0), point(130, 0), point(130, 30), point(100, 30)};
     const int points[] = {k[0], k[1], k[2], k[3], k[0]};
     int lines[4];

@@ -5,6 +5,7 @@
 
 #include "model/vorn_windoc.h"
 #include "platform/text.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
@@ -41,8 +42,10 @@ void add_block(CVORN_WINDoc& doc, CPointD ref, const std::string& name_utf8, int
 
 }  // namespace
 
-void build_sample_harbour(CVORN_WINDoc& doc) {
-  doc.OnNewDocument();
+void build_sample_harbour(CVORN_WINDoc& document) {
+  document.OnNewDocument();
+  FixtureWrites writes(document);
+  CVORN_WINDoc& doc = writes.doc();
   doc.m_Inf.m_dReflect[0] = 1.0;
   doc.m_Inf.m_dReflect[1] = 0.9;
   doc.m_Inf.m_dReflect[2] = 0.5;
@@ -121,5 +124,4 @@ void build_sample_harbour(CVORN_WINDoc& doc) {
   doc.m_Inf.m_dFrameCenterX = 300.0;
   doc.m_Inf.m_dFrameCenterY = 200.0;
   doc.m_Inf.m_nScale = 2000;
-  doc.SetModifiedFlag(false);
 }

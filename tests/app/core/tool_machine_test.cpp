@@ -14,6 +14,7 @@
 #include "model/vorn_windoc.h"
 #include "platform/headless/recording_view_window.h"
 #include "platform/headless/scripted_prompt.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
@@ -296,9 +297,12 @@ TEST_F(ToolMachineView, TheDisplayTogglesShowTheirCheckMarks) {
 // --- the repaint shows the tool state ---
 
 TEST_F(ToolMachineView, ARepaintShowsThePickedAndSelectedPointsAndLines) {
-  const int a = doc_.m_Sokuten.AddSokuten(0.0, 0.0, 0, 0, "");
-  const int b = doc_.m_Sokuten.AddSokuten(20.0, 0.0, 0, 0, "");
-  const int line = doc_.m_Line.Add_Line(0.0, 0.0, 20.0, 0.0, 0, 0, 0, 0.0, 0.0, 0, a, b);
+  int a = -1, b = -1, line = -1;
+  fixture_write(doc_, [&](CVORN_WINDoc& doc) {
+    a = doc.m_Sokuten.AddSokuten(0.0, 0.0, 0, 0, "");
+    b = doc.m_Sokuten.AddSokuten(20.0, 0.0, 0, 0, "");
+    line = doc.m_Line.Add_Line(0.0, 0.0, 20.0, 0.0, 0, 0, 0, 0.0, 0.0, 0, a, b);
+  });
   ToolState& t = view_.tool_state;
   t.m_nPickTen = a;
   t.m_nSelTen.add(b);

@@ -16,6 +16,7 @@
 #include "platform/headless/recording_view_window.h"
 #include "platform/headless/scripted_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
+#include "tests/fixture_writes.h"
 
 // One scripted answer of a dialog: fills it like a user, true for OK.
 template <class Dialog>
@@ -46,10 +47,14 @@ class ToolView : public ::testing::Test {
   static platform::Point client_of(double x, double y) {
     return {static_cast<int>(400 + kScale * x), static_cast<int>(300 - kScale * y)};
   }
-  int point(double x, double y) { return doc_.m_Sokuten.AddSokuten(x, y, 0, 0, ""); }
+  int point(double x, double y) {
+    return fixture_write(doc_, [&](CVORN_WINDoc& doc) { return doc.m_Sokuten.AddSokuten(x, y, 0, 0, ""); });
+  }
   int line(int a, int b) {
     const CPointD pa = at(a), pb = at(b);
-    return doc_.m_Line.Add_Line(pa.x, pa.y, pb.x, pb.y, 0, 0, 0, 0.0, 0.0, 0, a, b);
+    return fixture_write(doc_, [&](CVORN_WINDoc& doc) {
+      return doc.m_Line.Add_Line(pa.x, pa.y, pb.x, pb.y, 0, 0, 0, 0.0, 0.0, 0, a, b);
+    });
   }
   CPointD at(int p) const { return doc_.m_Sokuten.GetZokusei(p).GetPoint(); }
 

@@ -42,6 +42,7 @@
 #include "solvers/client/solver_libraries.h"
 #include "tests/app/core/sample_plan.h"
 #include "tests/app/core/test_folder.h"
+#include "tests/fixture_writes.h"
 #include "editing/point_dialogs.h"
 #include "editing/suisin_dialog.h"
 
@@ -148,10 +149,14 @@ class TwoWindows : public ::testing::Test {
         << "dialog steps left";
   }
 
-  int point(double x, double y) { return doc_.m_Sokuten.AddSokuten(x, y, 0, 0, ""); }
+  int point(double x, double y) {
+    return fixture_write(doc_, [&](CVORN_WINDoc& doc) { return doc.m_Sokuten.AddSokuten(x, y, 0, 0, ""); });
+  }
   int line(int p, int q, int flag = 0) {
     const CPointD a = doc_.m_Sokuten.GetZokusei(p).GetPoint(), b = doc_.m_Sokuten.GetZokusei(q).GetPoint();
-    return doc_.m_Line.Add_Line(a.x, a.y, b.x, b.y, 0, 0, 0, 0.0, 0.0, flag, p, q);
+    return fixture_write(doc_, [&](CVORN_WINDoc& doc) {
+      return doc.m_Line.Add_Line(a.x, a.y, b.x, b.y, 0, 0, 0, 0.0, 0.0, flag, p, q);
+    });
   }
   // A water area: the square of side 10 around (x, y), its lines flagged.
   void water_area(double x, double y, double depth) {
@@ -159,7 +164,9 @@ class TwoWindows : public ::testing::Test {
     const CPointD corners[4] = {{x - 5, y - 5}, {x + 5, y - 5}, {x + 5, y + 5}, {x - 5, y + 5}};
     for (int k = 0; k < 4; ++k) p[k] = point(corners[k].x, corners[k].y);
     for (int k = 0; k < 4; ++k) l[k] = line(p[k], p[(k + 1) % 4], 3);
-    doc_.m_Block.Add_Block(x, y, "", kWaterAreaFlag, 1, depth, p, l, 4, 4, corners[0], corners[0]);
+    fixture_write(doc_, [&](CVORN_WINDoc& doc) {
+      doc.m_Block.Add_Block(x, y, "", kWaterAreaFlag, 1, depth, p, l, 4, 4, corners[0], corners[0]);
+    });
   }
   // A record at world (x, y) read by the digitiser, every posted call run.
   void read(double x, double y, int code = 1) {
@@ -1001,7 +1008,7 @@ TEST_F(TwoWindows, ARefusedCommitKeepsAReadingThatCameMeanwhile) {
   read(0, 0);
   {
     DocumentCommit tool(doc_, kNoView);
-    const int mine = point(50, 50);
+    const int mine = tool.doc().m_Sokuten.AddSokuten(50, 50, 0, 0, "");
     read(0, 30);  // a reading while the tool's change is open
     EXPECT_TRUE(doc_.m_Sokuten.InUse(mine));
     tool.refuse();
@@ -1016,7 +1023,9 @@ TEST_F(TwoWindows, ACommitThatWouldGiveABlockALineOfAnotherRoleIsRefused) {
   const int p = point(0, 0), q = point(10, 0), r = point(20, 0);
   const int lines[2] = {line(p, q, kTerrainLine), line(q, r, kTerrainLine)};
   const int points[3] = {p, q, r};
-  doc_.m_Block.Add_Block(5, 5, "", kTerrainBlock, -1, 1.0, points, lines, 3, 2, {0, 0}, {20, 0});
+  fixture_write(doc_, [&](CVORN_WINDoc& doc) {
+    doc.m_Block.Add_Block(5, 5, "", kTerrainBlock, -1, 1.0, points, lines, 3, 2, {0, 0}, {20, 0});
+  });
   doc_.SetModifiedFlag(false);
   {
     DocumentCommit recast(doc_, kNoView);

@@ -6,6 +6,7 @@
 #include "platform/headless/scripted_prompt.h"
 #include "platform/headless/recording_view_window.h"
 #include "tests/app/core/sample_plan.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(ViewFit, EmptyDocumentIsCentredOnTheReferencePointAtScaleOne) {
 }
 
 TEST_F(ViewFit, OnePointLandsInTheMiddleAtScaleOne) {
-  doc_.m_Sokuten.AddSokuten(120.5, -40.0, 0, 0, "");
+  fixture_write(doc_, [](CVORN_WINDoc& doc) { doc.m_Sokuten.AddSokuten(120.5, -40.0, 0, 0, ""); });
   view_.commands().dispatch(ID_HJ_ZENTAI);
   EXPECT_DOUBLE_EQ(view_.m_Gamen.GetScale(), 1.0);
   double x = 120.5, y = -40.0;
@@ -55,7 +56,7 @@ TEST_F(ViewFit, TerrainChainEndsWidenTheBox) {
   CBlockZokusei land = doc_.m_Block.GetZokusei(0);
   ASSERT_EQ(land.GetFlag(), 1);
   land.SetSTan(-60.0, 0.0);
-  doc_.m_Block.SetZokusei(0, land);
+  fixture_write(doc_, [&](CVORN_WINDoc& doc) { doc.m_Block.SetZokusei(0, land); });
   view_.OnHjZentai();
   // 660 m by 400 m from x = -60: 0.9 x min(800/660, 600/400).
   EXPECT_NEAR(view_.m_Gamen.GetScale(), 0.9 * 800.0 / 660.0, 1e-9);

@@ -11,6 +11,7 @@
 #include "model/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/qt/tool_widget_mouse.h"
+#include "tests/fixture_writes.h"
 #include "tests/platform/qt/qt_test_app.h"
 #include "editing/suisin_dialog.h"
 #include "platform/headless/scripted_dialogs.h"
@@ -40,6 +41,7 @@ class BlockToolsWindow : public ::testing::Test {
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 
   void ring(std::vector<CPointD> corners) {
+    FixtureWrites writes(doc_);
     const int first = doc_.m_Sokuten.CountInUse();
     for (CPointD p : corners) doc_.m_Sokuten.AddSokuten(p.x, p.y, 0, 0, "");
     const int n = static_cast<int>(corners.size());
@@ -89,7 +91,7 @@ TEST_F(BlockToolsWindow, LandIslandAndWaterAreaByClicks) {
   CLineZokusei mouth = doc_.m_Line.GetZokusei(3);
   mouth.SetFlag(3);
   mouth.SetLineShape(2);
-  doc_.m_Line.SetZokusei(3, mouth);
+  fixture_write(doc_, [&](CVORN_WINDoc& doc) { doc.m_Line.SetZokusei(3, mouth); });
   command(ID_TOOL_BLOCK_K);
   at(-43, 0);
   at(0, -18);

@@ -11,6 +11,7 @@
 #include "model/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/qt/tool_widget_mouse.h"
+#include "tests/fixture_writes.h"
 #include "tests/platform/qt/qt_test_app.h"
 
 namespace {
@@ -73,7 +74,7 @@ TEST_F(ToolsWindow, PointsAreAddedByDoubleClicksAndDeletedByARectangle) {
 }
 
 TEST_F(ToolsWindow, TheScreenTurnsAboutThePivot) {
-  doc_.m_Sokuten.AddSokuten(10, 10, 0, 0, "");
+  fixture_write(doc_, [](CVORN_WINDoc& doc) { doc.m_Sokuten.AddSokuten(10, 10, 0, 0, ""); });
   view_.commands().dispatch(ID_HJ_KAITEN);
   press({330, 170});
   release({330, 170});
@@ -145,9 +146,11 @@ TEST_F(ToolsWindow, IncidenceMarksAreAddedMovedAndDeletedByClicks) {
 
 TEST_F(ToolsWindow, FreePointsInsideAPolygonGoAndTheBandLeavesNothingBehind) {
   bind_view_result_layers(view_, prompt_);
-  for (const CPointD p : {CPointD(0, 0), CPointD(10, 0), CPointD(0, 10), CPointD(10, 10), CPointD(50, 50)})
-    doc_.m_Sokuten.AddSokuten(p.x, p.y, 0, 0, "");
-  doc_.m_Line.Add_Line(10, 10, 50, 50, 0, 0, 0, 0.0, 0.0, 0, 3, 4);
+  fixture_write(doc_, [](CVORN_WINDoc& doc) {
+    for (const CPointD p : {CPointD(0, 0), CPointD(10, 0), CPointD(0, 10), CPointD(10, 10), CPointD(50, 50)})
+      doc.m_Sokuten.AddSokuten(p.x, p.y, 0, 0, "");
+    doc.m_Line.Add_Line(10, 10, 50, 50, 0, 0, 0, 0.0, 0.0, 0, 3, 4);
+  });
   view_.commands().dispatch(ID_TEN_TK_SAKUJYO);
   ASSERT_EQ(view_.tool_state.m_nToolMode, 49);
   const QImage before = widget_.back_buffer().copy();
