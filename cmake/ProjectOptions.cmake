@@ -4,6 +4,9 @@ option(KESTROW_WERROR "Treat compiler warnings as errors" OFF)
 option(KESTROW_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(KESTROW_CHECK_COMMITS
        "Stop at once when a plan table of a document with views is written without an open commit (tests, fuzzing)" OFF)
+# Only model/commit_check.cpp reads it (model/CMakeLists.txt): switching it
+# rebuilds that one file, so the tests (on) and the programs (off) share one
+# build folder.
 
 add_compile_options(-Wall -Wextra)
 # Results must not depend on the optimiser: no fused multiply-add contraction,
@@ -12,10 +15,6 @@ add_compile_options(-ffp-contract=off -fno-fast-math)
 
 if(KESTROW_WERROR)
   add_compile_options(-Werror)
-endif()
-
-if(KESTROW_CHECK_COMMITS)
-  add_compile_definitions(KESTROW_CHECK_COMMITS)
 endif()
 
 option(KESTROW_FUZZ "Build the fuzz targets as libFuzzer binaries (clang), with ASan and UBSan" OFF)

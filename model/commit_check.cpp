@@ -16,6 +16,8 @@ std::atomic<bool> stops{false};
 
 void stop_on_write_without_commit(bool stop) { stops = stop; }
 
+bool stops_on_write_without_commit() { return stops; }
+
 void write_without_commit(const char* table) {
   if (!stops) return;
   std::fprintf(stderr, "the %s of a document with views was written without an open commit\n", table);

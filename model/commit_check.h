@@ -25,3 +25,5 @@ void write_without_commit(const char* table);
 
 // Switches the check on or off.
 void stop_on_write_without_commit(bool stop);
+// Whether the check is on.
+bool stops_on_write_without_commit();

@@ -6,6 +6,8 @@
 #                                     ThreadSanitizer and runs them
 #   TEST_FOLDERS="display app" ...    runs only the tests of those folders
 #                                     below tests/ (and their subfolders)
+# The normal and the ASan and UBSan builds stop at once on a write of a plan
+# table without an open commit (KESTROW_CHECK_COMMITS, model/commit_check.h).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 # The tests the thread sanitizer build holds.
@@ -13,7 +15,8 @@ thread_tests=(fast_solver_test solver_numerics_test)
 case "${SANITIZE:-0}" in
   1)
     build="$top/build-sanitize"
-    "$top/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DKESTROW_WERROR=ON -DKESTROW_SANITIZE=ON
+    "$top/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DKESTROW_WERROR=ON -DKESTROW_SANITIZE=ON \
+      -DKESTROW_CHECK_COMMITS=ON
     ;;
   thread)
     build="$top/build-tsan"
@@ -22,7 +25,7 @@ case "${SANITIZE:-0}" in
     ;;
   *)
     build="$top/build"
-    "$top/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROW_WERROR=ON
+    "$top/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROW_WERROR=ON -DKESTROW_CHECK_COMMITS=ON
     ;;
 esac
 export QT_QPA_PLATFORM=offscreen

@@ -77,6 +77,7 @@ struct CountingView final : DocumentView {
 // document has a view, and passes inside a commit or while it has none.
 TEST(CommitCheck, AWriteOfATableWithoutACommitStopsWhileTheDocumentHasAView) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const bool was_on = stops_on_write_without_commit();
   stop_on_write_without_commit(true);
   const std::function<void(CVORN_WINDoc&)> writes[] = {
       [](CVORN_WINDoc& doc) { doc.m_Sokuten.AddSokuten(1.0, 2.0, 0, 0, ""); },
@@ -105,9 +106,7 @@ TEST(CommitCheck, AWriteOfATableWithoutACommitStopsWhileTheDocumentHasAView) {
     doc.DetachView(&view);
     write(doc);
   }
-#ifndef KESTROW_CHECK_COMMITS
-  stop_on_write_without_commit(false);
-#endif
+  stop_on_write_without_commit(was_on);
 }
 
 }  // namespace
