@@ -21,6 +21,18 @@ bool in_land_block(const CBlock& blocks, int line) {
   return false;
 }
 
+// True when a water area of `blocks` other than block `skip` lists `line`.
+bool in_other_water_area(const CBlock& blocks, int line, int skip) {
+  for (int b = 0; b < blocks.GetCount(); ++b) {
+    if (b == skip) continue;
+    const CBlockZokusei block = blocks.GetZokusei(b);
+    if (block.GetFlag() != kWaterArea) continue;
+    const std::vector<int>& held = block.LineNumbers();
+    if (std::find(held.begin(), held.end(), line) != held.end()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool line_ends_used(const CSokuten& points, const CLineZokusei& line) {
@@ -69,7 +81,9 @@ int line_out_of_role(const CLine& lines, const CBlock& blocks, int b) {
   if (!land && block.GetFlag() != kWaterArea) return -1;
   for (int l : block.LineNumbers()) {
     const int role = lines.GetZokusei(l).GetFlag();
-    const bool fits = land ? land_role(role) : role == kDepthLine || in_land_block(blocks, l);
+    // A shore line bounds one water area: the land lies on its other side.
+    const bool fits = land ? land_role(role)
+                           : role == kDepthLine || (in_land_block(blocks, l) && !in_other_water_area(blocks, l, b));
     if (!fits) return l;
   }
   return -1;

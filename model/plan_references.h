@@ -6,7 +6,8 @@
 // block's lines close into rings. Besides, the roles the blocks give their
 // lines, which every writer keeps: a terrain or island block's lines are
 // terrain or island lines, and a water area's ring lines are depth or
-// closing lines or lines of the terrain and island blocks it stands on.
+// closing lines or lines of the terrain and island blocks it stands on,
+// and such a shore line bounds no other water area.
 
 #include <optional>
 #include <string>

@@ -1040,6 +1040,24 @@ TEST_F(TwoWindows, ACommitThatWouldGiveABlockALineOfAnotherRoleIsRefused) {
   saves_and_opens_again();
 }
 
+TEST_F(TwoWindows, ACommitThatWouldStandASecondWaterAreaOnAShoreIsRefused) {
+  build_sample_harbour(doc_);
+  const int deep = doc_.m_Block.Sel_Block(520, 90);
+  const CBlockZokusei ring = doc_.m_Block.GetZokusei(deep);
+  ASSERT_EQ(ring.GetFlag(), kWaterArea);
+  const int blocks = doc_.m_Block.GetCount();
+  {
+    DocumentCommit second(doc_, kNoView);
+    doc_.m_Block.Add_Block(540, 90, "", kWaterArea, 1, -12.0, ring.PointNumbers().data(), ring.LineNumbers().data(),
+                           ring.GetCountP(), ring.GetCountL(), ring.GetSTan(), ring.GetETan());
+    prompt_.script.expect("Kestrow", "ブロックの線分の種類が合わなくなるため、この変更は取り消されました。", Answer::Ok);
+    EXPECT_FALSE(second.apply());
+  }
+  EXPECT_EQ(doc_.m_Block.GetCount(), blocks);
+  EXPECT_FALSE(doc_.IsModified());
+  saves_and_opens_again();
+}
+
 TEST_F(TwoWindows, ACommitThatWouldLeaveALineOnAFreedPointIsRefused) {
   const int p = point(0, 0), q = point(10, 0);
   line(p, q);
