@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "display/cell_metrics.h"
@@ -26,6 +27,9 @@ constexpr Rgb kBlack{0, 0, 0};
 // as fill_rect of a raster context on it would, without a clip.
 class BoxWriter {
  public:
+  // From this many pixels a row, rows are copied rather than written.
+  static constexpr std::size_t kCopiedRow = 32;
+
   BoxWriter(platform::PixelImage& image, Point scroll) : image_(image), scroll_(scroll) {}
 
   void Fill(int left, int top, int right, int bottom, Rgb colour) const {
@@ -35,10 +39,19 @@ class BoxWriter {
     bottom = std::min(bottom - scroll_.y, image_.height);
     if (left >= right || top >= bottom) return;
     const std::uint32_t pixel = platform::PixelImage::pixel_of(colour);
-    const std::size_t width = static_cast<std::size_t>(image_.width);
-    std::uint32_t* row = image_.pixels.data() + static_cast<std::size_t>(top) * width;
-    for (int y = top; y < bottom; ++y, row += width)
-      for (int x = left; x < right; ++x) row[x] = pixel;
+    const std::size_t width = static_cast<std::size_t>(image_.width), count = static_cast<std::size_t>(right - left);
+    std::uint32_t* const first = image_.pixels.data() + static_cast<std::size_t>(top) * width + left;
+    for (std::size_t x = 0; x < count; ++x) first[x] = pixel;
+    // A wide box copies its first row into the others.
+    const bool wide = count >= kCopiedRow;
+    std::uint32_t* row = first + width;
+    for (int y = top + 1; y < bottom; ++y, row += width) {
+      if (wide) {
+        std::memcpy(row, first, count * sizeof(std::uint32_t));
+      } else {
+        for (std::size_t x = 0; x < count; ++x) row[x] = pixel;
+      }
+    }
   }
 
  private:
