@@ -23,19 +23,38 @@ struct TextMask {
   std::vector<Run> runs;
   Rect bounds{};  // relative to the anchor, half-open
   bool exact = false;
-  // Every covered pixel as its distance from the anchor in the rows of the
-  // image written (see place_rows).
+  // For the image and reach written (see place_mask): every covered pixel
+  // as its distance from the anchor (some twice), and the anchors at which
+  // the bounds lie inside the reach (half-open).
   std::vector<qsizetype> offsets;
+  Rect inside{};
 };
 
-// Sets the mask's pixel offsets for an image of `stride` pixels a row.
-void place_rows(TextMask& mask, qsizetype stride) {
+// The mask of a filled rectangle of that size.
+TextMask rect_mask(Size size) {
+  TextMask mask;
+  mask.exact = true;
+  for (int dy = 0; dy < size.cy && size.cx > 0; ++dy) mask.runs.push_back({dy, 0, size.cx});
+  mask.bounds = {0, 0, std::max(size.cx, 0), std::max(size.cy, 0)};
+  return mask;
+}
+
+// Sets the mask's pixel offsets and inside anchors for an image of
+// `stride` pixels a row and a reach on it.
+void place_mask(TextMask& mask, qsizetype stride, const Rect& reach) {
   mask.offsets.clear();
   for (const TextMask::Run& run : mask.runs)
     for (int k = 0; k < run.length; ++k) mask.offsets.push_back(run.dy * stride + run.dx + k);
+  // Filled up to a multiple of four with the last pixel again, so they are
+  // written four at a time (a pixel written twice is the same pixel).
+  while (mask.offsets.size() % 4 != 0) mask.offsets.push_back(mask.offsets.back());
+  mask.inside = {reach.left - mask.bounds.left, reach.top - mask.bounds.top, reach.right - mask.bounds.right + 1,
+                 reach.bottom - mask.bounds.bottom + 1};
 }
 
 constexpr QRgb kInk = 0xFFFFFFFFu, kPaper = 0xFF000000u;
+// Rectangles up to this side are written as masks.
+constexpr int kMaskedRect = 16;
 
 TextMask text_mask(const StampSheet::Text& text) {
   const int margin = std::max(text.font.pixel_height, 1) + 4;
@@ -84,6 +103,15 @@ TextMask text_mask(const StampSheet::Text& text) {
   return mask;
 }
 
+// A text stamp drawn by text(), as a sheet of its own.
+void draw_alone(DrawState& dc, const StampSheet& sheet, const StampSheet::Stamp& stamp) {
+  StampSheet one;
+  one.texts = {sheet.texts[static_cast<std::size_t>(stamp.text)]};
+  one.stamps = {stamp};
+  one.stamps[0].text = 0;
+  dc.DrawState::draw_stamps(one);
+}
+
 // Writes stamps straight into the rows of an RGB32 image, within a reach
 // (device pixels, half-open).
 class StampWriter {
@@ -92,6 +120,7 @@ class StampWriter {
       : base_(reinterpret_cast<QRgb*>(image.bits())), stride_(image.bytesPerLine() / 4), reach_(reach) {}
 
   qsizetype stride() const { return stride_; }
+  const Rect& reach() const { return reach_; }
 
   void fill(Rect box, QRgb pixel) const {
     box.left = std::max(box.left, reach_.left);
@@ -102,22 +131,32 @@ class StampWriter {
   }
 
   void text(Point at, const TextMask& mask, QRgb pixel) const {
+    const Rect& inside = mask.inside;
+    if (at.x >= inside.left && at.x < inside.right && at.y >= inside.top && at.y < inside.bottom) {
+      QRgb* const anchor = row(at.y) + at.x;
+      const qsizetype* const offsets = mask.offsets.data();
+      const std::size_t count = mask.offsets.size();
+      for (std::size_t k = 0; k < count; k += 4) {
+        anchor[offsets[k]] = pixel;
+        anchor[offsets[k + 1]] = pixel;
+        anchor[offsets[k + 2]] = pixel;
+        anchor[offsets[k + 3]] = pixel;
+      }
+    } else {
+      clipped(at, mask, pixel);
+    }
+  }
+
+ private:
+  // A mask whose bounds cross the edge of the reach.
+  void clipped(Point at, const TextMask& mask, QRgb pixel) const {
     const Rect box{at.x + mask.bounds.left, at.y + mask.bounds.top, at.x + mask.bounds.right,
                    at.y + mask.bounds.bottom};
     if (box.right <= reach_.left || box.left >= reach_.right || box.bottom <= reach_.top || box.top >= reach_.bottom)
       return;
-    const bool inside = box.left >= reach_.left && box.right <= reach_.right && box.top >= reach_.top &&
-                        box.bottom <= reach_.bottom;
-    if (inside) {
-      QRgb* const anchor = row(at.y) + at.x;
-      for (const qsizetype offset : mask.offsets) anchor[offset] = pixel;
-      return;
-    }
     for (const TextMask::Run& r : mask.runs)
       fill({at.x + r.dx, at.y + r.dy, at.x + r.dx + r.length, at.y + r.dy + 1}, pixel);
   }
-
- private:
   QRgb* row(int y) const { return base_ + static_cast<qsizetype>(y) * stride_; }
   static void run(QRgb* first, int length, QRgb pixel) {
     for (int k = 0; k < length; ++k) first[k] = pixel;
@@ -172,24 +211,29 @@ void PainterContext::write_stamps(QImage& image, const StampSheet& sheet) {
   // The painter draws on these same bits, so direct writes and painter
   // calls (a text that has no exact mask) keep their order.
   const StampWriter writer(image, device_reach(image));
-  for (TextMask& mask : masks) place_rows(mask, writer.stride());
+  for (TextMask& mask : masks) place_mask(mask, writer.stride(), writer.reach());
+  // The rectangles of the last small size met are written as a mask.
+  Size rectSize{-1, -1};
+  TextMask rect;
   for (const StampSheet::Stamp& stamp : sheet.stamps) {
     const Point at{stamp.at.x + origin.x, stamp.at.y + origin.y};
     const QRgb pixel = qRgb(stamp.colour.r, stamp.colour.g, stamp.colour.b);
-    if (stamp.text < 0) {
+    const TextMask* mask = &rect;
+    if (stamp.text >= 0) {
+      mask = &masks[static_cast<std::size_t>(stamp.text)];
+    } else if (stamp.size.cx > kMaskedRect || stamp.size.cy > kMaskedRect) {
       writer.fill({at.x, at.y, at.x + stamp.size.cx, at.y + stamp.size.cy}, pixel);
       continue;
+    } else if (!(stamp.size == rectSize)) {
+      rect = rect_mask(stamp.size);
+      place_mask(rect, writer.stride(), writer.reach());
+      rectSize = stamp.size;
     }
-    const TextMask& mask = masks[static_cast<std::size_t>(stamp.text)];
-    if (mask.exact) {
-      writer.text(at, mask, pixel);
-      continue;
+    if (mask->exact) {
+      writer.text(at, *mask, pixel);
+    } else {
+      draw_alone(*this, sheet, stamp);
     }
-    StampSheet one;
-    one.texts = {sheet.texts[static_cast<std::size_t>(stamp.text)]};
-    one.stamps = {stamp};
-    one.stamps[0].text = 0;
-    DrawState::draw_stamps(one);
   }
 }
 
