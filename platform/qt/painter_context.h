@@ -33,9 +33,9 @@ class PainterContext final : public DrawState {
   void draw_image(int x, int y, const PixelImage& image) override;
   // On an RGB32 image, each distinct text of the sheet is drawn once and
   // its pixels copied to every stamp of it: the same pixels as text() at
-  // each, thousands of times faster; a kept sheet is written once into a
-  // transparent picture that later drawings lay over the image. Other
-  // devices draw one by one.
+  // each, thousands of times faster; a kept sheet drawn again at the same
+  // place is written once into a transparent picture that the drawings
+  // from then on lay over the image. Other devices draw one by one.
   void draw_stamps(const StampSheet& sheet) override;
 
   // The capabilities Qt reports for a device.
@@ -52,9 +52,10 @@ class PainterContext final : public DrawState {
   Rect device_reach(const QImage& image) const;
   // The sheet's stamps written into the image one by one (masks of texts).
   void write_stamps(QImage& image, const StampSheet& sheet);
-  // A kept sheet: its stamps written once into a transparent picture of the
-  // device, which is laid over the image on this and later drawings.
-  void draw_kept_stamps(const QImage& image, const StampSheet& sheet);
+  // A kept sheet: its stamps written into the image at its first drawing at
+  // a place, and into a transparent picture of the device at its second,
+  // which is laid over the image on that and later drawings there.
+  void draw_kept_stamps(QImage& image, const StampSheet& sheet);
 
   QPainter painter_;
 };

@@ -239,25 +239,36 @@ void PainterContext::write_stamps(QImage& image, const StampSheet& sheet) {
 
 namespace {
 
-// What a painter keeps of a kept sheet: the stamps written into a
-// transparent picture of the device, for the viewport origin they were
-// written at; stamps cover their pixels wholly, so laying the picture over
-// an image gives the pixels the stamps would write.
+// What a painter keeps of a kept sheet drawn at a viewport origin on an
+// image of a size: nothing more at the first drawing there, which writes
+// the stamps into the image; at the second, the stamps written into a
+// transparent picture of the device, laid over the image from then on.
+// Stamps cover their pixels wholly, so laying the picture over an image
+// gives the pixels the stamps would write.
 struct KeptPicture {
-  QImage picture;
+  QImage picture;  // null until the second drawing
   Point origin;
+  QSize size;
 };
 
 }  // namespace
 
-void PainterContext::draw_kept_stamps(const QImage& image, const StampSheet& sheet) {
+void PainterContext::draw_kept_stamps(QImage& image, const StampSheet& sheet) {
   const Point origin = viewport_origin();
   auto kept = std::static_pointer_cast<const KeptPicture>(sheet.backend_picture);
-  if (!kept || !(kept->origin == origin) || kept->picture.size() != image.size()) {
-    auto made = std::make_shared<KeptPicture>();
+  const bool here = kept && kept->origin == origin && kept->size == image.size();
+  if (!here) {
+    auto drawn = std::make_shared<KeptPicture>();
+    drawn->origin = origin;
+    drawn->size = image.size();
+    sheet.backend_picture = drawn;
+    write_stamps(image, sheet);
+    return;
+  }
+  if (kept->picture.isNull()) {
+    auto made = std::make_shared<KeptPicture>(*kept);
     made->picture = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
     made->picture.fill(Qt::transparent);
-    made->origin = origin;
     {
       PainterContext picture(made->picture);
       picture.set_viewport_origin(origin);

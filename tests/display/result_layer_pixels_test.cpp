@@ -3,8 +3,9 @@
 // sheet) against the same layers drawn anew the way they always were (the
 // colour map painted straight into a bitmap, each contour segment a line of
 // its own, the values on a fresh sheet): the same pixels on the first paint
-// and on a paint from what was kept, fitted and zoomed, turned and not, with
-// and without a clip; every layer together against all of them drawn anew.
+// and on the paints from what was kept (the second makes the pictures the
+// third lays over the screen), fitted and zoomed, turned and not, with and
+// without a clip; every layer together against all of them drawn anew.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -175,8 +176,10 @@ TEST_P(ResultLayerPixels, KeptDrawingIsTheDrawingAnew) {
   ASSERT_GT(differing_pixels(expected, blank), 0);
   const QImage first = Paint([this](platform::DrawContext& dc) { DrawKept(dc); });
   const QImage again = Paint([this](platform::DrawContext& dc) { DrawKept(dc); });
+  const QImage third = Paint([this](platform::DrawContext& dc) { DrawKept(dc); });
   EXPECT_EQ(differing_pixels(expected, first), 0) << "first paint";
   EXPECT_EQ(differing_pixels(expected, again), 0) << "paint from what was kept";
+  EXPECT_EQ(differing_pixels(expected, third), 0) << "paint from what was kept, again";
   const Layer layer = GetParam().layer;
   if (layer == Layer::ColourMap || layer == Layer::All) {
     EXPECT_EQ(caches_.colourMap.paints(), 1);
