@@ -4,10 +4,12 @@
 // like any other change, inside a commit with no view. The commit is
 // applied when the writes end, so every view of the document is told of
 // the plan; the document's modified mark stays as it was, since setting
-// up a test is not an edit of the user's.
+// up a test is not an edit of the user's. A plan the commit refuses is a
+// broken fixture: it stops the process at once, like a write without a
+// commit (the fuzz targets build their plans here too, without GoogleTest).
 
-#include <gtest/gtest.h>
-
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "model/document_commit.h"
@@ -16,7 +18,11 @@
 class FixtureWrites {
  public:
   explicit FixtureWrites(CVORN_WINDoc& doc) : commit_(doc, kNoView) { commit_.leave_unmodified(); }
-  ~FixtureWrites() { EXPECT_TRUE(commit_.apply()) << "the fixture's plan was refused"; }
+  ~FixtureWrites() {
+    if (commit_.apply()) return;
+    std::fprintf(stderr, "the plan a fixture set up was refused by its commit\n");
+    std::abort();
+  }
   FixtureWrites(const FixtureWrites&) = delete;
   FixtureWrites& operator=(const FixtureWrites&) = delete;
 
