@@ -34,13 +34,21 @@ struct ViewEvent {
   bool is_release(MouseButton b) const { return kind == Kind::Release && button == b; }
 };
 
-// An event at client point `client` with scroll position `scroll`.
+// How far from the origin a pointer position or a scroll position reaches,
+// in pixels: far beyond any screen, and near enough that sums and
+// differences of positions stay within an int.
+inline constexpr int kPointerReach = 1 << 28;
+
+inline int within_pointer_reach(int v) { return v < -kPointerReach ? -kPointerReach : v > kPointerReach ? kPointerReach : v; }
+
+// An event at client point `client` with scroll position `scroll`, both
+// held within the pointer's reach.
 inline ViewEvent make_view_event(ViewEvent::Kind kind, Point client, Point scroll, MouseButton button = kNoButton,
                                  unsigned buttons = kNoButton) {
   ViewEvent e;
   e.kind = kind;
-  e.client = client;
-  e.scrolled = {client.x + scroll.x, client.y + scroll.y};
+  e.client = {within_pointer_reach(client.x), within_pointer_reach(client.y)};
+  e.scrolled = {e.client.x + within_pointer_reach(scroll.x), e.client.y + within_pointer_reach(scroll.y)};
   e.button = button;
   e.buttons = buttons;
   return e;

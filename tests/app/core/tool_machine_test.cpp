@@ -147,6 +147,22 @@ TEST_F(ToolMachineView, TheDragRectangleFollowsWholeMeshPitchesAndThePromptCount
   EXPECT_EQ(xor_strokes(), 1u);
 }
 
+TEST_F(ToolMachineView, APointerFarOutsideEveryScreenIsHeldWithinItsReach) {
+  // A zoom drag from one end of the int range to the other: the positions
+  // are held within the pointer's reach, so the rectangle's sides and its
+  // scroll-space corners stay within an int.
+  ASSERT_TRUE(view_.commands().dispatch(ID_HJ_KAKUDAI));
+  drag(std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+       std::numeric_limits<int>::max());
+  EXPECT_EQ(tools().m_rcDrag[0], (platform::Rect{-platform::kPointerReach, -platform::kPointerReach,
+                                                 platform::kPointerReach, platform::kPointerReach}));
+  const platform::ViewEvent far =
+      platform::make_view_event(platform::ViewEvent::Kind::Move, {std::numeric_limits<int>::max(), -7},
+                                {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()});
+  EXPECT_EQ(far.client, (platform::Point{platform::kPointerReach, -7}));
+  EXPECT_EQ(far.scrolled, (platform::Point{2 * platform::kPointerReach, -7 - platform::kPointerReach}));
+}
+
 TEST_F(ToolMachineView, AnAreaOverTheNodeBoundIsRefusedWithItsMessage) {
   doc_.m_CalArea.SetMeshPitch(0.02);  // a tenth of a pixel a pitch: 6001 x 4001 nodes
   prompt_.expect(kAreaTooLargeCaption, kAreaTooLargeText, platform::Answer::Ok);
