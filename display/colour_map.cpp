@@ -59,6 +59,9 @@ class BoxWriter {
   Point scroll_;
 };
 
+// The result kind the map shows: 0 or 1.
+int map_kind(const CVORN_WINDoc& doc) { return doc.m_Inf.m_nKind != 0 ? 1 : 0; }
+
 class ScreenColourMap {
  public:
   ScreenColourMap(platform::DrawContext& dc, const ColourMapSource& source, const BoxWriter* boxes = nullptr)
@@ -69,7 +72,7 @@ class ScreenColourMap {
         map_(source.doc.m_DigitalMap),
         client_(source.client),
         screen_(source.doc.m_CalArea, source.doc.m_Inf.m_dScreenAngle, source.screen),
-        kind_(source.doc.m_Inf.m_nKind != 0 ? 1 : 0),
+        kind_(map_kind(source.doc)),
         levels_(colour_levels_of(source.doc.m_ContPara, map_, kind_)),
         metrics_(screen_cell_metrics_of(source.doc.m_CalArea.GetMeshPitch(), source.screen.GetScale())),
         grid_(map_, kind_) {}
@@ -91,9 +94,31 @@ class ScreenColourMap {
   // A solid square of side d centred on the screen point, skipped when it
   // lies wholly off the client area.
   void Square(Point c, int d, double value) {
+    if (SquareOff(c, d)) return;
+    FillSquare(c, d, RtnKDHClr(value, levels_, 0));
+  }
+  // The same for held value i.
+  void NodeSquare(int i, int d) {
+    const Point c = NodePixel(i);
+    if (!SquareOff(c, d)) FillSquare(c, d, NodeColour(i));
+  }
+  bool SquareOff(Point c, int d) const {
     const int x = c.x - client_.scroll.x, y = c.y - client_.scroll.y, half = d / 2;
-    if (x + half < 0 || y + half < 0 || x - half > client_.width || y - half > client_.height) return;
-    Fill({c.x - half, c.y - half, c.x - half + d, c.y - half + d}, RtnKDHClr(value, levels_, 0));
+    return x + half < 0 || y + half < 0 || x - half > client_.width || y - half > client_.height;
+  }
+  void FillSquare(Point c, int d, Rgb colour) {
+    const int half = d / 2;
+    Fill({c.x - half, c.y - half, c.x - half + d, c.y - half + d}, colour);
+  }
+
+  // The screen pixel and the colour of held value i.
+  Point NodePixel(int i) const {
+    return source_.nodePixels != nullptr ? (*source_.nodePixels)[static_cast<std::size_t>(i)]
+                                         : screen_.PixelOfFrame(grid_.Point(i));
+  }
+  Rgb NodeColour(int i) const {
+    return source_.nodeColours != nullptr ? (*source_.nodeColours)[static_cast<std::size_t>(i)]
+                                          : RtnKDHClr(grid_.Value(i), levels_, 0);
   }
 
   void Fill(const platform::Rect& box, Rgb colour) {
@@ -105,7 +130,7 @@ class ScreenColourMap {
   }
 
   void NodeSquares() {
-    for (int i = 0; i < grid_.MeshValues(); ++i) Square(screen_.PixelOfFrame(grid_.Point(i)), metrics_.S, grid_.Value(i));
+    for (int i = 0, values = grid_.MeshValues(); i < values; ++i) NodeSquare(i, metrics_.S);
   }
 
   void BoundaryTriangles() {
@@ -119,7 +144,7 @@ class ScreenColourMap {
       for (int c = 0; c < 3; ++c) {
         corner[c] = t.Corner(k, c);
         valid = valid && grid_.Holds(corner[c]);
-        if (valid) p[c] = screen_.PixelOfFrame(grid_.Point(corner[c]));
+        if (valid) p[c] = NodePixel(corner[c]);
       }
       if (!valid) continue;
       const int x0 = std::min({p[0].x, p[1].x, p[2].x}), x1 = std::max({p[0].x, p[1].x, p[2].x});
@@ -145,7 +170,7 @@ class ScreenColourMap {
       for (int c = 0; c < columns; ++c) {
         const int v = grid_.Node(r, c);
         if (v < 0 || !StartsNoCell(r, c, rows, columns)) continue;
-        Square(screen_.PixelOfFrame(grid_.Point(v)), metrics_.q, grid_.Value(v));
+        NodeSquare(v, metrics_.q);
       }
   }
 
@@ -153,10 +178,10 @@ class ScreenColourMap {
     return exists ? grid_.Corner(r, c) : std::nullopt;
   }
 
-  // True when no sub-square of a cell starting near `node` can reach the
-  // client area: every centre lies within 1.5 cell sides of it.
-  bool CellOff(const CellCorner& any) const {
-    const Point p = screen_.PixelOfFrame(any.at);
+  // True when no sub-square of a cell starting near held value `any` can
+  // reach the client area: every centre lies within 1.5 cell sides of it.
+  bool CellOff(int any) const {
+    const Point p = NodePixel(any);
     const int reach = clamped_pixel(1.5 * metrics_.s) + metrics_.q + 2;
     return client_.BoxOff(p.x - reach, p.y - reach, p.x + reach, p.y + reach);
   }
@@ -177,7 +202,7 @@ class ScreenColourMap {
         if (lastRow && !(a >= 0 && cc >= 0)) continue;
         if (lastColumn && !(a >= 0 && b >= 0)) continue;
         const int any = a >= 0 ? a : b >= 0 ? b : cc;
-        if (any < 0 || CellOff(CellCorner{grid_.Point(any), grid_.Value(any)})) continue;
+        if (any < 0 || CellOff(any)) continue;
         MeshCell cell{Corner(r, c, true), Corner(r + 1, c, !lastRow), Corner(r, c + 1, !lastColumn),
                       Corner(r + 1, c + 1, !lastRow && !lastColumn)};
         for_each_sub_square(cell, metrics_.n, metrics_.h, square);
@@ -245,6 +270,17 @@ void for_each_land_outline(const CVORN_WINDoc& doc, const BlockOutlineSource& ou
     const std::vector<CPointD> outline = outlines(b);
     if (!outline.empty()) land(outline);
   }
+}
+
+std::vector<Rgb> node_colours_of(const CVORN_WINDoc& doc) {
+  const CDigitalMap& map = doc.m_DigitalMap;
+  const int kind = map_kind(doc);
+  const ColourLevels levels = colour_levels_of(doc.m_ContPara, map, kind);
+  const ResultGrid grid(map, kind);
+  std::vector<Rgb> colours;
+  colours.reserve(static_cast<std::size_t>(std::max(map.HeldValues(), 0)));
+  for (int i = 0; i < map.HeldValues(); ++i) colours.push_back(RtnKDHClr(grid.Value(i), levels, 0));
+  return colours;
 }
 
 MapPaint ColorContour(platform::DrawContext& dc, const ColourMapSource& source) {

@@ -29,7 +29,16 @@ struct ColourMapSource {
   const CGamen& screen;
   ClientWindow client;
   BlockOutlineSource blockOutline;
+  // The screen pixel and the colour of every held value, when kept for the
+  // transform and the results (see node_colours_of); null: worked out as
+  // the map is painted.
+  const std::vector<platform::Point>* nodePixels = nullptr;
+  const std::vector<platform::Rgb>* nodeColours = nullptr;
 };
+
+// The colour of every held value of the digital map in the result kind
+// shown, as the map paints the squares of its nodes.
+std::vector<platform::Rgb> node_colours_of(const CVORN_WINDoc& doc);
 
 enum class MapPaint { Painted, NoResults, OutOfMemory };
 

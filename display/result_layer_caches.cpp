@@ -1,11 +1,35 @@
 #include "display/result_layer_caches.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
 #include "display/number_format.h"
 #include "model/cont_group.h"
 #include "model/digital_map.h"
+#include "model/vorn_windoc.h"
+
+const std::vector<platform::Point>& KeptNodePixels::For(const ResultDrawingKey& key, const CDigitalMap& map,
+                                                        const ResultScreen& screen) {
+  if (!(key_ && *key_ == key)) {
+    key_.reset();
+    pixels_.clear();
+    pixels_.reserve(static_cast<std::size_t>(std::max(map.HeldValues(), 0)));
+    for (int i = 0; i < map.HeldValues(); ++i) pixels_.push_back(screen.PixelOfFrame(map.ValueAt(i).GetPoint()));
+    key_ = key;
+    ++transforms_;
+  }
+  return pixels_;
+}
+
+const std::vector<platform::Rgb>& ColourMapBitmap::NodeColours(const CVORN_WINDoc& doc, const ResultContentKey& key) {
+  if (!(coloursKey_ && *coloursKey_ == key)) {
+    coloursKey_.reset();
+    colours_ = node_colours_of(doc);
+    coloursKey_ = key;
+  }
+  return colours_;
+}
 
 MapPaint ColourMapBitmap::Paint(platform::DrawContext& dc, const ColourMapSource& source,
                                 const ResultDrawingKey& key) {
@@ -15,7 +39,12 @@ MapPaint ColourMapBitmap::Paint(platform::DrawContext& dc, const ColourMapSource
     MapPaint result = MapPaint::OutOfMemory;
     try {
       image_.resize(source.client.width, source.client.height);
-      result = ColorContourInto(image_, source);
+      const CVORN_WINDoc& doc = source.doc;
+      const ResultScreen screen(doc.m_CalArea, doc.m_Inf.m_dScreenAngle, source.screen);
+      ColourMapSource kept = source;
+      kept.nodePixels = &nodes_->For(key, doc.m_DigitalMap, screen);
+      kept.nodeColours = &NodeColours(doc, key.content);
+      result = ColorContourInto(image_, kept);
       ++paints_;
     } catch (const std::bad_alloc&) {
       image_ = {};

@@ -1,10 +1,10 @@
 #pragma once
 // What the result layers of one view keep between paints, each with the key
-// it was made for: the colour map's off-screen bitmap, the contour lines'
-// vertices on the screen, the digital map's stamp sheet and the texts of its
-// values. A paint whose
-// key differs makes its part again; one with the same key (a repaint with
-// nothing changed) draws what is kept.
+// it was made for: the screen pixels of the mesh nodes, the colour map's
+// off-screen bitmap, the contour lines' vertices on the screen, the digital
+// map's stamp sheet and the texts of its values. A paint whose key differs
+// makes its part again; one with the same key (a repaint with nothing
+// changed) draws what is kept.
 
 #include <optional>
 #include <string>
@@ -17,11 +17,32 @@
 
 class CContGroup;
 class CDigitalMap;
+class CVORN_WINDoc;
+
+// The screen pixel of every held value's point of the digital map (the
+// mesh nodes come first), worked out once for a key: the colour map and the
+// digital map both place their squares there.
+class KeptNodePixels {
+ public:
+  const std::vector<platform::Point>& For(const ResultDrawingKey& key, const CDigitalMap& map,
+                                          const ResultScreen& screen);
+  int transforms() const { return transforms_; }
+
+ private:
+  std::vector<platform::Point> pixels_;
+  std::optional<ResultDrawingKey> key_;
+  int transforms_ = 0;
+};
 
 // The colour map painted at the client's size in memory and copied onto the
-// screen in one piece.
+// screen in one piece; the colours of its nodes are kept while the results
+// stay, their pixels in the node pixels it is given (its own without).
 class ColourMapBitmap {
  public:
+  explicit ColourMapBitmap(KeptNodePixels* nodes = nullptr) : nodes_(nodes != nullptr ? nodes : &ownNodes_) {}
+  ColourMapBitmap(const ColourMapBitmap&) = delete;
+  ColourMapBitmap& operator=(const ColourMapBitmap&) = delete;
+
   // Paints the map into the bitmap unless it holds the map of `key`
   // already, then copies it onto `dc` at the client's scroll position.
   MapPaint Paint(platform::DrawContext& dc, const ColourMapSource& source, const ResultDrawingKey& key);
@@ -29,9 +50,15 @@ class ColourMapBitmap {
   int paints() const { return paints_; }
 
  private:
+  const std::vector<platform::Rgb>& NodeColours(const CVORN_WINDoc& doc, const ResultContentKey& key);
+
   platform::PixelImage image_;
   std::optional<ResultDrawingKey> key_;
   int paints_ = 0;
+  KeptNodePixels ownNodes_;
+  KeptNodePixels* nodes_;
+  std::vector<platform::Rgb> colours_;
+  std::optional<ResultContentKey> coloursKey_;
 };
 
 // The screen pixel of every vertex of every contour line of a group.
@@ -87,7 +114,8 @@ class KeptValueTexts {
 };
 
 struct ResultLayerCaches {
-  ColourMapBitmap colourMap;
+  KeptNodePixels nodes;
+  ColourMapBitmap colourMap{&nodes};
   KeptContourPixels contours;
   KeptLabelSheet digital;
   KeptValueTexts valueTexts;

@@ -186,7 +186,7 @@ void ResultLayers::DrawDigital(DrawContext& dc, int value, int scrolled) {
     const ResultDrawingKey key = Key();
     if (!kept.Holds(key)) {
       LabelSheet labels;
-      AddDigitalValues(labels, scrolled);
+      AddDigitalValues(labels, scrolled, &source_.caches->nodes.For(key, map, screen_));
       kept.Keep(key, std::move(labels));
     }
     kept.Sheet().Draw(dc);
@@ -194,27 +194,31 @@ void ResultLayers::DrawDigital(DrawContext& dc, int value, int scrolled) {
   }
   LabelSheet labels;
   if (value >= 0) {
-    if (value < count) AddDigitalValue(labels, value, DigitalColour(map.GetDrawFlag(value)), scrolled);
+    if (value < count)
+      AddDigitalValue(labels, value, DigitalColour(map.GetDrawFlag(value)), scrolled,
+                      screen_.PixelOfFrame(map.ValueAt(value).GetPoint()));
   } else {
-    AddDigitalValues(labels, scrolled);
+    AddDigitalValues(labels, scrolled, nullptr);
   }
   labels.Draw(dc);
 }
 
-void ResultLayers::AddDigitalValues(LabelSheet& labels, int scrolled) const {
+void ResultLayers::AddDigitalValues(LabelSheet& labels, int scrolled, const std::vector<Point>* pixels) const {
   const CDigitalMap& map = doc_.m_DigitalMap;
   const int count = std::min(map.GetmsCount(), map.HeldValues());
   // A square and a text of some six characters at most values.
   labels.Reserve(static_cast<std::size_t>(std::max(count, 0)) * 7);
   for (int i = 0; i < count; ++i) {
     const int flag = map.GetDrawFlag(i);
-    if (flag != 0) AddDigitalValue(labels, i, DigitalColour(flag), scrolled);
+    if (flag == 0) continue;
+    const Point p = pixels != nullptr ? (*pixels)[static_cast<std::size_t>(i)]
+                                      : screen_.PixelOfFrame(map.ValueAt(i).GetPoint());
+    AddDigitalValue(labels, i, DigitalColour(flag), scrolled, p);
   }
 }
 
-void ResultLayers::AddDigitalValue(LabelSheet& labels, int value, int colour, int scrolled) const {
+void ResultLayers::AddDigitalValue(LabelSheet& labels, int value, int colour, int scrolled, Point p) const {
   const CCalValue& v = doc_.m_DigitalMap.ValueAt(value);
-  const Point p = screen_.PixelOfFrame(v.GetPoint());
   if (!Shown(p, scrolled)) return;
   labels.Square(p, 3, colour);
   const double h = Mm(doc_.m_Inf.m_dDigiTextSize);

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+#include <vector>
+
 #include "display/result_screen.h"
 #include "model/point.h"
 #include "platform/draw_context.h"
@@ -90,8 +92,11 @@ class ResultLayers {
   int ContourColourIndex(int line, int segment) const;
   // Whether an element at p is drawn: always with scrolled 1.
   bool Shown(platform::Point p, int scrolled) const { return scrolled != 0 || source_.client.Contains(p); }
-  void AddDigitalValue(LabelSheet& labels, int value, int colour, int scrolled) const;
-  void AddDigitalValues(LabelSheet& labels, int scrolled) const;
+  // Value `value` with its point at pixel p.
+  void AddDigitalValue(LabelSheet& labels, int value, int colour, int scrolled, platform::Point p) const;
+  // Every value drawn, at its pixel among `pixels` (the held values'), or
+  // worked out without them.
+  void AddDigitalValues(LabelSheet& labels, int scrolled, const std::vector<platform::Point>* pixels) const;
   // The contour segments of lines first to last, batched into polylines of
   // one colour.
   void DrawContourRuns(platform::DrawContext& dc, const ContourPixels& pixels, int first, int last, int scrolled);

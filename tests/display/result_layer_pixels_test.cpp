@@ -190,6 +190,9 @@ TEST_P(ResultLayerPixels, KeptDrawingIsTheDrawingAnew) {
   if (layer == Layer::Digital || layer == Layer::All) {
     EXPECT_EQ(caches_.digital.builds(), 1);
   }
+  if (layer == Layer::ColourMap || layer == Layer::Digital || layer == Layer::All) {
+    EXPECT_EQ(caches_.nodes.transforms(), 1) << "the node pixels are shared by the colour map and the values";
+  }
 }
 
 std::vector<Case> every_layer() {
