@@ -168,9 +168,10 @@ class ScreenColourMap {
     const int rows = grid_.Rows(), columns = grid_.Columns();
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < columns; ++c) {
+        // A node off the window is passed over before its neighbours are read.
         const int v = grid_.Node(r, c);
-        if (v < 0 || !StartsNoCell(r, c, rows, columns)) continue;
-        NodeSquare(v, metrics_.q);
+        if (v < 0 || SquareOff(NodePixel(v), metrics_.q) || !StartsNoCell(r, c, rows, columns)) continue;
+        FillSquare(NodePixel(v), metrics_.q, NodeColour(v));
       }
   }
 
@@ -196,8 +197,11 @@ class ScreenColourMap {
         const bool lastRow = r == rows - 1, lastColumn = c == columns - 1;
         if (lastRow && lastColumn) continue;
         // The corners' nodes first: a cell off the window is passed over
-        // before its corners are read.
-        const int a = grid_.Node(r, c), b = lastRow ? -1 : grid_.Node(r + 1, c);
+        // before its corners are read, and when its first node is held,
+        // before the other nodes are.
+        const int a = grid_.Node(r, c);
+        if (a >= 0 && CellOff(a)) continue;
+        const int b = lastRow ? -1 : grid_.Node(r + 1, c);
         const int cc = lastColumn ? -1 : grid_.Node(r, c + 1);
         if (lastRow && !(a >= 0 && cc >= 0)) continue;
         if (lastColumn && !(a >= 0 && b >= 0)) continue;
