@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -41,20 +42,25 @@ class BoxWriter {
     const std::uint32_t pixel = platform::PixelImage::pixel_of(colour);
     const std::size_t width = static_cast<std::size_t>(image_.width), count = static_cast<std::size_t>(right - left);
     std::uint32_t* const first = image_.pixels.data() + static_cast<std::size_t>(top) * width + left;
-    for (std::size_t x = 0; x < count; ++x) first[x] = pixel;
+    FillRow(first, count, pixel);
     // A wide box copies its first row into the others.
-    const bool wide = count >= kCopiedRow;
     std::uint32_t* row = first + width;
-    for (int y = top + 1; y < bottom; ++y, row += width) {
-      if (wide) {
-        std::memcpy(row, first, count * sizeof(std::uint32_t));
-      } else {
-        for (std::size_t x = 0; x < count; ++x) row[x] = pixel;
-      }
+    if (count >= kCopiedRow) {
+      for (int y = top + 1; y < bottom; ++y, row += width) std::memcpy(row, first, count * sizeof(std::uint32_t));
+    } else {
+      for (int y = top + 1; y < bottom; ++y, row += width) FillRow(row, count, pixel);
     }
   }
 
  private:
+  // Writes two pixels at a time.
+  static void FillRow(std::uint32_t* first, std::size_t count, std::uint32_t pixel) {
+    const std::uint64_t pair = (std::uint64_t{pixel} << 32) | pixel;
+    std::size_t x = 0;
+    for (; x + 2 <= count; x += 2) std::memcpy(first + x, &pair, sizeof pair);
+    if (x < count) first[x] = pixel;
+  }
+
   platform::PixelImage& image_;
   Point scroll_;
 };
