@@ -1,6 +1,7 @@
 #include "platform/headless/recording_context.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "platform/pixel_image.h"
@@ -17,12 +18,18 @@ bool strokes(DrawCall::Kind kind) {
 }  // namespace
 
 bool DrawCall::same_stroke(const DrawCall& other) const {
+  // Device points, wide enough for a point at the edge of int shifted by
+  // the origin.
   auto device = [](const DrawCall& c) {
-    std::vector<Point> out;
-    for (const Point& p : c.points) out.push_back({p.x + c.origin.x, p.y + c.origin.y});
+    using Wide = std::pair<std::int64_t, std::int64_t>;
+    const auto shifted = [&c](int x, int y) {
+      return Wide{std::int64_t{x} + c.origin.x, std::int64_t{y} + c.origin.y};
+    };
+    std::vector<Wide> out;
+    for (const Point& p : c.points) out.push_back(shifted(p.x, p.y));
     if (c.points.empty()) {
-      out.push_back({c.rect.left + c.origin.x, c.rect.top + c.origin.y});
-      out.push_back({c.rect.right + c.origin.x, c.rect.bottom + c.origin.y});
+      out.push_back(shifted(c.rect.left, c.rect.top));
+      out.push_back(shifted(c.rect.right, c.rect.bottom));
     }
     return out;
   };
