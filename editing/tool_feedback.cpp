@@ -18,6 +18,14 @@ platform::Rect normalised_rect(const platform::Rect& r) {
 
 bool is_empty_rect(const platform::Rect& r) { return r == platform::Rect{}; }
 
+// A drag corner held far inside int (a click far outside the window), so
+// that the rectangle's sides, its width and its place shifted by the
+// scroll position stay within int.
+platform::Point held_corner(platform::Point client) {
+  constexpr int kLimit = 1 << 29;
+  return {std::clamp(client.x, -kLimit, kLimit), std::clamp(client.y, -kLimit, kLimit)};
+}
+
 platform::Rect shifted_rect(const platform::Rect& r, platform::Point by) {
   return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
 }
@@ -44,14 +52,16 @@ void draw_shown_drag(platform::DrawContext& dc, const ToolState& tools, platform
 }
 
 void begin_drag(ToolState& tools, platform::Point client) {
-  tools.m_rcDrag[0] = {client.x, client.y, client.x, client.y};
+  const platform::Point corner = held_corner(client);
+  tools.m_rcDrag[0] = {corner.x, corner.y, corner.x, corner.y};
   tools.m_rcDrag[1] = {};
 }
 
 void track_drag(ToolHost& host, platform::Point client, platform::Point scroll) {
   ToolState& tools = host.tools();
-  tools.m_rcDrag[0].right = client.x;
-  tools.m_rcDrag[0].bottom = client.y;
+  const platform::Point corner = held_corner(client);
+  tools.m_rcDrag[0].right = corner.x;
+  tools.m_rcDrag[0].bottom = corner.y;
   const platform::Rect shown = normalised_rect(tools.m_rcDrag[0]);
   const platform::Rect* previous = is_empty_rect(tools.m_rcDrag[1]) ? nullptr : &tools.m_rcDrag[1];
   xor_rectangles(host, scroll, {previous, &shown});
