@@ -34,8 +34,9 @@ class PainterContext final : public DrawState {
   // On an RGB32 image, each distinct text of the sheet is drawn once and
   // its pixels copied to every stamp of it: the same pixels as text() at
   // each, thousands of times faster; a kept sheet drawn again at the same
-  // place is written once into a transparent picture that the drawings
-  // from then on lay over the image. Other devices draw one by one.
+  // place is written once into a transparent picture whose covered pixels
+  // the drawings from then on copy into the image. Other devices draw one
+  // by one.
   void draw_stamps(const StampSheet& sheet) override;
 
   // The capabilities Qt reports for a device.
@@ -54,7 +55,8 @@ class PainterContext final : public DrawState {
   void write_stamps(QImage& image, const StampSheet& sheet);
   // A kept sheet: its stamps written into the image at its first drawing at
   // a place, and into a transparent picture of the device at its second,
-  // which is laid over the image on that and later drawings there.
+  // whose covered pixels are copied into the image on that and later
+  // drawings there.
   void draw_kept_stamps(QImage& image, const StampSheet& sheet);
 
   QPainter painter_;

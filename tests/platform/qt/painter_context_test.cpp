@@ -169,5 +169,49 @@ TEST(PainterStamps, ASheetPaintsWhatOneCallAStampPaints) {
   }
 }
 
+// A kept sheet of few and of many stamps, and of dots one pixel apart (its
+// pixels kept as runs or, for dots, as a picture), with and without a clip,
+// and one with a turned text (drawn by text()): every drawing at the same
+// place gives the pixels of one call a stamp, the first as the later ones.
+TEST(PainterStamps, AKeptSheetPaintsWhatOneCallAStampPaintsAtEveryDrawing) {
+  qt_test_app();
+  struct Case {
+    int stamps;  // 0: dots one pixel apart
+    bool clipped, turned;
+  };
+  for (const Case c : {Case{40, false, false}, Case{40, true, false}, Case{3000, false, false},
+                       Case{3000, true, false}, Case{0, false, false}, Case{0, true, false}, Case{400, true, true}}) {
+    StampSheet sheet;
+    sheet.texts = {{"1", {"IPAGothic", 9, 400, 0}}, {".", {"IPAGothic", 9, 400, 0}},
+                   {"8", {"IPAGothic", 12, 700, c.turned ? 450 : 0}}};
+    for (int k = 0; k < c.stamps; ++k) {
+      const Point at{(k * 37) % 150 - 12, (k * 53) % 110 - 9};
+      const Rgb colour{static_cast<std::uint8_t>(k * 5), 255, static_cast<std::uint8_t>(255 - k)};
+      if (k % 5 == 0) sheet.add_rect(at, {3, 3}, colour);
+      else sheet.add_text(at, k % 3, colour);
+    }
+    for (int y = 0; y < 100 && c.stamps == 0; ++y)
+      for (int x = y % 2; x < 140; x += 2) sheet.add_rect({x, y}, {1, 1}, {static_cast<std::uint8_t>(x), 200, 40});
+    if (c.stamps == 0) sheet.add_text({30, 20}, 2, {255, 0, 0});
+    auto paint = [&](bool oneByOne) {
+      QImage image(140, 100, QImage::Format_RGB32);
+      image.fill(QColor(10, 20, 90));
+      PainterContext dc(image);
+      dc.set_viewport_origin({-3, -2});
+      if (c.clipped) dc.set_clip({5, 4, 120, 90});
+      if (oneByOne) {
+        dc.DrawState::draw_stamps(sheet);
+      } else {
+        dc.draw_stamps(sheet);
+      }
+      return image;
+    };
+    const QImage expected = paint(true);
+    sheet.kept = true;
+    for (int drawing = 1; drawing <= 3; ++drawing)
+      EXPECT_EQ(paint(false), expected) << c.stamps << " stamps, drawing " << drawing << (c.clipped ? ", clipped" : "");
+  }
+}
+
 }  // namespace
 }  // namespace platform
