@@ -4,7 +4,7 @@
 
 #include "model/command_ids.h"
 #include "app/core/menus.h"
-#include "editing/area_tool.h"
+#include "editing/tools/area_tool.h"
 #include "model/tool_modes.h"
 #include "model/vorn_windoc.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "computation/tool_requests.h"
-#include "editing/tool_host.h"
-#include "editing/tool_machine.h"
-#include "editing/zoom_tool.h"
+#include "editing/machine/tool_host.h"
+#include "editing/machine/tool_machine.h"
+#include "editing/tools/zoom_tool.h"
 #include "model/document_commit.h"
 #include "model/gamen.h"
 #include "model/command_ids.h"

@@ -5,7 +5,7 @@
 #include "app/core/view.h"
 #include "app/core/view_commands_conditions.h"
 #include "computation/results/averages.h"
-#include "editing/screen_rotation.h"
+#include "editing/edits/screen_rotation.h"
 #include "model/document_commit.h"
 #include "model/result_presence.h"
 #include "model/vorn_windoc.h"

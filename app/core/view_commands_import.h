@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/import_commands.h"
+#include "editing/imports/import_commands.h"
 
 class CVORN_WINView;
 namespace platform {

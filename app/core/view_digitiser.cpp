@@ -1,9 +1,9 @@
 #include "app/core/view_digitiser.h"
 
 #include "app/core/view.h"
-#include "editing/com_tab_dialog.h"
-#include "editing/digitiser_tool.h"
-#include "editing/port_settings_dialog.h"
+#include "editing/digitiser/com_tab_dialog.h"
+#include "editing/digitiser/digitiser_tool.h"
+#include "editing/digitiser/port_settings_dialog.h"
 #include "model/command_ids.h"
 #include "model/document_commit.h"
 #include "model/vorn_windoc.h"

@@ -4,7 +4,7 @@
 // the port settings (32850), with the dialogs they open. The readings
 // themselves (32786, 32787) are the digitiser family's modes.
 
-#include "editing/digitiser_link.h"
+#include "editing/digitiser/digitiser_link.h"
 
 class CVORN_WINView;
 class DigitiserTool;

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "editing/digitiser_link.h"
+#include "editing/digitiser/digitiser_link.h"
 #include "model/tool_modes.h"
 
 class CVORN_WINView;

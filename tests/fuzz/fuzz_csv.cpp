@@ -1,6 +1,6 @@
 // A CSV import into a fixed plan, in both axis conventions.
-#include "editing/csv_import.h"
-#include "editing/import_dialog_models.h"
+#include "editing/imports/csv_import.h"
+#include "editing/imports/import_dialog_models.h"
 #include "tests/fuzz/fuzz_import.h"
 #include "tests/fuzz/fuzz_targets.h"
 

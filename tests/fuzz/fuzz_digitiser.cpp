@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "editing/digitiser_records.h"
-#include "editing/digitiser_sheet.h"
+#include "editing/digitiser/digitiser_records.h"
+#include "editing/digitiser/digitiser_sheet.h"
 #include "model/tablet.h"
 #include "tests/fuzz/fuzz_harness.h"
 #include "tests/fuzz/fuzz_targets.h"

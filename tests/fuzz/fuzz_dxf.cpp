@@ -1,6 +1,6 @@
 // A DXF import into a fixed plan, in millimetres and in metres.
-#include "editing/dxf_import.h"
-#include "editing/import_dialog_models.h"
+#include "editing/imports/dxf_import.h"
+#include "editing/imports/import_dialog_models.h"
 #include "tests/fuzz/fuzz_import.h"
 #include "tests/fuzz/fuzz_targets.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "editing/import_result.h"
+#include "editing/imports/import_result.h"
 
 class CVORN_WINDoc;
 namespace platform {

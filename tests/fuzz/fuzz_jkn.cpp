@@ -1,5 +1,5 @@
 // An old data (.jkn) import into a fixed plan.
-#include "editing/jkn_import.h"
+#include "editing/imports/jkn_import.h"
 #include "tests/fuzz/fuzz_import.h"
 #include "tests/fuzz/fuzz_targets.h"
 

@@ -36,9 +36,9 @@
 #include "app/core/sys_zumen_dialog.h"
 #include "app/core/view_tool_families.h"
 #include "app/core/view_commands_conditions.h"
-#include "editing/point_dialogs.h"
-#include "editing/digitiser_reading.h"
-#include "editing/digitiser_records.h"
+#include "editing/edits/point_dialogs.h"
+#include "editing/digitiser/digitiser_reading.h"
+#include "editing/digitiser/digitiser_records.h"
 #include "model/command_ids.h"
 #include "model/document_commit.h"
 #include "model/plan_references.h"
@@ -50,8 +50,8 @@
 #include "tests/fuzz/fuzz_harness.h"
 #include "tests/fuzz/fuzz_targets.h"
 #include "platform/headless/scripted_dialogs.h"
-#include "editing/hansya_dialog.h"
-#include "editing/suisin_dialog.h"
+#include "editing/edits/hansya_dialog.h"
+#include "editing/edits/suisin_dialog.h"
 
 namespace fuzz {
 namespace {

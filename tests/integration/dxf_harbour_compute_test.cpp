@@ -9,12 +9,12 @@
 
 #include "app/core/view.h"
 #include "app/core/view_tool_families.h"
-#include "editing/dxf_import.h"
+#include "editing/imports/dxf_import.h"
 #include "model/command_ids.h"
 #include "platform/headless/recording_view_window.h"
 #include "solvers/common/files/caldata_reader.h"
 #include "tests/integration/handover_steps.h"
-#include "editing/suisin_dialog.h"
+#include "editing/edits/suisin_dialog.h"
 #include "platform/headless/scripted_dialogs.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "tests/computation/fake_solver_port.h"
 #include "tests/computation/plan_fixture.h"
 #include "tests/fixture_writes.h"
-#include "editing/suisin_dialog.h"
+#include "editing/edits/suisin_dialog.h"
 #include "platform/headless/scripted_dialogs.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <deque>
 
 #include "app/core/view_tool_families.h"
-#include "editing/suisin_dialog.h"
+#include "editing/edits/suisin_dialog.h"
 #include "model/command_ids.h"
 #include "platform/text.h"
 #include "tests/app/core/tool_view_fixture.h"

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "app/core/view.h"
-#include "editing/tool_host.h"
+#include "editing/machine/tool_host.h"
 #include "model/document_commit.h"
 #include "model/document_door.h"
 #include "model/vorn_windoc.h"

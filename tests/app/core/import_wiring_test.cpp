@@ -15,7 +15,7 @@
 #include "platform/headless/scripted_prompt.h"
 #include "platform/headless/recording_view_window.h"
 #include "platform/headless/scripted_dialogs.h"
-#include "editing/import_dialog_models.h"
+#include "editing/imports/import_dialog_models.h"
 
 namespace {
 

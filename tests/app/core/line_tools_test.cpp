@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/core/view_tool_families.h"
-#include "editing/hansya_dialog.h"
-#include "editing/line_edits.h"
+#include "editing/edits/hansya_dialog.h"
+#include "editing/edits/line_edits.h"
 #include "model/command_ids.h"
 #include "model/model_messages.h"
 #include "tests/app/core/tool_view_fixture.h"

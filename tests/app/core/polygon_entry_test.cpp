@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "editing/polygon_entry.h"
+#include "editing/tools/polygon_entry.h"
 #include "model/polyline.h"
 #include "tests/app/core/tool_view_fixture.h"
 

@@ -14,7 +14,7 @@
 #include "app/core/sys_zumen_dialog.h"
 #include "app/core/view_commands_conditions.h"
 #include "app/core/view_tool_families.h"
-#include "editing/hansya_dialog.h"
+#include "editing/edits/hansya_dialog.h"
 #include "computation/area_node_bound.h"
 #include "computation/pipeline_texts.h"
 #include "computation/result_import.h"

@@ -8,7 +8,7 @@
 
 #include "app/core/view.h"
 #include "computation/area_node_bound.h"
-#include "editing/area_tool.h"
+#include "editing/tools/area_tool.h"
 #include "model/command_ids.h"
 #include "model/tool_modes.h"
 #include "model/vorn_windoc.h"

@@ -43,8 +43,8 @@
 #include "tests/app/core/sample_plan.h"
 #include "tests/app/core/test_folder.h"
 #include "tests/fixture_writes.h"
-#include "editing/point_dialogs.h"
-#include "editing/suisin_dialog.h"
+#include "editing/edits/point_dialogs.h"
+#include "editing/edits/suisin_dialog.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "tests/app/qt/tool_widget_mouse.h"
 #include "tests/fixture_writes.h"
 #include "tests/platform/qt/qt_test_app.h"
-#include "editing/suisin_dialog.h"
+#include "editing/edits/suisin_dialog.h"
 #include "platform/headless/scripted_dialogs.h"
 
 namespace {

@@ -19,8 +19,8 @@
 
 #include "app/core/sys_keisan_dialog.h"
 #include "computation/results/digital_map_dialog_model.h"
-#include "editing/hansya_dialog.h"
-#include "editing/point_dialogs.h"
+#include "editing/edits/hansya_dialog.h"
+#include "editing/edits/point_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/qt/dialog_renderer.h"
 #include "tests/platform/qt/qt_test_app.h"

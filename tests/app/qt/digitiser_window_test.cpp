@@ -8,7 +8,7 @@
 #include <memory>
 #include <thread>
 
-#include "editing/com_tab_dialog.h"
+#include "editing/digitiser/com_tab_dialog.h"
 #include "platform/headless/pseudo_terminal.h"
 #include "platform/headless/queued_poster.h"
 #include "platform/headless/scripted_prompt.h"

@@ -19,7 +19,7 @@
 #include "app/qt/qt_shell.h"
 #include "computation/pipeline_texts.h"
 #include "computation/results/contour_notice_progress.h"
-#include "editing/import_commands.h"
+#include "editing/imports/import_commands.h"
 #include "platform/headless/memory_profile.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/core/start_folder.h"

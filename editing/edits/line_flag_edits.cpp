@@ -1,0 +1,67 @@
+#include "editing/edits/line_flag_edits.h"
+
+#include "editing/edits/block_membership.h"
+#include "editing/edits/chain_following.h"
+#include "model/line_role.h"
+#include "model/vorn_windoc.h"
+
+namespace {
+
+constexpr int kClosingShape = 2;
+
+void set_line_flag(CVORN_WINDoc& doc, int line, int shape, int flag) {
+  CLineZokusei record = doc.m_Line.GetZokusei(line);
+  record.SetLineShape(shape);
+  record.SetFlag(flag);
+  doc.m_Line.SetZokusei(line, record);
+}
+
+bool releasable(const CVORN_WINDoc& doc, int line) { return !line_in_block_of_flag(doc, line, kWaterArea); }
+
+}  // namespace
+
+bool takes_line(const CVORN_WINDoc& doc, LineFlagEdit edit, int line) {
+  if (!doc.m_Line.InUse(line)) return false;
+  const CLineZokusei record = doc.m_Line.GetZokusei(line);
+  const bool closing = record.GetLineShape() == kClosingShape;
+  switch (edit) {
+    case LineFlagEdit::DepthSet:
+    case LineFlagEdit::ClosingSet: return record.GetFlag() == kOrdinaryLine;
+    case LineFlagEdit::DepthRelease: return record.GetFlag() == kDepthLine && !closing && releasable(doc, line);
+    case LineFlagEdit::ClosingRelease: return record.GetFlag() == kDepthLine && closing && releasable(doc, line);
+  }
+  return false;
+}
+
+bool toggle_depth_chain(const CVORN_WINDoc& doc, CBlock& candidates, int line) {
+  const int held = candidate_holding(candidates, line);
+  if (held >= 0) return candidates.Del_Block(held);
+  const CLineZokusei record = doc.m_Line.GetZokusei(line);
+  const Chain chain = renzoku_line(doc, line, ChainWalk::StopAtBranches, record.GetPnoEd(), record.GetPnoSt());
+  if (chain.empty()) return false;
+  return candidates.Add_Block(0.0, 0.0, "", 0, 0, 0.0, chain.points.data(), chain.lines.data(),
+                                   static_cast<int>(chain.points.size()), static_cast<int>(chain.lines.size()),
+                                   {}, {}) >= 0;
+}
+
+void apply_depth_chains(CVORN_WINDoc& doc, CBlock& candidates, LineFlagEdit edit) {
+  const bool set = edit == LineFlagEdit::DepthSet;
+  for (int b = 0; b < candidates.GetCount(); ++b) {
+    const CBlockZokusei candidate = candidates.GetZokusei(b);
+    for (int line : candidate.LineNumbers()) {
+      if (!doc.m_Line.InUse(line)) continue;
+      if (!set && (doc.m_Line.GetZokusei(line).GetLineShape() == kClosingShape || !releasable(doc, line))) continue;
+      set_line_flag(doc, line, 0, set ? kDepthLine : kOrdinaryLine);
+    }
+  }
+  candidates.Clear();
+}
+
+void apply_closing_lines(CVORN_WINDoc& doc, const std::vector<int>& lines, LineFlagEdit edit) {
+  const bool set = edit == LineFlagEdit::ClosingSet;
+  for (int line : lines) {
+    if (!doc.m_Line.InUse(line) || (!set && !releasable(doc, line))) continue;
+    if (set) set_line_flag(doc, line, kClosingShape, kDepthLine);
+    else set_line_flag(doc, line, 0, 0);
+  }
+}

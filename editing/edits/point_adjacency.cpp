@@ -1,0 +1,42 @@
+#include "editing/edits/point_adjacency.h"
+
+#include "model/line_role.h"
+#include "model/vorn_windoc.h"
+
+bool is_followed(const CLineZokusei& line, LinesFollowed which) {
+  const int flag = line.GetFlag();
+  switch (which) {
+    case LinesFollowed::All: return true;
+    case LinesFollowed::NotDepth: return flag != kDepthLine;
+    case LinesFollowed::Flagged: return flag != kOrdinaryLine;
+    case LinesFollowed::Ordinary: return flag == kOrdinaryLine;
+    case LinesFollowed::Depth: return flag == kDepthLine;
+  }
+  return false;
+}
+
+void rebuild_point_adjacency(PointAdjacency adjacency, const CLine& lines, LinesFollowed which) {
+  for (int p = 0; p < adjacency.point_count(); ++p) adjacency.clear(p);
+  for (int l = 0; l < lines.GetMaxCount(); ++l) {
+    if (!lines.InUse(l)) continue;
+    const CLineZokusei line = lines.GetZokusei(l);
+    if (!is_followed(line, which)) continue;
+    for (int end : {line.GetPnoSt(), line.GetPnoEd()}) adjacency.add(end, l);
+  }
+}
+
+void rebuild_point_adjacency(CVORN_WINDoc& doc, LinesFollowed which) {
+  rebuild_point_adjacency(PointAdjacency(doc.m_Sokuten), doc.m_Line, which);
+}
+
+std::vector<bool> points_ending_lines(const CVORN_WINDoc& doc) {
+  std::vector<bool> ends(doc.m_Sokuten.GetMaxCount(), false);
+  const CLine& lines = doc.m_Line;
+  for (int l = 0; l < lines.GetMaxCount(); ++l) {
+    if (!lines.InUse(l)) continue;
+    const CLineZokusei line = lines.GetZokusei(l);
+    for (int end : {line.GetPnoSt(), line.GetPnoEd()})
+      if (end >= 0 && end < static_cast<int>(ends.size())) ends[end] = true;
+  }
+  return ends;
+}

@@ -1,0 +1,74 @@
+#include "editing/imports/plan_import_commit.h"
+
+#include <cmath>
+#include <utility>
+
+#include "model/document_commit.h"
+#include "model/rounding.h"
+#include "model/vorn_windoc.h"
+
+std::optional<CPointD> rounded_plan_point(double x, double y) {
+  const double rx = ymarume(x, 3);
+  const double ry = ymarume(y, 3);
+  if (!std::isfinite(rx) || !std::isfinite(ry)) return std::nullopt;
+  return CPointD(rx, ry);
+}
+
+PlanDraft::PlanDraft(const CVORN_WINDoc& doc, platform::Prompt& prompt)
+    : m_Inf(doc.m_Inf), m_Sokuten(doc.m_Sokuten), m_Line(doc.m_Line), m_CalArea(doc.m_CalArea) {
+  m_Sokuten.SetPrompt(&prompt);
+  m_Line.SetPrompt(&prompt);
+}
+
+int PlanDraft::VertexPoint(double x, double y, double tolerance) {
+  if (m_bSpoiled) return -1;
+  const int near = m_Sokuten.GosaSokuten(x, y, tolerance);
+  if (near >= 0) {
+    ++m_nVerticesTaken;
+    return near;
+  }
+  const int added = m_Sokuten.AddSokuten(x, y, 0, 0, "");
+  if (added < 0) {
+    m_bSpoiled = true;
+    return -1;
+  }
+  ++m_nPointsAdded;
+  ++m_nVerticesTaken;
+  return added;
+}
+
+int PlanDraft::Segment(int a, int b, int type, double reflection, double transmission) {
+  if (m_bSpoiled || a < 0 || b < 0 || a == b || m_Line.ChkLine(a, b) != 0) return -1;
+  const CPointD pa = m_Sokuten.GetZokusei(a).GetPoint();
+  const CPointD pb = m_Sokuten.GetZokusei(b).GetPoint();
+  const int line = m_Line.Add_Line(pa.x, pa.y, pb.x, pb.y, 0, 0, type, reflection, transmission, 0, a, b);
+  if (line < 0) {
+    m_bSpoiled = true;
+    return -1;
+  }
+  m_nLinesAdded.push_back(line);
+  return line;
+}
+
+namespace {
+
+// Writes into `to` every slot of `from` that differs from it.
+template <class Table>
+void put_changed_slots(const Table& from, Table& to) {
+  for (int i = 0; i < from.GetMaxCount(); ++i)
+    if (!(from.GetZokusei(i) == to.GetZokusei(i))) to.Put(i, from.GetZokusei(i));
+}
+
+}  // namespace
+
+void PlanDraft::CommitTo(const DocumentDoor& door, bool discard_results) {
+  DocumentCommit commit(door);
+  CVORN_WINDoc& doc = commit.doc();
+  commit.drawn_on_origin();
+  if (discard_results) commit.discard_results();
+  doc.m_Inf = m_Inf;
+  put_changed_slots(m_Sokuten, doc.m_Sokuten);
+  put_changed_slots(m_Line, doc.m_Line);
+  doc.m_CalArea = m_CalArea;
+  commit.apply();
+}
