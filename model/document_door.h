@@ -10,7 +10,6 @@
 
 #include "model/document_view.h"
 
-class CTablet;
 class CVORN_WINDoc;
 class DocumentCommit;
 class PointAdjacency;
@@ -29,8 +28,8 @@ class DocumentDoor {
   // changes no view makes, a reading).
   DocumentDoor for_origin(const DocumentView* origin) const { return DocumentDoor(*doc_, origin); }
 
-  // The working data of the document that the tools rebuild or set with
-  // no commit, since no file stores it and no refusal puts it back: the
+  // The working data of the document that the tools rebuild with no
+  // commit, since no file stores it and no refusal puts it back: the
   // points' lists of adjacent lines.
   PointAdjacency point_adjacency() const;
   // Saves the document at `path` (CVORN_WINDoc::OnSaveDocument): what an
