@@ -4,10 +4,10 @@
 // scroll space), the visible window of the client area in that space, and
 // paper millimetres in pixels at the drawing scale.
 
-#include <climits>
-
 #include "model/gamen.h"
+#include "model/geometry.h"
 #include "model/point.h"
+#include "model/whole_numbers.h"
 #include "platform/draw_context.h"
 
 class CCalArea;
@@ -34,25 +34,26 @@ struct ClientWindow {
 };
 
 // Computation frame and world to screen, with the sines and cosines of the
-// screen rotation taken once: the arithmetic of cal_frame_to_world,
-// CGamen::Cnv_K_to_G and truncated_int, operation for operation (so the
-// same pixels), inline, as the layers take thousands of points through it.
+// screen rotation taken once, through the model's own (inline) arithmetic:
+// dcal_cvt as cal_frame_to_world uses it, CGamen::Cnv_K_to_G and
+// truncated_int.
 class ResultScreen {
  public:
   ResultScreen(const CCalArea& area, double screenAngleDegrees, const CGamen& screen);
 
   CPointD WorldOfFrame(double u, double v) const {
-    return {origin_.x + (u * frameCos_ + v * frameSin_), origin_.y + (v * frameCos_ - u * frameSin_)};
+    CPointD w;
+    dcal_cvt(u, v, 0.0, 0.0, frameCos_, frameSin_, 1.0, origin_.x, origin_.y, &w.x, &w.y);
+    return w;
   }
   CPointD ScreenOfWorld(CPointD world) const {
-    const double dx = world.x - screen_.m_dZx, dy = world.y - screen_.m_dZy;
-    const double sx = screen_.m_nGx + screen_.m_dScale * (dx * screenCos_ + dy * screenSin_);
-    const double sy = screen_.m_nGy + screen_.m_dScale * (dy * screenCos_ - dx * screenSin_);
-    return {sx, kCanvasFlip - sy};
+    CGamen::Cnv_K_to_G(screen_.m_dZx, screen_.m_dZy, screen_.m_nGx, screen_.m_nGy, screenCos_, screenSin_,
+                       screen_.m_dScale, world.x, world.y);
+    return world;
   }
   platform::Point PixelOfWorld(CPointD world) const {
     const CPointD s = ScreenOfWorld(world);
-    return {WholePixel(s.x), WholePixel(s.y)};
+    return {truncated_int(s.x), truncated_int(s.y)};
   }
   platform::Point PixelOfFrame(double u, double v) const { return PixelOfWorld(WorldOfFrame(u, v)); }
   platform::Point PixelOfFrame(CPointD p) const { return PixelOfFrame(p.x, p.y); }
@@ -61,17 +62,6 @@ class ResultScreen {
   double Rotation() const { return rotation_; }
 
  private:
-  // World y is flipped about the bottom of the scroll space.
-  static constexpr double kCanvasFlip = 2.0 * CGamen::kReferenceY;
-
-  // Truncated toward zero, held inside the int range, NaN taken as 0.
-  static int WholePixel(double v) {
-    if (!(v == v)) return 0;
-    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-    return static_cast<int>(v);
-  }
-
   CPointD origin_;
   double frameCos_, frameSin_;
   const CGamen& screen_;

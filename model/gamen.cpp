@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double kCanvasFlip = 30000.0;
-
 
 // Truncates toward zero, held inside the int range.
 int truncate_to_int(double v) {
@@ -61,17 +59,6 @@ int CGamen::SetScale(double scale) {
 int CGamen::Cnv_K_to_G(double& x, double& y) const {
   const double a = radians_of(m_dAngle);
   return Cnv_K_to_G(m_dZx, m_dZy, m_nGx, m_nGy, std::cos(a), std::sin(a), m_dScale, x, y);
-}
-
-int CGamen::Cnv_K_to_G(double zx, double zy, int gx, int gy, double c, double s, double scale,
-                       double& x, double& y) {
-  const double dx = x - zx;
-  const double dy = y - zy;
-  const double sx = gx + scale * (dx * c + dy * s);
-  const double sy = gy + scale * (dy * c - dx * s);
-  x = sx;
-  y = kCanvasFlip - sy;
-  return 0;
 }
 
 int CGamen::Cnv_G_to_K(double& x, double& y) const {

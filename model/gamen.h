@@ -11,6 +11,8 @@ class CGamen {
   // scroll space.
   static constexpr int kReferenceX = 15000;
   static constexpr int kReferenceY = 15000;
+  // Logical screen y is world-side y flipped about this.
+  static constexpr double kCanvasFlip = 30000.0;
 
   virtual ~CGamen() = default;
 
@@ -28,7 +30,15 @@ class CGamen {
   // The same mapping with every parameter given (c, s: cosine and sine of
   // the angle).
   static int Cnv_K_to_G(double zx, double zy, int gx, int gy, double c, double s, double scale,
-                        double& x, double& y);
+                        double& x, double& y) {
+    const double dx = x - zx;
+    const double dy = y - zy;
+    const double sx = gx + scale * (dx * c + dy * s);
+    const double sy = gy + scale * (dy * c - dx * s);
+    x = sx;
+    y = kCanvasFlip - sy;
+    return 0;
+  }
   // Screen to world, in place.
   int Cnv_G_to_K(double& x, double& y) const;
 

@@ -29,13 +29,6 @@ double positive_angle(double dy, double dx) {
 
 }  // namespace
 
-int dcal_cvt(double x, double y, double x0, double y0, double c, double s, double k, double ox,
-             double oy, double* X, double* Y) {
-  *X = ox + k * ((x - x0) * c + (y - y0) * s);
-  *Y = oy + k * ((y - y0) * c - (x - x0) * s);
-  return 0;
-}
-
 double dcal_vec1(double x0, double y0, double x1, double y1, double x2, double y2, double x3,
                  double y3) {
   return (x1 - x0) * (x3 - x2) + (y1 - y0) * (y3 - y2);

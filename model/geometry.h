@@ -11,8 +11,12 @@
 
 // Turns (x, y) about (x0, y0) by -theta (c = cos theta, s = sin theta),
 // scales by k and moves to (ox, oy). Returns 0.
-int dcal_cvt(double x, double y, double x0, double y0, double c, double s, double k, double ox,
-             double oy, double* X, double* Y);
+inline int dcal_cvt(double x, double y, double x0, double y0, double c, double s, double k, double ox,
+                    double oy, double* X, double* Y) {
+  *X = ox + k * ((x - x0) * c + (y - y0) * s);
+  *Y = oy + k * ((y - y0) * c - (x - x0) * s);
+  return 0;
+}
 
 // (x1 - x0)(x3 - x2) + (y1 - y0)(y3 - y2)
 double dcal_vec1(double x0, double y0, double x1, double y1, double x2, double y2, double x3,

@@ -15,8 +15,6 @@ int held_to_int(double whole) {
 
 }  // namespace
 
-int truncated_int(double v) { return held_to_int(std::trunc(v)); }
-
 int rounded_int(double v) { return held_to_int(std::round(v)); }
 
 double held_to(double v, double low, double high) {

@@ -3,8 +3,16 @@
 // Whole numbers taken from doubles that may come from anywhere (a file, a
 // dialog, a computation): never a cast outside int's range.
 
-// `v` truncated toward zero and held to int's range; NaN gives 0.
-int truncated_int(double v);
+#include <climits>
+
+// `v` truncated toward zero and held to int's range; NaN gives 0. Inline,
+// as the drawing takes many points through it.
+inline int truncated_int(double v) {
+  if (!(v == v)) return 0;
+  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+  return static_cast<int>(v);  // the conversion truncates toward zero
+}
 
 // `v` rounded half away from zero and held to int's range; NaN gives 0.
 int rounded_int(double v);
