@@ -4,10 +4,10 @@
 #include <QImage>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "platform/qt/covered_pixels.h"
 #include "platform/qt/painter_context.h"
 #include "platform/stamp_sheet.h"
 
@@ -243,68 +243,16 @@ namespace {
 // What a painter keeps of a kept sheet drawn at a viewport origin on an
 // image of a size: nothing more at the first drawing there, which writes
 // the stamps into the image; at the second, the stamps written into a
-// transparent picture of the device, kept from then on either as the runs
-// of pixels they cover in each row, copied into the image at every drawing
-// (few runs), or as the part of the picture that holds them, laid over the
-// image (many). Stamps cover their pixels wholly, so either gives the
-// pixels the stamps would write. A picture with a pixel partly covered (a
-// text drawn by text() with smoothed edges) is laid over the image.
+// transparent picture of the device, whose covered pixels are written into
+// the image at that and every later drawing there. Stamps cover their
+// pixels wholly, so the covered pixels are the pixels the stamps would
+// write.
 struct KeptPicture {
-  struct Run {
-    int y = 0, x = 0, length = 0;
-  };
   Point origin;
   QSize size;
   bool made = false;
-  std::vector<Run> runs;
-  std::vector<QRgb> pixels;  // of the runs, one after another
-  QImage picture;            // the part laid over the image, when not runs
-  QPoint corner;             // the part's top-left corner on the device
+  CoveredPixels covered;
 };
-
-// The covered runs of a picture of opaque and transparent pixels into
-// `kept`, and the box that holds them; false when a pixel is partly
-// covered.
-bool keep_runs(const QImage& picture, KeptPicture& kept, QRect& box) {
-  for (int y = 0; y < picture.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-    for (int x = 0; x < picture.width();) {
-      if (row[x] == 0) {
-        ++x;
-        continue;
-      }
-      int end = x;
-      while (end < picture.width() && qAlpha(row[end]) == 255) ++end;
-      if (end == x) return false;
-      kept.runs.push_back({y, x, end - x});
-      kept.pixels.insert(kept.pixels.end(), row + x, row + end);
-      box |= QRect(x, y, end - x, 1);
-      x = end;
-    }
-  }
-  return true;
-}
-
-// A run costs about as much to copy as this many pixels of a picture laid
-// over the image.
-constexpr qsizetype kRunPixels = 4;
-
-// Copies the runs into an RGB32 image within a reach (device pixels,
-// half-open).
-void copy_runs(const KeptPicture& kept, QImage& image, const Rect& reach) {
-  auto* const base = reinterpret_cast<QRgb*>(image.bits());
-  const qsizetype stride = image.bytesPerLine() / 4;
-  const QRgb* pixels = kept.pixels.data();
-  for (const KeptPicture::Run& run : kept.runs) {
-    const QRgb* const first = pixels;
-    pixels += run.length;
-    if (run.y < reach.top || run.y >= reach.bottom) continue;
-    const int left = std::max(run.x, reach.left), right = std::min(run.x + run.length, reach.right);
-    if (left >= right) continue;
-    std::memcpy(base + run.y * stride + left, first + (left - run.x),
-                static_cast<std::size_t>(right - left) * sizeof(QRgb));
-  }
-}
 
 }  // namespace
 
@@ -332,24 +280,17 @@ void PainterContext::draw_kept_stamps(QImage& image, const StampSheet& sheet) {
       painter.set_viewport_origin(origin);
       painter.write_stamps(picture, sheet);
     }
-    QRect box;
-    const bool runs = keep_runs(picture, *made, box);
-    if (!runs || static_cast<qsizetype>(made->runs.size()) * kRunPixels > qsizetype{box.width()} * box.height()) {
-      made->runs = {};
-      made->pixels = {};
-      if (!runs) box = picture.rect();
-      made->picture = picture.copy(box);
-      made->corner = box.topLeft();
-    }
+    made->covered = covered_pixels(picture);
     kept = made;
     sheet.backend_picture = made;
   }
-  if (kept->picture.isNull()) {
-    copy_runs(*kept, image, device_reach(image));
+  const CoveredPixels& covered = kept->covered;
+  if (covered.part.isNull()) {
+    copy_runs(covered, image, device_reach(image));
     return;
   }
   prepare(false, false);
-  painter_.drawImage(QPoint(kept->corner.x() - origin.x, kept->corner.y() - origin.y), kept->picture);
+  painter_.drawImage(QPoint(covered.corner.x() - origin.x, covered.corner.y() - origin.y), covered.part);
 }
 
 }  // namespace platform
