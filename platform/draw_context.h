@@ -8,6 +8,7 @@ namespace platform {
 
 struct PixelImage;
 struct StampSheet;
+struct StrokeSheet;
 
 // A colour of 8 bits per channel.
 struct Rgb {
@@ -153,6 +154,10 @@ class DrawContext {
   // The rectangles and texts of the sheet in their order; the state of
   // the context is as it was before.
   virtual void draw_stamps(const StampSheet& sheet) = 0;
+  // The polylines and dots of the sheet in their order, each with a solid
+  // 1-pixel pen of its colour in copy mix; the state of the context is as
+  // it was before.
+  virtual void draw_strokes(const StrokeSheet& sheet) = 0;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/stamp_sheet.h"
+#include "platform/stroke_sheet.h"
 
 namespace platform {
 
@@ -36,6 +37,28 @@ void DrawState::draw_stamps(const StampSheet& sheet) {
   select_font(font);
   set_text_colour(text_colour);
   set_background_mode(mode);
+}
+
+void DrawState::draw_strokes(const StrokeSheet& sheet) {
+  const Pen pen = pen_;
+  const Mix mix = set_mix(Mix::Copy);
+  std::vector<Point> polyline;
+  bool selected = false;
+  for (const StrokeSheet::Stroke& stroke : sheet.strokes) {
+    if (!selected || !(pen_.colour == stroke.colour)) {
+      select_pen({PenStyle::Solid, 1, stroke.colour});
+      selected = true;
+    }
+    const Point* const first = sheet.points.data() + stroke.first;
+    if (stroke.count == 1) {
+      line(first->x, first->y, first->x, first->y);
+      continue;
+    }
+    polyline.assign(first, first + stroke.count);
+    this->polyline(polyline);
+  }
+  select_pen(pen);
+  set_mix(mix);
 }
 
 int half_width_cells(const std::string& utf8) {

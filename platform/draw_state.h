@@ -40,6 +40,9 @@ class DrawState : public DrawContext {
 
   // One fill_rect or text() a stamp.
   void draw_stamps(const StampSheet& sheet) override;
+  // One polyline() a polyline and one line(x, y, x, y) a dot, the pen
+  // selected when the colour changes.
+  void draw_strokes(const StrokeSheet& sheet) override;
 
  protected:
   void set_caps(const DeviceCaps& caps) { caps_ = caps; }

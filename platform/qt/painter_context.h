@@ -9,6 +9,8 @@ class QPaintDevice;
 
 namespace platform {
 
+struct CoveredPixels;
+
 // The drawing context on a Qt paint device: the view's RGB32 back buffer
 // (an image) or a printer page. XOR strokes use the raster operation
 // source-XOR-destination, so a stroke drawn twice restores the pixels.
@@ -38,6 +40,14 @@ class PainterContext final : public DrawState {
   // the drawings from then on copy into the image. Other devices draw one
   // by one.
   void draw_stamps(const StampSheet& sheet) override;
+  // A kept sheet on an RGB32 image is drawn stroke by stroke at its first
+  // drawing at a place (a viewport origin, an image size and a clip), and
+  // at its second into a transparent picture of the device with the same
+  // clip, whose covered pixels the drawings there from then on copy into
+  // the image: aliased 1-pixel lines cover their pixels wholly whatever is
+  // under them, so these are the pixels the strokes give. Other sheets and
+  // devices draw stroke by stroke.
+  void draw_strokes(const StrokeSheet& sheet) override;
 
   // The capabilities Qt reports for a device.
   static DeviceCaps caps_of(QPaintDevice& device);
@@ -58,6 +68,10 @@ class PainterContext final : public DrawState {
   // whose covered pixels are copied into the image on that and later
   // drawings there.
   void draw_kept_stamps(QImage& image, const StampSheet& sheet);
+  void draw_kept_strokes(QImage& image, const StrokeSheet& sheet);
+  // Writes the pixels a kept picture covers into the image within the
+  // clip.
+  void write_covered(QImage& image, const CoveredPixels& covered);
 
   QPainter painter_;
 };

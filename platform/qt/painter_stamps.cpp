@@ -284,13 +284,7 @@ void PainterContext::draw_kept_stamps(QImage& image, const StampSheet& sheet) {
     kept = made;
     sheet.backend_picture = made;
   }
-  const CoveredPixels& covered = kept->covered;
-  if (covered.part.isNull()) {
-    copy_runs(covered, image, device_reach(image));
-    return;
-  }
-  prepare(false, false);
-  painter_.drawImage(QPoint(covered.corner.x() - origin.x, covered.corner.y() - origin.y), covered.part);
+  write_covered(image, kept->covered);
 }
 
 }  // namespace platform
