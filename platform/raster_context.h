@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/draw_state.h"
 #include "platform/pixel_image.h"
 
@@ -28,14 +31,31 @@ class RasterContext final : public DrawState {
   void draw_image(int x, int y, const PixelImage& image) override;
 
  private:
+  // The pen as a stroke paints it: its pixel and whether it mixes by XOR.
+  struct Stroke {
+    std::uint32_t pixel;
+    bool xor_mix;
+  };
+  // A polygon edge that is not level, from a to b as the outline runs; it
+  // crosses the centres of rows top to bottom - 1.
+  struct Edge {
+    Point a, b;
+    int top, bottom;
+  };
+
   // The device rectangle drawing may reach: the image within the clip.
   Rect reach() const;
-  void fill_device(Rect r, std::uint32_t pixel);
-  void plot_device(int x, int y, std::uint32_t pixel, bool xor_mix);
-  void stroke_device(Point a, Point b);
-  void fill_polygon_device(const std::vector<Point>& points, std::uint32_t pixel);
+  void fill_device(Rect r, std::uint32_t pixel, const Rect& bound);
+  void stroke_device(Point a, Point b, Stroke stroke, const Rect& bound);
+  void fill_polygon_device(const std::vector<Point>& points, std::uint32_t pixel, const Rect& bound);
+  void fill_row_crossings(int y, std::uint32_t pixel, const Rect& bound);
 
   PixelImage& image_;
+  // Buffers kept from one polygon to the next.
+  std::vector<Point> device_points_;
+  std::vector<Edge> edges_;
+  std::vector<Edge> active_edges_;
+  std::vector<double> crossings_;
 };
 
 }  // namespace platform
