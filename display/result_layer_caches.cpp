@@ -84,6 +84,23 @@ const ContourPixels& KeptContourPixels::For(const ResultDrawingKey& key, const C
   return pixels_;
 }
 
+platform::StrokeSheet& KeptStrokeSheet::Fresh() {
+  fresh_.clear();
+  return fresh_;
+}
+
+const platform::StrokeSheet& KeptStrokeSheet::Settle() {
+  if (!kept_.same_strokes(fresh_)) {
+    // The old strokes' room is kept for the next sheet built.
+    std::swap(kept_.points, fresh_.points);
+    std::swap(kept_.strokes, fresh_.strokes);
+    kept_.backend_picture.reset();
+    ++changes_;
+  }
+  kept_.kept = true;
+  return kept_;
+}
+
 void KeptLabelSheet::Keep(const ResultDrawingKey& key, LabelSheet sheet) {
   sheet_ = std::move(sheet);
   sheet_.KeepForRedrawing();

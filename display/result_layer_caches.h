@@ -1,8 +1,8 @@
 #pragma once
 // What the result layers of one view keep between paints, each with the key
 // it was made for: the screen pixels of the mesh nodes, the colour map's
-// off-screen bitmap, the contour lines' vertices on the screen, the digital
-// map's stamp sheet and the texts of its values. A paint whose key differs
+// off-screen bitmap, the contour lines' vertices on the screen and their
+// stroke sheet, the digital map's stamp sheet and the texts of its values. A paint whose key differs
 // makes its part again; one with the same key (a repaint with nothing
 // changed) draws what is kept.
 
@@ -14,6 +14,7 @@
 #include "display/label_sheet.h"
 #include "display/result_drawing_key.h"
 #include "platform/pixel_image.h"
+#include "platform/stroke_sheet.h"
 
 class CContGroup;
 class CDigitalMap;
@@ -86,6 +87,26 @@ class KeptContourPixels {
   int transforms_ = 0;
 };
 
+// The contour lines' stroke sheet, kept while it is built the same. Its
+// strokes follow the transform and also the tool mode, the marked runs and
+// the deletion marks, so each paint builds the sheet again (cheap from the
+// kept vertices) and draws the kept one, with what the device made of it,
+// when the two hold the same strokes.
+class KeptStrokeSheet {
+ public:
+  // An empty sheet to build anew.
+  platform::StrokeSheet& Fresh();
+  // The kept sheet, made the one built first when that holds other strokes.
+  const platform::StrokeSheet& Settle();
+  // How many times the kept sheet was replaced by one built.
+  int changes() const { return changes_; }
+
+ private:
+  platform::StrokeSheet kept_;
+  platform::StrokeSheet fresh_;
+  int changes_ = 0;
+};
+
 // A layer's label sheet, kept for a key.
 class KeptLabelSheet {
  public:
@@ -117,6 +138,7 @@ struct ResultLayerCaches {
   KeptNodePixels nodes;
   ColourMapBitmap colourMap{&nodes};
   KeptContourPixels contours;
+  KeptStrokeSheet contourStrokes;
   KeptLabelSheet digital;
   KeptValueTexts valueTexts;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "model/text_placement.h"
 #include "model/tool_modes.h"
 #include "model/vorn_windoc.h"
+#include "platform/stroke_sheet.h"
 #include "display/screen_draw.h"
 #include "display/number_format.h"
 
@@ -75,13 +77,23 @@ void ResultLayers::PaintAll(DrawContext& dc) {
   if (deleting && tool.delPoly && tool.delPoly->GetCount() > 0) DrawPolyLine(dc, tool.delPoly, 1, 2, 1);
 }
 
-int ResultLayers::ContourColourIndex(int line, int segment) const {
+namespace {
+
+// Vertex j of a line's held vertices as CContGroup::PGetContPoint reads it:
+// a default vertex beyond them.
+const CContPoint& VertexAt(std::span<const CContPoint> held, int j) {
+  static const CContPoint none;
+  return j >= 0 && j < static_cast<int>(held.size()) ? held[static_cast<std::size_t>(j)] : none;
+}
+
+}  // namespace
+
+int ResultLayers::ContourColourIndex(int line, int segment, std::span<const CContPoint> held) const {
   const ResultToolView& tool = source_.tool;
-  const CContGroup& group = doc_.m_ContGroup[doc_.m_Inf.m_nKind == 0 ? 0 : 1];
   if (tool.InMode(kModeContourRunDelete))
     return tool.contourRuns && contour_run_holding(*tool.contourRuns, line, segment) ? kYellow : kWhite;
-  const bool start = group.PGetContPoint(line, segment).m_nDelMark != 0;
-  if (tool.InMode(kModeContourAreaDelete)) return start && group.PGetContPoint(line, segment + 1).m_nDelMark != 0 ? kYellow : kWhite;
+  const bool start = VertexAt(held, segment).m_nDelMark != 0;
+  if (tool.InMode(kModeContourAreaDelete)) return start && VertexAt(held, segment + 1).m_nDelMark != 0 ? kYellow : kWhite;
   if (tool.toolMode == kModeContourCheck) return start ? kYellow : kWhite;
   return kWhite;
 }
@@ -89,33 +101,37 @@ int ResultLayers::ContourColourIndex(int line, int segment) const {
 void ResultLayers::DrawContour(DrawContext& dc, int line, int scrolled) {
   const CContGroup& group = doc_.m_ContGroup[doc_.m_Inf.m_nKind == 0 ? 0 : 1];
   const int first = line < 0 ? 0 : line, last = line < 0 ? group.GetmyCount() - 1 : line;
-  ContourPixels fresh;
-  const bool kept = line < 0 && source_.caches != nullptr;
-  if (!kept) fresh.Transform(group, screen_, first, last);
-  DrawContourRuns(dc, kept ? source_.caches->contours.For(Key(), group, screen_) : fresh, first, last, scrolled);
+  if (line < 0 && source_.caches != nullptr) {
+    KeptStrokeSheet& kept = source_.caches->contourStrokes;
+    AddContourRuns(kept.Fresh(), source_.caches->contours.For(Key(), group, screen_), first, last, scrolled);
+    dc.draw_strokes(kept.Settle());
+  } else {
+    ContourPixels pixels;
+    pixels.Transform(group, screen_, first, last);
+    platform::StrokeSheet sheet;
+    AddContourRuns(sheet, pixels, first, last, scrolled);
+    dc.draw_strokes(sheet);
+  }
   for (int l = first; l <= last; ++l) {
+    const std::span<const CContPoint> held = group.PHeldPoints(l);
     const int count = group.PGetCount(l);
     for (int i = 0; i + 1 < count; ++i) {
-      const CContPoint start = group.PGetContPoint(l, i);
+      const CContPoint& start = VertexAt(held, i);
       if (start.m_nVisible == 0 || start.m_nLabel != 1) continue;
-      HeightDisp(dc, start.m_pt, group.PGetContPoint(l, i + 1).m_pt, group.PGetZ(l), scrolled,
-                 ContourColourIndex(l, i), 0);
+      HeightDisp(dc, start.m_pt, VertexAt(held, i + 1).m_pt, group.PGetZ(l), scrolled, ContourColourIndex(l, i, held),
+                 0);
     }
   }
 }
 
-void ResultLayers::DrawContourRuns(DrawContext& dc, const ContourPixels& pixels, int first, int last,
-                                   int scrolled) {
+void ResultLayers::AddContourRuns(platform::StrokeSheet& sheet, const ContourPixels& pixels, int first, int last,
+                                  int scrolled) const {
   const CContGroup& group = doc_.m_ContGroup[doc_.m_Inf.m_nKind == 0 ? 0 : 1];
-  PenKeeper pen(dc, Mix::Copy);
   // The run being gathered: joined segments of one colour.
   std::vector<Point> run;
   int runColour = -1;
   const auto flush = [&] {
-    if (run.size() >= 2) {
-      pen.Colour(runColour);
-      dc.polyline(run);
-    }
+    if (run.size() >= 2) sheet.add_polyline(run.data(), run.size(), ddsp_chclr(runColour));
     run.clear();
   };
   // A segment of no length paints its one pixel; a run going on from that
@@ -124,22 +140,22 @@ void ResultLayers::DrawContourRuns(DrawContext& dc, const ContourPixels& pixels,
   const auto dot_alone = [&] {
     if (!dot) return;
     flush();
-    pen.Colour(dot->second);
-    dc.line(dot->first.x, dot->first.y, dot->first.x, dot->first.y);
+    sheet.add_dot(dot->first, ddsp_chclr(dot->second));
     dot.reset();
   };
   for (int l = first; l <= last; ++l) {
     const std::vector<Point>& p = pixels.Line(l);
+    const std::span<const CContPoint> held = group.PHeldPoints(l);
     const int count = std::min(group.PGetCount(l), static_cast<int>(p.size()));
     for (int i = 0; i + 1 < count; ++i) {
-      const CContPoint start = group.PGetContPoint(l, i);
+      const CContPoint& start = VertexAt(held, i);
       const Point a = p[static_cast<std::size_t>(i)], b = p[static_cast<std::size_t>(i) + 1];
       if (start.m_nVisible == 0 || start.m_nLabel == 1 || (scrolled == 0 && source_.client.BothBeyondOneSide(a, b))) {
         dot_alone();
         flush();
         continue;
       }
-      const int colour = ContourColourIndex(l, i);
+      const int colour = ContourColourIndex(l, i, held);
       const bool covered = dot && dot->first == a && dot->second == colour;
       if (dot && !covered) dot_alone();
       if (a == b) {

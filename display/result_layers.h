@@ -11,19 +11,22 @@
 // shifted by the scroll position, so points are drawn in scroll-space
 // units in both cases.
 
-#include <vector>
-
+#include <span>
 #include <vector>
 
 #include "display/result_screen.h"
 #include "model/point.h"
 #include "platform/draw_context.h"
 
+class CContPoint;
 class ContourPixels;
 struct ContourRun;
 class CPolyLine;
 class LabelSheet;
 class CVORN_WINDoc;
+namespace platform {
+struct StrokeSheet;
+}
 struct ToolState;
 
 // What the layers read of the view's tool state.
@@ -89,7 +92,9 @@ class ResultLayers {
   // Paper millimetres in screen pixels at the drawing scale.
   double Mm(double mm) const;
   int MmPixels(double mm) const;
-  int ContourColourIndex(int line, int segment) const;
+  // The palette colour of a contour segment; `held` the line's vertices
+  // (CContGroup::PHeldPoints).
+  int ContourColourIndex(int line, int segment, std::span<const CContPoint> held) const;
   // Whether an element at p is drawn: always with scrolled 1.
   bool Shown(platform::Point p, int scrolled) const { return scrolled != 0 || source_.client.Contains(p); }
   // Value `value` with its point at pixel p.
@@ -98,8 +103,9 @@ class ResultLayers {
   // worked out without them.
   void AddDigitalValues(LabelSheet& labels, int scrolled, const std::vector<platform::Point>* pixels) const;
   // The contour segments of lines first to last, batched into polylines of
-  // one colour.
-  void DrawContourRuns(platform::DrawContext& dc, const ContourPixels& pixels, int first, int last, int scrolled);
+  // one colour, added to the sheet.
+  void AddContourRuns(platform::StrokeSheet& sheet, const ContourPixels& pixels, int first, int last,
+                      int scrolled) const;
   ResultDrawingKey Key() const;
 
   const ResultLayerSource& source_;

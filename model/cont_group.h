@@ -4,6 +4,8 @@
 // The array holds the lines written so far; a line at or beyond the held
 // ones but below the capacity reads as empty and is made on first write.
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 #include "model/cont_polyline.h"
@@ -43,6 +45,14 @@ class CContGroup {
   double PGetZ(int i) const;
   void PSetZ(int i, double z);
   CContPoint PGetContPoint(int i, int j) const;
+  // The vertices of line i held in place (none when it is not in use):
+  // PGetContPoint(i, j) is vertex j of them, a default vertex beyond.
+  std::span<const CContPoint> PHeldPoints(int i) const {
+    if (i < 0 || i >= m_nMyCount || i >= static_cast<int>(m_pPolyLine.size())) return {};
+    const CContPolyLine& line = m_pPolyLine[static_cast<std::size_t>(i)];
+    const int held = std::min(line.m_nCount, static_cast<int>(line.m_pPoint.size()));
+    return {line.m_pPoint.data(), static_cast<std::size_t>(std::max(held, 0))};
+  }
   void PSetContPoint(int i, int j, const CContPoint& point);
 
   // Deletion of contour segments inside an area (cont_group_delete.cpp;

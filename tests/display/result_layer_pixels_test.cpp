@@ -11,6 +11,7 @@
 #include <QImage>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -34,7 +35,9 @@ namespace {
 
 constexpr int kWidth = kPictureWidth, kHeight = kPictureHeight;
 
-enum class Layer { ColourMap, Contours, MarkedContours, Digital, All };
+// Contours with runs marked for deletion (mode 107), with vertices marked
+// by an area deletion (mode 108) and by the height check (mode 114).
+enum class Layer { ColourMap, Contours, MarkedContours, AreaMarkedContours, CheckedContours, Digital, All };
 
 struct Case {
   Layer layer;
@@ -44,7 +47,8 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
-  const char* names[] = {"colour map", "contours", "contours being deleted", "digital map", "every layer"};
+  const char* names[] = {"colour map",         "contours",    "contours being deleted", "contours marked in an area",
+                         "contours checked", "digital map", "every layer"};
   *os << names[static_cast<int>(c.layer)] << (c.zoomed ? ", zoomed" : ", fitted") << ", " << c.angle << " degrees"
       << (c.clipped ? ", clipped" : "");
 }
@@ -75,6 +79,16 @@ class ResultLayerPixels : public ::testing::TestWithParam<Case> {
       for (int l = 0; l < group.GetmyCount(); ++l)
         for (int i = 3; i + 1 < group.PGetCount(l); i += 6) runs_.push_back({l, group.PGetId(l), i, i + 1});
       tool_.contourRuns = &runs_;
+    }
+    if (c.layer == Layer::AreaMarkedContours || c.layer == Layer::CheckedContours) {
+      tool_.toolMode = c.layer == Layer::AreaMarkedContours ? kModeContourAreaDelete : kModeContourCheck;
+      CContGroup& group = doc.m_ContGroup[0];
+      for (int l = 0; l < group.GetmyCount(); ++l)
+        for (int i = 0; i < group.PGetCount(l); ++i) {
+          CContPoint point = group.PGetContPoint(l, i);
+          point.m_nDelMark = (i + l) % 7 < 3 ? 1 : 0;
+          group.PSetContPoint(l, i, point);
+        }
     }
     h_.screen.SetAngle(c.angle);
     h_.screen.SetScale(c.zoomed ? 40.0 / h_.pitch : 0.24);
@@ -113,6 +127,8 @@ class ResultLayerPixels : public ::testing::TestWithParam<Case> {
         break;
       case Layer::Contours:
       case Layer::MarkedContours:
+      case Layer::AreaMarkedContours:
+      case Layer::CheckedContours:
         if (kept) {
           ResultLayers(source).DrawContour(dc, -1, 0);
         } else {
@@ -153,8 +169,11 @@ class ResultLayerPixels : public ::testing::TestWithParam<Case> {
         const platform::Point a = screen.PixelOfFrame(start.m_pt);
         const platform::Point b = screen.PixelOfFrame(group.PGetContPoint(l, i + 1).m_pt);
         if (source.client.BothBeyondOneSide(a, b)) continue;
-        const bool marked =
-            source.tool.toolMode == kModeContourRunDelete && contour_run_holding(runs_, l, i) != nullptr;
+        const bool startMarked = start.m_nDelMark != 0, endMarked = group.PGetContPoint(l, i + 1).m_nDelMark != 0;
+        const int mode = source.tool.toolMode;
+        const bool marked = (mode == kModeContourRunDelete && contour_run_holding(runs_, l, i) != nullptr) ||
+                            (mode == kModeContourAreaDelete && startMarked && endMarked) ||
+                            (mode == kModeContourCheck && startMarked);
         pen.Colour(marked ? kYellow : kWhite);
         dc.line(a.x, a.y, b.x, b.y);
       }
@@ -184,8 +203,9 @@ TEST_P(ResultLayerPixels, KeptDrawingIsTheDrawingAnew) {
   if (layer == Layer::ColourMap || layer == Layer::All) {
     EXPECT_EQ(caches_.colourMap.paints(), 1);
   }
-  if (layer == Layer::Contours || layer == Layer::MarkedContours || layer == Layer::All) {
+  if (layer != Layer::ColourMap && layer != Layer::Digital) {
     EXPECT_EQ(caches_.contours.transforms(), 1);
+    EXPECT_EQ(caches_.contourStrokes.changes(), 1) << "the sheet built again is the kept one";
   }
   if (layer == Layer::Digital || layer == Layer::All) {
     EXPECT_EQ(caches_.digital.builds(), 1);
@@ -195,9 +215,39 @@ TEST_P(ResultLayerPixels, KeptDrawingIsTheDrawingAnew) {
   }
 }
 
+// The contours painted from what was kept while the clip comes, changes and
+// goes between paints, and when the colours change (the height check marks
+// every other vertex) after the fifth: each paint gives the pixels drawn
+// anew with its clip.
+class ContourPaintSeries : public ResultLayerPixels {};
+
+TEST_P(ContourPaintSeries, AClipOrColoursChangedBetweenPaintsGiveTheDrawingAnew) {
+  h_.doc->m_Inf.m_nDispFlag = 3;
+  using Clip = std::optional<platform::Rect>;
+  const Clip none, box = platform::Rect{101, 57, 503, 333}, other = platform::Rect{-20, 31, 377, 412};
+  int paint = 0;
+  for (const Clip& clip : {none, box, box, box, other, other, other, none, none, box}) {
+    if (++paint == 6) {
+      tool_.toolMode = kModeContourCheck;
+      CContGroup& group = h_.doc->m_ContGroup[0];
+      for (int l = 0; l < group.GetmyCount(); ++l)
+        for (int i = 0; i < group.PGetCount(l); ++i) {
+          CContPoint point = group.PGetContPoint(l, i);
+          point.m_nDelMark = i % 2;
+          group.PSetContPoint(l, i, point);
+        }
+    }
+    const QImage expected = client_picture(client_, clip, [this](platform::DrawContext& dc) { DrawAnew(dc); });
+    const QImage kept = client_picture(client_, clip, [this](platform::DrawContext& dc) { DrawKept(dc); });
+    EXPECT_EQ(differing_pixels(expected, kept), 0) << "paint " << paint;
+  }
+  EXPECT_EQ(caches_.contourStrokes.changes(), 2);
+}
+
 std::vector<Case> every_layer() {
   std::vector<Case> cases;
-  for (Layer layer : {Layer::ColourMap, Layer::Contours, Layer::MarkedContours, Layer::Digital, Layer::All})
+  for (Layer layer : {Layer::ColourMap, Layer::Contours, Layer::MarkedContours, Layer::AreaMarkedContours,
+                      Layer::CheckedContours, Layer::Digital, Layer::All})
     for (bool zoomed : {false, true})
       for (double angle : {0.0, 30.0})
         for (bool clipped : {false, true}) cases.push_back({layer, zoomed, angle, clipped});
@@ -205,5 +255,15 @@ std::vector<Case> every_layer() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayer, ResultLayerPixels, ::testing::ValuesIn(every_layer()));
+
+// The layers with contours, unclipped (the series sets its own clips).
+std::vector<Case> contour_layers() {
+  std::vector<Case> cases;
+  for (const Case& c : every_layer())
+    if (c.layer != Layer::ColourMap && c.layer != Layer::Digital && !c.clipped) cases.push_back(c);
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(ContourLayers, ContourPaintSeries, ::testing::ValuesIn(contour_layers()));
 
 }  // namespace
