@@ -141,6 +141,7 @@ class ScreenColourMap {
 
   void BoundaryTriangles() {
     const CTriangleTable& t = doc_.m_Triangles;
+    FlatFills fills(dc_);
     for (int k = 0; k < t.m_nTriCount; ++k) {
       if (static_cast<std::size_t>(k) >= t.m_pTriExtra.size() || t.m_pTriExtra[static_cast<std::size_t>(k)] == 0)
         continue;
@@ -157,7 +158,7 @@ class ScreenColourMap {
       const int y0 = std::min({p[0].y, p[1].y, p[2].y}), y1 = std::max({p[0].y, p[1].y, p[2].y});
       if (client_.BoxOff(x0, y0, x1, y1)) continue;
       const double mean = (grid_.Value(corner[0]) + grid_.Value(corner[1]) + grid_.Value(corner[2])) / 3.0;
-      fill_flat(dc_, {p[0], p[1], p[2], p[0]}, RtnKDHClr(mean, levels_, 0));
+      fills.FillTriangle(p[0], p[1], p[2], RtnKDHClr(mean, levels_, 0));
     }
   }
 

@@ -26,7 +26,18 @@ int ResultGrid::Columns() const { return map_.GetmxCount(); }
 int ResultGrid::MeshValues() const { return std::min(map_.GetmsCount(), held_); }
 
 void fill_flat(platform::DrawContext& dc, const std::vector<platform::Point>& points, platform::Rgb colour) {
-  const platform::DrawScope scope(dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, colour},
-                                       .brush = platform::Brush::solid(colour)});
-  dc.polygon(points);
+  FlatFills(dc).Fill(points, colour);
+}
+
+FlatFills::FlatFills(platform::DrawContext& dc) : dc_(dc), kept_(dc, {.pen = dc.pen(), .brush = dc.brush()}) {}
+
+void FlatFills::Fill(const std::vector<platform::Point>& points, platform::Rgb colour) {
+  dc_.select_pen(platform::Pen{platform::PenStyle::Solid, 1, colour});
+  dc_.select_brush(platform::Brush::solid(colour));
+  dc_.polygon(points);
+}
+
+void FlatFills::FillTriangle(platform::Point a, platform::Point b, platform::Point c, platform::Rgb colour) {
+  triangle_.assign({a, b, c, a});
+  Fill(triangle_, colour);
 }

@@ -8,6 +8,7 @@
 
 #include "display/cell_subdivision.h"
 #include "platform/draw_context.h"
+#include "platform/draw_scope.h"
 
 class CDigitalMap;
 
@@ -36,3 +37,21 @@ class ResultGrid {
 // Fills the polygon flat in one colour (pen and brush), the previous pen
 // and brush selected back.
 void fill_flat(platform::DrawContext& dc, const std::vector<platform::Point>& points, platform::Rgb colour);
+
+// Polygons filled flat one after another, as fill_flat() fills each; the
+// pen and brush the context had are selected back when done.
+class FlatFills {
+ public:
+  explicit FlatFills(platform::DrawContext& dc);
+  FlatFills(const FlatFills&) = delete;
+  FlatFills& operator=(const FlatFills&) = delete;
+
+  void Fill(const std::vector<platform::Point>& points, platform::Rgb colour);
+  // The polygon a, b, c, a.
+  void FillTriangle(platform::Point a, platform::Point b, platform::Point c, platform::Rgb colour);
+
+ private:
+  platform::DrawContext& dc_;
+  platform::DrawScope kept_;
+  std::vector<platform::Point> triangle_;
+};

@@ -77,6 +77,7 @@ void RasterContext::fill_device(Rect r, std::uint32_t pixel, const Rect& bound) 
 }
 
 void RasterContext::stroke_device(Point a, Point b, Stroke stroke, const Rect& bound) {
+  if (a == b) return;  // cut or not, no pixel
   const bool ends_within = inside(bound, a) && inside(bound, b);
   if (!ends_within && !clip_to(bound, a, b)) return;
   std::uint32_t* const pixels = image_.pixels.data();
@@ -130,10 +131,16 @@ void RasterContext::fill_polygon_device(const std::vector<Point>& points, std::u
 // from the left.
 void RasterContext::fill_row_crossings(int y, std::uint32_t pixel, const Rect& bound) {
   const double yc = y + 0.5;
-  crossings_.clear();
-  for (const Edge& e : active_edges_)
-    crossings_.push_back(e.a.x + (yc - e.a.y) * (e.b.x - e.a.x) / static_cast<double>(e.b.y - e.a.y));
-  std::sort(crossings_.begin(), crossings_.end());
+  crossings_.resize(active_edges_.size());
+  for (std::size_t k = 0; k < active_edges_.size(); ++k) {
+    const Edge& e = active_edges_[k];
+    crossings_[k] = e.a.x + (yc - e.a.y) * (e.b.x - e.a.x) / static_cast<double>(e.b.y - e.a.y);
+  }
+  if (crossings_.size() == 2) {
+    if (crossings_[1] < crossings_[0]) std::swap(crossings_[0], crossings_[1]);
+  } else {
+    std::sort(crossings_.begin(), crossings_.end());
+  }
   std::uint32_t* const row = row_of(image_, y);
   for (std::size_t k = 0; k + 1 < crossings_.size(); k += 2) {
     const int from = std::max(static_cast<int>(std::ceil(crossings_[k] - 0.5)), bound.left);
