@@ -21,9 +21,12 @@ class LabelSheet {
 
   // A filled square of `side` pixels, its top-left corner at p, in a
   // palette colour.
-  void Square(platform::Point p, int side, int colour);
+  void Square(platform::Point p, int side, int colour) { sheet_.add_rect(p, {side, side}, ddsp_chclr(colour)); }
   // A text as vkanji(x, y, h, h, text, angle, colour, 0, dc) writes it.
-  void Text(double x, double y, double h, const std::string& cp932, double angle, int colour);
+  // `word` (from 0 up, or -1) names the text's bytes: a caller giving the
+  // same number to the same text lets the sheet enter its characters once
+  // as a word and place it as one stamp where they keep their distances.
+  void Text(double x, double y, double h, const std::string& cp932, double angle, int colour, int word = -1);
   // Room for that many more squares and characters.
   void Reserve(std::size_t stamps);
   // Draws the sheet; the text colour is left as vkanji leaves it.
@@ -37,13 +40,34 @@ class LabelSheet {
   int TextIndex(std::string_view cp932, int pixelHeight);
   // The same, looked up first among the single-byte characters entered.
   int PieceIndex(std::string_view cp932, int pixelHeight);
-  void SingleBytes(double x, double y, double h, std::string_view cp932, platform::Rgb rgb);
-  void UseAngle(double angle);
+  void SingleBytes(double x, double y, double h, std::string_view cp932, platform::Rgb rgb, int word);
+  // The stamp of a word entered before, when the text's characters keep
+  // its distances; false (nothing added) when not.
+  bool AddKnownWord(std::size_t word, const KanjiCellOffset& cell, double x, double y, double stepX, double stepY,
+                    std::size_t count, int height, platform::Rgb rgb);
+  // Enters the word of characters at `corners` and adds its stamp; false
+  // (nothing added) when the word is kept at other distances already.
+  bool NewWord(std::size_t word, std::string_view cp932, const platform::Point* corners, int height,
+               platform::Rgb rgb);
+  void UseAngle(double angle) {
+    if (angle != angle_) ChangeAngle(angle);
+  }
+  void ChangeAngle(double angle);
 
   struct Entry {
     std::string cp932;
     platform::Font font;
+    bool word = false;
   };
+  // A word entered: its text in the sheet, the pixel height of its
+  // characters and their corners' distances from the first.
+  struct Word {
+    int text = -1;
+    int height = -1;
+    std::vector<platform::Point> offsets;
+  };
+  // Words of up to this many characters are entered.
+  static constexpr std::size_t kWordChars = 16;
   std::vector<Entry> entries_;  // parallel to the sheet's texts
   platform::StampSheet sheet_;
   double angle_ = 0.0;
@@ -52,6 +76,7 @@ class LabelSheet {
   // The entry of each single-byte character at byteHeight_ in font_.
   std::array<int, 256> byteEntry_{};
   int byteHeight_ = -1;
+  std::vector<Word> words_;  // by the caller's number
   std::vector<KanjiPiece> pieces_;
   bool anyText_ = false;
   int lastTextColour_ = 0;

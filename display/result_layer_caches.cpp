@@ -111,13 +111,21 @@ void KeptLabelSheet::Keep(const ResultDrawingKey& key, LabelSheet sheet) {
 void KeptValueTexts::Follow(const ResultContentKey& key) {
   if (key_ && *key_ == key) return;
   texts_.clear();
+  words_.clear();
+  wordOf_.clear();
   key_ = key;
 }
 
 const std::string& KeptValueTexts::Text(const CDigitalMap& map, int kind, int value) {
   const std::size_t i = static_cast<std::size_t>(value);
-  if (texts_.size() <= i) texts_.resize(i + 1);
+  if (texts_.size() <= i) {
+    texts_.resize(i + 1);
+    words_.resize(i + 1, -1);
+  }
   std::string& text = texts_[i];
-  if (text.empty()) text = format_fixed(map.ValueAt(value).GetKDH(kind), 2);  // as "%3.2f"
+  if (text.empty()) {
+    text = format_fixed(map.ValueAt(value).GetKDH(kind), 2);  // as "%3.2f"
+    words_[i] = wordOf_.try_emplace(text, static_cast<int>(wordOf_.size())).first->second;
+  }
   return text;
 }

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "display/colour_map.h"
@@ -128,9 +129,14 @@ class KeptValueTexts {
   // Forgets the texts when the results are others than before.
   void Follow(const ResultContentKey& key);
   const std::string& Text(const CDigitalMap& map, int kind, int value);
+  // The number of the text of a value whose text was made: values of the
+  // same text have the same number, from 0 up.
+  int Word(int value) const { return words_[static_cast<std::size_t>(value)]; }
 
  private:
   std::vector<std::string> texts_;  // empty: not made yet
+  std::vector<int> words_;          // parallel to texts_
+  std::unordered_map<std::string, int> wordOf_;
   std::optional<ResultContentKey> key_;
 };
 

@@ -240,10 +240,16 @@ void ResultLayers::AddDigitalValue(LabelSheet& labels, int value, int colour, in
   const double h = Mm(doc_.m_Inf.m_dDigiTextSize);
   if (h < 1.0) return;
   std::string made;
-  const std::string& text = source_.caches != nullptr
-                                ? source_.caches->valueTexts.Text(doc_.m_DigitalMap, doc_.m_Inf.m_nKind, value)
-                                : (made = format_fixed(v.GetKDH(doc_.m_Inf.m_nKind), 2));  // as "%3.2f"
-  labels.Text(p.x - (static_cast<double>(text.size()) - 2.75) * h / 2.0, p.y, h, text, 0.0, colour);
+  const std::string* text = &made;
+  int word = -1;
+  if (source_.caches != nullptr) {
+    KeptValueTexts& texts = source_.caches->valueTexts;
+    text = &texts.Text(doc_.m_DigitalMap, doc_.m_Inf.m_nKind, value);
+    word = texts.Word(value);
+  } else {
+    made = format_fixed(v.GetKDH(doc_.m_Inf.m_nKind), 2);  // as "%3.2f"
+  }
+  labels.Text(p.x - (static_cast<double>(text->size()) - 2.75) * h / 2.0, p.y, h, *text, 0.0, colour, word);
 }
 
 void ResultLayers::DrawAllMesh(DrawContext& dc, int scrolled) {

@@ -25,7 +25,7 @@ inline int screen_pixel(double coordinate) {
 // The palette: 0 black, 1 blue, 2 red, 3 magenta, 4 green, 5 cyan,
 // 6 yellow, 7 white; any other index black.
 inline platform::Rgb ddsp_chclr(int index) {
-  constexpr platform::Rgb palette[8] = {{0, 0, 0},   {0, 0, 255},   {255, 0, 0},   {255, 0, 255},
+  static constexpr platform::Rgb palette[8] = {{0, 0, 0},   {0, 0, 255},   {255, 0, 0},   {255, 0, 255},
                                         {0, 255, 0}, {0, 255, 255}, {255, 255, 0}, {255, 255, 255}};
   return index >= 0 && index < 8 ? palette[index] : platform::Rgb{0, 0, 0};
 }
@@ -79,8 +79,9 @@ class KanjiCellOffset {
       : alongX_(along * d * axes.ax), alongY_(along * d * axes.ay), riseX_(rise * axes.ux), riseY_(rise * axes.uy) {}
   // The corner of the cell of a character with the pen at (px, py).
   platform::Point CornerAt(double px, double py) const {
-    return {screen_pixel(px + alongX_ + riseX_), screen_pixel(py + alongY_ + riseY_)};
+    return {CornerXAt(px), screen_pixel(py + alongY_ + riseY_)};
   }
+  int CornerXAt(double px) const { return screen_pixel(px + alongX_ + riseX_); }
 
  private:
   double alongX_, alongY_, riseX_, riseY_;

@@ -30,9 +30,19 @@ void DrawState::draw_stamps(const StampSheet& sheet) {
       continue;
     }
     const StampSheet::Text& entry = sheet.texts[static_cast<std::size_t>(stamp.text)];
-    select_font(entry.font);
-    set_text_colour(stamp.colour);
-    text(stamp.at.x, stamp.at.y, entry.utf8);
+    if (entry.pieces.empty()) {
+      select_font(entry.font);
+      set_text_colour(stamp.colour);
+      text(stamp.at.x, stamp.at.y, entry.utf8);
+      continue;
+    }
+    for (const StampSheet::Piece& piece : entry.pieces) {
+      const StampSheet::Text* part = sheet.piece_text(piece);
+      if (part == nullptr) continue;
+      select_font(part->font);
+      set_text_colour(stamp.colour);
+      text(stamp.at.x + piece.offset.x, stamp.at.y + piece.offset.y, part->utf8);
+    }
   }
   select_font(font);
   set_text_colour(text_colour);

@@ -104,10 +104,78 @@ TextMask text_mask(const StampSheet::Text& text) {
   return mask;
 }
 
-// A text stamp drawn by text(), as a sheet of its own.
+// The pixels a word covers: the union of its pieces' masks at their
+// offsets (its pieces are drawn in one colour, so the order they cover a
+// pixel in does not matter). Exact when every piece's mask is.
+TextMask word_mask(const StampSheet& sheet, const StampSheet::Text& word, const std::vector<TextMask>& masks) {
+  TextMask mask;
+  Rect box{};
+  bool any = false;
+  for (const StampSheet::Piece& piece : word.pieces) {
+    if (sheet.piece_text(piece) == nullptr) continue;
+    const TextMask& part = masks[static_cast<std::size_t>(piece.text)];
+    if (!part.exact) return mask;
+    if (part.runs.empty()) continue;
+    const Rect b{part.bounds.left + piece.offset.x, part.bounds.top + piece.offset.y,
+                 part.bounds.right + piece.offset.x, part.bounds.bottom + piece.offset.y};
+    box = any ? Rect{std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
+                     std::max(box.bottom, b.bottom)}
+              : b;
+    any = true;
+  }
+  mask.exact = true;
+  if (!any) return mask;
+  const int width = box.width();
+  std::vector<unsigned char> covered(static_cast<std::size_t>(width) * static_cast<std::size_t>(box.height()), 0);
+  for (const StampSheet::Piece& piece : word.pieces) {
+    if (sheet.piece_text(piece) == nullptr) continue;
+    for (const TextMask::Run& run : masks[static_cast<std::size_t>(piece.text)].runs) {
+      const std::size_t row = static_cast<std::size_t>(run.dy + piece.offset.y - box.top) * static_cast<std::size_t>(width);
+      const std::size_t left = static_cast<std::size_t>(run.dx + piece.offset.x - box.left);
+      std::fill_n(covered.begin() + static_cast<std::ptrdiff_t>(row + left), run.length, 1);
+    }
+  }
+  for (int y = 0; y < box.height(); ++y) {
+    const unsigned char* row = covered.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    for (int x = 0; x < width;) {
+      if (row[x] == 0) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < width && row[end] != 0) ++end;
+      mask.runs.push_back({box.top + y, box.left + x, end - x});
+      x = end;
+    }
+  }
+  mask.bounds = box;
+  return mask;
+}
+
+// The masks of a sheet's texts, the words' after their pieces'.
+std::vector<TextMask> sheet_masks(const StampSheet& sheet) {
+  std::vector<TextMask> masks;
+  masks.reserve(sheet.texts.size());
+  for (const StampSheet::Text& text : sheet.texts)
+    masks.push_back(text.pieces.empty() && text.font.escapement_tenths == 0 ? text_mask(text) : TextMask{});
+  for (std::size_t k = 0; k < sheet.texts.size(); ++k)
+    if (!sheet.texts[k].pieces.empty()) masks[k] = word_mask(sheet, sheet.texts[k], masks);
+  return masks;
+}
+
+// A text stamp drawn by text(), as a sheet of its own (a word with its
+// pieces).
 void draw_alone(DrawState& dc, const StampSheet& sheet, const StampSheet::Stamp& stamp) {
   StampSheet one;
-  one.texts = {sheet.texts[static_cast<std::size_t>(stamp.text)]};
+  const StampSheet::Text& text = sheet.texts[static_cast<std::size_t>(stamp.text)];
+  one.texts = {{text.utf8, text.font, {}}};
+  for (const StampSheet::Piece& piece : text.pieces) {
+    const StampSheet::Text* part = sheet.piece_text(piece);
+    if (part == nullptr) continue;
+    one.texts[0].pieces.push_back({static_cast<int>(one.texts.size()), piece.offset});
+    one.texts.push_back(*part);
+  }
+  if (!text.pieces.empty() && one.texts.size() == 1) return;  // a word of no piece draws nothing
   one.stamps = {stamp};
   one.stamps[0].text = 0;
   dc.DrawState::draw_stamps(one);
@@ -204,10 +272,7 @@ void PainterContext::draw_stamps(const StampSheet& sheet) {
 }
 
 void PainterContext::write_stamps(QImage& image, const StampSheet& sheet) {
-  std::vector<TextMask> masks;
-  masks.reserve(sheet.texts.size());
-  for (const StampSheet::Text& text : sheet.texts)
-    masks.push_back(text.font.escapement_tenths == 0 ? text_mask(text) : TextMask{});
+  std::vector<TextMask> masks = sheet_masks(sheet);
   const Point origin = viewport_origin();
   // The painter draws on these same bits, so direct writes and painter
   // calls (a text that has no exact mask) keep their order.

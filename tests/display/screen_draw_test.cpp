@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
 
+#include "display/label_sheet.h"
 #include "platform/headless/recording_context.h"
 
 namespace {
@@ -111,6 +115,45 @@ TEST(ScreenDraw, CoordinatesFarOutsideTheScreenAreHeldInsideTheIntegerRange) {
   platform::RecordingContext dc;
   d_line(-1e20, 0, 1e20, 5, 2, dc);
   EXPECT_EQ(dc.calls()[0].points, (std::vector<platform::Point>{{-1000000000, 0}, {1000000000, 5}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The texts a drawing wrote: anchor, characters, font and colour.
+std::vector<std::tuple<Point, std::string, platform::Font, Rgb>> texts_of(const platform::RecordingContext& dc) {
+  std::vector<std::tuple<Point, std::string, platform::Font, Rgb>> texts;
+  for (const DrawCall& call : dc.calls_of(DrawCall::Kind::Text))
+    texts.emplace_back(call.points.at(0), call.text, call.font, call.text_colour);
+  return texts;
+}
+
+// Numbered texts (words) at places where their characters keep the
+// distances of the first drawing and where they do not (left of zero,
+// where the corners are truncated toward zero, and at other fractions),
+// level and turned, with a text of another height under the same number:
+// the sheet writes the characters vkanji writes.
+TEST(LabelSheetWords, ANumberedTextWritesTheCharactersVkanjiWrites) {
+  struct Label {
+    double x, y, h, angle;
+    std::string text;
+    int word;
+  };
+  const std::vector<Label> labels = {
+      {100.0, 50.0, 9.7, 0.0, "0.53", 0},   {140.25, 60.0, 9.7, 0.0, "0.53", 0}, {-3.1, 70.0, 9.7, 0.0, "0.53", 0},
+      {-0.4, -2.6, 9.7, 0.0, "0.53", 0},    {7.9, 80.5, 9.7, 0.0, "12.75", 1},   {7.9, 80.5, 12.2, 0.0, "12.75", 1},
+      {201.0, 33.3, 9.7, 0.0, "12.75", 1},  {50.0, 50.0, 9.7, 30.0, "0.53", 0},  {-9.0, 44.4, 9.7, 30.0, "0.53", 0},
+      {60.0, 20.0, 9.7, 0.0, "7", 2},      {60.0, 20.0, 9.7, 0.0, "1.00", -1}};
+  LabelSheet sheet;
+  platform::RecordingContext expected;
+  for (const Label& l : labels) {
+    sheet.Text(l.x, l.y, l.h, l.text, l.angle, 6, l.word);
+    vkanji(l.x, l.y, l.h, l.h, l.text, l.angle, 6, 0, expected);
+  }
+  platform::RecordingContext drawn;
+  sheet.Draw(drawn);
+  EXPECT_EQ(texts_of(drawn), texts_of(expected));
 }
 
 }  // namespace

@@ -136,19 +136,24 @@ TEST_F(PainterContextTest, APrinterCountsItsColoursByTheColourModeChosen) {
   EXPECT_EQ(caps.dpi_x, printer.resolution());
 }
 
-// Many overlapping texts and squares, also beyond the clip and the image
-// edge, on an image of one or two device pixels a pixel: the sheet gives
+// Many overlapping texts, words and squares, also beyond the clip and the
+// image edge, on an image of one or two device pixels a pixel: the sheet gives
 // the pixels of one call a stamp.
 TEST(PainterStamps, ASheetPaintsWhatOneCallAStampPaints) {
   qt_test_app();
   StampSheet sheet;
-  sheet.texts = {{"1", {"IPAGothic", 9, 400, 0}}, {".", {"IPAGothic", 9, 400, 0}}, {"水", {"IPAGothic", 13, 700, 0}},
-                 {"7", {"IPAGothic", 9, 400, 450}}};
+  sheet.texts = {{"1", {"IPAGothic", 9, 400, 0}, {}}, {".", {"IPAGothic", 9, 400, 0}, {}},
+                 {"水", {"IPAGothic", 13, 700, 0}, {}}, {"7", {"IPAGothic", 9, 400, 450}, {}}};
+  // Words: overlapping pieces, a turned piece (drawn by text()), a piece
+  // out of range and one that is itself a word (both draw nothing).
+  sheet.add_word("1.1水", {}, {{0, {0, 0}}, {1, {3, 0}}, {0, {5, 1}}, {2, {-2, 4}}});
+  sheet.add_word("17", {}, {{0, {0, 0}}, {3, {4, 0}}});
+  sheet.add_word("1?", {}, {{0, {0, 0}}, {9, {4, 0}}, {4, {6, 0}}, {-1, {0, 0}}});
   for (int k = 0; k < 400; ++k) {
     const Point at{(k * 37) % 150 - 12, (k * 53) % 110 - 9};
     const Rgb colour{static_cast<std::uint8_t>(k * 5), 255, static_cast<std::uint8_t>(255 - k)};
     if (k % 5 == 0) sheet.add_rect(at, {3, 3}, colour);
-    else sheet.add_text(at, k % 4, colour);
+    else sheet.add_text(at, k % 7, colour);
   }
   for (const qreal ratio : {1.0, 2.0}) {
     auto paint = [&](bool oneByOne) {
@@ -182,13 +187,14 @@ TEST(PainterStamps, AKeptSheetPaintsWhatOneCallAStampPaintsAtEveryDrawing) {
   for (const Case c : {Case{40, false, false}, Case{40, true, false}, Case{3000, false, false},
                        Case{3000, true, false}, Case{0, false, false}, Case{0, true, false}, Case{400, true, true}}) {
     StampSheet sheet;
-    sheet.texts = {{"1", {"IPAGothic", 9, 400, 0}}, {".", {"IPAGothic", 9, 400, 0}},
-                   {"8", {"IPAGothic", 12, 700, c.turned ? 450 : 0}}};
+    sheet.texts = {{"1", {"IPAGothic", 9, 400, 0}, {}}, {".", {"IPAGothic", 9, 400, 0}, {}},
+                   {"8", {"IPAGothic", 12, 700, c.turned ? 450 : 0}, {}}};
+    sheet.add_word("1.8", {}, {{0, {0, 0}}, {1, {4, 0}}, {2, {6, 0}}});
     for (int k = 0; k < c.stamps; ++k) {
       const Point at{(k * 37) % 150 - 12, (k * 53) % 110 - 9};
       const Rgb colour{static_cast<std::uint8_t>(k * 5), 255, static_cast<std::uint8_t>(255 - k)};
       if (k % 5 == 0) sheet.add_rect(at, {3, 3}, colour);
-      else sheet.add_text(at, k % 3, colour);
+      else sheet.add_text(at, k % 4, colour);
     }
     for (int y = 0; y < 100 && c.stamps == 0; ++y)
       for (int x = y % 2; x < 140; x += 2) sheet.add_rect({x, y}, {1, 1}, {static_cast<std::uint8_t>(x), 200, 40});
