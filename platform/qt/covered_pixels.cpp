@@ -47,8 +47,24 @@ CoveredPixels covered_pixels(const QImage& picture) {
     if (!runs) box = picture.rect();
     covered.part = picture.copy(box);
     covered.corner = box.topLeft();
+    covered.opaque = runs;
   }
   return covered;
+}
+
+void lay_over_opaque(const CoveredPixels& covered, QImage& image, const Rect& reach) {
+  const QImage& part = covered.part;
+  const QPoint corner = covered.corner;
+  const int left = std::max(corner.x(), reach.left), right = std::min(corner.x() + part.width(), reach.right);
+  const int top = std::max(corner.y(), reach.top), bottom = std::min(corner.y() + part.height(), reach.bottom);
+  for (int y = top; y < bottom; ++y) {
+    auto* const row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const auto* const from = reinterpret_cast<const QRgb*>(part.constScanLine(y - corner.y()));
+    for (int x = left; x < right; ++x) {
+      const QRgb pixel = from[x - corner.x()];
+      row[x] = pixel != 0 ? pixel : row[x];
+    }
+  }
 }
 
 void copy_runs(const CoveredPixels& covered, QImage& image, const Rect& reach) {

@@ -22,6 +22,7 @@ struct CoveredPixels {
   std::vector<QRgb> pixels;  // of the runs, one after another
   QImage part;               // the part laid over the image, when not runs
   QPoint corner;             // the part's top-left corner on the device
+  bool opaque = false;       // every pixel of the part covered wholly or not at all
 };
 
 // What a drawing covered on `picture`, a premultiplied ARGB image filled
@@ -31,5 +32,8 @@ CoveredPixels covered_pixels(const QImage& picture);
 // Copies the runs into an RGB32 image within a reach (device pixels,
 // half-open).
 void copy_runs(const CoveredPixels& covered, QImage& image, const Rect& reach);
+// Lays an opaque part over an RGB32 image within a reach: its covered
+// pixels replace the image's, as the painter's source-over gives them.
+void lay_over_opaque(const CoveredPixels& covered, QImage& image, const Rect& reach);
 
 }  // namespace platform

@@ -166,12 +166,14 @@ void PainterContext::round_rect(const Rect& r, int corner_width, int corner_heig
 }
 
 void PainterContext::fill_rect(const Rect& r, Rgb colour) {
+  if (fill_pixels(r, colour)) return;
   prepare(false, false);
   painter_.fillRect(QRect(r.left, r.top, r.width(), r.height()), qt_colour(colour));
 }
 
 void PainterContext::draw_image(int x, int y, const PixelImage& image) {
   if (image.width <= 0 || image.height <= 0) return;
+  if (copy_pixels(x, y, image)) return;
   prepare(false, false);
   const QImage view(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
                     image.width * 4, QImage::Format_RGB32);
@@ -181,6 +183,10 @@ void PainterContext::draw_image(int x, int y, const PixelImage& image) {
 void PainterContext::write_covered(QImage& image, const CoveredPixels& covered) {
   if (covered.part.isNull()) {
     copy_runs(covered, image, device_reach(image));
+    return;
+  }
+  if (covered.opaque) {
+    lay_over_opaque(covered, image, device_reach(image));
     return;
   }
   prepare(false, false);

@@ -61,6 +61,10 @@ class PainterContext final : public DrawState {
   QImage* rgb32_image() const;
   // The device rectangle drawing may reach on that image.
   Rect device_reach(const QImage& image) const;
+  // A fill or an image written straight into an RGB32 image (the pixels
+  // the painter gives); false, with nothing drawn, on other devices.
+  bool fill_pixels(const Rect& r, Rgb colour);
+  bool copy_pixels(int x, int y, const PixelImage& image);
   // The sheet's stamps written into the image one by one (masks of texts).
   void write_stamps(QImage& image, const StampSheet& sheet);
   // A kept sheet: its stamps written into the image at its first drawing at

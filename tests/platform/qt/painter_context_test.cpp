@@ -1,5 +1,6 @@
 #include "platform/qt/painter_context.h"
 
+#include "platform/pixel_image.h"
 #include "platform/stamp_sheet.h"
 
 #include <QImage>
@@ -134,6 +135,44 @@ TEST_F(PainterContextTest, APrinterCountsItsColoursByTheColourModeChosen) {
   EXPECT_EQ(caps.colours, -1);
   EXPECT_FALSE(caps.plotter);
   EXPECT_EQ(caps.dpi_x, printer.resolution());
+}
+
+// Fills and images on an RGB32 image (written into its rows) and on an
+// ARGB32 one (drawn by the painter) give the same pixels: partly and wholly
+// outside, beyond int's reach, scrolled, clipped, and of negative size.
+TEST(PainterPixels, FillsAndImagesPaintWhatThePainterPaints) {
+  qt_test_app();
+  PixelImage picture;
+  picture.resize(23, 17);
+  for (int y = 0; y < 17; ++y)
+    for (int x = 0; x < 23; ++x) picture.pixels[static_cast<std::size_t>(y * 23 + x)] = PixelImage::pixel_of({static_cast<std::uint8_t>(x * 11), static_cast<std::uint8_t>(y * 15), 77});
+  struct Case {
+    Point origin;
+    bool clipped;
+  };
+  for (const Case c : {Case{{0, 0}, false}, Case{{-3, -2}, true}, Case{{30, -40}, false}, Case{{-7, 5}, true}}) {
+    auto paint = [&](QImage::Format format) {
+      QImage image(70, 50, format);
+      image.fill(QColor(10, 20, 90));
+      {
+        PainterContext dc(image);
+        dc.set_viewport_origin(c.origin);
+        if (c.clipped) dc.set_clip({5, 4, 60, 41});
+        dc.fill_rect({-10, -10, 200, 200}, {1, 2, 3});
+        dc.fill_rect({10, 8, 30, 20}, {200, 40, 0});
+        dc.fill_rect({60, 40, 90, 70}, {0, 250, 0});
+        dc.fill_rect({30, 30, 20, 35}, {255, 255, 0});  // negative width
+        dc.fill_rect({5, 5, 5, 25}, {9, 9, 9});         // empty
+        dc.fill_rect({2147483000, 3, 2147483647, 9}, {255, 0, 255});
+        dc.draw_image(12, 9, picture);
+        dc.draw_image(-15, 40, picture);
+        dc.draw_image(2147483640, 0, picture);
+        dc.draw_image(55, -10, picture);
+      }
+      return image.convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(paint(QImage::Format_RGB32), paint(QImage::Format_ARGB32)) << c.origin.x << "," << c.origin.y;
+  }
 }
 
 // Many overlapping texts, words and squares, also beyond the clip and the
