@@ -46,8 +46,8 @@ class PlainRaster {
   // bound with a margin of one pixel.
   void stroke_device(Point a, Point b, std::uint32_t pixel, bool xor_mix) {
     double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
-    const int code = platform::clip_segment(&x1, &y1, &x2, &y2, bound_.left - 1.0, bound_.top - 1.0,
-                                            bound_.right + 1.0, bound_.bottom + 1.0);
+    const int code = platform::clip_segment(&x1, &y1, &x2, &y2, bound_.left - 1.0, bound_.top - 1.0, bound_.right + 1.0,
+                                            bound_.bottom + 1.0);
     if (code < 0) return;
     if (code & 1) a = {static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1))};
     if (code & 2) b = {static_cast<int>(std::lround(x2)), static_cast<int>(std::lround(y2))};
@@ -100,8 +100,8 @@ class PlainRaster {
 
  private:
   std::uint32_t& at(int x, int y) {
-    return image_.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) +
-                         static_cast<std::size_t>(x)];
+    return image_
+        .pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) + static_cast<std::size_t>(x)];
   }
 
   PixelImage& image_;
@@ -190,8 +190,8 @@ std::string first_difference(const PixelImage& drawn, const PixelImage& expected
 
 // Logical clips: none, within the image, over its corner, off it.
 const std::vector<std::optional<Rect>>& clips() {
-  static const std::vector<std::optional<Rect>> list{
-      std::nullopt, Rect{12, -2, 40, 30}, Rect{-100, 20, 30, 1000}, Rect{200, 200, 300, 300}};
+  static const std::vector<std::optional<Rect>> list{std::nullopt, Rect{12, -2, 40, 30}, Rect{-100, 20, 30, 1000},
+                                                     Rect{200, 200, 300, 300}};
   return list;
 }
 
@@ -253,8 +253,8 @@ std::vector<Point> star(int spikes, int step, Point centre, int radius) {
 }
 
 Shape polygon(std::vector<Point> points, bool outlined = true) {
-  return {Shape::Polygon, std::move(points), Rgb{200, 30, 60}, outlined ? std::optional<Rgb>{Rgb{10, 250, 90}}
-                                                                       : std::nullopt};
+  return {Shape::Polygon, std::move(points), Rgb{200, 30, 60},
+          outlined ? std::optional<Rgb>{Rgb{10, 250, 90}} : std::nullopt};
 }
 
 constexpr int kHuge = 1000000000;
@@ -266,14 +266,16 @@ std::vector<Case> cases() {
       {"random polygons crossing themselves", random_polygons(2, 150, 4, 30, 25)},
       {"random polygons mostly beyond the image", random_polygons(3, 100, 3, 12, 400)},
       {"stars",
-       {polygon(star(200, 67, {30, 23}, 60)), polygon(star(7, 3, {30, 23}, 20)), polygon(star(5, 2, {0, 0}, 30), false)}},
+       {polygon(star(200, 67, {30, 23}, 60)), polygon(star(7, 3, {30, 23}, 20)),
+        polygon(star(5, 2, {0, 0}, 30), false)}},
       {"huge corners",
        {polygon({{-kHuge, -kHuge}, {kHuge, 10}, {20, kHuge}}), polygon({{5, 5}, {kHuge, 40}, {-kHuge, 30}}),
         polygon({{-kHuge, 20}, {kHuge, 21}, {kHuge, 22}, {-kHuge, 23}}),
         polygon({{30, -kHuge}, {31, kHuge}, {50, kHuge}, {-20, -kHuge}})}},
       {"far beyond the image",
        {polygon({{1000000, 3}, {1000100, 40}, {1000050, 90}}), polygon({{-5000, -5000}, {-4000, -6000}, {-4500, 20}}),
-        polygon({{10, 100000}, {40, 100000}, {25, 100300}}), polygon({{-kHuge, -kHuge}, {-kHuge + 5, -kHuge}, {-kHuge, 9}})}},
+        polygon({{10, 100000}, {40, 100000}, {25, 100300}}),
+        polygon({{-kHuge, -kHuge}, {-kHuge + 5, -kHuge}, {-kHuge, 9}})}},
       {"degenerate",
        {polygon({{1, 1}, {10, 10}, {20, 20}}), polygon({{0, 5}, {30, 5}, {15, 5}}), polygon({{3, 3}, {3, 3}, {3, 3}}),
         polygon({{3, 3}, {3, 3}, {10, 20}}), polygon({{12, 12}, {30, 30}}), polygon({{40, 4}}), polygon({}),
@@ -309,8 +311,8 @@ std::vector<Case> cases() {
 TEST(RasterPixels, EveryShapePaintsThePixelsOfThePlainRasterizer) {
   for (const Case& c : cases())
     for (const std::optional<Rect>& clip : clips()) {
-      SCOPED_TRACE(c.name + (clip ? ", clipped to " + std::to_string(clip->left) + " " + std::to_string(clip->top) + " " +
-                                        std::to_string(clip->right) + " " + std::to_string(clip->bottom)
+      SCOPED_TRACE(c.name + (clip ? ", clipped to " + std::to_string(clip->left) + " " + std::to_string(clip->top) +
+                                        " " + std::to_string(clip->right) + " " + std::to_string(clip->bottom)
                                   : ", not clipped"));
       PixelImage drawn = background(), expected = background();
       platform::RasterContext dc(drawn);
@@ -346,8 +348,10 @@ TEST(RasterPixels, OutlinesAndLinesByXorDrawnTwiceLeaveTheImageAsItWas) {
 TEST(RasterPixels, ImagesRectanglesAndPixelsLandWhereThePlainRasterizerPutsThem) {
   PixelImage stamp;
   stamp.resize(9, 6);
-  for (std::size_t i = 0; i < stamp.pixels.size(); ++i) stamp.pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 977u);
-  const std::vector<Point> places{{0, 0}, {-3, -2}, {55, 43}, {20, 10}, {-20, 0}, {0, 200}, {kHuge, kHuge}, {-kHuge, 3}};
+  for (std::size_t i = 0; i < stamp.pixels.size(); ++i)
+    stamp.pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 977u);
+  const std::vector<Point> places{{0, 0},   {-3, -2}, {55, 43},       {20, 10},
+                                  {-20, 0}, {0, 200}, {kHuge, kHuge}, {-kHuge, 3}};
   for (const std::optional<Rect>& clip : clips()) {
     PixelImage drawn = background(), expected = background();
     platform::RasterContext dc(drawn);
@@ -360,7 +364,7 @@ TEST(RasterPixels, ImagesRectanglesAndPixelsLandWhereThePlainRasterizerPutsThem)
       for (int row = 0; row < stamp.height; ++row)
         for (int col = 0; col < stamp.width; ++col)
           plain.plot_device(d.x + col, d.y + row, stamp.pixels[static_cast<std::size_t>(row * stamp.width + col)],
-                              false);
+                            false);
       dc.fill_rect({at.x + 2, at.y + 1, at.x + 5, at.y + 9}, Rgb{9, 99, 199});
       plain.fill_device({d.x + 2, d.y + 1, d.x + 5, d.y + 9}, PixelImage::pixel_of(Rgb{9, 99, 199}));
       dc.set_pixel(at.x + 1, at.y, Rgb{1, 1, 1});
