@@ -33,7 +33,12 @@ const std::vector<platform::Rgb>& ColourMapBitmap::NodeColours(const CVORN_WINDo
 
 MapPaint ColourMapBitmap::Paint(platform::DrawContext& dc, const ColourMapSource& source,
                                 const ResultDrawingKey& key) {
-  const platform::Point scroll = source.client.scroll;
+  const MapPaint result = Prepare(source, key);
+  if (result == MapPaint::Painted) dc.draw_image(source.client.scroll.x, source.client.scroll.y, image_);
+  return result;
+}
+
+MapPaint ColourMapBitmap::Prepare(const ColourMapSource& source, const ResultDrawingKey& key) {
   if (!(key_ && *key_ == key)) {
     key_.reset();
     MapPaint result = MapPaint::OutOfMemory;
@@ -52,7 +57,6 @@ MapPaint ColourMapBitmap::Paint(platform::DrawContext& dc, const ColourMapSource
     if (result != MapPaint::Painted) return result;
     key_ = key;
   }
-  dc.draw_image(scroll.x, scroll.y, image_);
   return MapPaint::Painted;
 }
 

@@ -48,6 +48,9 @@ class ColourMapBitmap {
   // Paints the map into the bitmap unless it holds the map of `key`
   // already, then copies it onto `dc` at the client's scroll position.
   MapPaint Paint(platform::DrawContext& dc, const ColourMapSource& source, const ResultDrawingKey& key);
+  // Paints the map into the bitmap unless it holds the map of `key`
+  // already; Painted when the bitmap holds it.
+  MapPaint Prepare(const ColourMapSource& source, const ResultDrawingKey& key);
   // How many times the map was painted into the bitmap.
   int paints() const { return paints_; }
 

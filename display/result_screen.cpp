@@ -14,6 +14,3 @@ ResultScreen::ResultScreen(const CCalArea& area, double screenAngleDegrees, cons
       screenCos_(std::cos(rotation_)),
       screenSin_(std::sin(rotation_)) {}
 
-double mm_to_pixels(double mm, int scaleDenominator, double screenScale) {
-  return mm * scaleDenominator / 1000.0 * screenScale;
-}

@@ -69,4 +69,6 @@ class ResultScreen {
 };
 
 // Paper millimetres in pixels at 1:N: p x N / 1000 x scale.
-double mm_to_pixels(double mm, int scaleDenominator, double screenScale);
+inline double mm_to_pixels(double mm, int scaleDenominator, double screenScale) {
+  return mm * scaleDenominator / 1000.0 * screenScale;
+}

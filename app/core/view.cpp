@@ -64,6 +64,9 @@ void CVORN_WINView::not_available(int id) {
 }
 
 void CVORN_WINView::OnEraseBkgnd(platform::DrawContext& dc) const {
+  // The colour map's picture is copied over every pixel of the client
+  // area; black under it would never show.
+  if (document_.m_Inf.m_nColorMap == 1 && background_cover_ && background_cover_(dc)) return;
   dc.fill_rect(dc.clip_box(), {0, 0, 0});
 }
 

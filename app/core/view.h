@@ -70,7 +70,12 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
 
   // --- painting ---
   void set_layer(Layer layer, LayerPainter painter) { layers_[layer] = std::move(painter); }
-  // Fills the context's clip box black.
+  // Whether the colour map layer, painted first, will cover the whole clip
+  // box of a context (it may make its picture to tell).
+  using BackgroundCover = std::function<bool(const platform::DrawContext&)>;
+  void set_background_cover(BackgroundCover cover) { background_cover_ = std::move(cover); }
+  // Fills the context's clip box black, unless the colour map is on and
+  // will cover it.
   void OnEraseBkgnd(platform::DrawContext& dc) const;
   // The paint handler on the screen: every layer in its order.
   void OnDraw(platform::DrawContext& dc);
@@ -238,6 +243,7 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   platform::Prompt& prompt_;
   platform::CommandTable commands_;
   std::map<Layer, LayerPainter> layers_;
+  BackgroundCover background_cover_;
   platform::ViewWindow* window_ = nullptr;
   long document_changes_ = 0;
   FittedBox fitted_;

@@ -37,12 +37,35 @@ std::vector<CPointD> block_outline_on_screen(const CVORN_WINView& view, int bloc
   return std::move(outline.points);
 }
 
-MapPaint paint_colour_map(const CVORN_WINView& view, platform::DrawContext& dc, ColourMapBitmap& bitmap) {
+namespace {
+
+// What the colour map of the view is painted from on `dc`, and its key.
+struct ColourMapOnClient {
+  ColourMapSource source;
+  ResultDrawingKey key;
+};
+ColourMapOnClient colour_map_on(const CVORN_WINView& view, const platform::DrawContext& dc) {
   const CVORN_WINDoc& doc = *view.GetDocument();
   const ClientWindow client = client_window(view, scroll_of(dc));
-  const ColourMapSource source{doc, view.m_Gamen, client,
-                               [&view](int block) { return block_outline_on_screen(view, block); }};
-  return bitmap.Paint(dc, source, result_drawing_key(doc, view.m_Gamen, client, view.document_changes()));
+  return {ColourMapSource{doc, view.m_Gamen, client,
+                          [&view](int block) { return block_outline_on_screen(view, block); }},
+          result_drawing_key(doc, view.m_Gamen, client, view.document_changes())};
+}
+
+}  // namespace
+
+MapPaint paint_colour_map(const CVORN_WINView& view, platform::DrawContext& dc, ColourMapBitmap& bitmap) {
+  const ColourMapOnClient map = colour_map_on(view, dc);
+  return bitmap.Paint(dc, map.source, map.key);
+}
+
+bool colour_map_covers(const CVORN_WINView& view, const platform::DrawContext& dc, ColourMapBitmap& bitmap) {
+  const ColourMapOnClient map = colour_map_on(view, dc);
+  const ClientWindow& client = map.source.client;
+  const platform::Rect box = dc.clip_box();
+  const bool inside = box.left >= client.scroll.x && box.top >= client.scroll.y &&
+                      box.right <= client.scroll.x + client.width && box.bottom <= client.scroll.y + client.height;
+  return inside && bitmap.Prepare(map.source, map.key) == MapPaint::Painted;
 }
 
 void tell_out_of_memory(platform::Prompt& prompt) {
@@ -61,6 +84,9 @@ void bind_view_result_layers(CVORN_WINView& view, platform::Prompt& prompt) {
     const MapPaint result = paint_colour_map(view, dc, kept->caches.colourMap);
     if (result == MapPaint::OutOfMemory && !kept->told) tell_out_of_memory(prompt);
     kept->told = result == MapPaint::OutOfMemory;
+  });
+  view.set_background_cover([&view, kept](const platform::DrawContext& dc) {
+    return colour_map_covers(view, dc, kept->caches.colourMap);
   });
   view.set_layer(CVORN_WINView::Layer::Marks, [&view, kept](platform::DrawContext& dc, int) {
     const ResultLayerSource source{*view.GetDocument(), view.m_Gamen, client_window(view, scroll_of(dc)),

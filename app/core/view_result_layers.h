@@ -20,6 +20,11 @@ void bind_view_result_layers(CVORN_WINView& view, platform::Prompt& prompt);
 // scroll position) in one piece.
 MapPaint paint_colour_map(const CVORN_WINView& view, platform::DrawContext& dc, ColourMapBitmap& bitmap);
 
+// Whether the colour map of the view, painted into `bitmap` now (unless it
+// holds it already), will cover the clip box of `dc` when it is copied:
+// the client area holds the clip box and the map could be painted.
+bool colour_map_covers(const CVORN_WINView& view, const platform::DrawContext& dc, ColourMapBitmap& bitmap);
+
 // "メモリーが不足しています。処理を中断します"
 void tell_out_of_memory(platform::Prompt& prompt);
 

@@ -57,6 +57,48 @@ TEST_F(ResultLayersWiring, TheColourMapIsTheBottomLayerOnlyWhenSwitchedOn) {
   EXPECT_TRUE(dc_.calls_of(DrawCall::Kind::Image).empty()) << "no results, no map";
 }
 
+// The erase is passed over only where the colour map is copied over every
+// pixel it would blacken: the picture on a screen of stale pixels is the
+// one drawn after a black fill, with the map on and off, with and without
+// results, and on a screen larger than the client area.
+TEST_F(ResultLayersWiring, TheBackgroundIsErasedUnlessTheColourMapCoversTheClipBox) {
+  struct Case {
+    const char* what;
+    int colourMap;
+    bool results;
+    int width, height;  // of the screen
+    bool erased;
+  };
+  for (const Case c : {Case{"map on", 1, true, 300, 200, false}, Case{"map off", 0, true, 300, 200, true},
+                       Case{"no results", 1, false, 300, 200, true},
+                       Case{"screen beyond the client", 1, true, 340, 230, true}}) {
+    Harbour h = make_harbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.0});
+    if (!c.results) h.doc->m_DigitalMap.ClearResults();
+    h.doc->m_Inf.m_nColorMap = c.colourMap;
+    CVORN_WINView view(*h.doc, prompt_);
+    view.m_Gamen = h.screen;
+    view.m_Gamen.SetScale(10.0);
+    view.OnSize(300, 200);
+    bind_view_result_layers(view, prompt_);
+    const auto paint = [&](bool blackFirst) {
+      platform::PixelImage image;
+      image.resize(c.width, c.height);
+      std::fill(image.pixels.begin(), image.pixels.end(), 0xFF123456u);  // what was there before
+      platform::RasterContext dc(image);
+      dc.set_viewport_origin({-14900, -14850});
+      if (blackFirst) dc.fill_rect(dc.clip_box(), {0, 0, 0});
+      view.OnEraseBkgnd(dc);
+      view.OnDraw(dc);
+      return image.pixels;
+    };
+    EXPECT_EQ(paint(false), paint(true)) << c.what;
+    platform::RecordingContext recorded{{c.width, c.height, 80, 53, 96, 96, -1, false}};
+    recorded.set_viewport_origin({-14900, -14850});
+    view.OnEraseBkgnd(recorded);
+    EXPECT_EQ(recorded.calls_of(DrawCall::Kind::FillRect).size(), c.erased ? 1u : 0u) << c.what;
+  }
+}
+
 TEST_F(ResultLayersWiring, ThePolygonBeingEnteredComesFromTheToolState) {
   ToolState& tool = view_.tool_state;
   tool.m_pAvePoly = std::make_unique<CPolyLine>(CPointD(1, 1));
