@@ -12,7 +12,7 @@
 // transform first (the scale alternates between two values a millionth
 // apart), so it draws every layer anew; an expose repaints with nothing
 // changed (a window uncovered, a repaint asked for). The layers alone are
-// drawn anew each time.
+// drawn anew each time. Each benchmark paints twice before it is timed.
 
 #include <benchmark/benchmark.h>
 
@@ -98,6 +98,10 @@ struct Scene {
 
 void run(benchmark::State& state, bool zoomed, void (*draw)(Scene&, platform::DrawContext&), int every = 10) {
   Scene scene(static_cast<int>(state.range(0)), zoomed, every);
+  // Two paints before the timing: what is made once while the results
+  // stay (the values' texts) and what the second drawing at a place makes
+  // (the kept pictures) are not a repaint's cost.
+  for (int warm = 0; warm < 2; ++warm) scene.paint([&](platform::DrawContext& dc) { draw(scene, dc); });
   for (auto _ : state) scene.paint([&](platform::DrawContext& dc) { draw(scene, dc); });
   state.counters["values"] = scene.h.doc->m_DigitalMap.GetalCount();
   state.counters["contour_lines"] = scene.h.doc->m_ContGroup[0].GetmyCount();
