@@ -212,7 +212,7 @@ void ResultLayers::DrawDigital(DrawContext& dc, int value, int scrolled) {
   if (value >= 0) {
     if (value < count)
       AddDigitalValue(labels, value, DigitalColour(map.GetDrawFlag(value)), scrolled,
-                      screen_.PixelOfFrame(map.ValueAt(value).GetPoint()));
+                      screen_.PixelOfFrame(map.ValueAt(value).GetPoint()), Mm(doc_.m_Inf.m_dDigiTextSize));
   } else {
     AddDigitalValues(labels, scrolled, nullptr);
   }
@@ -224,20 +224,21 @@ void ResultLayers::AddDigitalValues(LabelSheet& labels, int scrolled, const std:
   const int count = std::min(map.GetmsCount(), map.HeldValues());
   // A square and a text of some six characters at most values.
   labels.Reserve(static_cast<std::size_t>(std::max(count, 0)) * 7);
+  const double h = Mm(doc_.m_Inf.m_dDigiTextSize);
   for (int i = 0; i < count; ++i) {
     const int flag = map.GetDrawFlag(i);
     if (flag == 0) continue;
     const Point p = pixels != nullptr ? (*pixels)[static_cast<std::size_t>(i)]
                                       : screen_.PixelOfFrame(map.ValueAt(i).GetPoint());
-    AddDigitalValue(labels, i, DigitalColour(flag), scrolled, p);
+    AddDigitalValue(labels, i, DigitalColour(flag), scrolled, p, h);
   }
 }
 
-void ResultLayers::AddDigitalValue(LabelSheet& labels, int value, int colour, int scrolled, Point p) const {
+void ResultLayers::AddDigitalValue(LabelSheet& labels, int value, int colour, int scrolled, Point p,
+                                   double h) const {
   const CCalValue& v = doc_.m_DigitalMap.ValueAt(value);
   if (!Shown(p, scrolled)) return;
   labels.Square(p, 3, colour);
-  const double h = Mm(doc_.m_Inf.m_dDigiTextSize);
   if (h < 1.0) return;
   std::string made;
   const std::string* text = &made;

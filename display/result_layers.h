@@ -97,8 +97,8 @@ class ResultLayers {
   int ContourColourIndex(int line, int segment, std::span<const CContPoint> held) const;
   // Whether an element at p is drawn: always with scrolled 1.
   bool Shown(platform::Point p, int scrolled) const { return scrolled != 0 || source_.client.Contains(p); }
-  // Value `value` with its point at pixel p.
-  void AddDigitalValue(LabelSheet& labels, int value, int colour, int scrolled, platform::Point p) const;
+  // Value `value` with its point at pixel p, its text `h` pixels high.
+  void AddDigitalValue(LabelSheet& labels, int value, int colour, int scrolled, platform::Point p, double h) const;
   // Every value drawn, at its pixel among `pixels` (the held values'), or
   // worked out without them.
   void AddDigitalValues(LabelSheet& labels, int scrolled, const std::vector<platform::Point>* pixels) const;
