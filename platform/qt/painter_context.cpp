@@ -8,7 +8,6 @@
 #include <QPrinter>
 
 #include "platform/pixel_image.h"
-#include "platform/qt/covered_pixels.h"
 
 namespace platform {
 namespace {
@@ -178,20 +177,6 @@ void PainterContext::draw_image(int x, int y, const PixelImage& image) {
   const QImage view(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
                     image.width * 4, QImage::Format_RGB32);
   painter_.drawImage(QPoint(x, y), view);
-}
-
-void PainterContext::write_covered(QImage& image, const CoveredPixels& covered) {
-  if (covered.part.isNull()) {
-    copy_runs(covered, image, device_reach(image));
-    return;
-  }
-  if (covered.opaque) {
-    lay_over_opaque(covered, image, device_reach(image));
-    return;
-  }
-  prepare(false, false);
-  const Point origin = viewport_origin();
-  painter_.drawImage(QPoint(covered.corner.x() - origin.x, covered.corner.y() - origin.y), covered.part);
 }
 
 void PainterContext::set_pixel(int x, int y, Rgb colour) {

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <functional>
+#include <memory>
+
 #include "platform/draw_state.h"
 
 class QImage;
@@ -67,12 +70,14 @@ class PainterContext final : public DrawState {
   bool copy_pixels(int x, int y, const PixelImage& image);
   // The sheet's stamps written into the image one by one (masks of texts).
   void write_stamps(QImage& image, const StampSheet& sheet);
-  // A kept sheet: its stamps written into the image at its first drawing at
-  // a place, and into a transparent picture of the device at its second,
-  // whose covered pixels are copied into the image on that and later
-  // drawings there.
-  void draw_kept_stamps(QImage& image, const StampSheet& sheet);
-  void draw_kept_strokes(QImage& image, const StrokeSheet& sheet);
+  // A drawing kept between paints (`kept`, a sheet's backend picture):
+  // `draw(dc, target)` draws it on `dc` at its first drawing at a place (a
+  // viewport origin, an image size and, when `byClip`, the clip), into a
+  // transparent picture of the device at its second (with the clip when
+  // `byClip`), whose covered pixels are copied into the image on that and
+  // later drawings there. The drawing must cover its pixels wholly.
+  using KeptDrawing = std::function<void(PainterContext& dc, QImage& target)>;
+  void draw_kept(QImage& image, std::shared_ptr<const void>& kept, bool byClip, const KeptDrawing& draw);
   // Writes the pixels a kept picture covers into the image within the
   // clip.
   void write_covered(QImage& image, const CoveredPixels& covered);

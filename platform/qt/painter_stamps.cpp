@@ -4,10 +4,8 @@
 #include <QImage>
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
-#include "platform/qt/covered_pixels.h"
 #include "platform/qt/painter_context.h"
 #include "platform/stamp_sheet.h"
 
@@ -265,7 +263,10 @@ void PainterContext::draw_stamps(const StampSheet& sheet) {
     return;
   }
   if (sheet.kept && image->format() == QImage::Format_RGB32) {
-    draw_kept_stamps(*image, sheet);
+    // Stamps cover their pixels wholly and are written within the reach, so
+    // the picture is made without the clip.
+    draw_kept(*image, sheet.backend_picture, false,
+              [&sheet](PainterContext& dc, QImage& target) { dc.write_stamps(target, sheet); });
     return;
   }
   write_stamps(*image, sheet);
@@ -301,55 +302,6 @@ void PainterContext::write_stamps(QImage& image, const StampSheet& sheet) {
       draw_alone(*this, sheet, stamp);
     }
   }
-}
-
-namespace {
-
-// What a painter keeps of a kept sheet drawn at a viewport origin on an
-// image of a size: nothing more at the first drawing there, which writes
-// the stamps into the image; at the second, the stamps written into a
-// transparent picture of the device, whose covered pixels are written into
-// the image at that and every later drawing there. Stamps cover their
-// pixels wholly, so the covered pixels are the pixels the stamps would
-// write.
-struct KeptPicture {
-  Point origin;
-  QSize size;
-  bool made = false;
-  CoveredPixels covered;
-};
-
-}  // namespace
-
-void PainterContext::draw_kept_stamps(QImage& image, const StampSheet& sheet) {
-  const Point origin = viewport_origin();
-  auto kept = std::static_pointer_cast<const KeptPicture>(sheet.backend_picture);
-  const bool here = kept && kept->origin == origin && kept->size == image.size();
-  if (!here) {
-    auto drawn = std::make_shared<KeptPicture>();
-    drawn->origin = origin;
-    drawn->size = image.size();
-    sheet.backend_picture = drawn;
-    write_stamps(image, sheet);
-    return;
-  }
-  if (!kept->made) {
-    auto made = std::make_shared<KeptPicture>();
-    made->origin = origin;
-    made->size = image.size();
-    made->made = true;
-    QImage picture(image.size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    {
-      PainterContext painter(picture);
-      painter.set_viewport_origin(origin);
-      painter.write_stamps(picture, sheet);
-    }
-    made->covered = covered_pixels(picture);
-    kept = made;
-    sheet.backend_picture = made;
-  }
-  write_covered(image, kept->covered);
 }
 
 }  // namespace platform
