@@ -166,8 +166,14 @@ void CMainFrame::bind_commands() {
 
 QPrinter& CMainFrame::printer() {
   // Made once and kept to the end of the process (Qt must not be torn
-  // down among the static destructors).
-  static QPrinter* shared = new QPrinter(QPrinter::HighResolution);
+  // down among the static destructors). The page is the whole sheet: the
+  // drawing's margins are measured from the paper's edges, not from the
+  // printer's page margins.
+  static QPrinter* shared = [] {
+    auto* made = new QPrinter(QPrinter::HighResolution);
+    made->setFullPage(true);
+    return made;
+  }();
   return *shared;
 }
 

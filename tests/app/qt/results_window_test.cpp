@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPrinter>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -24,7 +23,6 @@
 #include "app/qt/main_frame.h"
 #include "app/qt/qt_shell.h"
 #include "app/qt/solver_progress_host.h"
-#include "computation/pipeline_texts.h"
 #include "model/command_ids.h"
 #include "platform/headless/memory_profile.h"
 #include "tests/app/core/start_folder.h"
@@ -35,9 +33,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace pipeline_text;
 
-const fs::path kSamples = fs::path(TEST_DATA_DIR) / ".." / ".." / "samples";
 const fs::path kOutput = fs::path(TEST_OUTPUT_DIR);
 
 struct PixelCounts {
@@ -67,16 +63,13 @@ TEST(ResultsWindow, TheComputedSampleShowsItsColourMapAndContoursOnScreenAndOnPa
   qt_test_app();
   TemporaryStartFolder current("ResultsWindow");
   PlanFixture plan(current_test_name());
-  for (const char* name : {"harbour.kvx", "harbour.qvd"})
-    fs::copy_file(kSamples / name, plan.Path(name), fs::copy_options::overwrite_existing);
-
   platform::ScriptedPrompt& prompt = plan.prompt;
   ProgramWindow program(prompt);
   CMainFrame* frame = program.frame();
   ASSERT_TRUE(frame);
   frame->resize(1400, 1000);
   frame->show();
-  ASSERT_TRUE(program.open(plan.Path("harbour.kvx").string())) << prompt.report();
+  ASSERT_TRUE(program.open_sample_copy(plan.folder)) << prompt.report();
   gSysPath = plan.startFolder.string();
   CChildFrame* child = frame->active_child();
   child->showMaximized();
@@ -84,21 +77,11 @@ TEST(ResultsWindow, TheComputedSampleShowsItsColourMapAndContoursOnScreenAndOnPa
   CVORN_WINView& view = child->view();
   CVORN_WINDoc& doc = child->document().document();
 
-  prompt.expect(kStartCaption, kAskStart, platform::Answer::Ok, platform::Buttons::OkCancel);
-  prompt.expect("終了", "処理は正常終了しました.", platform::Answer::Ok);
-  ASSERT_TRUE(program.compute(view, 120));
-
-  // Contour generation: the results come in, the contour dialog is taken
-  // as it opens.
-  prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
-  QTimer::singleShot(0, [] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    dialog->grab().save(QString::fromStdString((kOutput / "kestrow_contour_dialog.png").string()));
-    dialog->accept();
-  });
-  frame->actions().action(ID_KONTA_HASSEI)->trigger();
-  QApplication::processEvents();
+  // Computed, then contour generation: the results come in, the contour
+  // dialog is taken as it opens.
+  ASSERT_TRUE(program.compute_and_contour(view, 120, [](QDialog& dialog) {
+    dialog.grab().save(QString::fromStdString((kOutput / "kestrow_contour_dialog.png").string()));
+  }));
   ASSERT_GT(doc.m_ContGroup[0].GetmyCount(), 0) << prompt.report();
 
   // On screen: the colour map under the plan and the contours.
