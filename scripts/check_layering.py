@@ -93,6 +93,21 @@ def owner(path, table):
     return best
 
 
+def dependants(folders, table=None):
+    """The folders of the table whose code may reach one of `folders`, directly
+    or through others, the folders themselves included."""
+    table = ALLOWED if table is None else table
+    reached = set(folders)
+    grown = True
+    while grown:
+        grown = False
+        for folder, links in table.items():
+            if folder not in reached and reached.intersection(links):
+                reached.add(folder)
+                grown = True
+    return reached
+
+
 def unit(path):
     """A header and its source file form one unit: the path without its suffix."""
     return os.path.splitext(path)[0]
