@@ -2,7 +2,8 @@
 # Sets up and builds the project with warnings as errors, then runs every test.
 #   SANITIZE=1 scripts/test.sh        builds and tests under ASan and UBSan
 #   SANITIZE=thread scripts/test.sh   builds the solver's threading, LU and
-#                                     boundary-element tests under
+#                                     boundary-element tests and the
+#                                     platform's thread and lock tests under
 #                                     ThreadSanitizer and runs them
 #   TEST_FOLDERS="display app" ...    runs only the tests of those folders
 #                                     below tests/ (and their subfolders)
@@ -11,7 +12,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 # The tests the thread sanitizer build holds.
-thread_tests=(fast_solver_test solver_numerics_test)
+thread_tests=(fast_solver_test solver_numerics_test platform_threads_test)
 case "${SANITIZE:-0}" in
   1)
     build="$top/build-sanitize"
