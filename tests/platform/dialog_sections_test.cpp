@@ -43,8 +43,9 @@ TEST(DialogSections, ATallDialogShowsItsBoxesInTwoBalancedColumns) {
   Table t;
   int row = 0;
   for (int rows : {9, 2, 6, 3}) {
-    t.add(Field::of(100 + row, FieldKind::Group, "box"), {0, row++, 0});
-    for (int r = 0; r < rows; ++r) t.add(Field::edit(200 + row, ""), {0, row++, 0});
+    t.add(Field::of(100 + row, FieldKind::Group, "box"), {0, row, 0});
+    ++row;
+    for (int r = 0; r < rows; ++r, ++row) t.add(Field::edit(200 + row, ""), {0, row, 0});
   }
   const platform::DialogSections s = platform::split_into_sections(t.fields, t.layout);
   ASSERT_EQ(s.boxes.size(), 4u);
