@@ -45,8 +45,9 @@ class CountingContext final : public platform::DrawState {
 // Stops the run (as a finding) when `holds` is false.
 void expect_holds(bool holds, const char* what);
 
-// A folder of this process for files a reader takes by path; the input's
-// bytes written to `name` in it.
+// A folder of this process for files a reader takes by path (gone, with
+// its files, when the process ends); the input's bytes written to `name` in
+// it.
 std::filesystem::path work_folder();
 std::filesystem::path write_input(const std::string& name, std::string_view bytes);
 
