@@ -31,8 +31,6 @@ class CCalWave {
   double GetWaveLength() const { return m_dL; }
   double GetCelerity() const { return m_dC; }
   double GetDepth() const { return m_dDepthResult; }
-  // The running iterate of CalDepth: the last depth before the result.
-  double GetIterate() const { return m_dWaterDepth; }
 
  private:
   // The Newton iteration of the wavelength at depth h (0 when refused).

@@ -109,11 +109,6 @@ void close_exclusive(int fd) {
 
 }  // namespace
 
-bool supported_baud(int baud) {
-  speed_t speed{};
-  return speed_of(baud, speed);
-}
-
 bool TermiosSerialPort::open(const std::string& device, const SerialSettings& settings) {
   close();
   failure_ = SerialFailure::None;

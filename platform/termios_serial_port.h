@@ -31,7 +31,4 @@ class TermiosSerialPort final : public SerialPort {
   SerialFailure failure_ = SerialFailure::None;
 };
 
-// True when `baud` is a rate the terminal layer knows.
-bool supported_baud(int baud);
-
 }  // namespace platform
