@@ -38,7 +38,6 @@
 #include "solvers/common/numerics/threading/blas_threads.h"
 #include "solvers/common/numerics/dense_lu/blocked_lu.h"
 #include "solvers/common/numerics/dense_lu/column_panel.h"
-#include "solvers/common/numerics/dense_lu/complex_solve.h"
 #include "solvers/common/numerics/dense_lu/reference_lu.h"
 
 namespace solver {

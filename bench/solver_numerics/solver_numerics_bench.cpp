@@ -1,4 +1,4 @@
-// Assembly and COMPLEXSOLVE of a one-zone system of order N (a ring island of
+// Assembly and the dense solve of a one-zone system of order N (a ring island of
 // N elements, T = 8 s, h = 10 m), with the process's peak resident memory.
 //   solver_numerics_bench --benchmark_filter=Assembly/1000
 
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "solvers/common/numerics/boundary_elements/bem_system.h"
-#include "solvers/common/numerics/dense_lu/complex_solve.h"
 #include "solvers/common/numerics/boundary_elements/elements.h"
+#include "solvers/common/numerics/dense_lu/lu_decomposition.h"
 
 namespace solver {
 namespace {
@@ -64,12 +64,13 @@ void BM_ComplexSolve(benchmark::State& state) {
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = 0; j < n; ++j) assembled[i * n + j] = system.matrix(i, j);
   std::vector<std::size_t> pivot(n);
+  LuDecomposition lu(LuOptions::from(solver_options()), pivot);
   for (auto _ : state) {
     state.PauseTiming();
     a = assembled;
     std::fill(b.begin(), b.end(), std::complex<float>(1.0f, 0.0f));
     state.ResumeTiming();
-    const SolveResult r = COMPLEXSOLVE({a.data(), n, n}, b, pivot, 1, progress);
+    const SolveResult r = lu.factorise_and_solve({a.data(), n, n}, b, progress);
     benchmark::DoNotOptimize(r);
   }
   report_memory(state);

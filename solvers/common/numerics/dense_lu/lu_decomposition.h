@@ -1,10 +1,13 @@
 #pragma once
 
-// The dense solver as one object, in the manner of a partial-pivoting LU
-// decomposition: it factorises a complex matrix of order n in place (the
-// caller's storage then holds the factors: the multipliers below the
-// diagonal, the upper triangle on and above it), and holds the pivots and
-// the rows' scales beside them. Its verbs are those the solvers use:
+// The solver libraries' dense complex solver, COMPLEXSOLVE, as one object
+// in the manner of a partial-pivoting LU decomposition (the solvers' system
+// holds one): factorise_and_solve is COMPLEXSOLVE with mode >= 0, solve with
+// the kept factors its mode < 0, and a decomposition with pivots of its own
+// the regular-wave library's form without a mode. It factorises a complex
+// matrix of order n in place (the caller's storage then holds the factors:
+// the multipliers below the diagonal, the upper triangle on and above it),
+// and holds the pivots and the rows' scales beside them. Its verbs are those the solvers use:
 // factorise, solve one right-hand side, solve several side by side, and
 // factorise and solve once, with what may run beside it.
 //

@@ -2,8 +2,8 @@
 
 // The elimination of COMPLEXSOLVE as written: implicit row scaling and
 // partial pivoting by modulus, sequential, in place. The blocked
-// factorisation (blocked_lu.h) agrees with it; the dispatcher
-// (complex_solve.h) chooses between them.
+// factorisation (blocked_lu.h) agrees with it; LuDecomposition
+// (lu_decomposition.h) takes the one its options name.
 
 #include <complex>
 #include <cstddef>

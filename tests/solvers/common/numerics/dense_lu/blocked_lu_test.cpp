@@ -371,7 +371,7 @@ TEST(BlockedLu, StepBarComesBeforeEachBlockAndACancelStopsThere) {
   EXPECT_EQ(log.calls.back(), std::make_pair(1006, 26));  // nothing after the cancel
 }
 
-TEST(BlockedLu, ComplexSolveTakesTheFormTheOptionsName) {
+TEST(BlockedLu, TheDecompositionTakesTheFormTheOptionsName) {
   const std::size_t n = kDefaultBlock + 20;
   const Dense a = shuffled_system(n, 8);
   const std::vector<cfloat> b = random_vector(n, 8);
@@ -383,13 +383,13 @@ TEST(BlockedLu, ComplexSolveTakesTheFormTheOptionsName) {
     Dense m = a;
     std::vector<cfloat> x = b;
     NullProgress quiet;
-    ASSERT_EQ(COMPLEXSOLVE(m.view(), x, quiet).status, kSolveOk);
+    ASSERT_EQ(decomposition_in_force().factorise_and_solve(m.view(), x, quiet).status, kSolveOk);
     EXPECT_EQ(x, *expected);
   }
   clear_solver_options();
 }
 
-TEST(BlockedLu, FactorisingAndSolvingApartIsComplexSolveBitForBit) {
+TEST(BlockedLu, FactorisingAndSolvingApartIsFactorisingAndSolvingAtOnceBitForBit) {
   const std::size_t n = kDefaultBlock + 20;
   const Dense a = shuffled_system(n, 5);
   const std::vector<cfloat> b1 = random_vector(n, 3), b2 = random_vector(n, 7);
@@ -399,11 +399,13 @@ TEST(BlockedLu, FactorisingAndSolvingApartIsComplexSolveBitForBit) {
     Dense together = a, apart = a;
     std::vector<std::size_t> together_pivot(n), apart_pivot(n);
     std::vector<cfloat> x1 = b1, x2 = b2, y1 = b1, y2 = b2;
-    ASSERT_EQ(COMPLEXSOLVE(together.view(), x1, together_pivot, 1, quiet).status, kSolveOk);
-    ASSERT_EQ(COMPLEXSOLVE(together.view(), x2, together_pivot, -1, quiet).status, kSolveOk);
-    ASSERT_EQ(factorise_system(apart.view(), apart_pivot, quiet).status, kSolveOk);
-    ASSERT_TRUE(solve_factorised(apart.view(), y1, apart_pivot, quiet));
-    ASSERT_TRUE(solve_factorised(apart.view(), y2, apart_pivot, quiet));
+    LuDecomposition at_once = decomposition_in_force(together_pivot);
+    ASSERT_EQ(at_once.factorise_and_solve(together.view(), x1, quiet).status, kSolveOk);
+    ASSERT_TRUE(at_once.solve(x2, quiet));
+    LuDecomposition in_steps = decomposition_in_force(apart_pivot);
+    ASSERT_EQ(in_steps.factorise(apart.view(), quiet).status, kSolveOk);
+    ASSERT_TRUE(in_steps.solve(y1, quiet));
+    ASSERT_TRUE(in_steps.solve(y2, quiet));
     EXPECT_EQ(apart.a, together.a);
     EXPECT_EQ(apart_pivot, together_pivot);
     EXPECT_EQ(y1, x1);
@@ -413,8 +415,9 @@ TEST(BlockedLu, FactorisingAndSolvingApartIsComplexSolveBitForBit) {
   std::vector<std::size_t> no_pivot;
   std::vector<cfloat> no_b;
   NullProgress quiet;
-  EXPECT_EQ(factorise_system(empty.view(), no_pivot, quiet).status, kSolveOk);
-  EXPECT_TRUE(solve_factorised(empty.view(), no_b, no_pivot, quiet));
+  LuDecomposition nothing = decomposition_in_force(no_pivot);
+  EXPECT_EQ(nothing.factorise(empty.view(), quiet).status, kSolveOk);
+  EXPECT_TRUE(nothing.solve(no_b, quiet));
   clear_solver_options();
 }
 

@@ -1,5 +1,6 @@
-#include "solvers/common/numerics/dense_lu/complex_solve.h"
-
+// The dense solver of the boundary-element system as the solvers' system
+// takes it: the decomposition in the form the options in force name, over
+// the caller's pivot vector.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,19 +11,10 @@
 
 #include "solvers/common/entry_frame.h"
 #include "solvers/common/numerics/dense_lu/pivot_rule.h"
+#include "tests/solvers/common/numerics/dense_lu/dense_systems.h"
 
-namespace solver {
+namespace solver::testing {
 namespace {
-
-using cfloat = std::complex<float>;
-
-struct Dense {
-  explicit Dense(std::size_t n) : n(n), a(n * n) {}
-  MatrixView view() { return {a.data(), n, n}; }
-  cfloat& operator()(std::size_t i, std::size_t j) { return a[i * n + j]; }
-  std::size_t n;
-  std::vector<cfloat> a;
-};
 
 Dense random_matrix(std::size_t n, unsigned seed) {
   std::mt19937 gen(seed);
@@ -75,7 +67,7 @@ TEST(ComplexSolve, OrderOneDividesAfterTheRowScan) {
   std::vector<cfloat> b{{4.0f, 0.0f}};
   std::vector<std::size_t> pivot(1);
   RecordingProgress progress;
-  const SolveResult r = COMPLEXSOLVE(a.view(), b, pivot, 1, progress);
+  const SolveResult r = decomposition_in_force(pivot).factorise_and_solve(a.view(), b, progress);
   EXPECT_EQ(r.status, kSolveOk);
   EXPECT_FALSE(r.cancelled);
   EXPECT_FLOAT_EQ(b[0].real(), 0.0f);
@@ -85,7 +77,7 @@ TEST(ComplexSolve, OrderOneDividesAfterTheRowScan) {
 
   a(0, 0) = {5e-8f, 5e-8f};
   b[0] = {1.0f, 0.0f};
-  EXPECT_EQ(COMPLEXSOLVE(a.view(), b, pivot, 1, progress).status, kMatrixError);
+  EXPECT_EQ(decomposition_in_force(pivot).factorise_and_solve(a.view(), b, progress).status, kMatrixError);
   EXPECT_EQ(b[0], cfloat(1.0f, 0.0f));
 }
 
@@ -98,7 +90,7 @@ TEST(ComplexSolve, EqualScaledPivotsChooseTheLaterRow) {
   std::vector<cfloat> b{1.0f, 2.0f, 3.0f};
   std::vector<std::size_t> pivot(3);
   NullProgress progress;
-  ASSERT_EQ(COMPLEXSOLVE(a.view(), b, pivot, 1, progress).status, kSolveOk);
+  ASSERT_EQ(decomposition_in_force(pivot).factorise_and_solve(a.view(), b, progress).status, kSolveOk);
   EXPECT_EQ(pivot[0], 2u);
   EXPECT_EQ(a(0, 0), cfloat(2.0f));  // row 3 moved up
   // x solves the original system: 0.1x + y = 1, x + 2y = 2, 2x + 4z = 3.
@@ -116,7 +108,7 @@ TEST(ComplexSolve, ZeroRowIsAMatrixErrorBeforeAnyElimination) {
   const std::vector<cfloat> b0 = b;
   std::vector<std::size_t> pivot(4);
   RecordingProgress progress;
-  const SolveResult r = COMPLEXSOLVE(a.view(), b, pivot, 1, progress);
+  const SolveResult r = decomposition_in_force(pivot).factorise_and_solve(a.view(), b, progress);
   EXPECT_EQ(r.status, kMatrixError);
   EXPECT_EQ(b, b0);
   for (std::size_t i : {0u, 1u, 3u})
@@ -134,7 +126,7 @@ TEST(ComplexSolve, SmallScaledPivotIsAMatrixError) {
   std::vector<cfloat> d{1.0f, 1.0f, 1.0f};
   std::vector<std::size_t> pivot(3);
   NullProgress progress;
-  EXPECT_EQ(COMPLEXSOLVE(c.view(), d, pivot, 1, progress).status, kMatrixError);
+  EXPECT_EQ(decomposition_in_force(pivot).factorise_and_solve(c.view(), d, progress).status, kMatrixError);
   EXPECT_EQ(d, std::vector<cfloat>(3, 1.0f));
 }
 
@@ -146,37 +138,38 @@ TEST(ComplexSolve, VanishingLastPivotIsAMatrixErrorNotADivisionByZero) {
   std::vector<cfloat> d(4, 1.0f);
   std::vector<std::size_t> pivot(4);
   NullProgress progress;
-  EXPECT_EQ(COMPLEXSOLVE(c.view(), d, pivot, 1, progress).status, kMatrixError);
+  EXPECT_EQ(decomposition_in_force(pivot).factorise_and_solve(c.view(), d, progress).status, kMatrixError);
   EXPECT_EQ(d, std::vector<cfloat>(4, 1.0f));
 }
 
-TEST(ComplexSolve, ModeMinusOneReusesTheFactorsForANewRightHandSide) {
+TEST(ComplexSolve, KeptFactorsSolveANewRightHandSideAsAFreshFactorisation) {
   const std::size_t n = 40;
   Dense a = random_matrix(n, 7);
   Dense fresh = a;
   std::vector<std::size_t> pivot(n), pivot2(n);
   NullProgress progress;
   std::vector<cfloat> b1(n, cfloat{1.0f, 0.0f});
-  ASSERT_EQ(COMPLEXSOLVE(a.view(), b1, pivot, 1, progress).status, kSolveOk);
+  LuDecomposition kept = decomposition_in_force(pivot);
+  ASSERT_EQ(kept.factorise_and_solve(a.view(), b1, progress).status, kSolveOk);
   std::mt19937 gen(3);
   std::uniform_real_distribution<float> u(-1.0f, 1.0f);
   std::vector<cfloat> b2(n);
   for (cfloat& v : b2) v = {u(gen), u(gen)};
   std::vector<cfloat> again = b2;
-  ASSERT_EQ(COMPLEXSOLVE(a.view(), b2, pivot, -1, progress).status, kSolveOk);
-  ASSERT_EQ(COMPLEXSOLVE(fresh.view(), again, pivot2, 1, progress).status, kSolveOk);
+  ASSERT_TRUE(kept.solve(b2, progress));
+  ASSERT_EQ(decomposition_in_force(pivot2).factorise_and_solve(fresh.view(), again, progress).status, kSolveOk);
   EXPECT_EQ(b2, again);
 }
 
-TEST(ComplexSolve, FormWithoutModeFactorisesAndSolvesLikeModeOne) {
+TEST(ComplexSolve, OwnPivotsFactoriseAndSolveAsTheCallersPivots) {
   const std::size_t n = 12;
   Dense a = random_matrix(n, 21);
   Dense c = a;
   std::vector<cfloat> b(n, cfloat{0.5f, -1.0f}), d = b;
   std::vector<std::size_t> pivot(n);
   NullProgress progress;
-  ASSERT_EQ(COMPLEXSOLVE(a.view(), b, progress).status, kSolveOk);
-  ASSERT_EQ(COMPLEXSOLVE(c.view(), d, pivot, 1, progress).status, kSolveOk);
+  ASSERT_EQ(decomposition_in_force().factorise_and_solve(a.view(), b, progress).status, kSolveOk);
+  ASSERT_EQ(decomposition_in_force(pivot).factorise_and_solve(c.view(), d, progress).status, kSolveOk);
   EXPECT_EQ(b, d);
   EXPECT_EQ(a.a, c.a);
 }
@@ -195,7 +188,7 @@ TEST(ComplexSolve, SolvesARandomComplexSystemToSinglePrecision) {
   }
   std::vector<std::size_t> pivot(n);
   NullProgress progress;
-  ASSERT_EQ(COMPLEXSOLVE(a.view(), b, pivot, 1, progress).status, kSolveOk);
+  ASSERT_EQ(decomposition_in_force(pivot).factorise_and_solve(a.view(), b, progress).status, kSolveOk);
   double worst = 0.0;
   for (std::size_t i = 0; i < n; ++i) worst = std::max(worst, std::abs(std::complex<double>(b[i]) - x[i]));
   EXPECT_LT(worst, 1e-4);
@@ -207,7 +200,7 @@ TEST(ComplexSolve, BarsCountRowsAndStepsAndACancelStopsWithStatusZero) {
   std::vector<cfloat> b(n, 1.0f);
   std::vector<std::size_t> pivot(n);
   RecordingProgress progress;
-  ASSERT_EQ(COMPLEXSOLVE(a.view(), b, pivot, 1, progress).status, kSolveOk);
+  ASSERT_EQ(decomposition_in_force(pivot).factorise_and_solve(a.view(), b, progress).status, kSolveOk);
   // Row scan 20..100, then per step bar 1006 and the rows below it, then the
   // forward pass at 25, 50, 75, 100.
   const std::vector<std::pair<int, int>> head{{1003, 20}, {1003, 40}, {1003, 60}, {1003, 80},
@@ -221,11 +214,11 @@ TEST(ComplexSolve, BarsCountRowsAndStepsAndACancelStopsWithStatusZero) {
   RecordingProgress cancelling;
   cancelling.cancel_bar = 1006;
   cancelling.cancel_at = 50;
-  const SolveResult r = COMPLEXSOLVE(c.view(), b, pivot, 1, cancelling);
+  const SolveResult r = decomposition_in_force(pivot).factorise_and_solve(c.view(), b, cancelling);
   EXPECT_TRUE(r.cancelled);
   EXPECT_EQ(r.status, kSolveOk);
   EXPECT_EQ(cancelling.calls.back(), std::make_pair(1006, 50));
 }
 
 }  // namespace
-}  // namespace solver
+}  // namespace solver::testing

@@ -1,7 +1,8 @@
 #pragma once
 
-// Dense test systems for the two factorisations and the measures by which
-// their solutions are compared.
+// Dense test systems for the two factorisations, the decomposition the
+// options in force name, and the measures by which their solutions are
+// compared.
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +10,10 @@
 #include <cstddef>
 #include <numeric>
 #include <random>
+#include <span>
 #include <vector>
 
-#include "solvers/common/numerics/dense_lu/complex_solve.h"
+#include "solvers/common/numerics/dense_lu/lu_decomposition.h"
 
 namespace solver::testing {
 
@@ -25,6 +27,13 @@ struct Dense {
   std::size_t n;
   std::vector<cfloat> a;
 };
+
+// A decomposition in the form the solver options in force name, as the
+// solvers' system takes it, over the caller's pivot vector or one of its
+// own.
+inline LuDecomposition decomposition_in_force(std::span<std::size_t> pivots = {}) {
+  return LuDecomposition(LuOptions::from(solver_options()), pivots);
+}
 
 // Random entries in the unit square plus a strong diagonal, rows shuffled:
 // well conditioned, and the elimination must exchange rows to find it.
