@@ -65,8 +65,8 @@ void bind_view_result_commands(CVORN_WINView& view, platform::Prompt& prompt,
   view.commands().bind(ID_KONTA_HASSEI, [&view, &prompt, computation, shared, dialogs] {
     const int imported = computation->import_results();
     LazyNoticeProgress notice(prompt, shared->contourNotice);
-    finish(view, OnKontaHassei(view.door(), view, imported, prompt, dialogs->runner(), view.m_Gamen,
-                           notice.progress(), shared->waitCursor));
+    finish(view, OnKontaHassei(view.door(), view, imported, prompt, dialogs->runner(), notice.progress(),
+                           shared->waitCursor));
   });
   view.commands().bind(ID_KONTA_KAKUNIN, [&view, &prompt, shared] {
     finish(view, OnKontaKakunin(view.door(), view, shared->dialogs, prompt, [&view] { view.OnHjSaihyouji(); }));

@@ -87,7 +87,7 @@ void BM_ImportTriangulateContour(benchmark::State& state) {
   for (auto _ : state) {
     write_text(folder / "plan.YNO", "YT\r\n");
     if (import_result_file(doc, 0.0, prompt) != kImported) state.SkipWithError("not imported");
-    if (Cal_Triangle(doc, h.screen, progress) != 0) state.SkipWithError("no triangles");
+    if (Cal_Triangle(doc, progress) != 0) state.SkipWithError("no triangles");
     if (Cal_Contour(doc, 0, progress) != 0) state.SkipWithError("no contours");
   }
   state.counters["nodes"] = static_cast<double>(nodes) * nodes;

@@ -32,7 +32,7 @@ void BM_TriangulateAndContour(benchmark::State& state) {
   Harbour h = harbour(static_cast<int>(state.range(0)));
   NoProgress progress;
   for (auto _ : state) {
-    if (Cal_Triangle(*h.doc, h.screen, progress) != 0) state.SkipWithError("no triangles");
+    if (Cal_Triangle(*h.doc, progress) != 0) state.SkipWithError("no triangles");
     if (Cal_Contour(*h.doc, 0, progress) != 0) state.SkipWithError("no contours");
   }
   state.counters["values"] = h.doc->m_DigitalMap.GetalCount();
@@ -44,14 +44,14 @@ void BM_TriangulateAndContour(benchmark::State& state) {
 void BM_Triangulate(benchmark::State& state) {
   Harbour h = harbour(static_cast<int>(state.range(0)));
   NoProgress progress;
-  for (auto _ : state) benchmark::DoNotOptimize(Cal_Triangle(*h.doc, h.screen, progress));
+  for (auto _ : state) benchmark::DoNotOptimize(Cal_Triangle(*h.doc, progress));
   state.counters["peak_MB"] = peak_megabytes();
 }
 
 void BM_Contour20Levels(benchmark::State& state) {
   Harbour h = harbour(static_cast<int>(state.range(0)));
   NoProgress progress;
-  Cal_Triangle(*h.doc, h.screen, progress);
+  Cal_Triangle(*h.doc, progress);
   for (auto _ : state) benchmark::DoNotOptimize(Cal_Contour(*h.doc, 0, progress));
   state.counters["peak_MB"] = peak_megabytes();
 }

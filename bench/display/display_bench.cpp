@@ -64,7 +64,7 @@ struct Scene {
     para.SetZ2(0, 1.76);
     para.SetPitch(0, 0.09);
     NoProgress progress;
-    Cal_Triangle(doc, h.screen, progress);
+    Cal_Triangle(doc, progress);
     Cal_Contour(doc, 0, progress);
     // The digital map every `every` nodes in both directions.
     CDigitalMap& map = doc.m_DigitalMap;

@@ -14,6 +14,15 @@
 
 namespace {
 
+// The screen transform of the document's frame: its computation area's
+// origin at the screen reference point, its screen angle, scale 1.
+CGamen frame_screen(const CVORN_WINDoc& doc) {
+  CGamen screen;
+  const CPointD origin = doc.m_CalArea.GetPoint();
+  screen.SetZxy(origin.x, origin.y);
+  screen.SetAngle(doc.m_Inf.m_dScreenAngle);
+  return screen;
+}
 
 struct Outline {
   BlockOutline polygon;
@@ -51,7 +60,7 @@ void clear_triangulation(CVORN_WINDoc& doc) {
 
 }  // namespace
 
-int Cal_Triangle(CVORN_WINDoc& doc, const CGamen& screen, WorkProgress& progress) {
+int Cal_Triangle(CVORN_WINDoc& doc, WorkProgress& progress) {
   doc.m_Triangles.Clear();
   const CDigitalMap& map = doc.m_DigitalMap;
   const TriangulationGrid grid(map, doc.m_ContPara.GetMaxLength(), doc.m_ContPara.GetHanare());
@@ -74,6 +83,7 @@ int Cal_Triangle(CVORN_WINDoc& doc, const CGamen& screen, WorkProgress& progress
   doc.m_TriLine.SetmyCount(static_cast<int>(edges.size()));
   doc.m_TriLine.m_pTriLine = edges;
 
+  const CGamen screen = frame_screen(doc);
   const std::vector<Outline> islands = outlines_of(doc, screen, kIslandBlock);
   const std::vector<Outline> waters = outlines_of(doc, screen, kWaterArea);
   const CCalArea& area = doc.m_CalArea;

@@ -66,8 +66,8 @@ void prepare_contour_dialog(const CVORN_WINDoc& doc, int kind, CContrDlg& dialog
 }
 
 CommandOutcome OnKontaHassei(const DocumentDoor& door, ResultToolRequests& view, int import_result,
-                             platform::Prompt& prompt, platform::DialogRunner* dialogs, const CGamen& screen,
-                             WorkProgress& progress, platform::WaitCursor* wait) {
+                             platform::Prompt& prompt, platform::DialogRunner* dialogs, WorkProgress& progress,
+                             platform::WaitCursor* wait) {
   const CVORN_WINDoc& doc = door.document();
   if (import_result == -2 || doc.m_DigitalMap.GetmsCount() <= 0) return {};
   const int kind = doc.m_Inf.m_nKind;
@@ -102,7 +102,7 @@ CommandOutcome OnKontaHassei(const DocumentDoor& door, ResultToolRequests& view,
   try {
     if (fresh) {
       const platform::WaitCursorScope busy(wait);
-      if (Cal_Triangle(edit.doc(), screen, progress) == -1) {
+      if (Cal_Triangle(edit.doc(), progress) == -1) {
         // The parameters taken from the dialog stay.
         edit.apply();
         return {};

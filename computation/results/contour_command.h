@@ -10,7 +10,6 @@
 #include "model/document_door.h"
 
 class CContrDlg;
-class CGamen;
 class CVORN_WINDoc;
 class WorkProgress;
 namespace platform {
@@ -23,7 +22,7 @@ class WaitCursor;
 // to import, -3 already imported). `progress` watches the triangulation and
 // the tracing; `wait` (when set) shows while the triangulation runs.
 CommandOutcome OnKontaHassei(const DocumentDoor& door, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
-                             platform::DialogRunner* dialogs, const CGamen& screen, WorkProgress& progress,
+                             platform::DialogRunner* dialogs, WorkProgress& progress,
                              platform::WaitCursor* wait = nullptr);
 
 // Fills the contour dialog for result kind `kind` from the document.

@@ -66,7 +66,7 @@ class ResultLayerPixels : public ::testing::TestWithParam<Case> {
     para.SetZ2(0, 1.76);
     para.SetPitch(0, 0.09);
     NoProgress progress;
-    Cal_Triangle(doc, h_.screen, progress);
+    Cal_Triangle(doc, progress);
     Cal_Contour(doc, 0, progress);
     CDigitalMap& map = doc.m_DigitalMap;
     int shown = 0;

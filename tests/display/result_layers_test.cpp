@@ -34,7 +34,7 @@ class ResultLayersTest : public ::testing::Test {
     para.SetZ2(0, 0.95);
     para.SetPitch(0, 0.2);
     NoProgress progress;
-    EXPECT_EQ(Cal_Triangle(doc(), h_.screen, progress), 0);
+    EXPECT_EQ(Cal_Triangle(doc(), progress), 0);
     EXPECT_EQ(Cal_Contour(doc(), 0, progress), 0);
   }
   CVORN_WINDoc& doc() { return *h_.doc; }

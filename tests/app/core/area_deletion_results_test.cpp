@@ -32,7 +32,7 @@ class ResultAreaDeletion : public ::testing::Test {
   ResultAreaDeletion() {
     CVORN_WINDoc& d = doc();
     NoProgress progress;
-    EXPECT_EQ(Cal_Triangle(d, h_.screen, progress), 0);
+    EXPECT_EQ(Cal_Triangle(d, progress), 0);
     d.m_ContPara.SetZ1(0, 0.2);
     d.m_ContPara.SetZ2(0, 0.8);
     d.m_ContPara.SetPitch(0, 0.2);

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
 Harbour sloped() {
   Harbour h = make_harbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.0});
   NoProgress progress;
-  EXPECT_EQ(Cal_Triangle(*h.doc, h.screen, progress), 0);
+  EXPECT_EQ(Cal_Triangle(*h.doc, progress), 0);
   return h;
 }
 
@@ -150,7 +150,7 @@ TEST(ContourGeneration, WithoutTrianglesNothingIsDone) {
 TEST(ContourGeneration, NarrowRangeStartsWithOneLineSlotGrowingByOne) {
   Harbour h = make_harbour(HarbourSpec{11, 10.0, false, false, 0.00004, 0.0});
   NoProgress progress;
-  ASSERT_EQ(Cal_Triangle(*h.doc, h.screen, progress), 0);
+  ASSERT_EQ(Cal_Triangle(*h.doc, progress), 0);
   set_levels(*h.doc, 0.0001, 0.0003, 0.0001);
   ASSERT_EQ(Cal_Contour(*h.doc, 0, progress), 0);
   const CContGroup& group = h.doc->m_ContGroup[0];
@@ -162,7 +162,7 @@ TEST(ContourGeneration, NarrowRangeStartsWithOneLineSlotGrowingByOne) {
 TEST(ContourGeneration, ConstantFieldTracedAtItsOwnValueEndsNormally) {
   Harbour h = make_harbour(HarbourSpec{11, 10.0, false, false, 0.0, 0.0});
   NoProgress progress;
-  ASSERT_EQ(Cal_Triangle(*h.doc, h.screen, progress), 0);
+  ASSERT_EQ(Cal_Triangle(*h.doc, progress), 0);
   set_levels(*h.doc, 0.0, 0.0, 0.1);
   ASSERT_EQ(Cal_Contour(*h.doc, 0, progress), 0);
   int segments = 0;

@@ -15,7 +15,7 @@ namespace {
 Harbour triangulated(const HarbourSpec& spec) {
   Harbour h = make_harbour(spec);
   NoProgress progress;
-  EXPECT_EQ(Cal_Triangle(*h.doc, h.screen, progress), 0);
+  EXPECT_EQ(Cal_Triangle(*h.doc, progress), 0);
   return h;
 }
 
@@ -74,7 +74,7 @@ Harbour small_mesh(double (*kd)(double, double)) {
   }
   fill_result_grid(*h.doc, 3, 1.0, mesh, {});
   NoProgress progress;
-  EXPECT_EQ(Cal_Triangle(*h.doc, h.screen, progress), 0);
+  EXPECT_EQ(Cal_Triangle(*h.doc, progress), 0);
   return h;
 }
 

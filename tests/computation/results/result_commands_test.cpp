@@ -148,7 +148,7 @@ TEST_F(ResultCommandTest, ContourGenerationTriangulatesTracesAndShowsTheContours
     return platform::DialogDriver(dialog).ok();
   };
   scripted.answer<CContrDlg>(run);
-  EXPECT_TRUE(OnKontaHassei(doc, view, 0, prompt, &scripted, h.screen, progress).redraw);
+  EXPECT_TRUE(OnKontaHassei(doc, view, 0, prompt, &scripted, progress).redraw);
   EXPECT_EQ(label, "表示範囲");
   EXPECT_GT(doc.m_Triangles.m_nTriCount, 0);
   EXPECT_EQ(doc.m_ContGroup[0].GetmyCount(), 5) << "levels 0, 0.25, 0.5, 0.75 and 1";
@@ -179,7 +179,7 @@ TEST_F(ResultCommandTest, ContourGenerationTriangulatesUnderTheWaitCursor) {
     return platform::DialogDriver(dialog).ok();
   };
   scripted.answer<CContrDlg>(run);
-  OnKontaHassei(*h.doc, view, 0, prompt, &scripted, h.screen, watch, &cursor);
+  OnKontaHassei(*h.doc, view, 0, prompt, &scripted, watch, &cursor);
   EXPECT_FALSE(dialog_under_wait_cursor);
   EXPECT_EQ(cursor.times_shown(), 1);
   EXPECT_GT(h.doc->m_Triangles.m_nTriCount, 0);
@@ -191,7 +191,7 @@ TEST_F(ResultCommandTest, CancelledContourDialogChangesNothing) {
   const auto run = [](CContrDlg&) { return false; };
   h.doc->m_Inf.m_nKind = 1;
   scripted.answer<CContrDlg>(run);
-  EXPECT_TRUE(OnKontaHassei(*h.doc, view, 0, prompt, &scripted, h.screen, progress).redraw);
+  EXPECT_TRUE(OnKontaHassei(*h.doc, view, 0, prompt, &scripted, progress).redraw);
   EXPECT_EQ(h.doc->m_Triangles.m_nTriCount, 0);
   EXPECT_EQ(h.doc->m_ContGroup[1].GetmyCount(), 0);
   EXPECT_FALSE(h.doc->IsModified());
@@ -200,7 +200,7 @@ TEST_F(ResultCommandTest, CancelledContourDialogChangesNothing) {
 TEST_F(ResultCommandTest, NothingToImportEndsTheCommands) {
   int dialogs = 0;
   scripted.answer<CContrDlg>([&](CContrDlg&) { return ++dialogs > 0; });
-  EXPECT_FALSE(OnKontaHassei(*h.doc, view, -2, prompt, &scripted, h.screen, progress).redraw);
+  EXPECT_FALSE(OnKontaHassei(*h.doc, view, -2, prompt, &scripted, progress).redraw);
   scripted.answer<CDGmapDlg>([&](CDGmapDlg&) { return ++dialogs > 0; });
   EXPECT_FALSE(OnDgmapZenkinyum(*h.doc, view, -2, prompt, &scripted).redraw);
   EXPECT_EQ(dialogs, 0);
@@ -211,11 +211,11 @@ TEST_F(ResultCommandTest, PickingModesNeedContoursOnShow) {
   doc.m_Inf.m_nDispFlag = 1;
   OnKontaMausu(doc, view);
   EXPECT_EQ(tools.m_nToolMode, 0);
-  ASSERT_EQ(Cal_Triangle(doc, h.screen, progress), 0);
+  ASSERT_EQ(Cal_Triangle(doc, progress), 0);
   doc.m_ContPara.SetZ1(0, 0.5);
   doc.m_ContPara.SetZ2(0, 0.5);
   scripted.answer<CContrDlg>([](CContrDlg& d) { return platform::DialogDriver(d).ok(); });
-  OnKontaHassei(doc, view, -3, prompt, &scripted, h.screen, progress);
+  OnKontaHassei(doc, view, -3, prompt, &scripted, progress);
   const std::pair<CommandOutcome (*)(const DocumentDoor&, ResultToolRequests&), int> modes[] = {
       {OnKontaMausu, kModeContourAdd}, {OnKontaKinyu, kModeContourLabel},
       {OnKontaSakujyo, kModeContourRunDelete}, {OnKontaSakujyo2, kModeContourAreaDelete}};
@@ -258,7 +258,7 @@ TEST_F(ResultCommandTest, BaseByCoordinatesSetsTheMapAtOnce) {
 }
 
 TEST_F(ResultCommandTest, NearestEdgeSearch) {
-  ASSERT_EQ(Cal_Triangle(*h.doc, h.screen, progress), 0);
+  ASSERT_EQ(Cal_Triangle(*h.doc, progress), 0);
   const int e = TriLine_Search(*h.doc, 0.5, 0.02);
   ASSERT_GE(e, 0);
   EXPECT_EQ(h.doc->m_TriLine.m_pTriLine[static_cast<std::size_t>(e)].m_nPointSt, 0);
