@@ -22,6 +22,7 @@
 #include "editing/edits/screen_rotation.h"
 #include "model/command_ids.h"
 #include "model/computation_conditions.h"
+#include "model/tool_modes.h"
 #include "platform/headless/fake_processes.h"
 #include "platform/headless/memory_profile.h"
 #include "platform/headless/scripted_prompt.h"
@@ -151,8 +152,74 @@ TEST(Manuals, TheOperationManualSaysWhatTheProgramsShowAskAndRefuse) {
       {"the spreads", "入射方向の右の広がりから左の広がりまでの範囲"},
       {"the frequency divisions", "周期分割数（1〜31）"},
       {"the direction divisions", "方向分割（1〜30）"},
+      {"16方位表記 only a label", "印刷されるラベルにすぎず、計算にも入射方向の矢印にも使われず、入射角から作られることもありません"},
+      {"the values on black without the colour map", "「カラーコンター図」の印を外すと、カラーマップが消えて値が黒い地の上に表示されます"},
+      {"the values printed in black", "印刷では、デジタルマップの値と平均値はカラーマップの上でも黒で描かれます"},
+      {"the margins from the paper's edges", "余白は用紙の端からの幅で、プリンタの設定の余白は使われません"},
+      {"what the file name line needs", "上の余白は、プリンタが印刷できない用紙の縁の幅に4mmを加えた値以上"},
+      {"what the colour map's legend needs", "下の余白は縁の幅に7mmを加えた値以上"},
   };
   for (const auto& [term, shown] : said) EXPECT_NE(text.find(without_blanks(shown)), std::string::npos) << term;
+}
+
+// The part of the text from a chapter's heading to the next one's (empty
+// when the heading is not there).
+std::string chapter(const std::string& text, const std::string& heading, const std::string& next) {
+  const std::size_t from = text.find(heading);
+  if (from == std::string::npos) return "";
+  return text.substr(from, text.find(next, from) - from);
+}
+
+// The incident angle is the direction the waves travel toward, measured
+// from the X axis toward the Y axis: said in the work-flow, and where the
+// angle is set, in its row of the table of the conditions, with the arrow
+// that shows it.
+TEST(Manuals, TheIncidentAngleIsTheDirectionTheWavesTravelInTheWorkFlowAndWhereItIsSet) {
+  const std::string text = pdf_text(kManuals / kOperation);
+  const std::string arrow = menu_path(document_menu(), ID_NYUSYA_SETTEI);
+  ASSERT_EQ(arrow, "ツール→入射方向→設定");
+  const std::string flow = chapter(text, "2.作業の流れ", "3.新しい図面");
+  EXPECT_NE(flow.find("入射角は波の進んで行く向きをX軸からY軸の向きへ測った角度で、波の来る方向ではありません"),
+            std::string::npos);
+  EXPECT_NE(flow.find(arrow), std::string::npos);
+  const std::string conditions = chapter(text, "10.計算条件とメッシュピッチ", "11.計算領域");
+  EXPECT_NE(conditions.find("入射角（度）波が進んで行く向き（波の進行方向）を、X軸からY軸の向きへ測った角度です。"
+                            "0°は+Xの向き、90°は+Yの向きへ進む波です。波の来る方向ではありません。"),
+            std::string::npos);
+  EXPECT_NE(conditions.find("磁北の角度（度）磁北の向きを、X軸からY軸の向きへ測った角度です。"), std::string::npos);
+  EXPECT_NE(conditions.find("16方位表記波向を「ＳＳＷ」「南南西」のような言葉で書く欄です。"), std::string::npos);
+  EXPECT_NE(conditions.find("入力した向きはツール→入射方向の矢印で確かめます"), std::string::npos);
+}
+
+// The incidence and north marks have a section each, headed by the mark's
+// menu and its path, with the status-bar prompt of its tool, what the mark
+// shows and a picture.
+TEST(Manuals, TheIncidenceAndNorthMarksHaveASectionEach) {
+  const std::string text = pdf_text(kManuals / kOperation);
+  const std::vector<platform::MenuItem> menu = document_menu();
+  const std::string arrow = "→";
+  const struct {
+    int command, mode;
+    const char* next;
+    const char* shows;
+    const char* caption;
+  } marks[] = {
+      {ID_NYUSYA_SETTEI, kModeIncidenceAdd, "磁北（ツール→磁北）", "矢印は波の進む向きを指します",
+       "図6サンプル図面（入射角80°）に置いた入射方向マーク"},
+      {ID_JIHOKU_SETTEI, kModeNorthMark, "11.計算領域", "0°ではNが+Xの向き（右）を、90°では+Yの向き（上）を指します",
+       "図7サンプル図面（磁北の角度0°）の磁北マーク"},
+  };
+  for (const auto& mark : marks) {
+    const std::string path = menu_path(menu, mark.command);  // ツール→入射方向→設定
+    const std::string popup = path.substr(0, path.rfind(arrow));
+    const std::string heading = popup.substr(popup.rfind(arrow) + arrow.size()) + "（" + popup + "）";
+    const std::string section = chapter(text, heading, mark.next);
+    ASSERT_FALSE(section.empty()) << heading;
+    EXPECT_NE(section.find(path), std::string::npos) << path;
+    EXPECT_NE(section.find("「" + tool_mode_prompt(mark.mode) + "」"), std::string::npos) << heading;
+    EXPECT_NE(section.find(mark.shows), std::string::npos) << heading;
+    EXPECT_NE(section.find(mark.caption), std::string::npos) << heading;
+  }
 }
 
 // The message table holds the refusal of a sea side closed by a depth
