@@ -12,7 +12,6 @@
 
 class CVORN_WINDoc;
 class DocumentCommit;
-class PointAdjacency;
 
 class DocumentDoor {
  public:
@@ -28,10 +27,6 @@ class DocumentDoor {
   // changes no view makes, a reading).
   DocumentDoor for_origin(const DocumentView* origin) const { return DocumentDoor(*doc_, origin); }
 
-  // The working data of the document that the tools rebuild with no
-  // commit, since no file stores it and no refusal puts it back: the
-  // points' lists of adjacent lines.
-  PointAdjacency point_adjacency() const;
   // Saves the document at `path` (CVORN_WINDoc::OnSaveDocument): what an
   // import of results does once it has stored them.
   bool save(const std::string& path) const;

@@ -101,9 +101,6 @@ class SlotTable {
     return m_slots[i];
   }
   const Record& Slot(int i) const { return m_slots[i]; }
-  // Slot i for a change of its working fields only (what no file stores and
-  // no commit keeps): no journal is told and no commit is needed.
-  Record& WorkingSlot(int i) { return m_slots[i]; }
 
  private:
   int m_nCount = 0;

@@ -1,12 +1,11 @@
 #include "model/sokuten.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "model/model_messages.h"
 #include "platform/prompt.h"
 
-CSokutenZokusei::CSokutenZokusei() { std::fill(std::begin(m_nLineNo), std::end(m_nLineNo), -1); }
+CSokutenZokusei::CSokutenZokusei() = default;
 
 bool CSokutenZokusei::SetPoint(double x, double y) {
   m_pt = CPointD(x, y);
@@ -28,27 +27,7 @@ bool CSokutenZokusei::SetString(const std::string& label) {
   return true;
 }
 
-int CSokutenZokusei::GetLineNo(int k) const {
-  return k >= 0 && k < kPointLineSlots ? m_nLineNo[k] : -1;
-}
-
-bool CSokutenZokusei::RsetLineCnt() {
-  m_nLineCnt = 0;
-  std::fill(std::begin(m_nLineNo), std::end(m_nLineNo), -1);
-  return true;
-}
-
-bool CSokutenZokusei::SetLineNo(int line) {
-  if (m_nLineCnt < 0 || m_nLineCnt >= kPointLineSlots) return false;
-  m_nLineNo[m_nLineCnt++] = line;
-  return true;
-}
-
 CSokuten::CSokuten() = default;
-
-bool CSokuten::ClearAdjacency(int point) { return InRange(point) && WorkingSlot(point).RsetLineCnt(); }
-
-bool CSokuten::AddAdjacentLine(int point, int line) { return InRange(point) && WorkingSlot(point).SetLineNo(line); }
 
 int CSokuten::AddSokuten(double x, double y, int pen, int plotMark, const std::string& label) {
   const int slot = FirstFree();

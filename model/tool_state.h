@@ -12,6 +12,7 @@
 #include "model/block.h"
 #include "model/contour_runs.h"
 #include "model/point.h"
+#include "model/point_adjacency.h"
 #include "model/polyline.h"
 #include "model/selection.h"
 #include "platform/draw_context.h"
@@ -39,6 +40,11 @@ struct ToolState {
   // The candidate blocks the block and depth-line tools gather before
   // they are confirmed (the working block list).
   CBlock m_BlockWork;
+  // The lines at each point that the tool in use follows (the chain tools,
+  // the deletion of free points): made by the tool machine from the
+  // document's lines when the mode is entered and after every change of
+  // the document; empty while no such tool is in use.
+  PointAdjacency m_Adjacency;
   int m_nPickTen = -1;
   // The selected points (the count is the selection's size).
   Selection m_nSelTen;

@@ -2,6 +2,7 @@
 
 #include "editing/edits/line_edits.h"
 #include "model/area_test.h"
+#include "model/point_adjacency.h"
 #include "model/vorn_windoc.h"
 
 namespace {
@@ -23,13 +24,12 @@ std::vector<int> lines_inside(const CVORN_WINDoc& doc, const CPolyLine& ring) {
   return inside;
 }
 
-std::vector<int> free_points_inside(const CVORN_WINDoc& doc, const CPolyLine& ring) {
+std::vector<int> free_points_inside(const CVORN_WINDoc& doc, const PointAdjacency& adjacency, const CPolyLine& ring) {
   const AreaTest area = world_area(ring);
   std::vector<int> inside;
   for (int p = 0; p < doc.m_Sokuten.GetMaxCount(); ++p) {
     if (!doc.m_Sokuten.InUse(p)) continue;
-    const CSokutenZokusei point = doc.m_Sokuten.GetZokusei(p);
-    if (point.GetLineCnt() == 0 && area.Contains(point.GetPoint())) inside.push_back(p);
+    if (adjacency.at(p).GetLineCnt() == 0 && area.Contains(doc.m_Sokuten.GetZokusei(p).GetPoint())) inside.push_back(p);
   }
   return inside;
 }

@@ -37,11 +37,11 @@ bool click_on_left(const CLineZokusei& line, CPointD click) {
   return d > kPi || (d >= -kPi && d <= 0.0);
 }
 
-Chain chain_with_click_on_left(const CVORN_WINDoc& doc, int line, CPointD click) {
+Chain chain_with_click_on_left(const CVORN_WINDoc& doc, const PointAdjacency& adjacency, int line, CPointD click) {
   const CLineZokusei record = doc.m_Line.GetZokusei(line);
   const bool forward = click_on_left(record, click);
   const int s = record.GetPnoSt(), e = record.GetPnoEd();
-  return renzoku_line(doc, line, ChainWalk::PassBranches, forward ? s : e, forward ? e : s);
+  return renzoku_line(doc, adjacency, line, ChainWalk::PassBranches, forward ? s : e, forward ? e : s);
 }
 
 std::vector<CPointD> chain_points(const CVORN_WINDoc& doc, const Chain& chain) {
@@ -62,11 +62,11 @@ bool ring_runs_around(const CVORN_WINDoc& doc, const Chain& ring, CPointD click)
   return std::fabs(sum - 360.0) < kAngleSumTolerance;
 }
 
-LandBlockRecognised recognise_land_block(CVORN_WINDoc& doc, CPointD click) {
+LandBlockRecognised recognise_land_block(CVORN_WINDoc& doc, const PointAdjacency& adjacency, CPointD click) {
   using Outcome = LandBlockRecognised::Outcome;
   const int line = doc.m_Line.SelLine(click.x, click.y);
   if (line < 0 || doc.m_Line.GetZokusei(line).GetFlag() != kOrdinaryLine) return {};
-  const Chain chain = chain_with_click_on_left(doc, line, click);
+  const Chain chain = chain_with_click_on_left(doc, adjacency, line, click);
   if (chain.empty()) return {};
   const bool island = chain.ring();
   if (island && !ring_runs_around(doc, chain, click)) return {Outcome::SeaSide};

@@ -9,15 +9,16 @@
 
 class CLineZokusei;
 class CVORN_WINDoc;
+class PointAdjacency;
 
 // True when `click` lies on the left of the line walked from its start to
 // its end.
 bool click_on_left(const CLineZokusei& line, CPointD click);
 
 // The chain through `line` (passing branching points by the sharpest right
-// turn, over the adjacency the command built), ordered so that the click
-// lies on the left of the chain's direction.
-Chain chain_with_click_on_left(const CVORN_WINDoc& doc, int line, CPointD click);
+// turn, over the tool's adjacency), ordered so that the click lies on the
+// left of the chain's direction.
+Chain chain_with_click_on_left(const CVORN_WINDoc& doc, const PointAdjacency& adjacency, int line, CPointD click);
 
 // True when the ring runs counter-clockwise once around `click`.
 bool ring_runs_around(const CVORN_WINDoc& doc, const Chain& ring, CPointD click);
@@ -38,6 +39,7 @@ struct LandBlockRecognised {
 };
 
 // A click of the terrain and island tool: the nearest line, taken only
-// with flag 0, its chain with the click on its left, and the block made of
-// it. The block's lines that no other block holds get the block's flag.
-LandBlockRecognised recognise_land_block(CVORN_WINDoc& doc, CPointD click);
+// with flag 0, its chain over the tool's adjacency with the click on its
+// left, and the block made of it. The block's lines that no other block
+// holds get the block's flag.
+LandBlockRecognised recognise_land_block(CVORN_WINDoc& doc, const PointAdjacency& adjacency, CPointD click);

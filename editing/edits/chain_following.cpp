@@ -3,23 +3,27 @@
 #include <algorithm>
 
 #include "model/geometry.h"
+#include "model/point_adjacency.h"
 #include "model/vorn_windoc.h"
 
 namespace {
 
-// The walk over the adjacency of one document.
+// The walk over a document's lines and a tool's adjacency of them.
 class ChainWalker {
  public:
-  explicit ChainWalker(const CVORN_WINDoc& doc)
-      : points_(doc.m_Sokuten), lines_(doc.m_Line), held_(static_cast<std::size_t>(points_.GetMaxCount()), false) {}
+  ChainWalker(const CVORN_WINDoc& doc, const PointAdjacency& adjacency)
+      : points_(doc.m_Sokuten),
+        lines_(doc.m_Line),
+        adjacency_(adjacency),
+        held_(static_cast<std::size_t>(points_.GetMaxCount()), false) {}
 
   // The followed lines at point c: its adjacency list without free lines,
   // lines that do not end at c and lines whose two ends are one point.
   std::vector<int> lines_at(int c) const {
     std::vector<int> out;
-    const CSokutenZokusei record = points_.GetZokusei(c);
-    for (int k = 0; k < record.GetLineCnt(); ++k) {
-      const int l = record.GetLineNo(k);
+    const PointLines& listed = adjacency_.at(c);
+    for (int k = 0; k < listed.GetLineCnt(); ++k) {
+      const int l = listed.GetLineNo(k);
       if (followable(l) && far_end(l, c) >= 0) out.push_back(l);
     }
     return out;
@@ -64,13 +68,15 @@ class ChainWalker {
  private:
   const CSokuten& points_;
   const CLine& lines_;
+  const PointAdjacency& adjacency_;
   std::vector<bool> held_;
 };
 
 }  // namespace
 
-Chain renzoku_line(const CVORN_WINDoc& doc, int line, ChainWalk walk, int from, int to) {
-  ChainWalker w(doc);
+Chain renzoku_line(const CVORN_WINDoc& doc, const PointAdjacency& adjacency, int line, ChainWalk walk, int from,
+                   int to) {
+  ChainWalker w(doc, adjacency);
   if (!w.followable(line) || w.far_end(line, from) != to) return {};
   const int pB = from, pA = to;
   Chain first{{pB, pA}, {line}};

@@ -1,12 +1,13 @@
 #pragma once
 
 // The chain following of the block and depth-line tools: the lines joined
-// end to end with a picked line over the point adjacency that the tool's
-// command built (rebuild_point_adjacency).
+// end to end with a picked line over the point adjacency the tool follows
+// (editing/edits/point_adjacency.h).
 
 #include <vector>
 
 class CVORN_WINDoc;
+class PointAdjacency;
 
 // An ordered list of points and lines: line k joins points k and k + 1.
 struct Chain {
@@ -26,8 +27,8 @@ enum class ChainWalk {
 // The longest chain followed: the capacity of the line table.
 inline constexpr int kChainCapacity = 10000;
 
-// Follows the chain through `line`, which it walks from `from` to `to` (its
-// own two end points, in either order). The result runs along the picked
+// Follows the chain through `line` over `adjacency`, which it walks from
+// `from` to `to` (its own two end points, in either order). The result runs along the picked
 // line in that direction. A walk ends at an open end, at a branching point
 // (in the way the walk says), when the chain closes (also when the second
 // walk comes back to the point where the first one stopped, so a ring
@@ -36,4 +37,5 @@ inline constexpr int kChainCapacity = 10000;
 // Lines whose two ends are the same point are never followed; such a
 // picked line, or a line that does not join `from` and `to`, gives an empty
 // chain.
-Chain renzoku_line(const CVORN_WINDoc& doc, int line, ChainWalk walk, int from, int to);
+Chain renzoku_line(const CVORN_WINDoc& doc, const PointAdjacency& adjacency, int line, ChainWalk walk, int from,
+                   int to);

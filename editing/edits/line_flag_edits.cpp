@@ -33,11 +33,12 @@ bool takes_line(const CVORN_WINDoc& doc, LineFlagEdit edit, int line) {
   return false;
 }
 
-bool toggle_depth_chain(const CVORN_WINDoc& doc, CBlock& candidates, int line) {
+bool toggle_depth_chain(const CVORN_WINDoc& doc, const PointAdjacency& adjacency, CBlock& candidates, int line) {
   const int held = candidate_holding(candidates, line);
   if (held >= 0) return candidates.Del_Block(held);
   const CLineZokusei record = doc.m_Line.GetZokusei(line);
-  const Chain chain = renzoku_line(doc, line, ChainWalk::StopAtBranches, record.GetPnoEd(), record.GetPnoSt());
+  const Chain chain =
+      renzoku_line(doc, adjacency, line, ChainWalk::StopAtBranches, record.GetPnoEd(), record.GetPnoSt());
   if (chain.empty()) return false;
   return candidates.Add_Block(0.0, 0.0, "", 0, 0, 0.0, chain.points.data(), chain.lines.data(),
                                    static_cast<int>(chain.points.size()), static_cast<int>(chain.lines.size()),

@@ -10,6 +10,7 @@
 
 class CBlock;
 class CVORN_WINDoc;
+class PointAdjacency;
 
 enum class LineFlagEdit { DepthSet, DepthRelease, ClosingSet, ClosingRelease };
 
@@ -21,9 +22,9 @@ bool takes_line(const CVORN_WINDoc& doc, LineFlagEdit edit, int line);
 
 // A click on `line` in the depth tools: the candidate chain holding it is
 // taken back, or the chain through the line (stopping at branching points,
-// over the adjacency the command built) becomes a new candidate. False
-// when nothing changed (a full working list gives the model's message).
-bool toggle_depth_chain(const CVORN_WINDoc& doc, CBlock& candidates, int line);
+// over the tool's adjacency) becomes a new candidate. False when nothing
+// changed (a full working list gives the model's message).
+bool toggle_depth_chain(const CVORN_WINDoc& doc, const PointAdjacency& adjacency, CBlock& candidates, int line);
 
 // Confirms the candidate chains and drops them: every candidate line gets
 // shape 0 and flag 3 (set), or shape 0 and flag 0 (release). The release

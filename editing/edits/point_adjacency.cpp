@@ -15,8 +15,8 @@ bool is_followed(const CLineZokusei& line, LinesFollowed which) {
   return false;
 }
 
-void rebuild_point_adjacency(PointAdjacency adjacency, const CLine& lines, LinesFollowed which) {
-  for (int p = 0; p < adjacency.point_count(); ++p) adjacency.clear(p);
+void rebuild_point_adjacency(PointAdjacency& adjacency, const CLine& lines, LinesFollowed which) {
+  adjacency.reset(CSokuten::kCapacity);
   for (int l = 0; l < lines.GetMaxCount(); ++l) {
     if (!lines.InUse(l)) continue;
     const CLineZokusei line = lines.GetZokusei(l);
@@ -25,8 +25,10 @@ void rebuild_point_adjacency(PointAdjacency adjacency, const CLine& lines, Lines
   }
 }
 
-void rebuild_point_adjacency(CVORN_WINDoc& doc, LinesFollowed which) {
-  rebuild_point_adjacency(PointAdjacency(doc.m_Sokuten), doc.m_Line, which);
+PointAdjacency point_adjacency_of(const CLine& lines, LinesFollowed which) {
+  PointAdjacency adjacency;
+  rebuild_point_adjacency(adjacency, lines, which);
+  return adjacency;
 }
 
 std::vector<bool> points_ending_lines(const CVORN_WINDoc& doc) {

@@ -1,13 +1,11 @@
 #pragma once
 
-// The point adjacency: for each point, the lines of the followed kinds that
-// end at it (the points' own line lists). It is no maintained index: the
-// commands that follow lines rebuild it from the line table when they are
-// chosen and use it until the next rebuild.
+// The point adjacency a tool follows (model/point_adjacency.h), made from
+// the line table: the lines of the kinds the tool's mode follows.
 
 #include <vector>
 
-#include "model/sokuten.h"
+#include "model/point_adjacency.h"
 
 class CLine;
 class CLineZokusei;
@@ -25,13 +23,13 @@ enum class LinesFollowed {
 
 bool is_followed(const CLineZokusei& line, LinesFollowed which);
 
-// Empties every point's list, then appends every used line of the followed
-// kinds, in slot order, to the lists of its start and end point. A point
-// where more lines meet than its list holds keeps a full list, so it still
-// counts as a branching point.
-void rebuild_point_adjacency(PointAdjacency adjacency, const CLine& lines, LinesFollowed which);
-void rebuild_point_adjacency(CVORN_WINDoc& doc, LinesFollowed which);
+// Empties every list (one for each slot of the point table), then appends
+// every used line of the followed kinds, in slot order, to the lists of its
+// start and end point.
+void rebuild_point_adjacency(PointAdjacency& adjacency, const CLine& lines, LinesFollowed which);
+// The same, into an adjacency of its own.
+PointAdjacency point_adjacency_of(const CLine& lines, LinesFollowed which);
 
 // For every point number: whether a used line of the line table starts or
-// ends at it now (whatever the adjacency says).
+// ends at it now (whatever an adjacency says).
 std::vector<bool> points_ending_lines(const CVORN_WINDoc& doc);

@@ -53,10 +53,11 @@ int append_water_block(CBlock& to, const CBlockZokusei& from, const std::string&
 
 }  // namespace
 
-WaterCandidate add_water_candidate(const CVORN_WINDoc& doc, CBlock& candidates, CPointD click, int edited) {
+WaterCandidate add_water_candidate(const CVORN_WINDoc& doc, const PointAdjacency& adjacency, CBlock& candidates,
+                                   CPointD click, int edited) {
   const int line = doc.m_Line.SelLine2(click.x, click.y);
   if (line < 0) return WaterCandidate::Refused;
-  const Chain chain = chain_with_click_on_left(doc, line, click);
+  const Chain chain = chain_with_click_on_left(doc, adjacency, line, click);
   if (chain.empty() || !lines_fit_a_water_area(doc, chain, edited)) return WaterCandidate::Refused;
   const std::vector<CPointD> ring = chain_points(doc, chain);
   // The closing point, so that an open chain is tested as a closed polygon.

@@ -10,6 +10,7 @@
 class CBlock;
 class CBlockZokusei;
 class CVORN_WINDoc;
+class PointAdjacency;
 
 enum class WaterCandidate {
   Refused,     // silently: no ring of the right lines there
@@ -19,12 +20,13 @@ enum class WaterCandidate {
   ListFull,    // the working list is full (the model's message was given)
 };
 
-// A click of the water-area tool (the adjacency of the flagged lines built
-// by the command). `edited` is the water-area block whose new outline is
+// A click of the water-area tool, following the tool's adjacency (of the
+// flagged lines). `edited` is the water-area block whose new outline is
 // being given (left out of the tests against the block list), or -1: only
 // then does a click in a candidate take it back. While editing, a new
 // outline replaces the candidates.
-WaterCandidate add_water_candidate(const CVORN_WINDoc& doc, CBlock& candidates, CPointD click, int edited = -1);
+WaterCandidate add_water_candidate(const CVORN_WINDoc& doc, const PointAdjacency& adjacency, CBlock& candidates,
+                                   CPointD click, int edited = -1);
 
 // True while `candidate` (of the working list) would still be recognised
 // as it was: none of its terrain or island lines is held by a water-area

@@ -124,6 +124,7 @@ void ToolMachine::enter(int mode, ModeEntry entry) {
 }
 
 void ToolMachine::document_changed(bool own) {
+  follow_lines();
   if (own && own_steps_ > 0) {
     own_change_ = true;
     return;
@@ -177,12 +178,28 @@ void ToolMachine::clear_on_entering(const ToolModeRow& row) {
     t.m_dRubberX = t.m_dRubberY = kDigitiserRubberReset;
     t.m_nTabPrevTen = -1;
   }
-  if (const std::optional<LinesFollowed> lines = followed(row.adjacency))
-    rebuild_point_adjacency(host_.door().point_adjacency(), host_.document().m_Line, *lines);
+  make_adjacency(followed(row.adjacency));
   if ((c & kClearCandidateBlocks) && t.m_BlockWork.GetCount() > 0) {
     t.m_BlockWork.Clear();
     host_.redraw();
   }
+}
+
+void ToolMachine::make_adjacency(std::optional<LinesFollowed> lines) {
+  PointAdjacency& adjacency = state().m_Adjacency;
+  if (lines) {
+    rebuild_point_adjacency(adjacency, host_.document().m_Line, *lines);
+  } else if (adjacency.point_count() > 0) {
+    adjacency.reset(0);
+  }
+}
+
+void ToolMachine::follow_lines() {
+  const ToolState& t = host_.tools();
+  const int mode = keeps_interrupted(t.m_nToolMode) ? t.m_nPrevMode : t.m_nToolMode;
+  const ToolModeRow* row = find_tool_mode(entered_mode_);
+  const bool in_use = row && mode != kModeNone && tool_family(mode) == row->family;
+  make_adjacency(in_use ? followed(row->adjacency) : std::nullopt);
 }
 
 bool ToolMachine::band_shown() const {

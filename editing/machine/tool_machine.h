@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "editing/edits/point_adjacency.h"
 #include "editing/machine/held_records.h"
 #include "editing/machine/tool_family.h"
 #include "editing/machine/tool_host.h"
@@ -52,12 +53,14 @@ class ToolMachine {
   // goes back to its first step and the event is not used.
   void handle(const platform::ViewEvent& e);
 
-  // The document changed. By anything but this view, what the tools hold
-  // is checked first (held records that changed are dropped, and the tool
-  // goes back to its first step), then taken as it is now. By this view
-  // (`own`), only records that are gone or have changed their role are
-  // dropped, as its tools move what they mean to; during an event or a
-  // mode's entering that check waits until the step is done.
+  // The document changed. The point adjacency the tool in use follows is
+  // made again from the plan as it is now, whoever changed it. By anything
+  // but this view, what the tools hold is checked first (held records that
+  // changed are dropped, and the tool goes back to its first step), then
+  // taken as it is now. By this view (`own`), only records that are gone or
+  // have changed their role are dropped, as its tools move what they mean
+  // to; during an event or a mode's entering that check waits until the
+  // step is done.
   void document_changed(bool own);
 
   // The one door of the modes: nothing else sets the tool mode but this
@@ -109,6 +112,14 @@ class ToolMachine {
   void move(ToolFamilyHandler* family, const platform::ViewEvent& e);
   void left_up(ToolFamilyHandler* family, const platform::ViewEvent& e);
   void clear_on_entering(const ToolModeRow& row);
+  // Makes the tools' point adjacency from the document's lines of the
+  // followed kinds; none: drops it.
+  void make_adjacency(std::optional<LinesFollowed> lines);
+  // After a change of the document: the adjacency made again for the tool
+  // in use (the mode last entered by its command, or a later step of its
+  // family, interrupted by a zoom mode or not); dropped when no tool that
+  // follows lines is in use.
+  void follow_lines();
   // Whether the mode in force shows a rubber band in XOR (the rubber line
   // of a two-click line or rotation, the band of a polygon being entered)
   // that the repaint of another mode leaves out: a command that enters

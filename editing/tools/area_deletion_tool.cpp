@@ -73,7 +73,7 @@ bool AreaDeletionTool::mark_inside(const CPolyLine& ring) {
       select_all(t.m_nSelSen, lines_inside(doc, ring));
       return !t.m_nSelSen.empty();
     case kModePointAreaDelete:
-      select_all(t.m_nSelTen, free_points_inside(doc, ring));
+      select_all(t.m_nSelTen, free_points_inside(doc, t.m_Adjacency, ring));
       return !t.m_nSelTen.empty();
     case kModeContourAreaDelete:
     case kModeDigitalMapAreaDelete:

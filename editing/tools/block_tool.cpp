@@ -39,7 +39,7 @@ ToolAnswer BlockTool::left_down(const platform::ViewEvent& e) {
 void BlockTool::recognise_land(CPointD click) {
   using Outcome = LandBlockRecognised::Outcome;
   DocumentCommit edit(host_.door());
-  const LandBlockRecognised made = recognise_land_block(edit.doc(), click);
+  const LandBlockRecognised made = recognise_land_block(edit.doc(), host_.tools().m_Adjacency, click);
   if (made.outcome == Outcome::Terrain || made.outcome == Outcome::Island) {
     edit.apply();
     return;
@@ -50,7 +50,8 @@ void BlockTool::recognise_land(CPointD click) {
 }
 
 void BlockTool::add_candidate(CPointD click, int edited) {
-  switch (add_water_candidate(host_.document(), host_.tools().m_BlockWork, click, edited)) {
+  ToolState& t = host_.tools();
+  switch (add_water_candidate(host_.document(), t.m_Adjacency, t.m_BlockWork, click, edited)) {
     case WaterCandidate::OutOfRange:
       host_.prompt().tell(kWaterOutOfRangeText, kRecognitionCaption, platform::Icon::Warning);
       break;

@@ -45,7 +45,8 @@ ToolAnswer LineFlagTool::left_down(const platform::ViewEvent& e) {
 }
 
 void LineFlagTool::toggle_chain(int line) {
-  if (toggle_depth_chain(host_.document(), host_.tools().m_BlockWork, line)) host_.redraw();
+  ToolState& t = host_.tools();
+  if (toggle_depth_chain(host_.document(), t.m_Adjacency, t.m_BlockWork, line)) host_.redraw();
 }
 
 void LineFlagTool::toggle_closing(int line, bool draw_at_once) {

@@ -167,7 +167,7 @@ void PointTools::toggle_deletion(const CPointD& world) {
   const CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
   const int point = doc.m_Sokuten.SelSokuten(world.x, world.y);
-  if (point < 0 || doc.m_Sokuten.GetZokusei(point).GetLineCnt() > 0) return;
+  if (point < 0 || t.m_Adjacency.at(point).GetLineCnt() > 0) return;
   if (t.m_nSelTen.remove(point))
     mark_point(point, kMarkRed);
   else if (t.m_nSelTen.add(point))
@@ -182,8 +182,8 @@ void PointTools::select_in_rectangle(const platform::Rect& client, platform::Poi
   std::vector<int> added;
   for (int p = 0; p < points.GetMaxCount(); ++p) {
     if (!points.InUse(p)) continue;
+    if (t.m_Adjacency.at(p).GetLineCnt() > 0 || t.m_nSelTen.contains(p)) continue;
     const CSokutenZokusei record = points.GetZokusei(p);
-    if (record.GetLineCnt() > 0 || t.m_nSelTen.contains(p)) continue;
     int x = 0, y = 0;
     host_.screen().disp_xy(record.GetPoint().x, record.GetPoint().y, x, y);
     if (x < r.left || x > r.right || y < r.top || y > r.bottom) continue;

@@ -2,6 +2,7 @@
 
 #include "model/line.h"
 #include "model/model_messages.h"
+#include "model/point_adjacency.h"
 #include "model/sokuten.h"
 #include "platform/headless/scripted_prompt.h"
 
@@ -65,7 +66,7 @@ TEST(Sokuten, ChkSokutenFindsPointsCloserThanATenth) {
 }
 
 TEST(Sokuten, NinthLineAtAPointIsRefused) {
-  CSokutenZokusei p;
+  PointLines p;
   for (int k = 0; k < 8; ++k) EXPECT_TRUE(p.SetLineNo(10 + k));
   EXPECT_FALSE(p.SetLineNo(99));
   EXPECT_EQ(p.GetLineCnt(), 8);

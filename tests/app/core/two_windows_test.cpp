@@ -946,6 +946,79 @@ std::vector<Row> asking_tool_rows() {
 INSTANTIATE_TEST_SUITE_P(AskingTools, TwoWindowRows, ::testing::ValuesIn(asking_tool_rows()),
                          [](const auto& info) { return info.param.name; });
 
+// Four free points, then lines 0 (points 4 to 5, (0, 50) to (40, 50)) and
+// 1 (points 5 to 6, on to (80, 50)): one chain.
+void lines_plan(T& t) {
+  for (const CPointD p : {CPointD{-60, -30}, {-30, -30}, {30, -30}, {60, -30}}) t.point(p.x, p.y);
+  const int p4 = t.point(0, 50), p5 = t.point(40, 50), p6 = t.point(80, 50);
+  t.line(p4, p5);
+  t.line(p5, p6);
+}
+// Window `w`'s depth-line candidates confirmed.
+void depth_lines_confirmed(Window& w, T& t) {
+  t.expect_box("属性変更", "属性を水深線に変更します", Answer::Ok);
+  w.right();
+}
+int depth_lines(T& t) {
+  int n = 0;
+  for (int l = 0; l < t.doc().m_Line.GetMaxCount(); ++l)
+    n += t.doc().m_Line.InUse(l) && t.doc().m_Line.GetZokusei(l).GetFlag() == kDepthLine;
+  return n;
+}
+
+// The chain tools follow what their own window made of the plan as it is.
+const Row kChainToolRows[] = {
+    {"DepthChainAfterTheOtherWindowEnteredDepthRelease", lines_plan,
+     [](T& t) {
+       t.b().command(ID_SEN_ZOKUSEI_REN);
+       t.a().command(ID_SEN_ZOKUSEI_TAN);
+       t.b().click(20, 50.3);
+       ASSERT_EQ(t.b().view.tool_state.m_BlockWork.GetCount(), 1);
+       EXPECT_EQ(t.b().view.tool_state.m_BlockWork.GetZokusei(0).GetCountL(), 2) << "both lines";
+       depth_lines_confirmed(t.b(), t);
+     },
+     7, 2, 0,
+     [](T& t) {
+       EXPECT_EQ(t.doc().m_Line.GetZokusei(0).GetFlag(), kDepthLine);
+       EXPECT_EQ(t.doc().m_Line.GetZokusei(1).GetFlag(), kDepthLine);
+     }},
+    {"WaterAreaAfterTheOtherWindowEnteredDepthSet", [](T& t) { build_sample_harbour(t.doc()); },
+     [](T& t) {
+       t.a().command(ID_TOOL_BLOCK_MR);
+       t.a().click(520, 90);
+       t.a().command(ID_TOOL_BLOCK_S);
+       t.b().command(ID_SEN_ZOKUSEI_REN);
+       t.a().click(540, 90);
+       ASSERT_EQ(t.a().view.tool_state.m_BlockWork.GetCount(), 1) << "the ring";
+       t.water_typed("-12.0", "1");
+       t.a().right();
+     },
+     -1, -1, 5,
+     [](T& t) {
+       int deep = 0;
+       for (int b = 0; b < t.doc().m_Block.GetCount(); ++b) {
+         const CBlockZokusei block = t.doc().m_Block.GetZokusei(b);
+         deep += block.GetFlag() == kWaterArea && block.GetDep() == -12.0;
+       }
+       EXPECT_EQ(deep, 1) << "the water area made again";
+     }},
+    {"DepthChainFollowsALineAddedInTheOtherWindow", lines_plan,
+     [](T& t) {
+       t.b().command(ID_SEN_ZOKUSEI_REN);
+       t.a().command(ID_SEN_TUIKA);
+       t.a().click(80, 50);
+       t.a().click(120, 50);
+       t.b().click(20, 50.3);
+       ASSERT_EQ(t.b().view.tool_state.m_BlockWork.GetCount(), 1);
+       EXPECT_EQ(t.b().view.tool_state.m_BlockWork.GetZokusei(0).GetCountL(), 3) << "the added line too";
+       depth_lines_confirmed(t.b(), t);
+     },
+     8, 3, 0, [](T& t) { EXPECT_EQ(depth_lines(t), 3); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(ChainTools, TwoWindowRows, ::testing::ValuesIn(kChainToolRows),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(TwoWindows, ACommitRepaintsEveryViewOnceAndMarksTheDocument) {
   const int a_before = a_.screen.redraws, b_before = b_.screen.redraws;
   a_.command(ID_TEN_TUIKA);

@@ -39,18 +39,19 @@ class BlockEdits : public ::testing::Test {
   void whole_plan() {
     set(5, 3);
     set(6, 3, 2);
-    rebuild_point_adjacency(doc_, LinesFollowed::NotDepth);
-    ASSERT_EQ(recognise_land_block(doc_, {-1, 10}).outcome, LandBlockRecognised::Outcome::Terrain);
-    rebuild_point_adjacency(doc_, LinesFollowed::Flagged);
-    ASSERT_EQ(add_water_candidate(doc_, candidates_, {20, 10}), WaterCandidate::Added);
-    ASSERT_EQ(add_water_candidate(doc_, candidates_, {20, 30}), WaterCandidate::Added);
+    rebuild_point_adjacency(adjacency_, doc_.m_Line, LinesFollowed::NotDepth);
+    ASSERT_EQ(recognise_land_block(doc_, adjacency_, {-1, 10}).outcome, LandBlockRecognised::Outcome::Terrain);
+    rebuild_point_adjacency(adjacency_, doc_.m_Line, LinesFollowed::Flagged);
+    ASSERT_EQ(add_water_candidate(doc_, adjacency_, candidates_, {20, 10}), WaterCandidate::Added);
+    ASSERT_EQ(add_water_candidate(doc_, adjacency_, candidates_, {20, 30}), WaterCandidate::Added);
     ASSERT_TRUE(confirm_water_candidates(doc_, candidates_, -4.0, 1));
   }
 
   platform::ScriptedPrompt prompt_;
   CVORN_WINDoc doc_;
-  // The tool's candidate list.
+  // The tool's candidate list and the lines it follows.
   CBlock candidates_;
+  PointAdjacency adjacency_;
 };
 
 TEST_F(BlockEdits, DepthReleaseLeavesTheLinesOfWaterAreas) {
@@ -59,10 +60,10 @@ TEST_F(BlockEdits, DepthReleaseLeavesTheLinesOfWaterAreas) {
   // water areas' depth line through point 4.
   const int far = add_plan_point(doc_, 60, 20);
   const int extra = add_plan_line(doc_, 4, far, 3);
-  rebuild_point_adjacency(doc_, LinesFollowed::Depth);
+  rebuild_point_adjacency(adjacency_, doc_.m_Line, LinesFollowed::Depth);
   ASSERT_TRUE(takes_line(doc_, LineFlagEdit::DepthRelease, extra));
   EXPECT_FALSE(takes_line(doc_, LineFlagEdit::DepthRelease, 5));
-  ASSERT_TRUE(toggle_depth_chain(doc_, candidates_, extra));
+  ASSERT_TRUE(toggle_depth_chain(doc_, adjacency_, candidates_, extra));
   apply_depth_chains(doc_, candidates_, LineFlagEdit::DepthRelease);
   EXPECT_EQ(flag(extra), 0);
   EXPECT_EQ(flag(5), 3) << "the water areas' depth line";
@@ -74,9 +75,9 @@ TEST_F(BlockEdits, AFullBlockListGivesTheModelsMessageAndFlagsNothing) {
   set(6, 3, 2);
   for (int b = 0; b < CBlock::kCapacity; ++b) doc_.m_Block.Add_Block(900, 900, "", 2, -1, 1.0, nullptr, nullptr, 0, 0, {}, {});
   doc_.m_Block.SetPrompt(&prompt_);
-  rebuild_point_adjacency(doc_, LinesFollowed::NotDepth);
+  rebuild_point_adjacency(adjacency_, doc_.m_Line, LinesFollowed::NotDepth);
   prompt_.expect(kModelCaption, "ブロックが登録上限数に達しました", platform::Answer::Ok);
-  EXPECT_EQ(recognise_land_block(doc_, {-1, 10}).outcome, LandBlockRecognised::Outcome::ListFull);
+  EXPECT_EQ(recognise_land_block(doc_, adjacency_, {-1, 10}).outcome, LandBlockRecognised::Outcome::ListFull);
   for (int l = 0; l < 5; ++l) EXPECT_EQ(flag(l), 0) << l;
 }
 
@@ -107,8 +108,8 @@ TEST_F(BlockEdits, ALandBlockUsedByAWaterAreaStays) {
 TEST_F(BlockEdits, ALineHeldByTwoLandBlocksKeepsItsFlagWhenOneGoes) {
   set(5, 3);
   set(6, 3, 2);
-  rebuild_point_adjacency(doc_, LinesFollowed::NotDepth);
-  ASSERT_EQ(recognise_land_block(doc_, {-1, 10}).outcome, LandBlockRecognised::Outcome::Terrain);
+  rebuild_point_adjacency(adjacency_, doc_.m_Line, LinesFollowed::NotDepth);
+  ASSERT_EQ(recognise_land_block(doc_, adjacency_, {-1, 10}).outcome, LandBlockRecognised::Outcome::Terrain);
   // A second block over the same coast, as an older plan may hold.
   const CBlockZokusei first = doc_.m_Block.GetZokusei(0);
   doc_.m_Block.Add_Block(-1, 30, first.GetString(), 1, -1, 1.0, first.PointNumbers().data(), first.LineNumbers().data(),

@@ -105,8 +105,8 @@ TEST_P(ChainFollowing, GivesThePointsAndLinesInWalkingOrder) {
   const ChainCase& c = GetParam();
   CVORN_WINDoc doc;
   c.plan(doc);
-  rebuild_point_adjacency(doc, LinesFollowed::All);
-  const Chain chain = renzoku_line(doc, c.line, c.walk, c.from, c.to);
+  const PointAdjacency adjacency = point_adjacency_of(doc.m_Line, LinesFollowed::All);
+  const Chain chain = renzoku_line(doc, adjacency, c.line, c.walk, c.from, c.to);
   EXPECT_EQ(chain.points, c.points);
   EXPECT_EQ(chain.lines, c.lines);
   EXPECT_EQ(chain.ring(), c.ring);
@@ -120,8 +120,8 @@ TEST(ChainFollowingCapacity, RingOfTheWholeLineTableEndsClosed) {
   const int n = kChainCapacity;
   for (int k = 0; k < n; ++k) add_plan_point(doc, k % 100, k / 100 + 0.001 * (k % 100));
   for (int k = 0; k < n; ++k) ASSERT_GE(add_plan_line(doc, k, (k + 1) % n), 0);
-  rebuild_point_adjacency(doc, LinesFollowed::All);
-  const Chain chain = renzoku_line(doc, n / 2, ChainWalk::PassBranches, n / 2, n / 2 + 1);
+  const PointAdjacency adjacency = point_adjacency_of(doc.m_Line, LinesFollowed::All);
+  const Chain chain = renzoku_line(doc, adjacency, n / 2, ChainWalk::PassBranches, n / 2, n / 2 + 1);
   EXPECT_EQ(chain.lines.size(), static_cast<std::size_t>(n));
   EXPECT_EQ(chain.points.size(), static_cast<std::size_t>(n + 1));
   EXPECT_TRUE(chain.ring());
@@ -132,8 +132,8 @@ TEST(ChainFollowingCapacity, OpenChainOfTheWholePointTableEndsAtItsEnds) {
   const int n = kChainCapacity;
   for (int k = 0; k < n; ++k) add_plan_point(doc, k, 0);
   for (int k = 0; k + 1 < n; ++k) ASSERT_GE(add_plan_line(doc, k, k + 1), 0);
-  rebuild_point_adjacency(doc, LinesFollowed::All);
-  const Chain chain = renzoku_line(doc, 10, ChainWalk::StopAtBranches, 10, 11);
+  const PointAdjacency adjacency = point_adjacency_of(doc.m_Line, LinesFollowed::All);
+  const Chain chain = renzoku_line(doc, adjacency, 10, ChainWalk::StopAtBranches, 10, 11);
   ASSERT_EQ(chain.points.size(), static_cast<std::size_t>(n));
   EXPECT_EQ(chain.points.front(), 0);
   EXPECT_EQ(chain.points.back(), n - 1);

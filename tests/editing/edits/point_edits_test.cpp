@@ -105,12 +105,13 @@ TEST_F(PointEdits, AdjacencyFollowsTheCommandsLinesAndDeletionChecksTheLinesOfNo
   const int a = add_plan_point(doc_, 0, 0), b = add_plan_point(doc_, 1, 0), c = add_plan_point(doc_, 2, 0), free = add_plan_point(doc_, 3, 3);
   add_plan_line(doc_, a, b, 0);
   add_plan_line(doc_, b, c, 3);
-  rebuild_point_adjacency(doc_, LinesFollowed::Depth);
-  EXPECT_EQ(doc_.m_Sokuten.GetZokusei(a).GetLineCnt(), 0);
-  EXPECT_EQ(doc_.m_Sokuten.GetZokusei(b).GetLineCnt(), 1);
-  rebuild_point_adjacency(doc_, LinesFollowed::All);
-  EXPECT_EQ(doc_.m_Sokuten.GetZokusei(b).GetLineCnt(), 2);
-  EXPECT_EQ(doc_.m_Sokuten.GetZokusei(free).GetLineCnt(), 0);
+  PointAdjacency adjacency;
+  rebuild_point_adjacency(adjacency, doc_.m_Line, LinesFollowed::Depth);
+  EXPECT_EQ(adjacency.at(a).GetLineCnt(), 0);
+  EXPECT_EQ(adjacency.at(b).GetLineCnt(), 1);
+  rebuild_point_adjacency(adjacency, doc_.m_Line, LinesFollowed::All);
+  EXPECT_EQ(adjacency.at(b).GetLineCnt(), 2);
+  EXPECT_EQ(adjacency.at(free).GetLineCnt(), 0);
 
   // A line added after the selection was made keeps its point.
   const int later = add_plan_point(doc_, 5, 5);
@@ -124,8 +125,8 @@ TEST_F(PointEdits, AdjacencyFollowsTheCommandsLinesAndDeletionChecksTheLinesOfNo
 TEST_F(PointEdits, AListFullOfLinesStillMarksABranchingPoint) {
   const int hub = add_plan_point(doc_, 0, 0);
   for (int k = 0; k < 10; ++k) add_plan_line(doc_, hub, add_plan_point(doc_, std::cos(k * 0.6) * 5, std::sin(k * 0.6) * 5));
-  rebuild_point_adjacency(doc_, LinesFollowed::All);
-  EXPECT_EQ(doc_.m_Sokuten.GetZokusei(hub).GetLineCnt(), 8);
+  const PointAdjacency adjacency = point_adjacency_of(doc_.m_Line, LinesFollowed::All);
+  EXPECT_EQ(adjacency.at(hub).GetLineCnt(), 8);
 }
 
 }  // namespace
