@@ -168,7 +168,19 @@ std::string replace_extension(std::string_view path, std::string_view extension)
 std::string read_file_bytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) fail("cannot open", path, errno);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // A file of known size is read into room of that size at once, so that a
+  // large file is held once, never twice while the text grows.
+  std::string bytes;
+  std::error_code ec;
+  const std::uintmax_t size = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
+  if (!ec && size > 0) {
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    in.clear(in.rdstate() & std::ios::badbit);
+  }
+  // What is left: all of a file of no known size, or what a file grew by.
+  bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in.bad()) fail("cannot read", path, errno);
   return bytes;
 }

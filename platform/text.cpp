@@ -109,18 +109,22 @@ bool LineReader::next(std::string& line) {
   return true;
 }
 
+bool LineCursor::next(std::string_view& line) {
+  if (start_ >= text_.size()) return false;
+  std::size_t end = text_.find('\n', start_);
+  const bool terminated = end != std::string_view::npos;
+  if (!terminated) end = text_.size();
+  line = text_.substr(start_, end - start_);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  start_ = terminated ? end + 1 : end;
+  return true;
+}
+
 std::vector<std::string> split_lines(std::string_view text) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    const bool terminated = end != std::string_view::npos;
-    if (!terminated) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    start = terminated ? end + 1 : end;
-  }
+  LineCursor cursor(text);
+  std::string_view line;
+  while (cursor.next(line)) lines.emplace_back(line);
   return lines;
 }
 

@@ -37,6 +37,7 @@ std::string utf8_to_cp932(std::string_view utf8);
 // True when the UTF-8 text converts to CP932 (for refusing input early).
 bool fits_cp932(std::string_view utf8);
 
+
 // Reads lines from a byte stream. A line ends at LF; one CR right before the
 // LF (or at the very end) is dropped, so CR LF and LF files read the same. There is no length
 // limit. The last line is returned even without a line end; a stream that
@@ -55,6 +56,22 @@ class LineReader {
  private:
   std::istream& in_;
   std::size_t count_ = 0;
+};
+
+// The lines of a whole text held in memory, one at a time, by the same
+// rules, as views into the text (which must outlive them): a large text is
+// read without a copy of its lines.
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view text) : text_(text) {}
+
+  // Views the next line (without its line end) and returns true, or
+  // returns false at the end of the text.
+  bool next(std::string_view& line);
+
+ private:
+  std::string_view text_;
+  std::size_t start_ = 0;
 };
 
 // Splits a whole text held in memory into lines by the same rules.

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "editing/imports/import_file_bytes.h"
 #include "editing/imports/import_numbers.h"
@@ -31,9 +30,11 @@ std::optional<CPointD> csv_point(std::string_view line, int axes) {
 
 ImportResult import_csv_text(const DocumentDoor& door, std::string_view text, int axes, platform::Prompt& prompt) {
   PlanDraft draft(door.document(), prompt);
-  for (const std::string& line : platform::split_lines(text)) {
+  platform::LineCursor lines(text);
+  std::string_view line;
+  while (lines.next(line)) {
     const std::optional<CPointD> p = csv_point(line, axes);
-    if (p) draft.VertexPoint(p->x, p->y, kImportMergeDistance);
+    if (p) draft.VertexPoint(p->x, p->y);
     if (draft.Spoiled()) return {ImportOutcome::Refused, 0, 0};
   }
   draft.m_Inf.m_nAxis = 0;

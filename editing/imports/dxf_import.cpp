@@ -1,7 +1,6 @@
 #include "editing/imports/dxf_import.h"
 
 #include <optional>
-#include <vector>
 
 #include "editing/imports/dxf_reader.h"
 #include "editing/imports/import_file_bytes.h"
@@ -10,19 +9,21 @@
 
 namespace {
 
+std::optional<CPointD> plan_point(const CPointD& vertex, double factor) {
+  return rounded_plan_point(vertex.x * factor, vertex.y * factor);
+}
+
 // One figure onto the draft: every vertex a point, each segment a line, the
-// closing segment last. A figure with a coordinate out of range is left out.
+// closing segment last. A figure with a coordinate out of range is left out
+// (looked for first, so that a long figure is not held twice).
 void add_figure(PlanDraft& draft, const DxfFigure& figure, double factor) {
-  std::vector<CPointD> plan;
-  for (const CPointD& vertex : figure.vertices) {
-    const std::optional<CPointD> p = rounded_plan_point(vertex.x * factor, vertex.y * factor);
-    if (!p) return;
-    plan.push_back(*p);
-  }
+  for (const CPointD& vertex : figure.vertices)
+    if (!plan_point(vertex, factor)) return;
   int first = -1;
   int previous = -1;
-  for (const CPointD& p : plan) {
-    const int point = draft.VertexPoint(p.x, p.y, kImportMergeDistance);
+  for (const CPointD& vertex : figure.vertices) {
+    const CPointD p = *plan_point(vertex, factor);
+    const int point = draft.VertexPoint(p.x, p.y);
     if (point < 0) return;
     if (first < 0) first = point;
     if (previous >= 0) draft.Segment(previous, point, 0, 0.0, 0.0);
@@ -35,13 +36,15 @@ void add_figure(PlanDraft& draft, const DxfFigure& figure, double factor) {
 
 ImportResult import_dxf_text(const DocumentDoor& door, std::string_view text, int unit, platform::Prompt& prompt) {
   const double factor = unit == CData_tani::kMetres ? 1.0 : 0.001;
-  const std::vector<DxfFigure> figures = read_dxf_figures(text);
   PlanDraft draft(door.document(), prompt);
   draft.m_Inf.m_nAxis = 0;
-  for (const DxfFigure& figure : figures) {
+  // Each figure goes into the draft as it is read; a full table ends the
+  // reading.
+  read_dxf_figures(text, [&](const DxfFigure& figure) {
     add_figure(draft, figure, factor);
-    if (draft.Spoiled()) return {ImportOutcome::Refused, 0, 0};
-  }
+    return !draft.Spoiled();
+  });
+  if (draft.Spoiled()) return {ImportOutcome::Refused, 0, 0};
   ImportResult result{ImportOutcome::Applied, draft.PointsAdded(), static_cast<int>(draft.LinesAdded().size()),
                       draft.VerticesTaken()};
   draft.CommitTo(door);

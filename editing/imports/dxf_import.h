@@ -18,9 +18,11 @@ class Prompt;
 // points (an existing point closer than 0.1 m is taken instead), segments
 // lines, never twice between the same two points. `unit` is
 // CData_tani::kMillimetres (coordinates times 0.001) or kMetres; every
-// coordinate is then rounded to 3 decimals. Applied whole, marking the
-// document modified and its coordinate axes 0, or, when a table would
-// overflow (the table's message goes to `prompt`), not at all.
+// coordinate is then rounded to 3 decimals. The figures go into the plan
+// as they are read, so the import holds little more than the text and the
+// plan it makes. Applied whole, marking the document modified and its
+// coordinate axes 0, or, when a table would overflow (the table's message
+// goes to `prompt`, and the reading ends there), not at all.
 ImportResult import_dxf_text(const DocumentDoor& door, std::string_view text, int unit, platform::Prompt& prompt);
 
 // The DXF import command after its file dialog: reads `path` ("FILE OPEN

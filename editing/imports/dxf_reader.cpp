@@ -16,7 +16,7 @@ using Figure = std::optional<DxfFigure>;
 bool next_of_entity(DxfPairStream& in, DxfPair& pair) {
   if (!in.Next(pair)) return false;
   if (pair.code == 0) {
-    in.PutBack(std::move(pair));
+    in.PutBack(pair);
     return false;
   }
   return true;
@@ -113,22 +113,22 @@ Figure read_arc(DxfPairStream& in) {
   return std::nullopt;
 }
 
-// Reads the figures while keeping the polyline that VERTEX entities extend.
+// Reads the figures while keeping the polyline that VERTEX entities extend,
+// handing each on as soon as it is complete.
 class FigureReader {
  public:
-  explicit FigureReader(std::string_view text) : m_in(text) {}
+  FigureReader(std::string_view text, const DxfFigureSink& take) : m_in(text), m_take(take) {}
 
-  std::vector<DxfFigure> ReadAll() {
+  void ReadAll() {
     DxfPair pair;
-    while (m_in.Next(pair)) {
+    while (!m_stopped && m_in.Next(pair)) {
       if (pair.code == 0) Entity(pair.value);
     }
     EndPolyline(false);
-    return std::move(m_figures);
   }
 
  private:
-  void Entity(const std::string& name) {
+  void Entity(std::string_view name) {
     if (name == "LINE") {
       Keep(read_line(m_in));
     } else if (name == "LWPOLYLINE") {
@@ -147,7 +147,11 @@ class FigureReader {
   }
 
   void Keep(Figure figure) {
-    if (figure) m_figures.push_back(std::move(*figure));
+    if (figure) Hand(*figure);
+  }
+
+  void Hand(const DxfFigure& figure) {
+    if (!m_stopped && !m_take(figure)) m_stopped = true;
   }
 
   // POLYLINE: the flags up to its code 70; a polyline still open is ended
@@ -183,20 +187,22 @@ class FigureReader {
       }
     }
     if (!m_in.Next(pair)) return;  // the text ended inside the vertex
-    m_in.PutBack(std::move(pair));
+    m_in.PutBack(pair);
     if (m_inPolyline && !skipped && hasX && hasY) m_polyline.vertices.emplace_back(x, y);
   }
 
   void EndPolyline(bool closed) {
     if (!m_inPolyline) return;
     m_polyline.closed = closed;
-    if (!m_polyline.vertices.empty()) m_figures.push_back(std::move(m_polyline));
+    if (!m_polyline.vertices.empty()) Hand(m_polyline);
     m_polyline = DxfFigure{};
     m_inPolyline = false;
   }
 
   DxfPairStream m_in;
-  std::vector<DxfFigure> m_figures;
+  const DxfFigureSink& m_take;
+  // The sink wants no more figures.
+  bool m_stopped = false;
   // The polyline that VERTEX entities extend, while m_inPolyline.
   DxfFigure m_polyline;
   bool m_inPolyline = false;
@@ -204,4 +210,13 @@ class FigureReader {
 
 }  // namespace
 
-std::vector<DxfFigure> read_dxf_figures(std::string_view text) { return FigureReader(text).ReadAll(); }
+void read_dxf_figures(std::string_view text, const DxfFigureSink& take) { FigureReader(text, take).ReadAll(); }
+
+std::vector<DxfFigure> read_dxf_figures(std::string_view text) {
+  std::vector<DxfFigure> figures;
+  read_dxf_figures(text, [&figures](const DxfFigure& figure) {
+    figures.push_back(figure);
+    return true;
+  });
+  return figures;
+}

@@ -24,7 +24,7 @@ bool add_polyline(PlanDraft& draft, const JknPolyline& polyline) {
   for (const JknVertex& v : polyline.vertices) {
     const std::optional<CPointD> p = rounded_plan_point(v.x, v.y);
     if (!p) return false;
-    const int point = draft.VertexPoint(p->x, p->y, kImportMergeDistance);
+    const int point = draft.VertexPoint(p->x, p->y);
     if (point < 0) return true;
     if (point == previous) continue;
     if (previous >= 0) draft.Segment(previous, point, 0, rf, kt);

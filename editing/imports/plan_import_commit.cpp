@@ -1,5 +1,6 @@
 #include "editing/imports/plan_import_commit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -15,14 +16,28 @@ std::optional<CPointD> rounded_plan_point(double x, double y) {
 }
 
 PlanDraft::PlanDraft(const CVORN_WINDoc& doc, platform::Prompt& prompt)
-    : m_Inf(doc.m_Inf), m_Sokuten(doc.m_Sokuten), m_Line(doc.m_Line), m_CalArea(doc.m_CalArea) {
+    : m_Inf(doc.m_Inf),
+      m_Sokuten(doc.m_Sokuten),
+      m_Line(doc.m_Line),
+      m_CalArea(doc.m_CalArea),
+      m_grid(m_Sokuten, kImportMergeDistance) {
   m_Sokuten.SetPrompt(&prompt);
   m_Line.SetPrompt(&prompt);
+  for (int i = 0; i < m_Line.GetMaxCount(); ++i) {
+    if (!m_Line.InUse(i)) continue;
+    const CLineZokusei line = m_Line.GetZokusei(i);
+    m_joined.insert(Joint(line.GetPnoSt(), line.GetPnoEd()));
+  }
 }
 
-int PlanDraft::VertexPoint(double x, double y, double tolerance) {
+std::uint64_t PlanDraft::Joint(int a, int b) {
+  const auto lo = static_cast<std::uint32_t>(std::min(a, b)), hi = static_cast<std::uint32_t>(std::max(a, b));
+  return (static_cast<std::uint64_t>(lo) << 32) | hi;
+}
+
+int PlanDraft::VertexPoint(double x, double y) {
   if (m_bSpoiled) return -1;
-  const int near = m_Sokuten.GosaSokuten(x, y, tolerance);
+  const int near = m_grid.Near(x, y);
   if (near >= 0) {
     ++m_nVerticesTaken;
     return near;
@@ -32,13 +47,14 @@ int PlanDraft::VertexPoint(double x, double y, double tolerance) {
     m_bSpoiled = true;
     return -1;
   }
+  m_grid.Add(added, m_Sokuten.GetZokusei(added).GetPoint());
   ++m_nPointsAdded;
   ++m_nVerticesTaken;
   return added;
 }
 
 int PlanDraft::Segment(int a, int b, int type, double reflection, double transmission) {
-  if (m_bSpoiled || a < 0 || b < 0 || a == b || m_Line.ChkLine(a, b) != 0) return -1;
+  if (m_bSpoiled || a < 0 || b < 0 || a == b || m_joined.count(Joint(a, b)) != 0) return -1;
   const CPointD pa = m_Sokuten.GetZokusei(a).GetPoint();
   const CPointD pb = m_Sokuten.GetZokusei(b).GetPoint();
   const int line = m_Line.Add_Line(pa.x, pa.y, pb.x, pb.y, 0, 0, type, reflection, transmission, 0, a, b);
@@ -46,6 +62,7 @@ int PlanDraft::Segment(int a, int b, int type, double reflection, double transmi
     m_bSpoiled = true;
     return -1;
   }
+  m_joined.insert(Joint(a, b));
   m_nLinesAdded.push_back(line);
   return line;
 }

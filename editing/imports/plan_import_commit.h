@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
+#include "editing/imports/point_grid.h"
 #include "model/cal_area.h"
 #include "model/document_door.h"
 #include "model/line.h"
@@ -26,16 +29,20 @@ std::optional<CPointD> rounded_plan_point(double x, double y);
 // A working copy of the parts of a plan that the imports change: settings,
 // points, lines and computation area. An import builds on the copy and
 // commits it only when it has succeeded, so the document is changed whole
-// or not at all.
+// or not at all. Points and lines are added through VertexPoint and
+// Segment only: the draft keeps where its points lie and which points its
+// lines join, so that a vertex or a segment is looked up without passing
+// over the whole table.
 class PlanDraft {
  public:
   // Copies the document's plan; the full-table messages go to `prompt`.
   PlanDraft(const CVORN_WINDoc& doc, platform::Prompt& prompt);
 
   // The point for a vertex at (x, y): the nearest point closer than
-  // `tolerance`, or a new point (pen 0, plot mark 0) there. -1 when the
-  // point table is full (the draft is then spoiled).
-  int VertexPoint(double x, double y, double tolerance);
+  // kImportMergeDistance (the lower number of two as near), or a new point
+  // (pen 0, plot mark 0) there. -1 when the point table is full (the draft
+  // is then spoiled).
+  int VertexPoint(double x, double y);
 
   // A line from point a to point b with the given attributes, unless b is
   // a or a line in use already joins them. The line number, or -1 when no
@@ -63,6 +70,11 @@ class PlanDraft {
   CCalArea m_CalArea;
 
  private:
+  static std::uint64_t Joint(int a, int b);
+
+  PointGrid m_grid;
+  // The point pairs that lines in use join, smaller number first (Joint).
+  std::unordered_set<std::uint64_t> m_joined;
   bool m_bSpoiled = false;
   int m_nPointsAdded = 0;
   int m_nVerticesTaken = 0;

@@ -77,6 +77,14 @@ std::vector<std::string> read_all(const std::string& text) {
   return lines;
 }
 
+std::vector<std::string> cursor_lines(std::string_view text) {
+  platform::LineCursor cursor(text);
+  std::vector<std::string> lines;
+  std::string_view line;
+  while (cursor.next(line)) lines.emplace_back(line);
+  return lines;
+}
+
 TEST(LineReader, SplitsLines) {
   struct Case {
     std::string text;
@@ -97,6 +105,7 @@ TEST(LineReader, SplitsLines) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(read_all(c.text), c.lines);
     EXPECT_EQ(platform::split_lines(c.text), c.lines);
+    EXPECT_EQ(cursor_lines(c.text), c.lines);
   }
 }
 
