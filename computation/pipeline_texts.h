@@ -1,6 +1,7 @@
 #pragma once
 
 // The messages and captions of the computation pipeline (UTF-8).
+#include "model/model_messages.h"
 #include "platform/status_file_texts.h"
 
 namespace pipeline_text {
@@ -35,7 +36,7 @@ inline constexpr char kSeaSideGround[] = "・地盤高";
 inline constexpr char kSeaSideDepthLine[] =
     "mの水域ブロックは海側が水深線で閉じています。海側は水深線ではなく水域閉線で閉じてください。処理を中断します";
 inline constexpr char kZoneListFull[] = "水域の登録上限数（500）を超えました。処理を中断します";
-inline constexpr char kOutOfMemory[] = "メモリーが不足しています。処理を中断します";
+inline constexpr const auto& kOutOfMemory = kOutOfMemoryText;
 
 // Refusals of the writer.
 inline constexpr char kCannotOpenCal[] = "計算データファイルがオープンできません";

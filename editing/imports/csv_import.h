@@ -26,6 +26,8 @@ ImportResult import_csv_text(const DocumentDoor& door, std::string_view text, in
 // The CSV import command after its file dialog: reads `path` ("FILE OPEN
 // ERROR", caption "CSV", when it cannot), asks the axes through `dialogs`
 // (preset to mathematical axes; Cancel ends the command) and imports.
-// When the result is applied, the caller fits the view to the whole plan.
+// Memory that runs short refuses it, with its message
+// (import_memory_guard.h). When the result is applied, the caller fits the
+// view to the whole plan.
 ImportResult import_csv_file(const DocumentDoor& door, const std::string& path, platform::Prompt& prompt,
                            platform::DialogRunner* dialogs);

@@ -4,6 +4,7 @@
 
 #include "editing/imports/dxf_reader.h"
 #include "editing/imports/import_file_bytes.h"
+#include "editing/imports/import_memory_guard.h"
 #include "editing/imports/plan_import_commit.h"
 #include "model/vorn_windoc.h"
 
@@ -53,10 +54,12 @@ ImportResult import_dxf_text(const DocumentDoor& door, std::string_view text, in
 
 ImportResult import_dxf_file(const DocumentDoor& door, const std::string& path, platform::Prompt& prompt,
                            platform::DialogRunner* dialogs) {
-  const std::optional<std::string> bytes = read_import_file(path, prompt, kDxfCaption);
-  if (!bytes) return {ImportOutcome::Refused, 0, 0};
-  CData_tani dialog(prompt);
-  dialog.Preset(CData_tani::kMillimetres);
-  if (!platform::run_dialog(dialogs, dialog) || !dialog.HasChoice()) return {ImportOutcome::Cancelled, 0, 0};
-  return import_dxf_text(door, *bytes, dialog.m_nUnit, prompt);
+  return run_within_memory(prompt, kDxfCaption, [&]() -> ImportResult {
+    const std::optional<std::string> bytes = read_import_file(path, prompt, kDxfCaption);
+    if (!bytes) return {ImportOutcome::Refused, 0, 0};
+    CData_tani dialog(prompt);
+    dialog.Preset(CData_tani::kMillimetres);
+    if (!platform::run_dialog(dialogs, dialog) || !dialog.HasChoice()) return {ImportOutcome::Cancelled, 0, 0};
+    return import_dxf_text(door, *bytes, dialog.m_nUnit, prompt);
+  });
 }

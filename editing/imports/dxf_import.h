@@ -27,7 +27,8 @@ ImportResult import_dxf_text(const DocumentDoor& door, std::string_view text, in
 
 // The DXF import command after its file dialog: reads `path` ("FILE OPEN
 // ERROR", caption "DXF", when it cannot), asks the unit through `dialogs`
-// (preset to millimetres; Cancel ends the command) and imports. When the
-// result is applied, the caller fits the view to the whole plan.
+// (preset to millimetres; Cancel ends the command) and imports. Memory
+// that runs short refuses it, with its message (import_memory_guard.h).
+// When the result is applied, the caller fits the view to the whole plan.
 ImportResult import_dxf_file(const DocumentDoor& door, const std::string& path, platform::Prompt& prompt,
                            platform::DialogRunner* dialogs);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editing/imports/import_file_bytes.h"
+#include "editing/imports/import_memory_guard.h"
 #include "editing/imports/jkn_line_types.h"
 #include "editing/imports/jkn_reader.h"
 #include "editing/imports/plan_import_commit.h"
@@ -68,7 +69,9 @@ ImportResult import_jkn_text(const DocumentDoor& door, std::string_view text, pl
 }
 
 ImportResult import_jkn_file(const DocumentDoor& door, const std::string& path, platform::Prompt& prompt) {
-  const std::optional<std::string> bytes = read_import_file(path, prompt, kJknCaption);
-  if (!bytes) return refused_result();
-  return import_jkn_text(door, *bytes, prompt);
+  return run_within_memory(prompt, kJknCaption, [&] {
+    const std::optional<std::string> bytes = read_import_file(path, prompt, kJknCaption);
+    if (!bytes) return refused_result();
+    return import_jkn_text(door, *bytes, prompt);
+  });
 }

@@ -29,6 +29,7 @@ inline constexpr char kJknReflectionErrorText[] = "REFLECTION COEFFICIENT ERROR"
 ImportResult import_jkn_text(const DocumentDoor& door, std::string_view text, platform::Prompt& prompt);
 
 // The old-data command after its file dialog: reads `path` ("FILE OPEN
-// ERROR", caption "JKN", when it cannot) and converts it. When the result
-// is applied, the caller fits the view to the whole plan.
+// ERROR", caption "JKN", when it cannot) and converts it. Memory that runs
+// short refuses it, with its message (import_memory_guard.h). When the
+// result is applied, the caller fits the view to the whole plan.
 ImportResult import_jkn_file(const DocumentDoor& door, const std::string& path, platform::Prompt& prompt);
