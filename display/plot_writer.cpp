@@ -17,16 +17,13 @@ namespace {
 
 constexpr char kCaption[] = "PDATA";
 
-// The document's file name without folder and extension, as CP932; the
-// untitled name stays as it is.
+// The document's file name without folder and extension, as CP932, every
+// character CP932 cannot hold replaced by "?" (the file keeps its name);
+// the untitled name stays as it is.
 std::string data_file_name(const CVORN_WINDoc& doc) {
   const std::string name =
       doc.HasPath() ? std::filesystem::path(doc.GetPathName()).stem().string() : kUntitledPath;
-  try {
-    return platform::utf8_to_cp932(name);
-  } catch (const platform::TextConversionError&) {
-    return name;
-  }
+  return platform::utf8_to_cp932_replacing(name);
 }
 
 void tell(platform::Prompt* prompt, const std::string& text) {

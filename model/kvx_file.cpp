@@ -203,6 +203,18 @@ void check_settings(const ArchiveReader& ar, const CVorn_Inf& inf) {
   for (const std::string* text : {&inf.m_strTitle, &inf.m_strDirection16}) check_shown_text(ar, *text);
 }
 
+// The data-file name of a plan saved while the name of its file went into
+// it as that name's UTF-8 bytes: taken as UTF-8, every character CP932
+// cannot hold replaced, as the plot writer keeps it now. The name is
+// written anew before every print.
+void mend_file_name(CVorn_Inf& inf) {
+  try {
+    platform::cp932_to_utf8(inf.m_strFileName);
+  } catch (const platform::TextConversionError&) {
+    inf.m_strFileName = platform::utf8_to_cp932_replacing(inf.m_strFileName);
+  }
+}
+
 // A slot number of a record: inside the table and not given twice.
 template <class Table>
 int load_slot(ArchiveReader& ar, const Table& table) {
@@ -346,6 +358,7 @@ KvxRead load_kvx(ArchiveReader& ar, KvxPlan& plan, platform::Prompt* prompt) {
   LoadFields io{ar};
   settings_fields(io, plan.inf, plan.version);
   check_settings(ar, plan.inf);
+  mend_file_name(plan.inf);
   load_points(ar, plan.sokuten);
   load_lines(ar, plan.line, plan.sokuten, plan.edition);
   load_blocks(ar, plan);

@@ -98,6 +98,49 @@ bool fits_cp932(std::string_view utf8) {
   }
 }
 
+namespace {
+
+bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// The bytes of the UTF-8 character that begins at `at` by its lead byte
+// and continuation bytes; 1 for a byte that begins none.
+std::size_t character_length(std::string_view text, std::size_t at) {
+  const unsigned char lead = static_cast<unsigned char>(text[at]);
+  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4                 ? 4
+                                                                            : 1;
+  if (at + length > text.size()) return 1;
+  for (std::size_t k = 1; k < length; ++k)
+    if (!is_continuation(static_cast<unsigned char>(text[at + k]))) return 1;
+  return length;
+}
+
+}  // namespace
+
+std::string utf8_to_cp932_replacing(std::string_view utf8) {
+  if (ascii_only(utf8)) return std::string(utf8);
+  std::string out;
+  IconvHandle cd("CP932", "UTF-8");
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::size_t length = character_length(utf8, at);
+    char bytes[4];
+    char* in_ptr = const_cast<char*>(utf8.data() + at);
+    std::size_t in_left = length;
+    char* out_ptr = bytes;
+    std::size_t out_left = sizeof bytes;
+    // A character converts whole, without a replacement of iconv's own
+    // (counted in its result), or not at all.
+    if (iconv(cd.get(), &in_ptr, &in_left, &out_ptr, &out_left) == 0 && in_left == 0) {
+      out.append(bytes, static_cast<std::size_t>(out_ptr - bytes));
+    } else {
+      out += kCp932Replacement;
+      iconv(cd.get(), nullptr, nullptr, nullptr, nullptr);
+    }
+    at += length;
+  }
+  return out;
+}
+
 bool LineReader::next(std::string& line) {
   line.clear();
   if (!std::getline(in_, line)) {

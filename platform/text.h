@@ -37,6 +37,15 @@ std::string utf8_to_cp932(std::string_view utf8);
 // True when the UTF-8 text converts to CP932 (for refusing input early).
 bool fits_cp932(std::string_view utf8);
 
+// The character that utf8_to_cp932_replacing puts for one that CP932
+// cannot hold.
+inline constexpr char kCp932Replacement = '?';
+
+// UTF-8 -> CP932 bytes as far as CP932 can hold them: every character it
+// cannot hold, and every byte that begins no UTF-8 character, becomes
+// kCp932Replacement. For names the program writes into its files and
+// prints but does not choose (a file's name): the result is always CP932.
+std::string utf8_to_cp932_replacing(std::string_view utf8);
 
 // Reads lines from a byte stream. A line ends at LF; one CR right before the
 // LF (or at the very end) is dropped, so CR LF and LF files read the same. There is no length

@@ -48,6 +48,31 @@ TEST(Cp932, RefusesCharactersItCannotHold) {
   EXPECT_TRUE(platform::fits_cp932("無題"));
 }
 
+// A name the program does not choose keeps what CP932 can hold of it: one
+// "?" for each character it cannot hold and for each byte that begins no
+// UTF-8 character.
+TEST(Cp932, ReplacesWhatItCannotHold) {
+  struct Case {
+    const char* utf8;
+    std::string cp932;
+  };
+  const std::vector<Case> cases = {
+      {"plan", "plan"},
+      {"港湾ｺ", platform::utf8_to_cp932("港湾ｺ")},
+      {"plan_\xED\x95\x9C\xEA\xB5\xAD\xF0\x9F\x98\x80", "plan_???"},
+      {"\xC3\xA9t\xC3\xA9 波", "?t? " + platform::utf8_to_cp932("波")},
+      {"a\xFF\xFE" "b", "a??b"},
+      {"\xE4\xB8", "??"},
+      {"\xED\xA0\x80x", "?x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    const std::string cp932 = platform::utf8_to_cp932_replacing(c.utf8);
+    EXPECT_EQ(cp932, c.cp932);
+    EXPECT_NO_THROW(platform::cp932_to_utf8(cp932));
+  }
+}
+
 TEST(Cp932, RefusesBytesThatAreNotCp932AndSaysWhere) {
   try {
     platform::cp932_to_utf8(bytes({'a', 'b', 0x82, 0x20}));
