@@ -29,11 +29,11 @@
 #include "app/core/menus.h"
 #include "app/core/view.h"
 #include "app/qt/one_page_print_dialog.h"
+#include "app/qt/page_print.h"
 #include "app/qt/child_frame.h"
 #include "app/qt/document_paper.h"
 #include "app/qt/window_menu_list.h"
 #include "platform/qt/lock_keys.h"
-#include "platform/qt/painter_context.h"
 #include "platform/qt/qt_file_dialogs.h"
 
 namespace {
@@ -190,10 +190,10 @@ void CMainFrame::print(PrintKind kind) {
     return dialog.exec() == QDialog::Accepted;
   };
   if (!view.OnPreparePrinting(prepare)) return;
-  // One page: the replay of the plot (and the paper colour map).
-  auto paint = [&view](QPrinter* target) {
-    platform::PainterContext dc(*target);
-    view.OnPrint(dc);
+  // One page: the replay of the plot (and the paper colour map); a page
+  // that could not be printed says so.
+  auto paint = [this, &view](QPrinter* target) {
+    print_page(*target, [&view](platform::DrawContext& dc) { view.OnPrint(dc); }, prompt_);
   };
   if (kind == PrintKind::Preview) {
     QPrintPreviewDialog preview(&device, this);

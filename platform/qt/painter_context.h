@@ -55,6 +55,13 @@ class PainterContext final : public DrawState {
   // The capabilities Qt reports for a device.
   static DeviceCaps caps_of(QPaintDevice& device);
 
+  // Whether the painter began on the device (a printer whose file or
+  // device cannot be opened does not take it).
+  bool active() const { return painter_.isActive(); }
+  // Ends the painting and gives whether the device took it; nothing is
+  // drawn after it.
+  bool end() { return painter_.end(); }
+
  private:
   // Puts the context's state into the painter before a call; strokes
   // take the XOR mix, fills and texts always copy.
