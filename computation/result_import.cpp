@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -116,9 +117,9 @@ void index_values(CVORN_WINDoc& doc) {
   map.SortIndex();
 }
 
-}  // namespace
-
-int import_result_file(const DocumentDoor& door, double angle, platform::Prompt& prompt) {
+// Reads the pending results into the document through one commit: kImported
+// when they went in, else why not (told).
+int read_pending_results(const DocumentDoor& door, double angle, platform::Prompt& prompt) {
   using namespace pipeline_text;
   const CVORN_WINDoc& doc = door.document();
   const std::string path = doc.GetPathName();
@@ -168,11 +169,43 @@ int import_result_file(const DocumentDoor& door, double angle, platform::Prompt&
   drop_triangles(edit.doc());
   index_values(edit.doc());
   edit.doc().calave_pos(angle);
-  // Every view shows the imported values; the save below clears the
-  // modified mark that the commit sets, unless it fails.
+  // Every view shows the imported values.
   edit.apply();
+  return kImported;
+}
+
+// After the values went in: told, the document saved (which clears the
+// modified mark that the commit set, unless it fails) and then the results
+// marked imported.
+void keep_imported_results(const DocumentDoor& door, platform::Prompt& prompt) {
+  using namespace pipeline_text;
+  const std::string path = door.document().GetPathName();
   prompt.tell(kImportDone, kImportCaption, platform::Icon::Information);
-  if (!door.save(path)) return kImported;
-  if (!platform::write_results_imported(data)) prompt.tell(kStatusNotWritten, kStatusCaption);
+  if (!door.save(path)) return;
+  if (!platform::write_results_imported(platform::split_data_path(path))) prompt.tell(kStatusNotWritten, kStatusCaption);
+}
+
+void tell_out_of_memory(platform::Prompt& prompt) {
+  prompt.tell(pipeline_text::kOutOfMemory, pipeline_text::kResultCaption, platform::Icon::Exclamation);
+}
+
+}  // namespace
+
+int import_result_file(const DocumentDoor& door, double angle, platform::Prompt& prompt) {
+  try {
+    const int read = read_pending_results(door, angle, prompt);
+    if (read != kImported) return read;
+  } catch (const std::bad_alloc&) {
+    // The commit left on the way put back what it wrote: the document is as
+    // it was and the results stay pending.
+    tell_out_of_memory(prompt);
+    return kNothingToImport;
+  }
+  try {
+    keep_imported_results(door, prompt);
+  } catch (const std::bad_alloc&) {
+    // The values are in the document; unsaved, they stay pending.
+    tell_out_of_memory(prompt);
+  }
   return kImported;
 }

@@ -18,7 +18,10 @@ inline constexpr int kImportedBefore = -3;
 // computed at, recomputes the averages, drops the old triangles and contours,
 // saves the document and then marks the results imported ("RT"). A result
 // file whose rows do not match its count line and the case file is refused
-// with a message and stays pending. Nothing here ends the program. The
+// with a message and stays pending; so, with "メモリーが不足しています。
+// 処理を中断します", is an import that memory runs short for before its
+// values went in, the document left as it was (short afterwards, the
+// values stay, pending until saved). Nothing here ends the program. The
 // values go in through one commit that tells every view of the document
 // but the door's view, which repaints itself.
 int import_result_file(const DocumentDoor& door, double angle, platform::Prompt& prompt);

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,8 @@
 #include <cstring>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <new>
 #include <optional>
 #include <random>
 #include <system_error>
@@ -46,17 +49,32 @@ void sync_folder(const fs::path& folder) {
   ::close(fd);
 }
 
+// Passes the name of each entry of `folder` to `visit` (not "." and "..");
+// a folder that cannot be read has none. Read through the C library, as
+// std::filesystem's directory iterator ends the program when memory runs
+// short; here that throws std::bad_alloc.
+template <class Visit>
+void for_each_entry(const fs::path& folder, Visit&& visit) {
+  DIR* const dir = ::opendir(folder.c_str());
+  if (dir == nullptr) {
+    if (errno == ENOMEM) throw std::bad_alloc();
+    return;
+  }
+  const std::unique_ptr<DIR, int (*)(DIR*)> closing(dir, ::closedir);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") visit(name);
+  }
+}
+
 // The names of the entries of `folder` (empty: the current folder) that
 // equal `name` without regard to letter case; none for a name with a '/'.
 std::vector<std::string> names_matching(const fs::path& folder, std::string_view name) {
   std::vector<std::string> matches;
   if (name.empty() || name.find('/') != std::string_view::npos) return matches;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    std::string entry_name = it->path().filename().string();
-    if (names_equal_ignoring_case(entry_name, name)) matches.push_back(std::move(entry_name));
-  }
+  for_each_entry(folder.empty() ? fs::path(".") : folder, [&](std::string_view entry) {
+    if (names_equal_ignoring_case(entry, name)) matches.emplace_back(entry);
+  });
   return matches;
 }
 
@@ -82,11 +100,10 @@ long temporary_owner(const std::string& entry, const std::string& name) {
 void remove_stale_temporaries(const fs::path& target) {
   const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
   const std::string name = target.filename().string();
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const long pid = temporary_owner(it->path().filename().string(), name);
-    if (pid != 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
-  }
+  for_each_entry(folder, [&](std::string_view entry) {
+    const long pid = temporary_owner(std::string(entry), name);
+    if (pid != 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) ::unlink((folder / entry).c_str());
+  });
 }
 
 // The permission bits of an existing target; nothing for a new one. A file

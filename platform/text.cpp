@@ -141,11 +141,22 @@ std::string utf8_to_cp932_replacing(std::string_view utf8) {
   return out;
 }
 
+LineReader::LineReader(std::istream& in) : in_(in) {
+  // A stream takes what is thrown while it reads as its bad state and goes
+  // on as at its end, unless told to give it on.
+  if (!in_.bad()) in_.exceptions(in_.exceptions() | std::ios::badbit);
+}
+
 bool LineReader::next(std::string& line) {
   line.clear();
-  if (!std::getline(in_, line)) {
-    // getline fails without reading anything only at the end of the stream.
-    if (line.empty()) return false;
+  try {
+    if (!std::getline(in_, line)) {
+      // getline fails without reading anything only at the end of the stream.
+      if (line.empty()) return false;
+    }
+  } catch (const std::ios_base::failure&) {
+    // A file that cannot be read further ends where it could be read.
+    return false;
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   ++count_;

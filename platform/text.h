@@ -53,10 +53,12 @@ std::string utf8_to_cp932_replacing(std::string_view utf8);
 // ends right after a line end gives no extra empty line.
 class LineReader {
  public:
-  explicit LineReader(std::istream& in) : in_(in) {}
+  // Memory that runs short while a line is read throws std::bad_alloc (the
+  // stream is set to give it on), never taken for the end of the stream.
+  explicit LineReader(std::istream& in);
 
   // Stores the next line (without its line end) and returns true, or
-  // returns false at the end of the stream.
+  // returns false at the end of the stream or at a read error.
   bool next(std::string& line);
 
   // Number of lines returned so far.

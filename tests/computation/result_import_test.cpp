@@ -5,10 +5,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "computation/pipeline_texts.h"
 #include "computation/result_import.h"
 #include "plan_fixture.h"
+#include "tests/failing_allocations.h"
+#include "tests/keeping_prompt.h"
 
 namespace {
 
@@ -237,6 +240,59 @@ TEST(ResultImport, AFailedSaveLeavesTheDocumentModified) {
   EXPECT_EQ(p.f.doc.m_DigitalMap.GetalCount(), 6);
   EXPECT_TRUE(p.f.doc.IsModified());
   EXPECT_EQ(p.f.Read("plan.YNO"), "YT\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Every allocation of the import failing in turn, as when memory runs out
+// at that moment. Short before the values went in, the import says so once
+// and the document, its results and the status file are as they were;
+// short afterwards, the values are whole and memory's shortage is said.
+TEST(ResultImport, MemoryRunningShortLeavesTheDocumentAsItWasOrItsValuesWhole) {
+  const auto pending_plan = [] {
+    auto plan = std::make_unique<ImportPlan>("import_memory");
+    plan->WriteAll("YT\r\n", kCase, good_results());
+    return plan;
+  };
+  auto plan = pending_plan();
+  const std::string outOfMemory = std::string(kResultCaption) + ":" + kOutOfMemory + "\n";
+  int refused = 0;
+  // Until the import has made all its allocations.
+  for (std::size_t n = 1;; ++n) {
+    const std::string before = plan->f.doc.StoreKvxBytes();
+    KeepingPrompt prompt;
+    int code = 0;
+    bool failed = false;
+    {
+      FailingAllocation failing(n);
+      code = import_result_file(plan->f.doc, 0.0, prompt);
+      failed = failing.Failed();
+    }
+    if (!failed) {
+      EXPECT_EQ(code, kImported);
+      EXPECT_EQ(plan->f.Read("plan.YNO"), "RT\r\n");
+      break;
+    }
+    if (code == kNothingToImport) {
+      ++refused;
+      EXPECT_EQ(prompt.said, outOfMemory) << "allocation " << n;
+      EXPECT_EQ(plan->f.doc.StoreKvxBytes(), before) << "allocation " << n;
+      EXPECT_EQ(plan->f.doc.m_DigitalMap.GetalCount(), 0) << "allocation " << n;
+      EXPECT_FALSE(plan->f.doc.IsModified()) << "allocation " << n;
+      EXPECT_EQ(plan->f.Read("plan.YNO"), "YT\r\n") << "allocation " << n;
+      continue;
+    }
+    EXPECT_EQ(code, kImported) << "allocation " << n;
+    EXPECT_EQ(plan->f.doc.m_DigitalMap.GetalCount(), 6) << "allocation " << n;
+    // The import's own boxes and the document's (a save cut short).
+    std::string told = prompt.said;
+    for (const auto& box : plan->f.prompt.shown()) told += box.caption + ":" + box.text + "\n";
+    EXPECT_NE(told.find("メモリ"), std::string::npos) << "allocation " << n << ": " << told;
+    plan = pending_plan();
+  }
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace

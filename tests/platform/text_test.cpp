@@ -134,6 +134,44 @@ TEST(LineReader, SplitsLines) {
   }
 }
 
+// A stream buffer that gives one line and then fails to read.
+class ReadErrorBuffer : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    if (given_) throw std::ios_base::failure("cannot read");
+    given_ = true;
+    setg(line_, line_, line_ + 6);
+    return traits_type::to_int_type(line_[0]);
+  }
+
+ private:
+  char line_[7] = "first\n";
+  bool given_ = false;
+};
+
+// A stream buffer that memory runs short for.
+class OutOfMemoryBuffer : public std::streambuf {
+ protected:
+  int_type underflow() override { throw std::bad_alloc(); }
+};
+
+// What a stream swallows while it reads is not taken for the end of the
+// text when it is memory running short; a read error still ends it.
+TEST(LineReader, MemoryRunningShortIsThrownAndAReadErrorEnds) {
+  OutOfMemoryBuffer shortOfMemory;
+  std::istream starved(&shortOfMemory);
+  platform::LineReader reading(starved);
+  std::string line;
+  EXPECT_THROW(reading.next(line), std::bad_alloc);
+
+  ReadErrorBuffer failing;
+  std::istream unreadable(&failing);
+  platform::LineReader lines(unreadable);
+  ASSERT_TRUE(lines.next(line));
+  EXPECT_EQ(line, "first");
+  EXPECT_FALSE(lines.next(line));
+}
+
 TEST(LineReader, HasNoLengthLimit) {
   const std::string long_line(1 << 20, 'x');
   const auto lines = read_all(long_line + "\r\nshort\r\n");
