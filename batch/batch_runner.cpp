@@ -159,7 +159,7 @@ CaseRun* BatchRunner::step() {
   auto run = std::make_unique<CaseRun>(next_, entry.record, start_folder_);
   const D_CalData& block = run->block();
   platform::ComputationClaim claim = platform::claim_computation(
-      start_folder_, std::string_view(block.pName, static_cast<std::size_t>(block.nNameLen)));
+      start_folder_, std::string_view(block.pName, static_cast<std::size_t>(block.nNameLen)), run->data());
   if (claim.status.kind == platform::CalcStatus::Busy) {
     // Another program's computation began since the start: the case waits.
     if (next_ > 0) show_done(next_ - 1);

@@ -8,6 +8,7 @@
 #include "computation/cal_plan.h"
 #include "computation/cal_text.h"
 #include "computation/cal_threads.h"
+#include "computation/computation_elsewhere.h"
 #include "computation/pipeline_texts.h"
 #include "computation/plan_checks.h"
 #include "computation/result_import.h"
@@ -38,8 +39,8 @@ std::string readable_name(const std::string& cp932) {
 MaybeRefusal busy_test(const std::string& startFolder, const OwnedCalData& block, platform::ComputationLock& lock) {
   using namespace pipeline_text;
   const D_CalData& b = block.block();
-  platform::ComputationClaim claim =
-      platform::claim_computation(startFolder, std::string_view(b.pName, static_cast<std::size_t>(b.nNameLen)));
+  platform::ComputationClaim claim = platform::claim_computation(
+      startFolder, std::string_view(b.pName, static_cast<std::size_t>(b.nNameLen)), block.data());
   const platform::CalcStatus& status = claim.status;
   lock = std::move(claim.lock);
   switch (status.kind) {
@@ -163,7 +164,7 @@ void ComputationPipeline::Launch(std::unique_ptr<OwnedCalData> block, platform::
     Tell(m_services.solvers ? m_services.solvers->load_error() : std::string(), kWaveCaption);
     return;
   }
-  m_pCalThreads = std::make_unique<CCalThreads>(std::move(block));
+  m_pCalThreads = std::make_shared<CCalThreads>(std::move(block));
   const platform::DataPath& data = m_pCalThreads->Data();
   remove_old_results(data);
   DocumentCommit discard(m_door);
@@ -180,9 +181,13 @@ void ComputationPipeline::Launch(std::unique_ptr<OwnedCalData> block, platform::
   } else {
     m_pCalThreads->RegThread(m_services.solvers, std::move(lock));
   }
+  // The computation is the document's from now on, whatever windows close.
+  m_door.hold_computation(m_pCalThreads);
 }
 
-bool ComputationPipeline::ComputationRunning() const { return m_pCalThreads && !m_pCalThreads->Ended(); }
+bool ComputationPipeline::ComputationRunning() const {
+  return m_doc.ComputationRunning() || plan_computed_elsewhere(m_doc, m_services.startFolder);
+}
 
 int ComputationPipeline::CalDat_Read() {
   if (!m_services.prompt) return kNothingToImport;

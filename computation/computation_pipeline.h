@@ -35,9 +35,11 @@ struct PipelineHost {
 // (zones, computation data and case files, solver launch) and the result
 // import. The view owns one; the document and the view's tool requests
 // outlive it. The computation frame is the document's (its computation area
-// at its screen angle), whichever window starts it. While the computation
-// data are prepared the view is in the mode of the mode table that says so.
-// Runs on the UI thread; the solver runs on the launcher's worker thread.
+// at its screen angle), whichever window starts it, and so is the launched
+// computation: the document holds it, whatever windows close. While the
+// computation data are prepared the view is in the mode of the mode table
+// that says so. Runs on the UI thread; the solver runs on the launcher's
+// worker thread.
 class ComputationPipeline {
  public:
   // The pipeline changes the document through `door` (its view as origin).
@@ -59,9 +61,11 @@ class ComputationPipeline {
   // nothing to import, -3 imported before.
   int CalDat_Read();
 
-  // The launcher of the last computation, or null.
+  // The launcher of the last computation this pipeline started, or null.
   CCalThreads* Launcher() const { return m_pCalThreads.get(); }
-  // True while this view's computation runs.
+  // True while a computation of the document's plan runs: the document's
+  // own (started from any of its windows), or one that holds the start
+  // folder's computation lock under its data.
   bool ComputationRunning() const;
 
  private:
@@ -75,5 +79,5 @@ class ComputationPipeline {
   const CVORN_WINDoc& m_doc;
   ToolModeRequests& m_tools;
   PipelineHost m_services;
-  std::unique_ptr<CCalThreads> m_pCalThreads;
+  std::shared_ptr<CCalThreads> m_pCalThreads;
 };

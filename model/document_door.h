@@ -6,12 +6,14 @@
 // document to write while it is open. Whoever owns a document (its session,
 // a test) makes doors for its views.
 
+#include <memory>
 #include <string>
 
 #include "model/document_view.h"
 
 class CVORN_WINDoc;
 class DocumentCommit;
+class RunningComputation;
 
 class DocumentDoor {
  public:
@@ -30,6 +32,11 @@ class DocumentDoor {
   // Saves the document at `path` (CVORN_WINDoc::OnSaveDocument): what an
   // import of results does once it has stored them.
   bool save(const std::string& path) const;
+  // The document's computation from now on (model/running_computation.h):
+  // a launch from any of its windows, or one found running under its data.
+  // It replaces the one held before, which (still running) runs on by
+  // itself.
+  void hold_computation(std::shared_ptr<RunningComputation> computation) const;
 
  private:
   friend class DocumentCommit;

@@ -20,6 +20,4 @@ class DocumentView {
  public:
   virtual ~DocumentView() = default;
   virtual void document_changed(const DocumentChange& change) = 0;
-  // A computation started from this view still runs.
-  virtual bool own_computation_running() const { return false; }
 };

@@ -9,6 +9,7 @@
 #include "model/document_view.h"
 #include "model/incidence_mark_ids.h"
 #include "model/model_messages.h"
+#include "model/running_computation.h"
 #include "platform/archive.h"
 #include "platform/files.h"
 #include "platform/prompt.h"
@@ -171,9 +172,7 @@ void CVORN_WINDoc::NeedCommits(bool needed) {
   m_Block.SetCommitNeeded(needed);
 }
 
-bool CVORN_WINDoc::ComputationRunning() const {
-  return std::any_of(m_Views.begin(), m_Views.end(), [](const DocumentView* view) { return view->own_computation_running(); });
-}
+bool CVORN_WINDoc::ComputationRunning() const { return m_pComputation && m_pComputation->running(); }
 
 void CVORN_WINDoc::TellViews(const DocumentChange& change) const {
   // A view told may close another: each is told from a copy of the list.

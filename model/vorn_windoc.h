@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,9 @@
 #include "model/zone_lists.h"
 
 class DocumentCommit;
+class DocumentDoor;
 class DocumentView;
+class RunningComputation;
 struct DocumentChange;
 
 namespace platform {
@@ -87,8 +90,12 @@ class CVORN_WINDoc {
   // Tells every view; an empty change asks each to repaint.
   void TellViews(const DocumentChange& change) const;
   std::size_t ViewCount() const { return m_Views.size(); }
-  // A computation of the document, started from any of its views, still
-  // runs: its results belong to the present frame and conditions.
+  // The computation of the document's plan (model/running_computation.h),
+  // launched from any of its windows or found running under its data; null
+  // while there is none.
+  const std::shared_ptr<RunningComputation>& Computation() const { return m_pComputation; }
+  // That computation still runs: its results belong to the present frame
+  // and conditions.
   bool ComputationRunning() const;
 
   // The incidence mark nearest to (x, y) (world): -1 when there is none, 0
@@ -152,8 +159,11 @@ class CVORN_WINDoc {
   void Tell(const std::string& text, const char* caption) const;
 
   friend class DocumentCommit;
+  friend class DocumentDoor;
 
   platform::Prompt* m_pPrompt = nullptr;
+  // Held with no commit: no file stores it and no refusal puts it back.
+  std::shared_ptr<RunningComputation> m_pComputation;
   bool m_bModified = false;
   std::vector<DocumentView*> m_Views;
   // The commits open on the document, the latest last: the tables report

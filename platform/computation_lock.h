@@ -6,11 +6,15 @@
 // The system drops the lock when its holder ends in any way, so a "1" that
 // a killed run left in "CALC.DAT" is known to be stale. "CALC.DAT" keeps
 // its contents and its role; the lock only decides whether to believe it.
+// Below the name, the lock file names the computation's data (its folder
+// and name as the file system names them), so that a document of that plan
+// knows that its computation runs.
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "platform/data_path.h"
 #include "platform/status_files.h"
 
 namespace platform {
@@ -33,8 +37,10 @@ class ComputationLock {
   ComputationLock& operator=(const ComputationLock&) = delete;
 
   // Takes the lock of `start_folder` without waiting and, taken, writes
-  // `name_cp932` into the lock file.
-  Outcome try_acquire(const std::filesystem::path& start_folder, std::string_view name_cp932);
+  // `name_cp932` into the lock file, and `data` on the line below when it
+  // names one.
+  Outcome try_acquire(const std::filesystem::path& start_folder, std::string_view name_cp932,
+                      const DataPath& data = {});
   bool held() const { return fd_ >= 0; }
   void release() noexcept;
 
@@ -54,10 +60,16 @@ struct ComputationClaim {
   ComputationLock lock;
 };
 
-// Tries to claim the start folder for the computation `name_cp932`. A
-// non-zero value in "CALC.DAT" without a holder of the lock is stale: it is
-// reset to "0" and the claim goes on.
-ComputationClaim claim_computation(const std::filesystem::path& start_folder, std::string_view name_cp932);
+// Tries to claim the start folder for the computation `name_cp932` of the
+// case `data`. A non-zero value in "CALC.DAT" without a holder of the lock
+// is stale: it is reset to "0" and the claim goes on.
+ComputationClaim claim_computation(const std::filesystem::path& start_folder, std::string_view name_cp932,
+                                   const DataPath& data = {});
+
+// True while a holder of the start folder's lock (another program, or a
+// computation of this one) computes the case `data`, as its lock file names
+// it. Looking leaves the lock and its file as they are.
+bool computation_runs_for(const std::filesystem::path& start_folder, const DataPath& data);
 
 // The start-up reset: writes "0" into "CALC.DAT" unless a holder of the
 // lock runs a computation. False when it was left alone.

@@ -2,7 +2,9 @@
 
 // A solver run in another process: a child that holds the start folder's
 // computation lock, as the program that runs a solver does, while "CALC.DAT"
-// says "1" and the data name. Ended (killed) on destruction or by end().
+// says "1" and the data name. The lock file names the run as its holder
+// writes it: the data name and, when given, the case's data on the line
+// below. Ended (killed) on destruction or by end().
 
 #include <fcntl.h>
 #include <signal.h>
@@ -19,8 +21,10 @@
 
 class RunningSolverStandIn {
  public:
-  RunningSolverStandIn(const std::filesystem::path& start_folder, const std::string& name) {
+  RunningSolverStandIn(const std::filesystem::path& start_folder, const std::string& name,
+                       const std::string& data = {}) {
     const std::string lock = platform::path_in_folder(start_folder, platform::kComputationLockFile).string();
+    const std::string named = data.empty() ? name : name + "\n" + data;
     int ready[2];
     if (::pipe(ready) != 0) return;
     child_ = ::fork();
@@ -28,7 +32,7 @@ class RunningSolverStandIn {
       // Only system calls between fork and the end.
       const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0666);
       const char ok = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
-      if (ok == 'y' && ::ftruncate(fd, 0) == 0) (void)!::write(fd, name.data(), name.size());
+      if (ok == 'y' && ::ftruncate(fd, 0) == 0) (void)!::write(fd, named.data(), named.size());
       (void)!::write(ready[1], &ok, 1);
       for (;;) ::pause();
     }

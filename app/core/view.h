@@ -205,24 +205,12 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   ToolCursor cursor() const { return tool_cursor(tool_state.m_nToolMode); }
   bool magnifier_cursor() const { return cursor() == ToolCursor::Magnifier; }
 
-  // --- the computation started from this view (bound by its launcher) ---
-  struct ComputationHooks {
-    // Whether it still runs.
-    std::function<bool()> running;
-    // The program ends while it runs: the status files are set back so
-    // that none claims results that will never come.
-    std::function<void()> abandon;
-  };
-  ComputationHooks computation;
   // The progress host the solver libraries are to show their box through
   // (the GUI's in the program; null: their terminal host).
   const SolverProgressHost* progress_host = nullptr;
-  bool own_computation_running() const override { return computation.running && computation.running(); }
-  // A computation of the document, from this window or another, still runs.
+  // A computation of the document, started from this window or another (or
+  // found running under its data), still runs.
   bool computation_running() const override;
-  void abandon_computation() {
-    if (computation.abandon) computation.abandon();
-  }
 
  private:
   void bind_commands();

@@ -4,12 +4,17 @@
 #include <utility>
 
 #include "app/core/view.h"
-#include "computation/cal_threads.h"
+#include "computation/computation_elsewhere.h"
 #include "computation/computation_pipeline.h"
-#include "platform/status_files.h"
+#include "model/vorn_windoc.h"
 
 ViewComputation::ViewComputation(CVORN_WINView& view, platform::Prompt& prompt, ViewComputationHost services)
-    : view_(view), prompt_(prompt), services_(std::move(services)) {}
+    : view_(view), prompt_(prompt), services_(std::move(services)) {
+  // A document opened while a computation of its plan runs elsewhere knows
+  // it from its first window on.
+  if (!view_.document().Computation())
+    view_.door().hold_computation(std::make_shared<ComputationElsewhere>(view_.document(), services_.startFolder));
+}
 
 ViewComputation::~ViewComputation() = default;
 
@@ -23,12 +28,7 @@ ComputationPipeline& ViewComputation::pipeline() {
   return *pipeline_;
 }
 
-bool ViewComputation::running() const { return pipeline_ && pipeline_->ComputationRunning(); }
-
-void ViewComputation::abandon() {
-  if (!running()) return;
-  platform::remove_result_status(pipeline_->Launcher()->Data());
-}
+bool ViewComputation::running() const { return view_.computation_running(); }
 
 int ViewComputation::import_results() {
   const int imported = pipeline().CalDat_Read();
@@ -47,10 +47,8 @@ std::shared_ptr<ViewComputation> bind_view_computation_commands(CVORN_WINView& v
       if (computation->import_results() != -2) view.not_available(id);
     });
   }
-  // The commands and the hooks share the computation; all of them are
-  // members of the view, destroyed before the tool mode that the pipeline
-  // refers to.
-  view.computation.running = [computation] { return computation->running(); };
-  view.computation.abandon = [computation] { computation->abandon(); };
+  // The commands share the pipeline; they are members of the view,
+  // destroyed before the tool mode that the pipeline refers to. The running
+  // computation is the document's.
   return computation;
 }

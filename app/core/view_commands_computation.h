@@ -26,7 +26,10 @@ struct ViewComputationHost {
   std::shared_ptr<SolverPort> solvers;
 };
 
-// The computation of one view: its pipeline, made at the first use.
+// The computation commands of one view: their pipeline, made at the first
+// use. The computation they launch is the document's. Made for a document
+// that holds none, it gives the document what it must know of a
+// computation of its plan that runs elsewhere.
 class ViewComputation {
  public:
   ViewComputation(CVORN_WINView& view, platform::Prompt& prompt, ViewComputationHost services);
@@ -35,11 +38,9 @@ class ViewComputation {
   ViewComputation& operator=(const ViewComputation&) = delete;
 
   ComputationPipeline& pipeline();
-  // True while the view's solver runs.
+  // True while a computation of the view's document runs (started from
+  // this window or another, or found running under its data).
   bool running() const;
-  // The program ends while the solver runs: the case's pending result
-  // status is removed, since those results will never come.
-  void abandon();
   // The result import of the commands that need the results: 0 imported
   // (and the view redrawn), -2 nothing to import, -3 imported before.
   int import_results();
@@ -54,9 +55,8 @@ class ViewComputation {
 // Gives the view its computation and binds, over their placeholders: the
 // two computation commands; the result import that contour generation and
 // the two full digital-map commands run first (the rest of those commands
-// stays not available until its part is bound); and the view's computation
-// hooks (running, abandon). The computation lives as long as the view's
-// commands; it is returned for the result commands and for callers that
-// look at it.
+// stays not available until its part is bound). The pipeline lives as long
+// as the view's commands; it is returned for the result commands and for
+// callers that look at it.
 std::shared_ptr<ViewComputation> bind_view_computation_commands(CVORN_WINView& view, platform::Prompt& prompt,
                                                                 ViewComputationHost services);

@@ -134,7 +134,8 @@ void CMainFrame::bind_commands() {
       OpenDocumentFile(*path);
   });
   t.bind(ID_FILE_CLOSE, [this] {
-    if (CChildFrame* child = active_child()) close_document(child->document().IsModified(), closing(child->document()));
+    if (CChildFrame* child = active_child())
+      close_document(child->document().IsModified(), closing_with_computation(child->document()));
   }, needs_window);
   t.bind(ID_FILE_SAVE, [this] {
     if (CChildFrame* child = active_child()) save_document(child->document(), false);
@@ -300,8 +301,11 @@ bool CMainFrame::may_close(CChildFrame& frame) {
   int windows_of_document = 0;
   for (CChildFrame* child : children())
     if (child->shared_document() == frame.shared_document()) ++windows_of_document;
+  // The computation is the document's: it goes on in the other windows.
   if (windows_of_document > 1) return true;
-  if (frame.document().IsModified() && !save_prompt(frame.document())) return false;
+  const DocumentClose close = closing_with_computation(frame.document());
+  if (!changes_settled(frame.document().IsModified(), close)) return false;
+  if (close.interrupt) close.interrupt();
   QTimer::singleShot(0, this, [this] {
     if (mdi_->subWindowList().isEmpty()) on_window_activated(nullptr);
   });
@@ -327,6 +331,12 @@ DocumentClose CMainFrame::closing(DocumentSession& document) {
             });
           },
   };
+}
+
+DocumentClose CMainFrame::closing_with_computation(DocumentSession& document) {
+  DocumentClose close = closing(document);
+  ask_before_interrupting(close, document.document(), prompt_, application_title());
+  return close;
 }
 
 bool CMainFrame::save_prompt(DocumentSession& document) { return changes_settled(true, closing(document)); }
@@ -367,13 +377,16 @@ void CMainFrame::discard_all_modified() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  // A running computation would be cut off: ask first.
-  std::vector<CVORN_WINView*> computing;
-  for (CChildFrame* child : children())
-    if (child->view().own_computation_running()) computing.push_back(&child->view());
-  if (!computing.empty() &&
-      prompt_.ask("計算を実行中です。\n計算を中断して終了しますか？", application_title(),
-                  platform::Buttons::YesNo, platform::Icon::Warning) != platform::Answer::Yes) {
+  // A running computation would be cut off: ask first, once for all.
+  std::vector<DocumentClose> computing;
+  std::set<DocumentSession*> seen;
+  for (CChildFrame* child : children()) {
+    if (!seen.insert(&child->document()).second) continue;
+    DocumentClose close;
+    ask_before_interrupting(close, child->document().document(), prompt_, application_title());
+    if (close.interrupt) computing.push_back(std::move(close));
+  }
+  if (!computing.empty() && computing.front().ask_interrupt() != platform::Answer::Yes) {
     event->ignore();
     return;
   }
@@ -381,8 +394,9 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  // The computations end with the program: nothing may claim they run.
-  for (CVORN_WINView* view : computing) view->abandon_computation();
+  // The computations end with the program: nothing may claim they run,
+  // and nothing of them is ever read in.
+  for (const DocumentClose& close : computing) close.interrupt();
   if (!computing.empty()) clear_computation_flag();
   discard_all_modified();
   for (CChildFrame* child : children()) child->may_close = nullptr;

@@ -77,6 +77,9 @@ class CMainFrame : public QMainWindow {
   bool save_document(DocumentSession& document, bool ask_name);
   // Closing the document: its save question, its save, its windows.
   DocumentClose closing(DocumentSession& document);
+  // The same with the question before its running computation is
+  // interrupted: the close of its last window, ﾌｧｲﾙ → 閉じる.
+  DocumentClose closing_with_computation(DocumentSession& document);
   bool save_prompt(DocumentSession& document);
   std::string application_title() const;
   // The title of a document window, and the titles of all windows.

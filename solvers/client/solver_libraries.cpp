@@ -30,12 +30,21 @@ bool SolverLibraries::load(Library& library) {
     error_ = "ソルバーライブラリの入口が見つかりません: " + path;
     return false;
   }
-  if (host_) set_host(host_);
+  if (host_) {
+    library.host = host_;
+    library.relay = relay_of(library);
+    set_host(&library.relay);
+  }
   library.entry = entry;
   return true;
 }
 
 int SolverLibraries::run(bool irregular, D_CalData& block) {
+  static const std::atomic<bool> kNeverStopped{false};
+  return run_stoppable(irregular, block, kNeverStopped);
+}
+
+int SolverLibraries::run_stoppable(bool irregular, D_CalData& block, const std::atomic<bool>& stop) {
   Library& library = irregular ? irregular_ : regular_;
   int (*entry)(D_CalData*) = nullptr;
   {
@@ -43,7 +52,56 @@ int SolverLibraries::run(bool irregular, D_CalData& block) {
     if (!load(library)) return kNotLoaded;
     entry = library.entry;
   }
-  return entry(&block);
+  // A second call while one runs is refused by the library; it leaves the
+  // first call's flag in place.
+  const std::atomic<bool>* none = nullptr;
+  const bool mine = library.stop.compare_exchange_strong(none, &stop);
+  const int result = entry(&block);
+  if (mine) library.stop.store(nullptr);
+  return result;
+}
+
+bool SolverLibraries::Library::stopped() const {
+  const std::atomic<bool>* flag = stop.load();
+  return flag && flag->load();
+}
+
+SolverProgressHost SolverLibraries::relay_of(Library& library) {
+  const SolverProgressHost& host = *library.host;
+  SolverProgressHost relay{};
+  relay.user = &library;
+  if (host.open) {
+    // A stopped run shows no box: the library then ends at once.
+    relay.open = [](void* user, const char* title, const char* memory_kb, const char* zones,
+                    const char* bound_points, int32_t show_cancel, int32_t batch) -> int32_t {
+      Library& l = *static_cast<Library*>(user);
+      if (l.stopped()) return 0;
+      return l.host->open(l.host->user, title, memory_kb, zones, bound_points, show_cancel, batch);
+    };
+  }
+  relay.set_bar = [](void* user, int32_t bar, int32_t percent) -> int32_t {
+    Library& l = *static_cast<Library*>(user);
+    if (l.stopped()) return 1;
+    return l.host->set_bar ? l.host->set_bar(l.host->user, bar, percent) : 0;
+  };
+  relay.confirm_cancel = [](void* user, const char* question, const char* caption) -> int32_t {
+    Library& l = *static_cast<Library*>(user);
+    if (l.stopped()) return 1;
+    return l.host->confirm_cancel ? l.host->confirm_cancel(l.host->user, question, caption) : 0;
+  };
+  if (host.close) {
+    relay.close = [](void* user, const char* message, const char* caption) {
+      Library& l = *static_cast<Library*>(user);
+      l.host->close(l.host->user, l.stopped() ? nullptr : message, caption);
+    };
+  }
+  if (host.show_error) {
+    relay.show_error = [](void* user, const char* message, const char* caption) {
+      Library& l = *static_cast<Library*>(user);
+      if (!l.stopped()) l.host->show_error(l.host->user, message, caption);
+    };
+  }
+  return relay;
 }
 
 bool SolverLibraries::prepare(bool irregular) {

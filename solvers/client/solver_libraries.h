@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -8,8 +9,11 @@
 // The two solver libraries, libpellorn.so and libsulvane.so, loaded by name
 // from one folder (normally the program's own) the first time a case of
 // their wave type runs. The progress host, when given, is registered with
-// each library as it is loaded; without one the libraries use their
-// terminal host. Calls may come from several threads; the loading is
+// each library as it is loaded, behind a relay that stops a run whose stop
+// flag is set (run_stoppable): its next bar reports a Cancel, the question
+// is answered Yes without asking, nothing more is shown and the box closes
+// silently. Without a host the libraries use their terminal host and a run
+// cannot be stopped. Calls may come from several threads; the loading is
 // serialised.
 class SolverLibraries final : public SolverPort {
  public:
@@ -19,6 +23,7 @@ class SolverLibraries final : public SolverPort {
   SolverLibraries& operator=(const SolverLibraries&) = delete;
 
   int run(bool irregular, D_CalData& block) override;
+  int run_stoppable(bool irregular, D_CalData& block, const std::atomic<bool>& stop) override;
   bool prepare(bool irregular) override;
   std::string load_error() const override { return error_; }
 
@@ -29,9 +34,20 @@ class SolverLibraries final : public SolverPort {
     const char* host_name;
     void* handle = nullptr;
     int (*entry)(D_CalData*) = nullptr;
+    // The host the library reports to, and the relay registered for it.
+    const SolverProgressHost* host = nullptr;
+    SolverProgressHost relay{};
+    // The stop flag of the run in progress, if it has one (a library runs
+    // one computation at a time).
+    std::atomic<const std::atomic<bool>*> stop{nullptr};
+
+    bool stopped() const;
   };
 
   bool load(Library& library);
+  // The relay of `library`'s host: a callback for each the host has, and
+  // always the bar and the question, which report the stop.
+  static SolverProgressHost relay_of(Library& library);
 
   std::string folder_;
   const SolverProgressHost* host_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "solvers/common/solver_api.h"
@@ -17,6 +18,15 @@ class SolverPort {
   // calling thread and returns its result: 0 done, 1 cancelled or failed,
   // kNotLoaded when the library or its entry point cannot be loaded.
   virtual int run(bool irregular, D_CalData& block) = 0;
+
+  // The same call, stopped once `stop` is set (from any thread): the run
+  // takes its cancel exit at its next step, as a Cancel answered Yes does,
+  // without the question and without a message, and returns 1. A port that
+  // cannot stop a run lets it go on to its end.
+  virtual int run_stoppable(bool irregular, D_CalData& block, const std::atomic<bool>& stop) {
+    (void)stop;
+    return run(irregular, block);
+  }
 
   // Loads the library of that wave type ahead of a call, so that a caller
   // can refuse to start when it is missing; false with load_error() then.

@@ -1,10 +1,16 @@
 #include "fake_solver_port.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 int FakeSolverPort::run(bool irregularWaves, D_CalData& block) {
+  static const std::atomic<bool> kNeverStopped{false};
+  return run_stoppable(irregularWaves, block, kNeverStopped);
+}
+
+int FakeSolverPort::run_stoppable(bool irregularWaves, D_CalData& block, const std::atomic<bool>& stop) {
   std::unique_lock<std::mutex> lock(m_mutex);
   irregular = irregularWaves;
   folder.assign(block.pFolder, static_cast<std::size_t>(block.nFolderLen));
@@ -19,7 +25,15 @@ int FakeSolverPort::run(bool irregularWaves, D_CalData& block) {
   std::ostringstream content;
   content << status.rdbuf();
   statusSeen = content.str();
-  if (hold) m_released.wait(lock, [this] { return m_release; });
+  // The stop flag is polled, as a solver looks at it between its steps.
+  m_holding = hold;
+  m_held.notify_all();
+  while (hold && !m_release && !stop.load()) m_released.wait_for(lock, std::chrono::milliseconds(2));
+  m_holding = false;
+  if (stop.load()) {
+    ++m_stopped;
+    return 1;
+  }
   std::ofstream(base + ".YTM", std::ios::binary | std::ios::trunc) << resultText;
   ++m_calls;
   return result;
@@ -36,4 +50,14 @@ void FakeSolverPort::Release() {
 int FakeSolverPort::Calls() const {
   std::lock_guard<std::mutex> lock(m_mutex);
   return m_calls;
+}
+
+bool FakeSolverPort::WaitUntilHeld() const {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  return m_held.wait_for(lock, std::chrono::seconds(10), [this] { return m_holding; });
+}
+
+int FakeSolverPort::Stopped() const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_stopped;
 }

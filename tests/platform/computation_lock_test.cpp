@@ -71,4 +71,31 @@ TEST_F(ComputationLock, WithoutALockFileCalcDatAloneDecides) {
   EXPECT_FALSE(claim.lock.held());
 }
 
+TEST_F(ComputationLock, TheLockNamesTheCaseItsHolderComputes) {
+  const platform::DataPath plan{(folder / "data").string() + "/", "plan"};
+  fs::create_directories(folder / "data");
+  EXPECT_FALSE(platform::computation_runs_for(folder, plan)) << "no lock file yet";
+  platform::ComputationClaim claim = platform::claim_computation(folder, "plan", plan);
+  ASSERT_TRUE(claim.lock.held());
+  EXPECT_EQ(platform::read_file_bytes(folder / platform::kComputationLockFile).substr(0, 5), "plan\n");
+  // Named however the folder is written: the same case.
+  EXPECT_TRUE(platform::computation_runs_for(folder, {(folder / "data" / ".." / "data").string(), "plan"}));
+  EXPECT_FALSE(platform::computation_runs_for(folder, {plan.folder, "other"}));
+  EXPECT_FALSE(platform::computation_runs_for(folder, {(folder / "elsewhere").string() + "/", "plan"}));
+  EXPECT_FALSE(platform::computation_runs_for({}, {}));
+  // Others name the run by its data name alone; looking changed nothing.
+  const platform::ComputationClaim second = platform::claim_computation(folder, "other");
+  EXPECT_EQ(second.status.running_name, "plan");
+  EXPECT_TRUE(platform::computation_runs_for(folder, plan));
+
+  claim.lock.release();
+  EXPECT_FALSE(platform::computation_runs_for(folder, plan)) << "the computation has ended";
+}
+
+TEST_F(ComputationLock, AHolderThatNamesNoCaseComputesNoneOfThem) {
+  RunningSolverStandIn solver(folder, "plan");
+  ASSERT_TRUE(solver.holding());
+  EXPECT_FALSE(platform::computation_runs_for(folder, {folder.string() + "/", "plan"}));
+}
+
 }  // namespace

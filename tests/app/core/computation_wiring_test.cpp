@@ -1,6 +1,6 @@
 // The view's computation commands dispatched through its command table:
 // the pipeline with a fake solver, the busy notice, the redraws, the
-// computation hooks and the result import of the commands that need it.
+// document's computation and the result import of the commands that need it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,9 +11,12 @@
 #include "model/command_ids.h"
 #include "app/core/view_commands_computation.h"
 #include "computation/pipeline_texts.h"
+#include "model/result_presence.h"
+#include "model/running_computation.h"
 #include "platform/headless/recording_view_window.h"
 #include "tests/computation/fake_solver_port.h"
 #include "tests/computation/plan_fixture.h"
+#include "tests/running_solver_stand_in.h"
 
 namespace {
 
@@ -58,6 +61,9 @@ struct WiredView {
   }
   void Dispatch(int id) { ASSERT_TRUE(view->commands().dispatch(id)) << id; }
   void ExpectStart() { f.prompt.expect(kStartCaption, kAskStart, platform::Answer::Ok, platform::Buttons::OkCancel); }
+  void ExpectBusy() {
+    f.prompt.expect(kWaveCaption, std::string(kRunningPrefix) + "plan" + kRunningSuffix, platform::Answer::Ok);
+  }
   void WaitForEnd() {
     if (!computation) return;
     for (int i = 0; i < 2000 && computation->running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -97,7 +103,7 @@ TEST(ComputationWiring, AbandoningARunningComputationRemovesItsPendingStatus) {
     w.Dispatch(ID_KEISAN_KEISAN);
     ASSERT_TRUE(w.view->computation_running());
     ASSERT_TRUE(w.f.Exists(name + ".YNO"));
-    w.view->abandon_computation();
+    w.f.doc.Computation()->interrupt();
     EXPECT_FALSE(w.f.Exists(name + ".YNO"));
   }
 }
@@ -107,7 +113,7 @@ TEST(ComputationWiring, AbandoningAfterTheComputationEndedKeepsItsStatus) {
   w.ExpectStart();
   w.Dispatch(ID_KEISAN_KEISAN);
   w.WaitForEnd();
-  w.view->abandon_computation();
+  w.f.doc.Computation()->interrupt();
   EXPECT_EQ(w.f.Read("plan.YNO"), "YT\r\n") << "the finished results can still be imported";
 }
 
@@ -123,6 +129,57 @@ TEST(ComputationWiring, ClosingTheViewLeavesItsComputationRunning) {
   w.solver->Release();
   for (int i = 0; i < 2000 && !w.f.Exists("plan.YTM"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_TRUE(w.f.Exists("plan.YTM")) << "the released launcher's solver ran to its end";
+}
+
+// A second view of the plan's file with its computation commands, as a
+// document opened again.
+struct ReopenedView {
+  platform::ScriptedPrompt prompt;
+  CVORN_WINDoc doc{&prompt};
+  CVORN_WINView view{doc, prompt};
+  explicit ReopenedView(WiredView& w) {
+    EXPECT_TRUE(doc.OnOpenDocument(w.f.Path("plan.kvx").string()));
+    ViewComputationHost services;
+    services.startFolder = [&w] { return w.startFolder; };
+    bind_view_computation_commands(view, prompt, std::move(services));
+  }
+  // コンター発生 says the computation runs and reads nothing.
+  void contours_say_it_runs() {
+    prompt.expect(kWaveCaption, std::string(kRunningPrefix) + "plan" + kRunningSuffix, platform::Answer::Ok);
+    ASSERT_TRUE(view.commands().dispatch(ID_KONTA_HASSEI));
+    EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
+    EXPECT_EQ(doc.m_DigitalMap.GetalCount(), 0);
+  }
+};
+
+TEST(ComputationWiring, ThePlanOpenedAgainWhileItsComputationWindsDownKnowsIt) {
+  WiredView w;
+  w.solver->hold = true;
+  w.ExpectStart();
+  w.Dispatch(ID_KEISAN_KEISAN);
+  ASSERT_TRUE(w.solver->WaitUntilHeld());
+  ReopenedView again(w);
+  EXPECT_TRUE(again.view.computation_running()) << "the computation of its plan runs";
+  EXPECT_EQ(result_presence(again.doc, again.view.computation_running()), ResultPresence::Running);
+  again.contours_say_it_runs();
+  w.solver->Release();
+  w.WaitForEnd();
+  EXPECT_FALSE(again.view.computation_running());
+}
+
+TEST(ComputationWiring, ThePlanOpenedWhileAnotherProgramComputesItKnowsIt) {
+  WiredView w;
+  RunningSolverStandIn batch(w.f.startFolder, "plan", (std::filesystem::weakly_canonical(w.f.folder) / "plan").string());
+  ASSERT_TRUE(batch.holding());
+  ReopenedView opened(w);
+  EXPECT_TRUE(opened.view.computation_running());
+  EXPECT_TRUE(w.view->computation_running()) << "the document opened before knows it too";
+  opened.contours_say_it_runs();
+  w.ExpectBusy();
+  w.Dispatch(ID_KEISAN_KEISAN);
+  EXPECT_TRUE(w.f.prompt.expect_all_used()) << w.f.prompt.report();
+  batch.end();
+  EXPECT_FALSE(opened.view.computation_running()) << "it has ended";
 }
 
 TEST(ComputationWiring, BatchDataWritesTheCaseFilesWithoutStartingTheSolver) {

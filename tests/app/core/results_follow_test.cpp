@@ -23,6 +23,7 @@
 #include "model/result_presence.h"
 #include "platform/text.h"
 #include "tests/app/core/tool_view_fixture.h"
+#include "tests/fake_running_computation.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ class ResultsFollow : public ToolView {
         break;
       case ResultPresence::Running:
         write("plan.YNO", "YT\r\n");
-        view_.computation.running = [] { return true; };
+        DocumentDoor(doc_).hold_computation(std::make_shared<FakeRunningComputation>());
         break;
       case ResultPresence::None:
         break;
@@ -181,7 +182,7 @@ TEST_P(TurnWithResults, AsksWhileResultsExistAndYesDiscardsThemAll) {
   }
   // Nothing computed on the old area is read onto the turned one.
   if (turns && asked) {
-    view_.computation.running = {};
+    DocumentDoor(doc_).hold_computation(nullptr);
     prompt_.expect(pipeline_text::kStatusCaption, pipeline_text::kNoResults, Answer::Ok);
     EXPECT_EQ(import_result_file(doc_, angle(), prompt_), kNothingToImport);
     EXPECT_EQ(doc_.m_DigitalMap.GetalCount(), 0);

@@ -5,6 +5,7 @@
 // with every reference sound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <filesystem>
@@ -18,16 +19,20 @@
 #include <vector>
 
 #include "app/core/document_close.h"
+#include "app/core/sen_settei_dialog.h"
+#include "app/core/sys_keisan_dialog.h"
 #include "app/core/sys_zumen_dialog.h"
 #include "app/core/view.h"
 #include "app/core/view_tool_families.h"
 #include "app/core/view_commands_computation.h"
 #include "app/core/view_commands_results.h"
 #include "app/core/view_commands_conditions.h"
+#include "computation/cal_threads.h"
 #include "computation/pipeline_texts.h"
 #include "computation/results/contour_dialog_model.h"
 #include "model/cal_area.h"
 #include "model/command_ids.h"
+#include "model/computation_conditions.h"
 #include "model/line_role.h"
 #include "model/plan_references.h"
 #include "model/vorn_windoc.h"
@@ -38,12 +43,16 @@
 #include "platform/headless/recording_view_window.h"
 #include "platform/headless/scripted_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
+#include "platform/status_files.h"
 #include "platform/termios_serial_port.h"
 #include "solvers/client/solver_libraries.h"
 #include "tests/app/core/sample_plan.h"
 #include "tests/app/core/test_folder.h"
+#include "tests/computation/fake_solver_port.h"
+#include "tests/fake_running_computation.h"
 #include "tests/fixture_writes.h"
 #include "editing/edits/point_dialogs.h"
+#include "editing/edits/screen_rotation.h"
 #include "editing/edits/suisin_dialog.h"
 
 namespace {
@@ -122,6 +131,8 @@ class TwoWindows : public ::testing::Test {
     dialogs_.answer<CKaku_Idou>([this](CKaku_Idou& d) { return answer(angle_, d); });
     dialogs_.answer<Suisin>([this](Suisin& d) { return answer(suisin_, d); });
     dialogs_.answer<CSys_Zumen>([this](CSys_Zumen& d) { return answer(zumen_, d); });
+    dialogs_.answer<CSys_Keisan>([this](CSys_Keisan& d) { return answer(keisan_, d); });
+    dialogs_.answer<CSen_settei>([this](CSen_settei& d) { return answer(sen_, d); });
     for (Window* w : {&a_, &b_}) {
       equip_tool_families(w->view, kPointAndResultFamilies, {.dialogs = &dialogs_});
       equip_tool_families(w->view, kLineFamilies);
@@ -145,8 +156,11 @@ class TwoWindows : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_TRUE(prompt_.script.expect_all_used()) << prompt_.script.report();
-    EXPECT_TRUE(point_.empty() && distance_.empty() && angle_.empty() && suisin_.empty() && zumen_.empty())
+    EXPECT_TRUE(point_.empty() && distance_.empty() && angle_.empty() && suisin_.empty() && zumen_.empty() &&
+                keisan_.empty() && sen_.empty())
         << "dialog steps left";
+    held_solver_->Release();
+    EXPECT_TRUE(CCalThreads::WaitForAll(10s)) << "a computation still runs";
   }
 
   int point(double x, double y) {
@@ -254,6 +268,51 @@ class TwoWindows : public ::testing::Test {
     expect_box(pipeline_text::kImportCaption, pipeline_text::kImportDone, Answer::Ok);
     ASSERT_EQ(w.computation->import_results(), 0);
   }
+  // 計算 in a third window of the document, whose solver blocks until it
+  // is released or stopped; then that window closes.
+  void compute_in_a_window_that_closes() {
+    auto computing = std::make_unique<Window>(doc_, prompt_);
+    ViewComputationHost host;
+    host.startFolder = [this] { return start_folder_.string(); };
+    host.solvers = held_solver_;
+    computing->computation = bind_view_computation_commands(computing->view, prompt_, std::move(host));
+    expect_box(pipeline_text::kStartCaption, pipeline_text::kAskStart, Answer::Ok);
+    computing->command(ID_KEISAN_KEISAN);
+    ASSERT_TRUE(doc_.ComputationRunning());
+    ASSERT_TRUE(held_solver_->WaitUntilHeld());
+    computing.reset();
+    EXPECT_TRUE(doc_.ComputationRunning()) << "the computation is the document's";
+  }
+  // The blocked solver goes on to its end.
+  void computation_ends() {
+    held_solver_->Release();
+    ASSERT_TRUE(CCalThreads::WaitForAll(10s));
+    EXPECT_FALSE(doc_.ComputationRunning());
+  }
+  platform::ResultStatus result_status() const {
+    return platform::read_result_status(platform::split_data_path(doc_.GetPathName()));
+  }
+  // コンター発生 in window `w` after the computation ended: nothing to read.
+  void nothing_imported_by(Window& w) {
+    expect_box(pipeline_text::kStatusCaption, pipeline_text::kNoResults, Answer::Ok);
+    w.command(ID_KONTA_HASSEI);
+    EXPECT_EQ(doc_.m_DigitalMap.GetalCount(), 0) << "nothing of the computation is read in";
+  }
+  // ﾌｧｲﾙ → 閉じる of the sample while it computes: the interrupt question
+  // answered `interrupt`, then the save question いいえ.
+  bool close_while_computing(Answer interrupt) {
+    const std::string save_question = "harbour への変更を保存しますか?";
+    expect_box("Kestrow", kInterruptQuestion, interrupt);
+    if (interrupt == Answer::Yes) expect_box("Kestrow", save_question, Answer::No);
+    DocumentClose close{.ask = [this, save_question] {
+                          return prompt_.ask(save_question, "Kestrow", platform::Buttons::YesNoCancel,
+                                             platform::Icon::Warning);
+                        },
+                        .save = [this] { return ++saves, true; },
+                        .close_windows = [this] { ++windows_closed; }};
+    ask_before_interrupting(close, doc_, prompt_, "Kestrow");
+    return close_document(doc_.IsModified(), close);
+  }
   // The sample computed from window 1 with its contours generated, both
   // windows showing world (x, y) at client_of(x, y).
   void sample_contours() {
@@ -354,9 +413,17 @@ class TwoWindows : public ::testing::Test {
   std::deque<std::function<bool(CKaku_Idou&, platform::DialogDriver&)>> angle_;
   std::deque<std::function<bool(Suisin&, platform::DialogDriver&)>> suisin_;
   std::deque<std::function<bool(CSys_Zumen&, platform::DialogDriver&)>> zumen_;
+  std::deque<std::function<bool(CSys_Keisan&, platform::DialogDriver&)>> keisan_;
+  std::deque<std::function<bool(CSen_settei&, platform::DialogDriver&)>> sen_;
   CVorn_Inf defaults_;
   std::filesystem::path start_folder_;
   std::shared_ptr<SolverPort> solvers_ = std::make_shared<SolverLibraries>(SOLVER_DIR);
+  // The solver of the window that closes while it computes.
+  std::shared_ptr<FakeSolverPort> held_solver_ = [] {
+    auto solver = std::make_shared<FakeSolverPort>();
+    solver->hold = true;
+    return solver;
+  }();
 
  private:
   template <class Dialog>
@@ -410,6 +477,14 @@ class TwoWindowRows : public TwoWindows, public ::testing::WithParamInterface<Ro
   using TwoWindows::open_sample;
   using TwoWindows::placed_values;
   using TwoWindows::rotation_typed;
+  using TwoWindows::close_while_computing;
+  using TwoWindows::compute_in_a_window_that_closes;
+  using TwoWindows::computation_ends;
+  using TwoWindows::held_solver_;
+  using TwoWindows::keisan_;
+  using TwoWindows::nothing_imported_by;
+  using TwoWindows::result_status;
+  using TwoWindows::sen_;
   using TwoWindows::angle_cancelled;
   using TwoWindows::angle_typed;
   using TwoWindows::distance_cancelled;
@@ -637,11 +712,11 @@ const Row kRows[] = {
      1, 0, 0, {}},
     {"TurnWhileTheOtherWindowComputesAsksFirst", {},
      [](T& t) {
-       t.b().view.computation.running = [] { return true; };
+       DocumentDoor(t.doc()).hold_computation(std::make_shared<FakeRunningComputation>());
        t.expect_box("Kestrow", "画面を回転すると計算結果は破棄されます。回転しますか？", Answer::No);
        t.rotation_typed("30");
        t.a().command(ID_SYS_ZUMEN);
-       t.b().view.computation.running = {};
+       DocumentDoor(t.doc()).hold_computation(nullptr);
      },
      0, 0, 0,
      [](T& t) { EXPECT_DOUBLE_EQ(t.doc().m_Inf.m_dScreenAngle, 0.0) << "the frame window 2 computes in stays"; }},
@@ -829,6 +904,110 @@ const Row kRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, TwoWindowRows, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return info.param.name; });
+
+// The computation of a window that closed is the document's: every other
+// window asks before a change that would discard it, says that it runs, and
+// closing the document asks whether to interrupt it. The sample, computed
+// in a third window that closes at once.
+
+// A change that would discard the results, made by window 2 with the
+// question that comes first, and what it changed.
+struct DiscardingChange {
+  const char* name;
+  const char* question;
+  std::function<void(T&)> make;
+  std::function<void(T&)> made;
+};
+
+// The sample's first line type that a line has.
+int used_line_type(const CVORN_WINDoc& doc) {
+  const LineTypesInUse in_use = line_types_in_use(doc.m_Line);
+  return static_cast<int>(std::find(in_use.begin(), in_use.end(), true) - in_use.begin());
+}
+
+const DiscardingChange kDiscardingChanges[] = {
+    {"Turn", kTurnDiscardsResultsText,
+     [](T& t) {
+       t.rotation_typed("30");
+       t.b().command(ID_SYS_ZUMEN);
+     },
+     [](T& t) { EXPECT_DOUBLE_EQ(t.doc().m_Inf.m_dScreenAngle, -30.0); }},
+    {"PeriodChanged", kConditionsDiscardResultsText,
+     [](T& t) {
+       t.keisan_.push_back([](CSys_Keisan&, platform::DialogDriver& d) {
+         d.type(CSys_Keisan::kPeriod, "3.0");
+         return d.ok();
+       });
+       t.b().command(ID_KEISAN_SET);
+     },
+     [](T& t) { EXPECT_DOUBLE_EQ(t.doc().m_Inf.m_dPeriod, 3.0); }},
+    {"UsedCoefficientChanged", kConditionsDiscardResultsText,
+     [](T& t) {
+       const int used = used_line_type(t.doc());
+       ASSERT_LT(used, CSen_settei::kRows);
+       t.sen_.push_back([used](CSen_settei&, platform::DialogDriver& d) {
+         d.type(CSen_settei::kCoefficientIds[used], "0.05");
+         return d.ok();
+       });
+       t.b().command(ID_SYS_SEN);
+     },
+     [](T& t) { EXPECT_DOUBLE_EQ(t.doc().m_Inf.m_dReflect[used_line_type(t.doc())], 0.05); }},
+};
+
+// The change asks, はい discards, and nothing of the computation is read in
+// once it has ended.
+Row discarding_row(const DiscardingChange& change) {
+  return {std::string(change.name) + "AfterTheComputingWindowClosedAsksAndNothingIsImported",
+          [](T& t) { t.open_sample(); },
+          [change](T& t) {
+            t.compute_in_a_window_that_closes();
+            t.expect_box("Kestrow", change.question, Answer::Yes);
+            change.make(t);
+            change.made(t);
+            EXPECT_EQ(t.result_status(), platform::ResultStatus::None) << "the computation's results are discarded";
+            t.computation_ends();
+            t.nothing_imported_by(t.b());
+          },
+          20, 21, 5, {}};
+}
+
+std::vector<Row> computation_rows() {
+  std::vector<Row> rows;
+  for (const DiscardingChange& change : kDiscardingChanges) rows.push_back(discarding_row(change));
+  rows.push_back(
+      {"ContoursAndComputeInTheOtherWindowSayTheComputationRuns", [](T& t) { t.open_sample(); },
+       [](T& t) {
+         t.compute_in_a_window_that_closes();
+         const std::string runs = std::string(pipeline_text::kRunningPrefix) + "harbour" + pipeline_text::kRunningSuffix;
+         t.expect_box(pipeline_text::kWaveCaption, runs, Answer::Ok);
+         t.b().command(ID_KONTA_HASSEI);
+         t.expect_box(pipeline_text::kWaveCaption, runs, Answer::Ok);
+         t.a().command(ID_KEISAN_KEISAN);
+         EXPECT_EQ(t.result_status(), platform::ResultStatus::Pending) << "nothing was read or discarded";
+         t.computation_ends();
+       },
+       20, 21, 5, {}});
+  rows.push_back(
+      {"ClosingTheDocumentWhileItComputesAsksAndYesInterruptsIt", [](T& t) { t.open_sample(); },
+       [](T& t) {
+         t.compute_in_a_window_that_closes();
+         EXPECT_FALSE(t.close_while_computing(Answer::No));
+         EXPECT_EQ(t.windows_closed, 0) << "every window stays";
+         EXPECT_TRUE(t.doc().ComputationRunning()) << "and the computation runs on";
+         EXPECT_EQ(t.result_status(), platform::ResultStatus::Pending);
+         EXPECT_TRUE(t.close_while_computing(Answer::Yes));
+         EXPECT_EQ(t.windows_closed, 1);
+         EXPECT_EQ(t.result_status(), platform::ResultStatus::None) << "no status claims results that never come";
+         ASSERT_TRUE(CCalThreads::WaitForAll(10s));
+         EXPECT_EQ(t.held_solver_->Stopped(), 1) << "the solver took its cancel exit";
+         t.nothing_imported_by(t.b());
+       },
+       20, 21, 5, {}});
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(ComputingWindowClosed, TwoWindowRows, ::testing::ValuesIn(computation_rows()),
                          [](const auto& info) { return info.param.name; });
 
 // A tool that asks before it adds or moves a point, while a line reading

@@ -18,11 +18,13 @@
 #include "app/qt/child_frame.h"
 #include "app/qt/main_frame.h"
 #include "app/qt/qt_shell.h"
+#include "model/document_door.h"
 #include "model/vorn_windoc.h"
 #include "platform/headless/memory_profile.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/qt/painter_context.h"
 #include "tests/app/core/start_folder.h"
+#include "tests/fake_running_computation.h"
 #include "tests/platform/qt/qt_test_app.h"
 
 namespace {
@@ -242,11 +244,9 @@ TEST_F(MainWindow, CloseCancelledInTheSaveQuestionKeepsEveryWindowOfTheDocument)
 TEST_F(MainWindow, ClosingWhileAComputationRunsAsksFirstAndSetsTheStatusBack) {
   ASSERT_TRUE(frame_->OnFileNew());
   frame_->show();
-  CVORN_WINView& view = frame_->active_child()->view();
-  bool running = true;
-  int abandoned = 0;
-  view.computation.running = [&] { return running; };
-  view.computation.abandon = [&] { ++abandoned; };
+  auto computation = std::make_shared<FakeRunningComputation>();
+  DocumentDoor(frame_->active_child()->document().document()).hold_computation(computation);
+  const int& abandoned = computation->interrupts;
   const std::string question = "計算を実行中です。\n計算を中断して終了しますか？";
 
   prompt_.expect("Kestrow", question, platform::Answer::No, platform::Buttons::YesNo);
