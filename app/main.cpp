@@ -1,8 +1,11 @@
 // Kestrow: the harbour wave-height program.
 #include <QApplication>
+#include <chrono>
 #include <clocale>
+#include <cstdlib>
 
 #include "app/core/kestrow_app.h"
+#include "app/qt/program_end.h"
 #include "app/qt/qt_shell.h"
 #include "app/qt/solver_progress_host.h"
 #include "display/screen_draw.h"
@@ -28,6 +31,7 @@ int main(int argc, char** argv) {
   GuiProgressHost::set_instance(&progress_host);
 
   QtShell shell(prompt, profile);
+  shell.set_on_quit(ProgramEnd(lock, &progress_host));
   CVORN_WINApp app(AppServices{prompt, processes, profile, lock,
                                profile.get_string(CVORN_WINApp::kSettings, "FaqAddress", "")},
                    shell);
@@ -38,5 +42,9 @@ int main(int argc, char** argv) {
   if (!app.InitInstance(arguments)) return 0;
   const int result = application.exec();
   shell.destroy_main_frame();
+  // A computation the quit interrupted stops at its next step; the process
+  // does not wait longer for it than that may take.
+  constexpr std::chrono::milliseconds kComputationsEnd{1000};
+  if (!ProgramEnd::computations_ended(kComputationsEnd)) std::_Exit(result);
   return result;
 }

@@ -30,8 +30,11 @@ InstanceLock::InstanceLock(const std::string& name, const std::string& folder)
                                  : std::vector<std::string>{folder + "/" + name + ".lock"}),
       path_(candidates_.front()) {}
 
-InstanceLock::~InstanceLock() {
+InstanceLock::~InstanceLock() { release(); }
+
+void InstanceLock::release() {
   if (fd_ >= 0) close(fd_);
+  fd_ = -1;
 }
 
 InstanceLock::Outcome InstanceLock::try_acquire() {

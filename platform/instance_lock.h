@@ -31,6 +31,9 @@ class InstanceLock {
   // it (or the lock file cannot be made).
   bool acquire() { return try_acquire() == Outcome::Acquired; }
   bool held() const { return fd_ >= 0; }
+  // Lets the lock go before the process ends (a program that ends while
+  // its last work winds down), so that the next instance may start.
+  void release();
   // The lock file held, or the first candidate while none is.
   const std::string& path() const { return path_; }
 

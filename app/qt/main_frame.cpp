@@ -394,8 +394,10 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  // The computations end with the program: nothing may claim they run,
-  // and nothing of them is ever read in.
+  // The program ends: from here on nothing waits for this thread, so that
+  // the computations, interrupted, take their cancel exit at once. Nothing
+  // may claim they run, and nothing of them is ever read in.
+  if (on_quit) on_quit();
   for (const DocumentClose& close : computing) close.interrupt();
   if (!computing.empty()) clear_computation_flag();
   discard_all_modified();

@@ -63,6 +63,11 @@ class CMainFrame : public QMainWindow {
   // while idle).
   void idle_update();
 
+  // Runs once a quit is answered, before the running computations are
+  // interrupted and the windows close: what ends with the program besides
+  // the frame, its event loop included (app/qt/program_end.h).
+  std::function<void()> on_quit;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

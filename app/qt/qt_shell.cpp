@@ -31,6 +31,7 @@ bool QtShell::create_main_frame() {
       [this](DocumentSession& document) { return make_view(document, prompt_); }};
   frame_ = new CMainFrame(Vorn_Initial, prompt_, profile_,
                           app_commands_ ? *app_commands_ : no_commands_, std::move(factories));
+  frame_->on_quit = on_quit_;
   return true;
 }
 

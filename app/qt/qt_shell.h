@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/core/kestrow_app.h"
 
@@ -15,6 +17,9 @@ class QtShell final : public AppShell {
   ~QtShell() override;
 
   void set_app_commands(const platform::CommandTable* commands) { app_commands_ = commands; }
+  // What ends with the program at its quit (CMainFrame::on_quit), for the
+  // frames made from now on.
+  void set_on_quit(std::function<void()> on_quit) { on_quit_ = std::move(on_quit); }
   CMainFrame* frame() const { return frame_; }
 
   bool create_main_frame() override;
@@ -34,5 +39,6 @@ class QtShell final : public AppShell {
   const platform::CommandTable* app_commands_ = nullptr;
   platform::CommandTable no_commands_;
   CMainFrame* frame_ = nullptr;
+  std::function<void()> on_quit_;
   std::unique_ptr<QSplashScreen> splash_;
 };

@@ -13,6 +13,10 @@ class GuiProgressHost {
   const SolverProgressHost& table() const { return table_.table(); }
   // The box while shown (user-interface thread).
   platform::ProgressBox* box() const { return window_.box(); }
+  // The program ends: the box goes, and the computation's next step takes
+  // its cancel exit without waiting for this thread
+  // (platform::ProgressBoxWindow::end).
+  void end() { window_.end(); }
 
   // The program's host; null until set.
   static GuiProgressHost* instance() { return instance_; }

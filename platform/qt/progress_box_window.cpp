@@ -12,6 +12,7 @@ ProgressBoxWindow::ProgressBoxWindow(Prompt& prompt, QWidget* owner) : prompt_(p
 ProgressBoxWindow::~ProgressBoxWindow() { delete box_.exchange(nullptr); }
 
 bool ProgressBoxWindow::open(const Texts& texts, bool show_cancel) {
+  if (ended_.load()) return false;
   run_on_ui_thread_and_wait([&] {
     delete box_.exchange(nullptr);
     auto* box = new ProgressBox(QString::fromStdString(texts.title), QString::fromStdString(texts.memory_kb),
@@ -24,6 +25,7 @@ bool ProgressBoxWindow::open(const Texts& texts, bool show_cancel) {
 }
 
 bool ProgressBoxWindow::set_bar(int bar, int percent) {
+  if (ended_.load()) return true;
   ProgressBox* box = box_.load();
   if (!box) return false;
   box->set_bar(bar, percent);
@@ -31,6 +33,7 @@ bool ProgressBoxWindow::set_bar(int bar, int percent) {
 }
 
 bool ProgressBoxWindow::confirm_cancel(const std::string& question, const std::string& caption) {
+  if (ended_.load()) return true;
   bool yes = false;
   run_on_ui_thread_and_wait(
       [&] { yes = prompt_.ask(question, caption, Buttons::YesNo, Icon::Exclamation) == Answer::Yes; });
@@ -38,6 +41,7 @@ bool ProgressBoxWindow::confirm_cancel(const std::string& question, const std::s
 }
 
 void ProgressBoxWindow::close(const std::optional<std::string>& message, const std::string& caption) {
+  if (ended_.load()) return;
   run_on_ui_thread_and_wait([&] {
     // Every bar shows where the computation left it before the box goes.
     if (ProgressBox* box = box_.load()) box->show_bars();
@@ -47,7 +51,13 @@ void ProgressBoxWindow::close(const std::optional<std::string>& message, const s
 }
 
 void ProgressBoxWindow::show_error(const std::string& message, const std::string& caption) {
+  if (ended_.load()) return;
   run_on_ui_thread_and_wait([&] { prompt_.tell(message, caption, Icon::Error); });
+}
+
+void ProgressBoxWindow::end() {
+  ended_.store(true);
+  if (ProgressBox* box = box_.load()) box->hide();
 }
 
 }  // namespace platform

@@ -34,10 +34,19 @@ class ProgressBoxWindow final : public ProgressWindow {
   // The box while shown (user-interface thread).
   ProgressBox* box() const { return box_.load(); }
 
+  // The program ends (user-interface thread, before its event loop ends):
+  // the box hides at once, and no later call of the computation waits for
+  // the user-interface thread. A bar reports a Cancel, the question is
+  // answered Yes, messages are not shown and no box opens, so that a
+  // computation still running takes its cancel exit at its next step. The
+  // hidden box goes with the window.
+  void end();
+
  private:
   Prompt& prompt_;
   QWidget* owner_;
   std::atomic<ProgressBox*> box_{nullptr};
+  std::atomic<bool> ended_{false};
 };
 
 }  // namespace platform

@@ -25,15 +25,28 @@
 // number typed), the marks, the result tools, results made of a few mesh
 // values and a contour, and the window closed (its view goes with what
 // its tools hold, and a new window on the document takes its place).
+// Kind 7 with bit 7 and neither bit 4 nor 5: the computation step b of the
+// fifth table: 計算 in the window (its solver runs until the computation
+// ends or is interrupted), the computation ends, コンター発生, ﾌｧｲﾙ → 閉じる
+// and the quit (answered Yes, either ends the run). The computation is the
+// document's: a window's close never ends it, and one interrupted leaves no
+// results pending.
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
+#include "app/core/document_close.h"
 #include "app/core/view.h"
 #include "app/core/sys_zumen_dialog.h"
+#include "app/core/view_commands_computation.h"
 #include "app/core/view_tool_families.h"
 #include "app/core/view_commands_conditions.h"
 #include "editing/edits/point_dialogs.h"
@@ -43,8 +56,11 @@
 #include "model/document_commit.h"
 #include "model/plan_references.h"
 #include "model/vorn_windoc.h"
+#include "computation/cal_threads.h"
 #include "platform/dialog_model.h"
 #include "platform/headless/recording_view_window.h"
+#include "platform/status_files.h"
+#include "solvers/client/solver_port.h"
 #include "tests/app/core/sample_plan.h"
 #include "tests/computation/contours/harbour_fixture.h"
 #include "tests/fuzz/fuzz_harness.h"
@@ -80,6 +96,12 @@ constexpr int kFourthTable[] = {
     ID_NYUSYA_IDOU,   ID_NYUSYA_SYOUKYO, ID_DGMAP_KINYU,    ID_KONTA_MAUSU,    ID_KONTA_KINYU,    ID_KONTA_SAKUJYO,
     ID_KONTA_SAKUJYO2, ID_DGMAP_SAKUJYO2, ID_HEIKIN_SETTEI, ID_HEIKIN_KAIJYO,  kResultsAppear,    kWindowCloses,
 };
+
+// The fifth table: the computation of the document and its ends.
+constexpr int kComputationEnds = -1;
+constexpr int kDocumentCloses = -2;
+constexpr int kQuit = -3;
+constexpr int kFifthTable[] = {ID_KEISAN_KEISAN, kComputationEnds, ID_KONTA_HASSEI, kDocumentCloses, kQuit};
 
 // A dialog loop (a point already there shows it again) ends after this
 // many OKs within one step.
@@ -129,8 +151,56 @@ class PolicyPrompt final : public platform::Prompt {
   const Answers& answers_;
 };
 
+// A solver whose runs last until the step that ends them, or until they
+// are stopped: what a window sees of a computation never depends on how
+// fast a thread runs.
+class HeldSolver final : public SolverPort {
+ public:
+  int run(bool irregular, D_CalData& block) override {
+    static const std::atomic<bool> kNever{false};
+    return run_stoppable(irregular, block, kNever);
+  }
+  int run_stoppable(bool, D_CalData&, const std::atomic<bool>& stop) override {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!released_ && !stop.load()) released_now_.wait_for(lock, std::chrono::milliseconds(1));
+    if (!released_) return 1;
+    ++finished_;
+    return 0;
+  }
+  // The runs launched so far go on to their end; once they have ended,
+  // rearm() makes the next runs wait again.
+  void release() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    released_ = true;
+    released_now_.notify_all();
+  }
+  void rearm() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    released_ = false;
+  }
+  // Runs that went on to their end.
+  int finished() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return finished_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::condition_variable released_now_;
+  bool released_ = false;
+  int finished_ = 0;
+};
+
+// Where the document's computation runs: a folder of its own for the plan's
+// files and the start folder, and its solver.
+struct Computing {
+  std::filesystem::path start_folder;
+  std::shared_ptr<HeldSolver> solver;
+};
+
 struct Window {
-  Window(CVORN_WINDoc& doc, platform::Prompt& prompt, Answers& answers) : view(doc, prompt), defaults(doc.m_Inf) {
+  Window(CVORN_WINDoc& doc, platform::Prompt& prompt, Answers& answers, const Computing& computing)
+      : view(doc, prompt), defaults(doc.m_Inf) {
     view.set_window(&screen);
     view.OnSize(800, 600);
     view.OnInitialUpdate();
@@ -149,6 +219,10 @@ struct Window {
     equip_tool_families(view, kLineFamilies, {.dialogs = &dialogs});
     equip_tool_families(view, kBlockFamilies, {.dialogs = &dialogs});
     bind_view_condition_commands(view, prompt, {.dialogs = &dialogs, .defaults = &defaults});
+    bind_view_computation_commands(
+        view, prompt,
+        {.busyNotice = {}, .startFolder = [folder = computing.start_folder] { return folder.string(); },
+         .solvers = computing.solver});
   }
   platform::ScriptedDialogs dialogs;
   platform::RecordingViewWindow screen;
@@ -286,16 +360,79 @@ void make_results(CVORN_WINDoc& doc, const Extent& extent) {
 
 // Kind 7 with bits 4, 5 and 6: the operation b of the fourth table.
 void play_fourth(std::unique_ptr<Window>& w, CVORN_WINDoc& doc, platform::Prompt& prompt, Answers& answers,
-                 const Extent& extent, unsigned char b) {
+                 const Computing& computing, const Extent& extent, unsigned char b) {
   const int operation = kFourthTable[b % std::size(kFourthTable)];
   if (operation == kResultsAppear) {
     make_results(doc, extent);
   } else if (operation == kWindowCloses) {
+    const bool running = doc.ComputationRunning();
     w.reset();
-    w = std::make_unique<Window>(doc, prompt, answers);
+    expect_holds(doc.ComputationRunning() == running, "a window's close changed the document's computation");
+    w = std::make_unique<Window>(doc, prompt, answers, computing);
   } else {
     w->view.commands().dispatch(operation);
   }
+}
+
+// The plan's folder and start folder, emptied for each run: nothing of an
+// earlier run's computation is found there.
+Computing fresh_computing(CVORN_WINDoc& doc) {
+  const std::filesystem::path folder = work_folder() / "two_views";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "start");
+  platform::write_calc_idle(folder / "start");
+  doc.SetPathName((folder / "plan.kvx").string());
+  return {folder / "start", std::make_shared<HeldSolver>()};
+}
+
+// The computation ends: its solver is released, and its thread ends.
+void end_computations(const Computing& computing) {
+  computing.solver->release();
+  expect_holds(CCalThreads::WaitForAll(std::chrono::seconds(10)), "a computation does not end");
+  computing.solver->rearm();
+}
+
+// Kind 7 with bit 7: the step b of the fifth table; false when it ended the
+// run (the document closed, or the program).
+bool play_fifth(Window& w, CVORN_WINDoc& doc, platform::Prompt& prompt, const Computing& computing,
+                unsigned char b) {
+  const int step = kFifthTable[b % std::size(kFifthTable)];
+  if (step == kComputationEnds) {
+    end_computations(computing);
+    expect_holds(!doc.ComputationRunning(), "an ended computation still runs");
+    return true;
+  }
+  if (step != kDocumentCloses && step != kQuit) {
+    w.view.commands().dispatch(step);
+    return true;
+  }
+  const bool running = doc.ComputationRunning();
+  const int finished = computing.solver->finished();
+  DocumentClose close{.ask = [&prompt] {
+                        return prompt.ask("plan.kvx への変更を保存しますか?", "Kestrow", platform::Buttons::YesNoCancel,
+                                          platform::Icon::Warning);
+                      },
+                      .save = [] { return true; },
+                      .close_windows = [] {}};
+  ask_before_interrupting(close, doc, prompt, "Kestrow");
+  expect_holds(running == static_cast<bool>(close.ask_interrupt), "a running computation is not asked about");
+  const bool ends = step == kQuit ? (!close.ask_interrupt || close.ask_interrupt() == platform::Answer::Yes)
+                                  : close_document(doc.IsModified(), close);
+  if (!ends) {
+    expect_holds(doc.ComputationRunning() == running, "an unanswered close changed the computation");
+    return true;
+  }
+  if (step == kQuit && close.interrupt) close.interrupt();
+  if (running) {
+    const platform::DataPath data = platform::split_data_path(doc.GetPathName());
+    expect_holds(platform::read_result_status(data) == platform::ResultStatus::None,
+                 "an interrupted computation leaves its results pending");
+    expect_holds(CCalThreads::WaitForAll(std::chrono::seconds(10)), "an interrupted computation does not end");
+    expect_holds(computing.solver->finished() == finished, "an interrupted computation ran to its end");
+    expect_holds(platform::read_result_status(data) == platform::ResultStatus::None,
+                 "an interrupted computation's results are pending after its end");
+  }
+  return false;
 }
 
 void expect_sound(const CVORN_WINDoc& doc) { expect_holds(!plan_reference_fault(doc), "a broken reference in the plan"); }
@@ -320,8 +457,9 @@ int fuzz_two_views(std::string_view bytes) {
   const Extent extent(doc);
   // The sheet spans the extent in 255 units each way.
   doc.m_Tablet.SetTablet(extent.low, {0, 0}, 0.0, std::max(1, static_cast<int>(extent.width * 10000 / 255)));
-  std::unique_ptr<Window> windows[2] = {std::make_unique<Window>(doc, prompt, answers),
-                                       std::make_unique<Window>(doc, prompt, answers)};
+  const Computing computing = fresh_computing(doc);
+  std::unique_ptr<Window> windows[2] = {std::make_unique<Window>(doc, prompt, answers, computing),
+                                       std::make_unique<Window>(doc, prompt, answers, computing)};
   DigitiserReading reading(doc, {});
   reading.set_kind(DigitiserKind::Lines);
   DigitiserFramer framer;
@@ -335,7 +473,9 @@ int fuzz_two_views(std::string_view bytes) {
     if ((kind & 16) != 0 && (kind & 7) <= 4) {
       play_other(w, answers, kind & 7, a, b);
     } else if ((kind & 0x77) == 0x77) {
-      play_fourth(window, doc, prompt, answers, extent, b);
+      play_fourth(window, doc, prompt, answers, computing, extent, b);
+    } else if ((kind & 0xB7) == 0x87) {
+      if (!play_fifth(w, doc, prompt, computing, b)) break;
     } else if ((kind & 0x37) == 0x37) {
       w.view.commands().dispatch(kResultCommands[b % std::size(kResultCommands)]);
     } else {
@@ -363,6 +503,7 @@ int fuzz_two_views(std::string_view bytes) {
     expect_sound(doc);
     expect_document_frame(windows, doc);
   }
+  end_computations(computing);
   const std::string saved = doc.StoreKvxBytes();
   CVORN_WINDoc reopened(nullptr);
   expect_holds(reopened.LoadKvxBytes(saved) == KvxRead::Loaded, "the saved plan does not open");

@@ -6,6 +6,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "platform/qt/progress_box.h"
 #include "platform/qt/progress_box_window.h"
 #include "tests/platform/qt/qt_test_app.h"
@@ -60,6 +63,40 @@ TEST(ProgressBox, TheBarsShowTheirLastValuesBeforeTheBoxCloses) {
     window.set_bar(bar, 100);
   window.close(std::string("計算が終了しました"), "end");
   EXPECT_EQ(prompt.shown, std::vector<int>(ProgressBox::kBars, 100));
+}
+
+// Counts the message boxes asked of it.
+class CountingPrompt final : public platform::Prompt {
+ public:
+  platform::Answer ask(const std::string&, const std::string&, platform::Buttons, platform::Icon) override {
+    ++asked;
+    return platform::Answer::No;
+  }
+  std::atomic<int> asked{0};
+};
+
+TEST(ProgressBox, AtTheProgramsEndTheBoxGoesAndTheComputationWaitsForNothing) {
+  qt_test_app();
+  CountingPrompt prompt;
+  platform::ProgressBoxWindow window(prompt);
+  ASSERT_TRUE(window.open({"計算中", "10", "1", "20"}, true));
+  ASSERT_TRUE(window.box()->isVisible());
+  window.end();
+  EXPECT_FALSE(window.box()->isVisible());
+  // From the computing thread, while this thread does not run its events.
+  bool cancel = false, yes = false, opened = true;
+  std::thread computing([&] {
+    cancel = window.set_bar(1004, 50);
+    yes = window.confirm_cancel("処理を中断しますか？", "実行中断");
+    window.show_error("Error", "Error");
+    window.close(std::string("処理は正常終了しました."), "終了");
+    opened = window.open({"計算中", "10", "1", "20"}, true);
+  });
+  computing.join();
+  EXPECT_TRUE(cancel) << "the next step takes the cancel exit";
+  EXPECT_TRUE(yes) << "without the question";
+  EXPECT_FALSE(opened) << "and no new box opens";
+  EXPECT_EQ(prompt.asked, 0) << "nothing is shown";
 }
 
 }  // namespace
