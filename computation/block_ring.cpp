@@ -9,6 +9,7 @@
 BlockRing::BlockRing(const CBlockZokusei& block, const CSokuten& points) {
   m_points.reserve(block.PointNumbers().size());
   for (int number : block.PointNumbers()) m_points.push_back(points.GetZokusei(number).GetPoint());
+  FindBox();
 }
 
 namespace {
@@ -27,8 +28,25 @@ bool on_segment(const CPointD& p, const CPointD& a, const CPointD& b) {
 
 }  // namespace
 
+void BlockRing::FindBox() {
+  m_boxed = !m_points.empty();
+  for (const CPointD& p : m_points) m_boxed = m_boxed && std::isfinite(p.x) && std::isfinite(p.y);
+  if (!m_boxed) return;
+  m_low = m_high = m_points.front();
+  for (const CPointD& p : m_points) {
+    m_low = CPointD(std::fmin(m_low.x, p.x), std::fmin(m_low.y, p.y));
+    m_high = CPointD(std::fmax(m_high.x, p.x), std::fmax(m_high.y, p.y));
+  }
+}
+
 bool BlockRing::Contains(const CPointD& p) const {
   if (Edges() < 1) return false;
+  // Away from the box of a ring of numbers no edge is near and the summed
+  // angle is 0: outside, without walking the ring.
+  if (m_boxed && (p.x < m_low.x - kOnOutline || p.x > m_high.x + kOnOutline || p.y < m_low.y - kOnOutline ||
+                  p.y > m_high.y + kOnOutline)) {
+    return false;
+  }
   // The summed angle of a point on an edge is about pi either way, so the
   // outline itself is tested first: it counts as inside.
   for (int i = 0; i < Edges(); ++i) {

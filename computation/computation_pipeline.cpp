@@ -9,6 +9,7 @@
 #include "computation/cal_text.h"
 #include "computation/cal_threads.h"
 #include "computation/computation_elsewhere.h"
+#include "computation/own_computation.h"
 #include "computation/pipeline_texts.h"
 #include "computation/plan_checks.h"
 #include "computation/result_import.h"
@@ -138,9 +139,9 @@ void ComputationPipeline::Make_D_CalFile(int mode) {
     if (!block->representable()) return refuse(Refusal{kNameNotCp932, kWaveCaption});
     if (MaybeRefusal busy = busy_test(m_services.startFolder, *block, lock)) return refuse(*busy);
   }
-  if (MaybeRefusal failed = write_cal_files(m_doc.GetPathName(), cal_file_text(plan), case_file_text(plan))) {
-    return refuse(*failed);
-  }
+  std::string calText = cal_file_text(plan);
+  std::string caseText = case_file_text(plan);
+  if (MaybeRefusal failed = write_cal_files(m_doc.GetPathName(), calText, caseText)) return refuse(*failed);
   if (mode != 0) {
     if (m_services.prompt) m_services.prompt->tell(kBatchDone, kCalCaption, platform::Icon::Information);
     m_tools.enter_tool_mode(kModeNone);
@@ -151,10 +152,12 @@ void ComputationPipeline::Make_D_CalFile(int mode) {
     m_tools.enter_tool_mode(kModeNone);
     return;
   }
-  Launch(std::move(block), std::move(lock));
+  Launch(std::move(block), std::move(lock),
+         launched_computation(m_doc, Angle(), plan, std::move(calText), std::move(caseText)));
 }
 
-void ComputationPipeline::Launch(std::unique_ptr<OwnedCalData> block, platform::ComputationLock lock) {
+void ComputationPipeline::Launch(std::unique_ptr<OwnedCalData> block, platform::ComputationLock lock,
+                                 LaunchedComputation launched) {
   using namespace pipeline_text;
   // A launcher whose thread still runs lets it run on by itself.
   m_pCalThreads.reset();
@@ -170,6 +173,7 @@ void ComputationPipeline::Launch(std::unique_ptr<OwnedCalData> block, platform::
   DocumentCommit discard(m_door);
   discard.discard_results();
   discard.drawn_on_origin();
+  discard.doc().m_LaunchedComputation = std::move(launched);
   discard.apply();
   if (m_services.redraw) m_services.redraw();
   if (!platform::write_results_pending(data)) {

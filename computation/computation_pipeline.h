@@ -8,6 +8,7 @@
 #include "computation/refusal.h"
 #include "computation/tool_requests.h"
 #include "model/document_door.h"
+#include "model/launched_computation.h"
 
 class CCalThreads;
 class CVORN_WINDoc;
@@ -72,7 +73,8 @@ class ComputationPipeline {
   double Angle() const;
   // The zone lists built from the plan, the walked marks kept on the lines.
   MaybeRefusal build_walked_zones();
-  void Launch(std::unique_ptr<OwnedCalData> block, platform::ComputationLock lock);
+  // `launched`: what the computation is made from, kept by the document.
+  void Launch(std::unique_ptr<OwnedCalData> block, platform::ComputationLock lock, LaunchedComputation launched);
   void Tell(const std::string& text, const std::string& caption) const;
 
   DocumentDoor m_door;

@@ -72,6 +72,9 @@ inline constexpr char kCaseCaption[] = "CTD";
 inline constexpr char kCaseOtherModel[] = "計算ケースファイルが異なる計算モデルのものです";
 inline constexpr char kCaseUnusable[] = "計算ケースファイルが正しくありません";
 inline constexpr char kSingularSystem[] = "計算が特異な連立方程式で中止されたため、計算結果はありません。";
+// Results of computation data that the document as it is now does not write.
+inline constexpr char kOtherComputation[] =
+    "計算結果は現在の地形・計算領域・画面回転角・計算条件と異なるデータで計算されたため、読み込めません。";
 inline constexpr char kImportDone[] = "計算結果を読み込みました。ﾃﾞｰﾀﾌｧｲﾙに保存します。";
 inline constexpr char kStatusNotWritten[] = "YNO：ファイルの更新に失敗しました";
 

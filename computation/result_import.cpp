@@ -7,10 +7,12 @@
 #include <string>
 
 #include "computation/cal_files.h"
+#include "computation/own_computation.h"
 #include "computation/pipeline_texts.h"
 #include "computation/result_rows.h"
 #include "model/document_commit.h"
 #include "model/vorn_windoc.h"
+#include "platform/files.h"
 #include "platform/prompt.h"
 #include "platform/status_files.h"
 #include "solvers/client/singular_run.h"
@@ -42,9 +44,8 @@ CCalValue value_of(const ResultRow& row, double waveHeight) {
 
 // Fills the result grid from the rows, mesh values of all zones first,
 // then the element-centre values inside the area.
-void store_values(CVORN_WINDoc& doc, const CaseZoneCounts& counts, const ResultRows& file) {
+void store_values(CVORN_WINDoc& doc, const CaseZoneCounts& counts, const ResultRows& file, double hh) {
   CDigitalMap& map = doc.m_DigitalMap;
-  const double hh = doc.m_Inf.m_dWaveHeight;
   const AreaBox box = area_of(doc.m_CalArea);
   std::vector<CCalValue> mesh;
   std::vector<CCalValue> centres;
@@ -92,10 +93,11 @@ void drop_triangles(CVORN_WINDoc& doc) {
   doc.m_Triangles.Clear();
 }
 
-void index_values(CVORN_WINDoc& doc) {
+// `waveLength`: that of the computation, m.
+void index_values(CVORN_WINDoc& doc, double waveLength) {
   const CVorn_Inf& inf = doc.m_Inf;
   const int ratio = inf.m_nWaveType == 0 ? inf.m_nDivRegular : inf.m_nDivIrregular;
-  const double e = ratio > 0 ? inf.m_dWaveLength / ratio * 0.96 : 0.0;
+  const double e = ratio > 0 ? waveLength / ratio * 0.96 : 0.0;
   const double p = std::fabs(doc.m_CalArea.GetMeshPitch());
   doc.m_ContPara.CalMaxLength(e, p);
   doc.m_ContPara.Ombryanare(e, p);
@@ -115,6 +117,21 @@ void index_values(CVORN_WINDoc& doc) {
   }
   map.NewMemPointN();
   map.SortIndex();
+}
+
+// The figures of the computation beside the document when it is the
+// document's own; nothing when its data are missing or another's.
+std::optional<ComputationFigures> figures_of_own_computation(const CVORN_WINDoc& doc, const std::string& path,
+                                                             double angle) {
+  std::string calText;
+  std::string caseText;
+  try {
+    calText = platform::read_file_bytes(beside_document(path, ".cal"));
+    caseText = platform::read_file_bytes(beside_document(path, ".ctd"));
+  } catch (const platform::FileError&) {
+    return std::nullopt;
+  }
+  return own_computation_figures(doc, angle, calText, caseText);
 }
 
 // Reads the pending results into the document through one commit: kImported
@@ -159,15 +176,24 @@ int read_pending_results(const DocumentDoor& door, double angle, platform::Promp
     prompt.tell(kResultsIncomplete, kResultCaption);
     return kNothingToImport;
   }
+  // Results of another plan, computation area, screen angle or conditions
+  // than the document's present ones are never read into it: told once,
+  // and they are pending no more.
+  const std::optional<ComputationFigures> figures = figures_of_own_computation(doc, path, angle);
+  if (!figures) {
+    prompt.tell(kOtherComputation, kResultCaption);
+    platform::remove_result_status(data);
+    return kNothingToImport;
+  }
 
   // The origin view repaints itself after the import.
   DocumentCommit edit(door);
   edit.drawn_on_origin();
   edit.results();
-  store_values(edit.doc(), counts, *file);
+  store_values(edit.doc(), counts, *file, figures->waveHeight);
   edit.doc().m_ResultFrame = ResultFrame{edit.doc().m_CalArea.GetPoint(), angle};
   drop_triangles(edit.doc());
-  index_values(edit.doc());
+  index_values(edit.doc(), figures->waveLength);
   edit.doc().calave_pos(angle);
   // Every view shows the imported values.
   edit.apply();

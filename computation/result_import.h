@@ -21,7 +21,11 @@ inline constexpr int kImportedBefore = -3;
 // with a message and stays pending; so, with "メモリーが不足しています。
 // 処理を中断します", is an import that memory runs short for before its
 // values went in, the document left as it was (short afterwards, the
-// values stay, pending until saved). Nothing here ends the program. The
+// values stay, pending until saved). Results whose computation data
+// (".cal" and ".ctd") are not the document's own are refused with a
+// message and are pending no more. The wavelength and the incident wave
+// height come from the computation data as written. Nothing here ends the
+// program. The
 // values go in through one commit that tells every view of the document
 // but the door's view, which repaints itself.
 int import_result_file(const DocumentDoor& door, double angle, platform::Prompt& prompt);

@@ -14,11 +14,15 @@ namespace {
 constexpr int kWalked = 1;
 constexpr int kClosing = 2;
 
-// Thrown inside the build when a zone list refuses an entry.
+// Thrown inside the build when a zone list is full.
 struct ListFull {};
 
-void require(bool added) {
-  if (!added) throw ListFull{};
+// A list that took nothing while it had room ran out of memory.
+template <class List>
+void require(const List& list, bool added) {
+  if (added) return;
+  if (list.GetCount() < list.GetMaxCount()) throw std::bad_alloc();
+  throw ListFull{};
 }
 
 void clear_zone_lists(CVORN_WINDoc& doc) {
@@ -117,9 +121,9 @@ class RunWalker {
   void Append(bool depth, const std::vector<int>& points, const std::vector<int>& lines) {
     const int countP = static_cast<int>(points.size());
     if (depth) {
-      require(m_doc.m_BlockMz.Add_Block(m_block, m_order, points.data(), countP));
+      require(m_doc.m_BlockMz, m_doc.m_BlockMz.Add_Block(m_block, m_order, points.data(), countP));
     } else {
-      require(m_doc.m_BlockRk.Add_Block(m_block, m_order, points.data(), lines.data(), countP,
+      require(m_doc.m_BlockRk, m_doc.m_BlockRk.Add_Block(m_block, m_order, points.data(), lines.data(), countP,
                                         static_cast<int>(lines.size())));
     }
   }
@@ -133,7 +137,9 @@ class RunWalker {
 void add_islands(CVORN_WINDoc& doc, const BlockRing& water, int order) {
   for (int b = 0; b < doc.m_Block.GetCount(); ++b) {
     const CBlockZokusei island = doc.m_Block.GetZokusei(b);
-    if (island.GetFlag() == kIslandBlock && water.Contains(island.GetPoint())) require(doc.m_BlockSm.Add_Block(b, order));
+    if (island.GetFlag() == kIslandBlock && water.Contains(island.GetPoint())) {
+      require(doc.m_BlockSm, doc.m_BlockSm.Add_Block(b, order));
+    }
   }
 }
 
@@ -148,7 +154,8 @@ void add_mesh(CVORN_WINDoc& doc, const MeshMask& mask, const BlockRing& water, i
       }
     }
   }
-  require(doc.m_BlockMs.Add_Block(block, order, columns.data(), rows.data(), static_cast<int>(columns.size())));
+  require(doc.m_BlockMs,
+          doc.m_BlockMs.Add_Block(block, order, columns.data(), rows.data(), static_cast<int>(columns.size())));
 }
 
 }  // namespace

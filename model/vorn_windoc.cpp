@@ -64,6 +64,7 @@ void CVORN_WINDoc::ClearWorkingData() noexcept {
   m_Tablet = CTablet();
   m_pBlkPoly.clear();
   m_nBlkPoly = 0;
+  m_LaunchedComputation.reset();
 }
 
 bool CVORN_WINDoc::OnNewDocument() {

@@ -9,6 +9,7 @@
 #include "model/block.h"
 #include "model/cal_area.h"
 #include "model/kvx_file.h"
+#include "model/launched_computation.h"
 #include "model/line.h"
 #include "model/point.h"
 #include "model/result_frame.h"
@@ -128,6 +129,9 @@ class CVORN_WINDoc {
   // The frame the held result values were placed in (never saved: values
   // read with the document lie in its frame); none while it holds none.
   std::optional<ResultFrame> m_ResultFrame;
+  // What the document's last computation in this session was launched
+  // from (never saved; none after an open).
+  std::optional<LaunchedComputation> m_LaunchedComputation;
 
   // The outline of one block in screen coordinates, built for the
   // triangulation and the colour maps.
@@ -154,7 +158,7 @@ class CVORN_WINDoc {
   void TakeResults(ResultSet& results);
   AverageSettings Averaging(double angle) const;
   // Empties what is never saved: the working block list, the zone lists,
-  // the digitiser sheet and the block outline.
+  // the digitiser sheet, the block outline and the launched computation.
   void ClearWorkingData() noexcept;
   void Tell(const std::string& text, const char* caption) const;
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "computation/pipeline_texts.h"
 #include "tests/running_solver_stand_in.h"
 
 std::filesystem::path fresh_folder(const std::string& name) {
@@ -122,6 +123,48 @@ void PlanFixture::BuildGoldenPlan() {
   island.blockFlag = 2;
   island.order = 0;
   AddRing(island);
+}
+
+void PlanFixture::BuildTwoZonePlan() {
+  CVorn_Inf& inf = doc.m_Inf;
+  inf.SetTideAndGround(10.0, 0.0);
+  inf.m_nDivRegular = 2;
+  inf.m_dReflect[1] = 1.0;
+  inf.m_strTitle = "T";
+  SetRegularWaves(1.0, 9.0, 90.0);
+  SetArea(CPointD(0.0, 0.0), 20.0, 5, 3);
+
+  const int lowLeft = AddPoint(-5.0, -5.0);
+  const int lowRight = AddPoint(25.0, -5.0);
+  const int midRight = AddPoint(25.0, 5.0);
+  const int midLeft = AddPoint(-5.0, 5.0);
+  const int topRight = AddPoint(25.0, 25.0);
+  const int topLeft = AddPoint(-5.0, 25.0);
+  const int lowLand = AddLine(lowLeft, lowRight, 1, 1);
+  const int depth = AddLine(midRight, midLeft, 0, 3);
+  const int topLand = AddLine(topLeft, midLeft, 1, 1);
+  AddBlock({lowRight, lowLeft}, {lowLand}, 1, 0, 0.0, CPointD(10.0, -10.0));
+  AddBlock({midLeft, topLeft}, {topLand}, 1, 0, 0.0, CPointD(-10.0, 15.0));
+  const int lowSide = AddLine(lowRight, midRight, 0, 3, 2);
+  const int lowBack = AddLine(midLeft, lowLeft, 0, 3, 2);
+  AddBlock({lowLeft, lowRight, midRight, midLeft, lowLeft}, {lowLand, lowSide, depth, lowBack}, 3, 2, 0.0,
+           CPointD(10.0, 0.0));
+  const int topSide = AddLine(midRight, topRight, 0, 3, 2);
+  const int topSea = AddLine(topRight, topLeft, 0, 3, 2);
+  AddBlock({midLeft, midRight, topRight, topLeft, midLeft}, {depth, topSide, topSea, topLand}, 3, 1, 0.0,
+           CPointD(10.0, 15.0));
+}
+
+void PlanFixture::WriteComputationData() {
+  // Told on a prompt of its own, so that the fixture's shows only what the
+  // test does.
+  platform::ScriptedPrompt told;
+  told.expect(pipeline_text::kCalCaption, pipeline_text::kBatchDone, platform::Answer::Ok);
+  PipelineHost services;
+  services.prompt = &told;
+  services.startFolder = startFolder.string();
+  ComputationPipeline(doc, tools, std::move(services)).OnKeisanCaldata();
+  EXPECT_TRUE(told.expect_all_used()) << told.report();
 }
 
 void PlanFixture::SaveAs(const std::string& fileName) { ASSERT_TRUE(doc.OnSaveDocument((folder / fileName).string())); }

@@ -41,6 +41,17 @@ class PlanFixture {
 
   // The golden plan at screen rotation 0.
   void BuildGoldenPlan();
+  // The plan of the import tests, in the golden plan's computation area
+  // and conditions: two zones, each a water area of 30 m by 10 m or 20 m
+  // over two mesh nodes with one land line short enough for one element
+  // (two element centres); the first zone's upper water area (incidence
+  // order 1, nodes (0, 1) and (1, 1)) meets the second's (order 2, nodes
+  // (0, 0) and (1, 0)) along a depth line at y = 5.
+  void BuildTwoZonePlan();
+  // Writes the computation data (".cal" and ".ctd") as "連続計算用データ作成"
+  // makes them from the document as it is now (the document must have a
+  // path).
+  void WriteComputationData();
   // A plan element by element.
   int AddPoint(double x, double y);
   int AddLine(int p1, int p2, int type, int flag, int shape = 0);

@@ -2,13 +2,17 @@
 // area test of the element centres, and saving before "RT".
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "computation/pipeline_texts.h"
 #include "computation/result_import.h"
+#include "fake_solver_port.h"
+#include "model/wave_formulas.h"
 #include "plan_fixture.h"
 #include "tests/failing_allocations.h"
 #include "tests/keeping_prompt.h"
@@ -17,9 +21,9 @@ namespace {
 
 using namespace pipeline_text;
 
-// Two zones of 2 mesh rows and 2 element-centre rows each; the area of the
-// golden plan is 0..80 by 0..40.
-constexpr char kCase[] = "\"T\"\r\n#2\r\n2,1,1,4,0\r\n0\r\n2\r\n2,2\r\n2,2\r\n";
+// Two zones of 2 mesh rows and 2 element-centre rows each, as the case
+// file of the two-zone plan says; its area is 0..80 by 0..40.
+constexpr char kCase[] = "\"T\"\r\n#2\r\n2,12,6,4,0\r\n0\r\n2\r\n2,2\r\n2,2\r\n";
 
 std::string result_row(int n, double x, double y, double kd) {
   char line[128];
@@ -36,10 +40,11 @@ std::string good_results() {
 struct ImportPlan {
   PlanFixture f;
   explicit ImportPlan(const std::string& name) : f(name) {
-    f.BuildGoldenPlan();
+    f.BuildTwoZonePlan();
     f.doc.m_Inf.m_dWaveHeight = 2.0;
-    f.doc.m_Inf.m_dWaveLength = 81.677;
     f.SaveAs();
+    f.WriteComputationData();
+    EXPECT_EQ(f.Read("plan.ctd"), kCase);
   }
   void Write(const std::string& file, const std::string& content) {
     std::ofstream(f.Path(file), std::ios::binary | std::ios::trunc) << content;
@@ -72,7 +77,8 @@ TEST(ResultImport, ReadsMeshAndAreaCentresSavesAndThenMarksImported) {
   EXPECT_DOUBLE_EQ(map.GetHH(), 2.0);
   EXPECT_EQ(map.GetLSsw(0, 1), 1);  // node (1, 0) holds mesh value 1
   EXPECT_EQ(map.GetLSsw(2, 3), 3);
-  const double e = 81.677 / 2 * 0.96;
+  // The wavelength of 9 s at the 10 m of the computation data.
+  const double e = cal_hlen(9.0, 10.0) / 2 * 0.96;
   EXPECT_NEAR(p.f.doc.m_ContPara.GetMaxLength(), 1.3 * std::sqrt(e * e + 400.0), 1e-9);
   EXPECT_NEAR(p.f.doc.m_ContPara.GetHanare(), 20.0 / 18.0, 1e-12);
   EXPECT_FALSE(p.f.doc.IsModified());
@@ -293,6 +299,140 @@ TEST(ResultImport, MemoryRunningShortLeavesTheDocumentAsItWasOrItsValuesWhole) {
     plan = pending_plan();
   }
   EXPECT_GT(refused, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A reopened document keeps no wavelength of its last computation (it was
+// never saved): the triangulation's figures come from the computation data.
+TEST(ResultImport, TakesTheWavelengthFromTheComputationDataNotFromTheSettings) {
+  ImportPlan p("import_reopened_wavelength");
+  p.WriteAll("YT\r\n", kCase, good_results());
+  p.f.doc.m_Inf.m_dWaveLength = 0.0;
+  p.f.prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
+  EXPECT_EQ(p.Import(), kImported);
+  const double e = cal_hlen(9.0, 10.0) / 2 * 0.96;
+  EXPECT_NEAR(p.f.doc.m_ContPara.GetMaxLength(), 1.3 * std::sqrt(e * e + 400.0), 1e-9);
+  EXPECT_NEAR(p.f.doc.m_ContPara.GetHanare(), 20.0 / 18.0, 1e-12);
+}
+
+struct ForeignCase {
+  const char* name;
+  void (*change)(CVORN_WINDoc&);
+  bool read = false;
+};
+
+class ImportForeign : public ::testing::TestWithParam<ForeignCase> {};
+
+// Results computed from other computation data than the document writes
+// now (as when a document is reopened without the changes it was computed
+// with) are refused once and are pending no more; a change the computation
+// does not depend on reads them.
+TEST_P(ImportForeign, ResultsOfAnotherComputationAreRefusedOnce) {
+  ImportPlan p(std::string("import_foreign_") + GetParam().name);
+  p.WriteAll("YT\r\n", kCase, good_results());
+  GetParam().change(p.f.doc);
+  if (GetParam().read) {
+    p.f.prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
+    EXPECT_EQ(p.Import(), kImported);
+    EXPECT_EQ(p.f.doc.m_DigitalMap.GetalCount(), 6);
+  } else {
+    p.f.prompt.expect(kResultCaption, kOtherComputation, platform::Answer::Ok, platform::Buttons::Ok);
+    EXPECT_EQ(p.Import(), kNothingToImport);
+    EXPECT_FALSE(p.f.Exists("plan.YNO"));
+    EXPECT_EQ(p.f.doc.m_DigitalMap.GetalCount(), 0);
+    p.f.prompt.expect(kStatusCaption, kNoResults, platform::Answer::Ok, platform::Buttons::Ok);
+    EXPECT_EQ(p.Import(), kNothingToImport);
+  }
+  EXPECT_TRUE(p.f.prompt.expect_all_used()) << p.f.prompt.report();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImportForeign,
+    ::testing::Values(
+        ForeignCase{"mesh_pitch", [](CVORN_WINDoc& d) { d.m_CalArea.SetMeshPitch(10.0); }},
+        ForeignCase{"area_origin", [](CVORN_WINDoc& d) { d.m_CalArea.SetPoint(2.0, 0.0); }},
+        ForeignCase{"screen_angle", [](CVORN_WINDoc& d) { d.m_Inf.m_dScreenAngle = 30.0; }},
+        ForeignCase{"period", [](CVORN_WINDoc& d) { d.m_Inf.m_dPeriod = 8.0; }},
+        ForeignCase{"wave_height", [](CVORN_WINDoc& d) { d.m_Inf.m_dWaveHeight = 3.0; }},
+        ForeignCase{"incident_angle", [](CVORN_WINDoc& d) { d.m_Inf.m_dIncidentAngle = 45.0; }},
+        ForeignCase{"tide_level", [](CVORN_WINDoc& d) { d.m_Inf.SetTideAndGround(12.0, 0.0); }},
+        ForeignCase{"division_ratio", [](CVORN_WINDoc& d) { d.m_Inf.m_nDivRegular = 8; }},
+        ForeignCase{"coefficient_in_use", [](CVORN_WINDoc& d) { d.m_Inf.m_dReflect[1] = 0.5; }},
+        ForeignCase{"wave_type",
+                    [](CVORN_WINDoc& d) {
+                      d.m_Inf.m_nWaveType = 1;
+                      d.m_Inf.m_nFreqDivisions = 5;
+                      d.m_Inf.m_nDirDivisions = 8;
+                    }},
+        ForeignCase{"land_line_type",
+                    [](CVORN_WINDoc& d) {
+                      CLineZokusei land = d.m_Line.GetZokusei(0);
+                      land.SetHtbl(0);
+                      d.m_Line.SetZokusei(0, land);
+                    }},
+        ForeignCase{"computation_data_gone",
+                    [](CVORN_WINDoc& d) {
+                      std::filesystem::remove(std::filesystem::path(d.GetPathName()).replace_extension(".cal"));
+                    }},
+        ForeignCase{"drawing_title", [](CVORN_WINDoc& d) { d.m_Inf.m_strTitle = "X"; }, true},
+        ForeignCase{"settings_wavelength", [](CVORN_WINDoc& d) { d.m_Inf.m_dWaveLength = 5.0; }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The document's own computation, launched and run to its end by a solver
+// that writes the results of the two-zone plan.
+struct LaunchedImport {
+  ImportPlan p;
+  std::shared_ptr<FakeSolverPort> solver = std::make_shared<FakeSolverPort>();
+  std::unique_ptr<ComputationPipeline> pipeline;
+  explicit LaunchedImport(const std::string& name) : p(name) {
+    solver->resultText = good_results();
+    pipeline = p.f.MakePipeline(solver);
+    p.f.prompt.expect(kStartCaption, kAskStart, platform::Answer::Ok, platform::Buttons::OkCancel);
+    pipeline->OnKeisanKeisan();
+    for (int i = 0; i < 2000 && pipeline->ComputationRunning(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(pipeline->ComputationRunning());
+    EXPECT_TRUE(p.f.prompt.expect_all_used()) << p.f.prompt.report();
+  }
+};
+
+// An edit of the plan after 計算 keeps the results the document's: they
+// belong to its computation area, screen angle and conditions.
+TEST(ResultImport, TheLaunchedComputationIsReadAfterAnEditOfThePlan) {
+  LaunchedImport l("import_launched_plan_edit");
+  CLineZokusei land = l.p.f.doc.m_Line.GetZokusei(0);
+  land.SetHtbl(0);
+  l.p.f.doc.m_Line.SetZokusei(0, land);
+  l.p.f.doc.m_Inf.m_dWaveLength = 0.0;
+  l.p.f.prompt.expect(kImportCaption, kImportDone, platform::Answer::Ok);
+  EXPECT_EQ(l.pipeline->CalDat_Read(), kImported);
+  EXPECT_EQ(l.p.f.doc.m_DigitalMap.GetalCount(), 6);
+  EXPECT_NEAR(l.p.f.doc.m_ContPara.GetHanare(), 20.0 / 18.0, 1e-12);
+}
+
+// Conditions changed after the launch without discarding its results (no
+// results were there yet to ask about) leave them another computation's.
+TEST(ResultImport, TheLaunchedComputationIsRefusedOnceItsConditionsChanged) {
+  for (const bool turned : {false, true}) {
+    LaunchedImport l(std::string("import_launched_changed_") + (turned ? "angle" : "period"));
+    if (turned) {
+      l.p.f.doc.m_Inf.m_dScreenAngle = 15.0;
+    } else {
+      l.p.f.doc.m_Inf.m_dPeriod = 9.5;
+    }
+    l.p.f.prompt.expect(kResultCaption, kOtherComputation, platform::Answer::Ok, platform::Buttons::Ok);
+    EXPECT_EQ(l.pipeline->CalDat_Read(), kNothingToImport);
+    EXPECT_FALSE(l.p.f.Exists("plan.YNO"));
+    EXPECT_TRUE(l.p.f.prompt.expect_all_used()) << l.p.f.prompt.report();
+  }
 }
 
 }  // namespace

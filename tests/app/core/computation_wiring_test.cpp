@@ -27,8 +27,8 @@ class CountedNotice final : public BusyNotice {
   explicit CountedNotice(int& shown) { ++shown; }
 };
 
-// The golden plan of the pipeline's tests, saved, in a view whose
-// computation commands are bound.
+// A plan of the pipeline's tests (the golden plan unless told), saved, in
+// a view whose computation commands are bound.
 struct WiredView {
   PlanFixture f{current_test_name()};
   std::shared_ptr<FakeSolverPort> solver = std::make_shared<FakeSolverPort>();
@@ -39,8 +39,8 @@ struct WiredView {
   int notices = 0;
   std::vector<std::string> noticeTitles;
 
-  WiredView() {
-    f.BuildGoldenPlan();
+  explicit WiredView(void (PlanFixture::*build)() = &PlanFixture::BuildGoldenPlan) {
+    (f.*build)();
     f.SaveAs();
     view = std::make_unique<CVORN_WINView>(f.doc, f.prompt);
     view->set_window(&window);
@@ -213,11 +213,13 @@ class ResultImportWiring : public ::testing::TestWithParam<ImportCommand> {};
 
 TEST_P(ResultImportWiring, ImportsPendingResultsOnceThenTellsTheRestIsNotAvailable) {
   const ImportCommand command = GetParam();
-  WiredView w;
+  WiredView w(&PlanFixture::BuildTwoZonePlan);
   w.f.doc.m_Inf.m_dWaveHeight = 2.0;
   // Pending results of two zones with two mesh values and two element
-  // centres each, inside the golden plan's area.
-  for (const char* file : {"plan.YNO", "plan.ctd", "plan.YTM"})
+  // centres each, of the plan's computation data.
+  w.f.WriteComputationData();
+  w.window.redraws = 0;  // the view repainted the zones the writing built
+  for (const char* file : {"plan.YNO", "plan.YTM"})
     std::filesystem::copy_file(std::filesystem::path(TEST_DATA_DIR) / "app_wiring" / file, w.f.Path(file),
                                std::filesystem::copy_options::overwrite_existing);
   const std::string notAvailable = std::string("「") + command.name + "」はまだ使用できません。";

@@ -1,6 +1,6 @@
 // The results of the bundled sample computed by the real Pellorn and read by
 // コンター発生: what the document keeps depends only on the computation, not
-// on the window that asks.
+// on the document being reopened in between nor on the window that asks.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -108,6 +108,25 @@ class SampleResults : public ::testing::Test {
   platform::ScriptedPrompt prompt_;
   platform::ScriptedDialogs dialogs_;
 };
+
+// 計算 to its end, ﾌｧｲﾙ → 閉じる without saving, 開く, コンター発生: the same
+// clearance, triangles and contours as コンター発生 before the close.
+TEST_F(SampleResults, AnImportAfterAReopenKeepsWhatAnImportBeforeTheCloseKeeps) {
+  auto computing = open(sample_copy(folder_ / "before"));
+  compute(*computing);
+  // The files as a reopen finds them: the plan as saved before 計算.
+  copy_folder(folder_ / "before", folder_ / "reopened");
+  const std::string before = contours_saved(*computing);
+  const double clearance = computing->doc.m_ContPara.GetHanare();
+  const int triangles = computing->doc.m_Triangles.m_nTriCount;
+
+  auto reopened = open(folder_ / "reopened" / "harbour.kvx");
+  const std::string after = contours_saved(*reopened);
+  EXPECT_GT(clearance, 0.0);
+  EXPECT_DOUBLE_EQ(reopened->doc.m_ContPara.GetHanare(), clearance);
+  EXPECT_EQ(reopened->doc.m_Triangles.m_nTriCount, triangles);
+  EXPECT_TRUE(after == before) << "the companion files differ";
+}
 
 // The same pending results read from a small fitted window and from a large
 // one zoomed in: the same bytes saved.
