@@ -4,7 +4,6 @@
 
 #include "model/incidence_mark_ids.h"
 #include "model/vorn_inf.h"
-#include "model/vorn_windoc.h"
 
 namespace {
 
@@ -34,13 +33,13 @@ void delete_incident_mark(CVorn_Inf& inf, int mark) {
   inf.m_nIncidentCount = count - 1;
 }
 
-int CVORN_WINDoc::SelNyusya(double x, double y) const {
-  const int count = marks_in_use(m_Inf);
+int nearest_incident_mark(const CVorn_Inf& inf, CPointD at) {
+  const int count = marks_in_use(inf);
   if (count == 0) return -1;
   int nearest = 0;
   double best = -1.0;
   for (int k = 0; k < count; ++k) {
-    const double dx = m_Inf.m_ptIncident[k].x - x, dy = m_Inf.m_ptIncident[k].y - y;
+    const double dx = inf.m_ptIncident[k].x - at.x, dy = inf.m_ptIncident[k].y - at.y;
     const double d = dx * dx + dy * dy;
     if (best < 0.0 || d < best) {
       best = d;

@@ -17,3 +17,6 @@ bool add_incident_mark(CVorn_Inf& inf, CPointD at);
 // identities and the freed last place becomes (0, 0). A number outside the
 // marks in use changes nothing.
 void delete_incident_mark(CVorn_Inf& inf, int mark);
+
+// The mark in use nearest `at`; -1 when no mark is in use.
+int nearest_incident_mark(const CVorn_Inf& inf, CPointD at);

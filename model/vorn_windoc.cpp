@@ -8,6 +8,7 @@
 #include "model/companion_io.h"
 #include "model/document_view.h"
 #include "model/incidence_mark_ids.h"
+#include "model/incidence_marks.h"
 #include "model/model_messages.h"
 #include "model/running_computation.h"
 #include "platform/archive.h"
@@ -174,6 +175,8 @@ void CVORN_WINDoc::NeedCommits(bool needed) {
 }
 
 bool CVORN_WINDoc::ComputationRunning() const { return m_pComputation && m_pComputation->running(); }
+
+int CVORN_WINDoc::SelNyusya(double x, double y) const { return nearest_incident_mark(m_Inf, CPointD(x, y)); }
 
 void CVORN_WINDoc::TellViews(const DocumentChange& change) const {
   // A view told may close another: each is told from a copy of the list.
