@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "model/block.h"
-#include "model/polygon_tests.h"
-#include "model/sokuten.h"
+#include "model/geometry/polygon_tests.h"
+#include "model/plan/block.h"
+#include "model/plan/sokuten.h"
 
 BlockRing::BlockRing(const CBlockZokusei& block, const CSokuten& points) {
   m_points.reserve(block.PointNumbers().size());

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class CBlockZokusei;
 class CSokuten;

@@ -7,8 +7,8 @@
 #include "computation/evaluation_limit.h"
 #include "computation/local_frame.h"
 #include "computation/pipeline_texts.h"
-#include "model/vorn_windoc.h"
-#include "model/wave_formulas.h"
+#include "model/change/vorn_windoc.h"
+#include "model/numbers/wave_formulas.h"
 
 namespace {
 

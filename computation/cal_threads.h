@@ -4,7 +4,7 @@
 #include <chrono>
 #include <memory>
 
-#include "model/running_computation.h"
+#include "model/change/running_computation.h"
 #include "platform/computation_lock.h"
 #include "platform/data_path.h"
 #include "solvers/common/solver_api.h"

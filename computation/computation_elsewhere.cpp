@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/computation_lock.h"
 #include "platform/data_path.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "model/running_computation.h"
+#include "model/change/running_computation.h"
 
 class CVORN_WINDoc;
 

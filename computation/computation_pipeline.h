@@ -7,8 +7,8 @@
 #include "computation/busy_notice.h"
 #include "computation/refusal.h"
 #include "computation/tool_requests.h"
-#include "model/document_door.h"
-#include "model/launched_computation.h"
+#include "model/change/document_door.h"
+#include "model/change/launched_computation.h"
 
 class CCalThreads;
 class CVORN_WINDoc;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/geometry.h"
+#include "model/geometry/geometry.h"
 
 namespace {
 

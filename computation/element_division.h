@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 // A boundary chain in local coordinates: an island ring (its vertices
 // closed, the last repeating the first) or an open run. Each segment

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/geometry.h"
+#include "model/geometry/geometry.h"
 
 LocalFrame::LocalFrame(const CCalArea& area, double angleDegrees)
     : m_area(area),

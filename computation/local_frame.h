@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/cal_area.h"
-#include "model/point.h"
+#include "model/geometry/point.h"
+#include "model/plan/cal_area.h"
 
 // The computation frame of a computation area at a screen rotation:
 // world points to local ones and mesh nodes to world ones.

@@ -1,8 +1,8 @@
 #include "computation/mesh_mask.h"
 
 #include "computation/block_ring.h"
-#include "model/line_role.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/plan/line_role.h"
 
 MeshMask::MeshMask(const CVORN_WINDoc& doc, const LocalFrame& frame)
     : m_columns(doc.m_CalArea.GetMeshCountX()), m_rows(doc.m_CalArea.GetMeshCountY()) {

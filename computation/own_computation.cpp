@@ -12,9 +12,9 @@
 #include "computation/pipeline_texts.h"
 #include "computation/plan_checks.h"
 #include "computation/zone_builder.h"
-#include "model/computation_conditions.h"
-#include "model/vorn_windoc.h"
-#include "model/wave_formulas.h"
+#include "model/change/vorn_windoc.h"
+#include "model/numbers/wave_formulas.h"
+#include "model/plan/computation_conditions.h"
 
 namespace {
 

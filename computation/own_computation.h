@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/launched_computation.h"
+#include "model/change/launched_computation.h"
 
 struct CalPlan;
 class CVORN_WINDoc;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The messages and captions of the computation pipeline (UTF-8).
-#include "model/model_messages.h"
+#include "model/plan/model_messages.h"
 #include "platform/status_file_texts.h"
 
 namespace pipeline_text {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "computation/pipeline_texts.h"
-#include "model/line_role.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/plan/line_role.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/document_door.h"
+#include "model/change/document_door.h"
 
 class CVORN_WINDoc;
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "model/number_tokenizer.h"
+#include "model/files/number_tokenizer.h"
 #include "platform/text.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "model/document_view.h"
+#include "model/change/document_view.h"
 #include "model/tool_modes.h"
 #include "model/tool_state.h"
 

@@ -6,8 +6,8 @@
 #include "computation/block_ring.h"
 #include "computation/mesh_mask.h"
 #include "computation/pipeline_texts.h"
-#include "model/line_role.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/plan/line_role.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 struct CellCorner {
   CPointD at;  // computation frame

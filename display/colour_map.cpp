@@ -10,9 +10,9 @@
 #include "display/cell_subdivision.h"
 #include "display/colour_ramp.h"
 #include "display/result_grid.h"
-#include "model/line_role.h"
-#include "model/vorn_windoc.h"
-#include "model/whole_numbers.h"
+#include "model/change/vorn_windoc.h"
+#include "model/numbers/whole_numbers.h"
+#include "model/plan/line_role.h"
 #include "platform/raster_context.h"
 
 using platform::Point;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "display/result_screen.h"
-#include "model/point.h"
+#include "model/geometry/point.h"
 #include "platform/draw_context.h"
 #include "platform/pixel_image.h"
 

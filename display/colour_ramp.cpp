@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "model/cont_para.h"
-#include "model/digital_map.h"
+#include "model/results/cont_para.h"
+#include "model/results/digital_map.h"
 
 namespace {
 

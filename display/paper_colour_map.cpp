@@ -12,10 +12,10 @@
 #include "display/result_grid.h"
 #include "display/plot_replay.h"
 #include "display/plot_writer_geometry.h"
-#include "model/cal_area.h"
-#include "model/vorn_windoc.h"
+#include "model/plan/cal_area.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/draw_scope.h"
-#include "model/whole_numbers.h"
+#include "model/numbers/whole_numbers.h"
 
 using platform::Point;
 using platform::Rgb;

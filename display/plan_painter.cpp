@@ -7,10 +7,10 @@
 #include <string>
 
 #include "display/screen_draw.h"
-#include "model/gamen.h"
-#include "model/geometry.h"
-#include "model/line_role.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/geometry/gamen.h"
+#include "model/geometry/geometry.h"
+#include "model/plan/line_role.h"
 #include "platform/draw_scope.h"
 #include "platform/stamp_sheet.h"
 #include "platform/text.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 #include "platform/draw_context.h"
 
 class CVORN_WINDoc;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "model/whole_numbers.h"
+#include "model/numbers/whole_numbers.h"
 
 namespace {
 

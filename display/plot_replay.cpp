@@ -5,7 +5,7 @@
 
 #include "display/plot_display_list.h"
 #include "display/plot_writer_geometry.h"
-#include "model/whole_numbers.h"
+#include "model/numbers/whole_numbers.h"
 #include "platform/draw_scope.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "display/plot_replay.h"
-#include "model/whole_numbers.h"
+#include "model/numbers/whole_numbers.h"
 
 namespace {
 

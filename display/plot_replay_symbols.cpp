@@ -3,7 +3,7 @@
 #include <string>
 
 #include "display/plot_replay.h"
-#include "model/geometry.h"
+#include "model/geometry/geometry.h"
 #include "platform/draw_scope.h"
 #include "platform/text.h"
 

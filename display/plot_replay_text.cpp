@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "display/plot_replay.h"
-#include "model/whole_numbers.h"
+#include "model/numbers/whole_numbers.h"
 #include "platform/draw_scope.h"
 #include "display/screen_draw.h"
 #include "platform/text.h"

@@ -9,7 +9,7 @@
 
 #include "display/plot_writer_geometry.h"
 #include "display/plot_writer_records.h"
-#include "model/document_door.h"
+#include "model/change/document_door.h"
 
 class CVORN_WINDoc;
 class PlotDisplayList;

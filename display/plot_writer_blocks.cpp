@@ -4,8 +4,8 @@
 #include <string>
 
 #include "display/plot_writer.h"
-#include "model/line_role.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/plan/line_role.h"
 
 void CPlotSections::PltBlock(const WorldWindow& w, const std::vector<int>& /*legend*/) {
   const CVorn_Inf& inf = m_doc.m_Inf;

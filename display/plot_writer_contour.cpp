@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "display/plot_writer.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <numbers>
 #include <vector>
 
-#include "model/geometry.h"
-#include "model/vorn_inf.h"
+#include "model/geometry/geometry.h"
+#include "model/plan/vorn_inf.h"
 #include "platform/segment_clip.h"
 
 namespace {

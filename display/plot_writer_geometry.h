@@ -3,7 +3,7 @@
 // along a segment on paper (y up), and the world-to-paper transform of the
 // drawing frame.
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class CVorn_Inf;
 

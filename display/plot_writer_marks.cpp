@@ -7,7 +7,7 @@
 
 #include "display/mark_directions.h"
 #include "display/plot_writer.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "display/plot_pens.h"
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 // The plot file while it is being written: its lines in order, CP932 bytes.
 class PlotFile {

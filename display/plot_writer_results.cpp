@@ -4,7 +4,7 @@
 #include <string>
 
 #include "display/plot_writer.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "display/number_format.h"
 
 namespace {

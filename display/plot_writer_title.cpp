@@ -5,8 +5,8 @@
 #include <string>
 
 #include "display/plot_writer.h"
-#include "model/line_role.h"
-#include "model/vorn_windoc.h"
+#include "model/plan/line_role.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/text.h"
 #include "display/number_format.h"
 

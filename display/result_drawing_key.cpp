@@ -1,8 +1,8 @@
 #include "display/result_drawing_key.h"
 
 #include "display/screen_draw.h"
-#include "model/gamen.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/geometry/gamen.h"
 
 ResultDrawingKey result_drawing_key(const CVORN_WINDoc& doc, const CGamen& screen, const ClientWindow& client,
                                     long documentChanges) {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "display/result_screen.h"
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class CGamen;
 class CVORN_WINDoc;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/digital_map.h"
+#include "model/results/digital_map.h"
 #include "platform/draw_scope.h"
 
 ResultGrid::ResultGrid(const CDigitalMap& map, int kind) : map_(map), kind_(kind), held_(map.HeldValues()) {}

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "display/number_format.h"
-#include "model/cont_group.h"
-#include "model/digital_map.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/results/cont_group.h"
+#include "model/results/digital_map.h"
 
 const std::vector<platform::Point>& KeptNodePixels::For(const ResultDrawingKey& key, const CDigitalMap& map,
                                                         const ResultScreen& screen) {

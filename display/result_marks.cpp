@@ -9,12 +9,12 @@
 #include "display/mark_directions.h"
 #include "display/result_layers.h"
 #include "display/result_pens.h"
-#include "model/text_placement.h"
+#include "model/geometry/text_placement.h"
 #include "model/tool_modes.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/draw_scope.h"
 #include "display/screen_draw.h"
-#include "model/whole_numbers.h"
+#include "model/numbers/whole_numbers.h"
 
 using platform::DrawContext;
 using platform::Mix;

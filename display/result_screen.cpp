@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "model/cal_area.h"
-#include "model/geometry.h"
+#include "model/geometry/geometry.h"
+#include "model/plan/cal_area.h"
 
 ResultScreen::ResultScreen(const CCalArea& area, double screenAngleDegrees, const CGamen& screen)
     : origin_(area.GetPoint()),

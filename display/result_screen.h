@@ -4,10 +4,10 @@
 // scroll space), the visible window of the client area in that space, and
 // paper millimetres in pixels at the drawing scale.
 
-#include "model/gamen.h"
-#include "model/geometry.h"
-#include "model/point.h"
-#include "model/whole_numbers.h"
+#include "model/geometry/gamen.h"
+#include "model/geometry/geometry.h"
+#include "model/geometry/point.h"
+#include "model/numbers/whole_numbers.h"
 #include "platform/draw_context.h"
 
 class CCalArea;

@@ -1,5 +1,5 @@
 #include "display/result_layers.h"
-#include "model/polyline.h"
+#include "model/geometry/polyline.h"
 #include "model/tool_state.h"
 
 ResultToolView result_tool_view_of(const ToolState& state) {

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "model/block.h"
 #include "model/contour_runs.h"
-#include "model/point.h"
+#include "model/geometry/point.h"
+#include "model/geometry/polyline.h"
+#include "model/plan/block.h"
 #include "model/point_adjacency.h"
-#include "model/polyline.h"
 #include "model/selection.h"
 #include "platform/draw_context.h"
 

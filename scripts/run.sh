@@ -7,7 +7,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build"
 # The programs run without the check of writes without a commit that the
 # tests' build of the same folder switches on: a user's session is never
-# stopped for one (model/commit_check.h).
+# stopped for one (model/plan/commit_check.h).
 BUILD_TARGET=programs "$top/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROW_CHECK_COMMITS=OFF
 
 # The sample is opened from a working copy, so computing and saving it

@@ -3,7 +3,7 @@
 // A computation that a document holds as running until it is told to end
 // or is interrupted: for the questions a running computation asks.
 
-#include "model/running_computation.h"
+#include "model/change/running_computation.h"
 
 class FakeRunningComputation final : public RunningComputation {
  public:

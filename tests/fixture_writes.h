@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "model/document_commit.h"
-#include "model/vorn_windoc.h"
+#include "model/change/document_commit.h"
+#include "model/change/vorn_windoc.h"
 
 class FixtureWrites {
  public:

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "model/running_computation.h"
-#include "model/vorn_windoc.h"
+#include "model/change/running_computation.h"
+#include "model/change/vorn_windoc.h"
 
 void ask_before_interrupting(DocumentClose& close, const CVORN_WINDoc& doc, platform::Prompt& prompt,
                              const std::string& caption) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/prompt.h"
 
 // The document of one or more document windows: the plan model, its file

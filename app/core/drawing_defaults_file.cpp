@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/number_tokenizer.h"
-#include "model/whole_numbers.h"
+#include "model/files/number_tokenizer.h"
+#include "model/numbers/whole_numbers.h"
 #include "platform/files.h"
 #include "platform/text.h"
 

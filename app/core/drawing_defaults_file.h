@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "model/vorn_inf.h"
+#include "model/plan/vorn_inf.h"
 
 // The name of the drawing-defaults file in the start folder.
 inline constexpr char kDrawingDefaultsFileName[] = "ZUMENINI.DAT";

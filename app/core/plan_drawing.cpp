@@ -4,7 +4,7 @@
 #include "app/core/view.h"
 #include "display/plan_painter.h"
 #include "display/screen_draw.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/draw_scope.h"
 
 using platform::DrawContext;

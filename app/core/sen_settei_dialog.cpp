@@ -7,7 +7,7 @@
 #include "app/core/dialog_exchange.h"
 #include "computation/results/dialog_numbers.h"
 #include "display/line_style_pictures.h"
-#include "model/rounding.h"
+#include "model/numbers/rounding.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "computation/evaluation_limit.h"
 #include "computation/results/dialog_numbers.h"
 #include "display/compass_card.h"
-#include "model/rounding.h"
-#include "model/wave_formulas.h"
-#include "model/whole_numbers.h"
+#include "model/numbers/rounding.h"
+#include "model/numbers/wave_formulas.h"
+#include "model/numbers/whole_numbers.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "app/core/dialog_exchange.h"
 #include "computation/results/dialog_numbers.h"
-#include "model/rounding.h"
-#include "model/vorn_inf.h"
-#include "model/whole_numbers.h"
+#include "model/numbers/rounding.h"
+#include "model/numbers/whole_numbers.h"
+#include "model/plan/vorn_inf.h"
 #include "platform/text.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "app/core/menus.h"
 #include "editing/tools/area_tool.h"
 #include "model/tool_modes.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 
 namespace {
 

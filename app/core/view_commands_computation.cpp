@@ -6,7 +6,7 @@
 #include "app/core/view.h"
 #include "computation/computation_elsewhere.h"
 #include "computation/computation_pipeline.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 
 ViewComputation::ViewComputation(CVORN_WINView& view, platform::Prompt& prompt, ViewComputationHost services)
     : view_(view), prompt_(prompt), services_(std::move(services)) {

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "app/core/view.h"
-#include "model/line_role.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/plan/line_role.h"
 
 void CVORN_WINView::OnInitialUpdate() {
   follow_document_frame();

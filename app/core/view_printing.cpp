@@ -9,7 +9,7 @@
 #include "display/plot_display_list.h"
 #include "display/plot_replay.h"
 #include "display/plot_writer.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/wait_cursor.h"
 
 namespace {

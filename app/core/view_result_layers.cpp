@@ -9,7 +9,7 @@
 #include "display/colour_map.h"
 #include "display/result_drawing_key.h"
 #include "display/result_layer_caches.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/prompt.h"
 
 namespace {

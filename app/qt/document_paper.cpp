@@ -4,7 +4,7 @@
 #include <QPageSize>
 #include <array>
 
-#include "model/vorn_inf.h"
+#include "model/plan/vorn_inf.h"
 
 void set_document_paper(QPageLayout& layout, const CVorn_Inf& conditions) {
   // In the order of the paper sizes of the drawing conditions.

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/core/drawing_defaults_file.h"
-#include "model/vorn_inf.h"
+#include "model/plan/vorn_inf.h"
 #include "app/core/main_frame_defaults.h"
 #include "platform/commands.h"
 #include "platform/profile.h"

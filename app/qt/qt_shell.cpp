@@ -7,7 +7,7 @@
 
 #include "app/core/about_dialog.h"
 #include "app/core/app_globals.h"
-#include "model/vorn_inf.h"
+#include "model/plan/vorn_inf.h"
 #include "app/core/document_session.h"
 #include "app/core/view.h"
 #include "app/qt/main_frame.h"

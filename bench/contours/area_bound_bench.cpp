@@ -34,8 +34,8 @@
 #include "computation/own_computation.h"
 #include "computation/result_import.h"
 #include "computation/zone_builder.h"
-#include "model/line_role.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/plan/line_role.h"
 #include "platform/prompt.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "bench/fast_solver/child_run.h"
 #include "editing/imports/dxf_import.h"
 #include "editing/imports/import_dialog_models.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/dialog_model.h"
 #include "platform/headless/scripted_dialogs.h"
 #include "platform/prompt.h"

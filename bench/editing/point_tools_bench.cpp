@@ -7,8 +7,8 @@
 #include "app/core/view.h"
 #include "app/core/view_tool_families.h"
 #include "editing/edits/point_edits.h"
+#include "model/change/vorn_windoc.h"
 #include "model/command_ids.h"
-#include "model/vorn_windoc.h"
 #include "platform/headless/recording_view_window.h"
 #include "platform/headless/scripted_prompt.h"
 

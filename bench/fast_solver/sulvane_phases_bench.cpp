@@ -31,7 +31,7 @@
 #include "computation/cal_text.h"
 #include "computation/plan_checks.h"
 #include "computation/zone_builder.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "solvers/irregular/sulvane_computation.h"
 
 namespace solver {

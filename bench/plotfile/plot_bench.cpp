@@ -6,7 +6,7 @@
 #include "display/plot_display_list.h"
 #include "display/plot_replay.h"
 #include "display/plot_writer.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/headless/recording_context.h"
 
 namespace {

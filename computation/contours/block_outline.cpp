@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "computation/contours/land_closure.h"
-#include "model/block.h"
-#include "model/cal_area.h"
-#include "model/gamen.h"
-#include "model/line_role.h"
-#include "model/rectangle_geometry.h"
-#include "model/sokuten.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/geometry/gamen.h"
+#include "model/geometry/rectangle_geometry.h"
+#include "model/plan/block.h"
+#include "model/plan/cal_area.h"
+#include "model/plan/line_role.h"
+#include "model/plan/sokuten.h"
 
 namespace {
 

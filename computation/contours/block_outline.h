@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class CBlock;
 class CCalArea;

@@ -7,7 +7,7 @@
 #include "computation/contours/contour_levels.h"
 #include "computation/contours/contour_trace.h"
 #include "computation/contours/work_progress.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 
 namespace {
 

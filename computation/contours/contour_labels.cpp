@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/cont_group.h"
+#include "model/results/cont_group.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "model/cont_hgt_pos.h"
+#include "model/results/cont_hgt_pos.h"
 
 class CContGroup;
 

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "model/cont_group.h"
-#include "model/digital_map.h"
-#include "model/triangle_table.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/results/cont_group.h"
+#include "model/results/digital_map.h"
+#include "model/results/triangle_table.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "model/cal_area.h"
-#include "model/gamen.h"
-#include "model/rectangle_geometry.h"
+#include "model/geometry/gamen.h"
+#include "model/geometry/rectangle_geometry.h"
+#include "model/plan/cal_area.h"
 
 namespace {
 

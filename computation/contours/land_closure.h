@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class CCalArea;
 class CGamen;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/triangle_table.h"
+#include "model/results/triangle_table.h"
 
 namespace {
 

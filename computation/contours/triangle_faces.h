@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "model/point.h"
-#include "model/tri_line.h"
+#include "model/geometry/point.h"
+#include "model/results/tri_line.h"
 
 class CTriangleTable;
 

@@ -6,11 +6,11 @@
 #include "computation/contours/triangle_faces.h"
 #include "computation/contours/triangulation_parts.h"
 #include "computation/contours/work_progress.h"
-#include "model/cal_area.h"
-#include "model/gamen.h"
-#include "model/line_role.h"
-#include "model/polygon_tests.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/geometry/gamen.h"
+#include "model/geometry/polygon_tests.h"
+#include "model/plan/cal_area.h"
+#include "model/plan/line_role.h"
 
 namespace {
 

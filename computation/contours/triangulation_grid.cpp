@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "computation/contours/triangulation_parts.h"
-#include "model/digital_map.h"
-#include "model/geometry.h"
+#include "model/geometry/geometry.h"
+#include "model/results/digital_map.h"
 
 namespace {
 

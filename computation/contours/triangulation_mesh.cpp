@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "computation/contours/triangulation_parts.h"
-#include "model/digital_map.h"
+#include "model/results/digital_map.h"
 
 namespace {
 

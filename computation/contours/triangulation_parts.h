@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "model/point.h"
-#include "model/tri_line.h"
+#include "model/geometry/point.h"
+#include "model/results/tri_line.h"
 
 class CDigitalMap;
 class WorkProgress;

@@ -6,7 +6,7 @@
 #include "computation/contours/edge_lists.h"
 #include "computation/contours/triangulation_parts.h"
 #include "computation/contours/work_progress.h"
-#include "model/digital_map.h"
+#include "model/results/digital_map.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "model/document_commit.h"
-#include "model/vorn_windoc.h"
+#include "model/change/document_commit.h"
+#include "model/change/vorn_windoc.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "computation/results/dialog_numbers.h"
-#include "model/cont_group.h"
-#include "model/int_sort.h"
-#include "model/rounding.h"
+#include "model/numbers/int_sort.h"
+#include "model/numbers/rounding.h"
+#include "model/results/cont_group.h"
 
 namespace {
 

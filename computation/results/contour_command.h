@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "computation/tool_requests.h"
-#include "model/document_door.h"
+#include "model/change/document_door.h"
 
 class CContrDlg;
 class CVORN_WINDoc;

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "computation/results/contour_check_dialog_model.h"
-#include "model/document_commit.h"
-#include "model/geometry.h"
-#include "model/vorn_windoc.h"
+#include "model/change/document_commit.h"
+#include "model/change/vorn_windoc.h"
+#include "model/geometry/geometry.h"
 #include "platform/dialog_runner.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "computation/contours/contour_trace.h"
 #include "computation/results/contour_edit.h"
-#include "model/cont_para.h"
-#include "model/rounding.h"
-#include "model/document_commit.h"
-#include "model/vorn_windoc.h"
+#include "model/results/cont_para.h"
+#include "model/numbers/rounding.h"
+#include "model/change/document_commit.h"
+#include "model/change/vorn_windoc.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "model/rounding.h"
+#include "model/numbers/rounding.h"
 #include "platform/dialog_model.h"
 
 std::string shown_number(double value, int decimals) {

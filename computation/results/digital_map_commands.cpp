@@ -4,9 +4,9 @@
 
 #include "computation/results/digital_map_dialog_model.h"
 #include "computation/results/digital_map_select.h"
-#include "model/document_commit.h"
-#include "model/rounding.h"
-#include "model/vorn_windoc.h"
+#include "model/change/document_commit.h"
+#include "model/change/vorn_windoc.h"
+#include "model/numbers/rounding.h"
 #include "platform/dialog_runner.h"
 
 namespace {

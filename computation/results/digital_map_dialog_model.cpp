@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "computation/results/dialog_numbers.h"
-#include "model/digital_map.h"
-#include "model/rounding.h"
+#include "model/numbers/rounding.h"
+#include "model/results/digital_map.h"
 
 namespace {
 

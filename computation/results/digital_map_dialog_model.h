@@ -6,7 +6,7 @@
 // values are printed and, when the base point is given by coordinates, the
 // base point in world metres in the user's axis convention.
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 #include "platform/dialog_model.h"
 
 class CDigitalMap;

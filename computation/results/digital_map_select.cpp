@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 
 namespace {
 

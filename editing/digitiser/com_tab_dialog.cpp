@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "editing/digitiser/digitiser_sheet.h"
-#include "model/rounding.h"
+#include "model/numbers/rounding.h"
 
 namespace {
 

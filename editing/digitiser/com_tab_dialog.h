@@ -12,8 +12,8 @@
 #include <functional>
 
 #include "editing/digitiser/digitiser_link.h"
-#include "model/point.h"
-#include "model/tablet.h"
+#include "model/geometry/point.h"
+#include "model/plan/tablet.h"
 #include "platform/dialog_model.h"
 
 class CCom_Tab : public platform::DialogModel {

@@ -5,8 +5,8 @@
 
 #include "editing/digitiser/digitiser_sheet.h"
 #include "editing/edits/line_edits.h"
-#include "model/document_commit.h"
-#include "model/vorn_windoc.h"
+#include "model/change/document_commit.h"
+#include "model/change/vorn_windoc.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "editing/digitiser/digitiser_records.h"
-#include "model/document_door.h"
-#include "model/point.h"
+#include "model/change/document_door.h"
+#include "model/geometry/point.h"
 
 class CVORN_WINDoc;
 

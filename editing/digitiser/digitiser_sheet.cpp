@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/rounding.h"
-#include "model/tablet.h"
+#include "model/numbers/rounding.h"
+#include "model/plan/tablet.h"
 
 double sheet_unit_metres(int scale) { return 0.1 * 0.001 * scale; }
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class CTablet;
 

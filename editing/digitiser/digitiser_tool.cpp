@@ -1,8 +1,8 @@
 #include "editing/digitiser/digitiser_tool.h"
 
+#include "model/change/vorn_windoc.h"
 #include "model/tool_modes.h"
 #include "model/tool_state.h"
-#include "model/vorn_windoc.h"
 #include "platform/prompt.h"
 
 DigitiserTool::DigitiserTool(ToolHost& host, DigitiserServices services)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 
 bool block_holds_line(const CBlock& blocks, int block, int line) {
   const CBlockZokusei record = blocks.GetZokusei(block);

@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "editing/edits/block_membership.h"
-#include "model/geometry.h"
-#include "model/line_role.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/geometry/geometry.h"
+#include "model/plan/line_role.h"
 #include "platform/text.h"
 
 namespace {

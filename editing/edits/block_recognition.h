@@ -5,7 +5,7 @@
 // and the terrain or island block made from them.
 
 #include "editing/edits/chain_following.h"
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class CLineZokusei;
 class CVORN_WINDoc;

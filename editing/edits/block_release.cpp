@@ -1,8 +1,8 @@
 #include "editing/edits/block_release.h"
 
 #include "editing/edits/block_membership.h"
-#include "model/line_role.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/plan/line_role.h"
 
 namespace {
 

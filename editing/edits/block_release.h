@@ -3,7 +3,7 @@
 // Releasing a block: the block whose reference point is nearest the click
 // is deleted from the block list when it is of the kind the tool releases.
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class CVORN_WINDoc;
 

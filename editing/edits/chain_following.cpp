@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "model/geometry.h"
+#include "model/change/vorn_windoc.h"
+#include "model/geometry/geometry.h"
 #include "model/point_adjacency.h"
-#include "model/vorn_windoc.h"
 
 namespace {
 

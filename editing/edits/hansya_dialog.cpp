@@ -6,7 +6,7 @@
 #include <string>
 
 #include "display/line_style_pictures.h"
-#include "model/rounding.h"
+#include "model/numbers/rounding.h"
 
 namespace {
 

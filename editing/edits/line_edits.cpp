@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/geometry.h"
-#include "model/rounding.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/geometry/geometry.h"
+#include "model/numbers/rounding.h"
 
 namespace {
 

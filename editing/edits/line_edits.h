@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class CLine;
 class CLineZokusei;

@@ -2,8 +2,8 @@
 
 #include "editing/edits/block_membership.h"
 #include "editing/edits/chain_following.h"
-#include "model/line_role.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/plan/line_role.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "editing/edits/point_adjacency.h"
 
-#include "model/line_role.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/plan/line_role.h"
 
 bool is_followed(const CLineZokusei& line, LinesFollowed which) {
   const int flag = line.GetFlag();

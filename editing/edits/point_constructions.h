@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class CVORN_WINDoc;
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "model/rounding.h"
+#include "model/numbers/rounding.h"
 
 namespace {
 

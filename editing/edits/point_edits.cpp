@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "editing/edits/point_adjacency.h"
-#include "model/rounding.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/numbers/rounding.h"
 
 namespace {
 

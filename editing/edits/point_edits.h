@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class CVORN_WINDoc;
 

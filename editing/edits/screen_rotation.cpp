@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/gamen.h"
-#include "model/geometry.h"
-#include "model/result_presence.h"
-#include "model/rounding.h"
-#include "model/vorn_windoc.h"
+#include "model/change/result_presence.h"
+#include "model/change/vorn_windoc.h"
+#include "model/geometry/gamen.h"
+#include "model/geometry/geometry.h"
+#include "model/numbers/rounding.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "editing/edits/block_membership.h"
 #include "editing/edits/block_recognition.h"
 #include "editing/edits/suisin_dialog.h"
-#include "model/line_role.h"
-#include "model/polygon_tests.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/geometry/polygon_tests.h"
+#include "model/plan/line_role.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // water-area blocks, a water-area block's new outline, ground height and
 // incidence order. Candidates live in the working block list.
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class CBlock;
 class CBlockZokusei;

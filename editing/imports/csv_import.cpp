@@ -7,8 +7,8 @@
 #include "editing/imports/import_memory_guard.h"
 #include "editing/imports/import_numbers.h"
 #include "editing/imports/plan_import_commit.h"
-#include "model/point.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/geometry/point.h"
 #include "platform/text.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "editing/imports/import_file_bytes.h"
 #include "editing/imports/import_memory_guard.h"
 #include "editing/imports/plan_import_commit.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 
 namespace {
 

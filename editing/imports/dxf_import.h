@@ -5,7 +5,7 @@
 
 #include "editing/imports/import_dialog_models.h"
 #include "editing/imports/import_result.h"
-#include "model/document_door.h"
+#include "model/change/document_door.h"
 #include "platform/dialog_runner.h"
 
 class CVORN_WINDoc;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 // One drawn figure of a DXF file as a chain of vertices in file units:
 // a line (2 vertices), an arc (3), a light-weight polyline, the fit points

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "model/document_door.h"
-#include "model/document_view.h"
+#include "model/change/document_door.h"
+#include "model/change/document_view.h"
 
 class CVORN_WINDoc;
 

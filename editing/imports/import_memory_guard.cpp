@@ -1,6 +1,6 @@
 #include "editing/imports/import_memory_guard.h"
 
-#include "model/model_messages.h"
+#include "model/plan/model_messages.h"
 #include "platform/prompt.h"
 
 ImportResult refuse_for_memory(platform::Prompt& prompt, const char* caption) {

@@ -8,8 +8,8 @@
 #include "editing/imports/jkn_line_types.h"
 #include "editing/imports/jkn_reader.h"
 #include "editing/imports/plan_import_commit.h"
-#include "model/rounding.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/numbers/rounding.h"
 #include "platform/prompt.h"
 
 namespace {

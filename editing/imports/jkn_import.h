@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "editing/imports/import_result.h"
-#include "model/document_door.h"
+#include "model/change/document_door.h"
 
 class CVORN_WINDoc;
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "model/line.h"
-#include "model/vorn_inf.h"
+#include "model/plan/line.h"
+#include "model/plan/vorn_inf.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "editing/imports/jkn_scanner.h"
-#include "model/cal_area.h"
-#include "model/vorn_inf.h"
+#include "model/plan/cal_area.h"
+#include "model/plan/vorn_inf.h"
 #include "platform/text.h"
 
 namespace {

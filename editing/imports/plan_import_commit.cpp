@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "model/document_commit.h"
-#include "model/rounding.h"
-#include "model/vorn_windoc.h"
+#include "model/change/document_commit.h"
+#include "model/change/vorn_windoc.h"
+#include "model/numbers/rounding.h"
 
 std::optional<CPointD> rounded_plan_point(double x, double y) {
   const double rx = ymarume(x, 3);

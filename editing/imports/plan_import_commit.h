@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "editing/imports/point_grid.h"
-#include "model/cal_area.h"
-#include "model/document_door.h"
-#include "model/line.h"
-#include "model/sokuten.h"
-#include "model/vorn_inf.h"
+#include "model/change/document_door.h"
+#include "model/plan/cal_area.h"
+#include "model/plan/line.h"
+#include "model/plan/sokuten.h"
+#include "model/plan/vorn_inf.h"
 
 class CVORN_WINDoc;
 

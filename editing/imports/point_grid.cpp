@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/sokuten.h"
+#include "model/plan/sokuten.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class CSokuten;
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "editing/edits/water_area_edits.h"
-#include "model/cont_para.h"
+#include "model/change/vorn_windoc.h"
 #include "model/contour_runs.h"
-#include "model/incidence_mark_ids.h"
-#include "model/line_role.h"
+#include "model/plan/incidence_mark_ids.h"
+#include "model/plan/line_role.h"
+#include "model/results/cont_para.h"
 #include "model/tool_modes.h"
 #include "model/tool_state.h"
-#include "model/vorn_windoc.h"
 
 namespace {
 

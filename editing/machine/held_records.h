@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class CBlockZokusei;
 class CLineZokusei;

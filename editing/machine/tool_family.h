@@ -39,7 +39,7 @@
 // 6. Register the object: ToolMachine::add(family), once per family. The
 //    machine then binds the entering commands of the family's rows (over
 //    any placeholder) and dispatches the events of its modes to it.
-// Plan changes go through DocumentCommit (model/document_commit.h): applied whole or
+// Plan changes go through DocumentCommit (model/change/document_commit.h): applied whole or
 // refused whole, the document marked modified once.
 
 #include <optional>

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "model/document_door.h"
-#include "model/document_view.h"
+#include "model/change/document_door.h"
+#include "model/change/document_view.h"
 #include "platform/draw_context.h"
 
 class CGamen;

@@ -1,9 +1,9 @@
 #include "editing/machine/tool_marks.h"
 
 #include "display/screen_draw.h"
-#include "model/gamen.h"
-#include "model/line.h"
-#include "model/sokuten.h"
+#include "model/geometry/gamen.h"
+#include "model/plan/line.h"
+#include "model/plan/sokuten.h"
 #include "platform/draw_scope.h"
 #include "platform/text.h"
 

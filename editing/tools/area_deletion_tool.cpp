@@ -5,13 +5,13 @@
 #include "editing/edits/area_selection.h"
 #include "editing/tools/click_world.h"
 #include "editing/edits/line_edits.h"
-#include "model/document_commit.h"
+#include "model/change/document_commit.h"
 #include "editing/edits/point_edits.h"
 #include "editing/machine/tool_machine.h"
-#include "model/polyline.h"
+#include "model/geometry/polyline.h"
 #include "model/tool_modes.h"
 #include "model/tool_state.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/prompt.h"
 
 namespace {

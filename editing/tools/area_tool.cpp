@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "computation/area_node_bound.h"
-#include "model/document_commit.h"
-#include "model/gamen.h"
-#include "model/result_presence.h"
-#include "model/rounding.h"
-#include "model/vorn_windoc.h"
-#include "model/whole_numbers.h"
+#include "model/change/document_commit.h"
+#include "model/change/result_presence.h"
+#include "model/change/vorn_windoc.h"
+#include "model/geometry/gamen.h"
+#include "model/numbers/rounding.h"
+#include "model/numbers/whole_numbers.h"
 #include "platform/prompt.h"
 
 namespace {

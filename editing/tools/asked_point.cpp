@@ -6,8 +6,8 @@
 #include "editing/edits/point_edits.h"
 #include "editing/machine/tool_host.h"
 #include "editing/machine/tool_marks.h"
-#include "model/document_commit.h"
-#include "model/vorn_windoc.h"
+#include "model/change/document_commit.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/prompt.h"
 
 AskedPoint ask_to_add_point(ToolHost& host, std::optional<CPointD>& shown, const CPointD& at, const char* text,

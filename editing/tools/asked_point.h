@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 #include "platform/draw_context.h"
 
 class ToolHost;

@@ -5,10 +5,10 @@
 #include "editing/tools/click_world.h"
 #include "editing/tools/result_drawing.h"
 #include "editing/machine/tool_machine.h"
-#include "model/document_commit.h"
-#include "model/polyline.h"
+#include "model/change/document_commit.h"
+#include "model/geometry/polyline.h"
 #include "model/tool_state.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 
 namespace {
 

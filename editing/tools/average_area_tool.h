@@ -8,7 +8,7 @@
 
 #include "editing/tools/polygon_entry.h"
 #include "editing/machine/tool_family.h"
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class AverageAreaTool final : public ToolFamilyHandler {
  public:

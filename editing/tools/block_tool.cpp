@@ -4,13 +4,13 @@
 #include "editing/edits/block_release.h"
 #include "editing/tools/candidate_marks.h"
 #include "editing/tools/click_world.h"
-#include "model/document_commit.h"
+#include "model/change/document_commit.h"
 #include "editing/machine/tool_marks.h"
 #include "editing/edits/water_area_edits.h"
-#include "model/gamen.h"
+#include "model/geometry/gamen.h"
 #include "model/tool_modes.h"
 #include "model/tool_state.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/prompt.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "editing/edits/suisin_dialog.h"
 #include "editing/machine/tool_family.h"
 #include "platform/dialog_runner.h"
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class BlockTool final : public ToolFamilyHandler {
  public:

@@ -1,7 +1,7 @@
 #include "editing/tools/candidate_marks.h"
 
 #include "editing/machine/tool_marks.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 
 void draw_candidate_blocks(platform::DrawContext& dc, const CGamen& gamen, const CVORN_WINDoc& doc, const CBlock& candidates) {
   for (int b = 0; b < candidates.GetCount(); ++b) {

@@ -5,10 +5,10 @@
 // screen angle), where the result picks search.
 
 #include "editing/machine/tool_host.h"
-#include "model/cal_area.h"
-#include "model/gamen.h"
-#include "model/point.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/geometry/gamen.h"
+#include "model/geometry/point.h"
+#include "model/plan/cal_area.h"
 #include "platform/view_event.h"
 
 inline CPointD click_world(const platform::ViewEvent& e) { return {e.world.x, e.world.y}; }

@@ -10,7 +10,7 @@
 // nothing changes nothing.
 
 #include "editing/machine/tool_family.h"
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class ContourEditTool final : public ToolFamilyHandler {
  public:

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "editing/machine/tool_family.h"
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class LineFlagTool final : public ToolFamilyHandler {
  public:

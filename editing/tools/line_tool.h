@@ -17,7 +17,7 @@
 #include "platform/dialog_runner.h"
 #include "editing/edits/line_edits.h"
 #include "editing/machine/tool_family.h"
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class DocumentCommit;
 

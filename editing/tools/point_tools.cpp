@@ -5,12 +5,12 @@
 #include "editing/machine/held_records.h"
 #include "editing/edits/point_constructions.h"
 #include "editing/edits/point_edits.h"
-#include "model/document_commit.h"
+#include "model/change/document_commit.h"
 #include "editing/machine/tool_marks.h"
-#include "model/gamen.h"
+#include "model/geometry/gamen.h"
 #include "model/tool_modes.h"
 #include "model/tool_state.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/prompt.h"
 
 namespace {

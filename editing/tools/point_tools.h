@@ -15,7 +15,7 @@
 #include "editing/edits/point_edits.h"
 #include "editing/machine/tool_family.h"
 #include "editing/machine/tool_host.h"
-#include "model/point.h"
+#include "model/geometry/point.h"
 #include "platform/dialog_runner.h"
 #include "platform/view_event.h"
 

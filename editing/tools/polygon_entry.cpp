@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "editing/machine/tool_machine.h"
-#include "model/polygon_tests.h"
-#include "model/polyline.h"
+#include "model/geometry/polygon_tests.h"
+#include "model/geometry/polyline.h"
 #include "model/tool_state.h"
 
 namespace {

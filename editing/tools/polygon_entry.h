@@ -18,7 +18,7 @@
 
 #include <memory>
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class CPolyLine;
 class ToolMachine;

@@ -3,12 +3,12 @@
 #include "display/result_layers.h"
 #include "editing/tools/click_world.h"
 #include "editing/tools/result_drawing.h"
-#include "model/document_commit.h"
-#include "model/gamen.h"
-#include "model/incidence_marks.h"
+#include "model/change/document_commit.h"
+#include "model/change/vorn_windoc.h"
+#include "model/geometry/gamen.h"
+#include "model/plan/incidence_marks.h"
 #include "model/tool_modes.h"
 #include "model/tool_state.h"
-#include "model/vorn_windoc.h"
 #include "platform/prompt.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include "editing/tools/click_world.h"
 #include "editing/tools/result_drawing.h"
 #include "computation/results/digital_map_select.h"
-#include "model/document_commit.h"
-#include "model/cal_area.h"
-#include "model/gamen.h"
+#include "model/change/document_commit.h"
+#include "model/plan/cal_area.h"
+#include "model/geometry/gamen.h"
 #include "model/tool_modes.h"
 #include "model/tool_state.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "editing/machine/tool_family.h"
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 class ResultLayers;
 

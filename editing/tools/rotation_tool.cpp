@@ -1,13 +1,13 @@
 #include "editing/tools/rotation_tool.h"
 
-#include "model/document_commit.h"
+#include "model/change/document_commit.h"
 #include "editing/edits/screen_rotation.h"
 #include "editing/machine/tool_feedback.h"
-#include "model/gamen.h"
-#include "model/result_presence.h"
+#include "model/geometry/gamen.h"
+#include "model/change/result_presence.h"
 #include "model/tool_modes.h"
 #include "model/tool_state.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 
 ToolAnswer RotationTool::left_down(const platform::ViewEvent& e) {
   if (!answers(host_.tools().m_nToolMode)) return ToolAnswer::Default;

@@ -1,6 +1,6 @@
 #include "editing/tools/zoom_tool.h"
 
-#include "model/gamen.h"
+#include "model/geometry/gamen.h"
 #include "model/tool_state.h"
 
 namespace {

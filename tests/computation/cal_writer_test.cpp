@@ -9,7 +9,7 @@
 #include "computation/cal_plan.h"
 #include "computation/cal_text.h"
 #include "computation/pipeline_texts.h"
-#include "model/wave_formulas.h"
+#include "model/numbers/wave_formulas.h"
 #include "plan_fixture.h"
 #include "platform/files.h"
 

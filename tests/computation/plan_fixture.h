@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "computation/computation_pipeline.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
 #include "solvers/client/solver_port.h"
 

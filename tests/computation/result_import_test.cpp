@@ -12,7 +12,7 @@
 #include "computation/pipeline_texts.h"
 #include "computation/result_import.h"
 #include "fake_solver_port.h"
-#include "model/wave_formulas.h"
+#include "model/numbers/wave_formulas.h"
 #include "plan_fixture.h"
 #include "tests/failing_allocations.h"
 #include "tests/keeping_prompt.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "model/gamen.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/geometry/gamen.h"
 #include "platform/headless/recording_context.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/text.h"

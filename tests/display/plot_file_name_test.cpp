@@ -8,7 +8,7 @@
 #include <string>
 
 #include "display/plot_writer.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/text.h"
 #include "plot_fixture.h"
 

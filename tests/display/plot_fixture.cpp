@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/text.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "display/plot_writer_geometry.h"
 #include "display/plot_writer_records.h"
-#include "model/vorn_inf.h"
+#include "model/plan/vorn_inf.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "display/plot_display_list.h"
 #include "display/plot_writer.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/text.h"
 #include "plot_fixture.h"
 

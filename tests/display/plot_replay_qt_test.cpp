@@ -7,7 +7,7 @@
 #include "display/plot_display_list.h"
 #include "display/plot_replay.h"
 #include "display/plot_writer.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/qt/painter_context.h"
 #include "plot_fixture.h"

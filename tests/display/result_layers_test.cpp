@@ -13,7 +13,7 @@
 #include "display/result_layers.h"
 #include "display/screen_draw.h"
 #include "model/contour_runs.h"
-#include "model/text_placement.h"
+#include "model/geometry/text_placement.h"
 #include "platform/headless/recording_context.h"
 #include "tests/computation/contours/harbour_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "display/result_layers.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/headless/recording_context.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "display/result_screen.h"
-#include "model/cal_area.h"
-#include "model/gamen.h"
+#include "model/geometry/gamen.h"
+#include "model/plan/cal_area.h"
 
 namespace {
 

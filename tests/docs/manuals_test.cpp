@@ -21,7 +21,7 @@
 #include "editing/tools/area_tool.h"
 #include "editing/edits/screen_rotation.h"
 #include "model/command_ids.h"
-#include "model/computation_conditions.h"
+#include "model/plan/computation_conditions.h"
 #include "model/tool_modes.h"
 #include "platform/headless/fake_processes.h"
 #include "platform/headless/memory_profile.h"

@@ -3,7 +3,7 @@
 // Small plans for the editing tests: points and lines put straight into a
 // document's tables.
 
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 
 inline int add_plan_point(CVORN_WINDoc& doc, double x, double y) { return doc.m_Sokuten.AddSokuten(x, y, 0, 0, ""); }
 

@@ -8,7 +8,7 @@
 
 #include "editing/digitiser/digitiser_records.h"
 #include "editing/digitiser/digitiser_sheet.h"
-#include "model/tablet.h"
+#include "model/plan/tablet.h"
 #include "tests/fuzz/fuzz_harness.h"
 #include "tests/fuzz/fuzz_targets.h"
 

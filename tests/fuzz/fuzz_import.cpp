@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "tests/fuzz/fuzz_harness.h"
 
 namespace fuzz {

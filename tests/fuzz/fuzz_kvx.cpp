@@ -6,7 +6,7 @@
 #include "app/core/view.h"
 #include "app/core/view_commands_conditions.h"
 #include "model/command_ids.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/dialog_model.h"
 #include "platform/headless/recording_view_window.h"
 #include "tests/fuzz/fuzz_harness.h"

@@ -4,7 +4,7 @@
 #include "display/plot_replay.h"
 #include "display/plot_writer.h"
 #include "display/plot_writer_records.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/text.h"
 #include "tests/fuzz/fuzz_harness.h"
 #include "tests/fuzz/fuzz_targets.h"

@@ -1,8 +1,8 @@
 // The companion file of a fixed plan: load, rebuild, save, and the saved
 // file loads and saves again to the same bytes.
-#include "model/companion_file.h"
-#include "model/result_rebuild.h"
-#include "model/result_set.h"
+#include "model/files/companion_file.h"
+#include "model/results/result_rebuild.h"
+#include "model/results/result_set.h"
 #include "platform/archive.h"
 #include "tests/fuzz/fuzz_harness.h"
 #include "tests/fuzz/fuzz_targets.h"

@@ -1,7 +1,7 @@
 // The drawing defaults file: read at start-up; a new document made from
 // what it holds saves a file that opens again.
 #include "app/core/drawing_defaults_file.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "tests/fuzz/fuzz_harness.h"
 #include "tests/fuzz/fuzz_targets.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "model/ave_area.h"
+#include "model/results/ave_area.h"
 
 namespace {
 

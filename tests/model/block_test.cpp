@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "model/block.h"
-#include "model/model_messages.h"
+#include "model/plan/block.h"
+#include "model/plan/model_messages.h"
 #include "platform/headless/scripted_prompt.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <functional>
 
-#include "model/companion_file.h"
-#include "model/result_rebuild.h"
+#include "model/files/companion_file.h"
+#include "model/results/result_rebuild.h"
 #include "platform/archive.h"
 #include "result_fixture.h"
 

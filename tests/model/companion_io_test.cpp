@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "model/companion_file.h"
-#include "model/companion_io.h"
+#include "model/files/companion_file.h"
+#include "model/files/companion_io.h"
 #include "platform/files.h"
 #include "result_fixture.h"
 

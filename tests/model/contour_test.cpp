@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "model/cont_group.h"
-#include "model/cont_para.h"
 #include "model/contour_runs.h"
-#include "model/polyline.h"
+#include "model/geometry/polyline.h"
+#include "model/results/cont_group.h"
+#include "model/results/cont_para.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/digital_map.h"
-#include "model/polyline.h"
+#include "model/geometry/polyline.h"
+#include "model/results/digital_map.h"
 
 namespace {
 

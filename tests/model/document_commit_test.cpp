@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "model/document_commit.h"
-#include "model/commit_check.h"
-#include "model/companion_file.h"
-#include "model/vorn_windoc.h"
+#include "model/change/document_commit.h"
+#include "model/plan/commit_check.h"
+#include "model/files/companion_file.h"
+#include "model/change/vorn_windoc.h"
 #include "tests/model/result_fixture.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <functional>
 
-#include "model/companion_file.h"
-#include "model/document_commit.h"
-#include "model/plan_references.h"
-#include "model/vorn_windoc.h"
+#include "model/change/document_commit.h"
+#include "model/change/plan_references.h"
+#include "model/change/vorn_windoc.h"
+#include "model/files/companion_file.h"
 #include "platform/files.h"
 #include "platform/headless/scripted_prompt.h"
 #include "result_fixture.h"

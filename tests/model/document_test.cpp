@@ -1,4 +1,4 @@
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 
 #include <gtest/gtest.h>
 

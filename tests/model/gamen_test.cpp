@@ -1,11 +1,11 @@
-#include "model/gamen.h"
+#include "model/geometry/gamen.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
-#include "model/cal_area.h"
-#include "model/tablet.h"
+#include "model/plan/cal_area.h"
+#include "model/plan/tablet.h"
 
 namespace {
 

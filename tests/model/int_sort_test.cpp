@@ -1,4 +1,4 @@
-#include "model/int_sort.h"
+#include "model/numbers/int_sort.h"
 
 #include <gtest/gtest.h>
 

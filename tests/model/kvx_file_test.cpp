@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kvx_test_files.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/archive.h"
 #include "platform/headless/scripted_prompt.h"
 

@@ -1,4 +1,4 @@
-#include "model/number_tokenizer.h"
+#include "model/files/number_tokenizer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "model/point.h"
+#include "model/geometry/point.h"
 
 #include <gtest/gtest.h>
 
-#include "model/polyline.h"
+#include "model/geometry/polyline.h"
 #include "platform/archive.h"
 
 namespace {

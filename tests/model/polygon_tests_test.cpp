@@ -1,11 +1,11 @@
-#include "model/polygon_tests.h"
+#include "model/geometry/polygon_tests.h"
 
 #include <gtest/gtest.h>
 
 #include <numbers>
 #include <vector>
 
-#include "model/polyline.h"
+#include "model/geometry/polyline.h"
 
 namespace {
 

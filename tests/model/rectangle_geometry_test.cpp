@@ -1,4 +1,4 @@
-#include "model/rectangle_geometry.h"
+#include "model/geometry/rectangle_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // five edges, contour lines of both kinds with a hidden segment, extra
 // contour levels, and two averaging areas of 5 and 6 points.
 
-#include "model/result_set.h"
+#include "model/results/result_set.h"
 
 void fill_results(const ResultParts& parts);
 inline void fill_results(ResultSet& set) { fill_results(set.Parts()); }

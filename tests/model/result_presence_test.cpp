@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "model/computation_conditions.h"
-#include "model/result_presence.h"
-#include "model/vorn_windoc.h"
+#include "model/change/result_presence.h"
+#include "model/change/vorn_windoc.h"
+#include "model/plan/computation_conditions.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/rounding.h"
+#include "model/numbers/rounding.h"
 
 #include <gtest/gtest.h>
 

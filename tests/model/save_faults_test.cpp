@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "model/companion_file.h"
-#include "model/companion_io.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/files/companion_file.h"
+#include "model/files/companion_io.h"
 #include "platform/files.h"
 #include "platform/headless/scripted_prompt.h"
 #include "result_fixture.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "model/line.h"
-#include "model/model_messages.h"
+#include "model/plan/line.h"
+#include "model/plan/model_messages.h"
+#include "model/plan/sokuten.h"
 #include "model/point_adjacency.h"
-#include "model/sokuten.h"
 #include "platform/headless/scripted_prompt.h"
 
 namespace {

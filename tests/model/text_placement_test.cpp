@@ -1,4 +1,4 @@
-#include "model/text_placement.h"
+#include "model/geometry/text_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/vorn_inf.h"
+#include "model/plan/vorn_inf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/wave_formulas.h"
+#include "model/numbers/wave_formulas.h"
 
 #include <gtest/gtest.h>
 

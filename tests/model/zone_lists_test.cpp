@@ -1,4 +1,4 @@
-#include "model/zone_lists.h"
+#include "model/plan/zone_lists.h"
 
 #include <gtest/gtest.h>
 

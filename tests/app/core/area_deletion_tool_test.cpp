@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/line_role.h"
-#include "model/polyline.h"
+#include "model/geometry/polyline.h"
+#include "model/plan/line_role.h"
 #include "tests/app/core/tool_view_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "computation/results/averages.h"
-#include "model/polyline.h"
+#include "model/geometry/polyline.h"
 #include "tests/app/core/harbour_view.h"
 
 namespace {

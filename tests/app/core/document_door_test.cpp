@@ -8,9 +8,9 @@
 
 #include "app/core/view.h"
 #include "editing/machine/tool_host.h"
-#include "model/document_commit.h"
-#include "model/document_door.h"
-#include "model/vorn_windoc.h"
+#include "model/change/document_commit.h"
+#include "model/change/document_door.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "app/core/main_frame_defaults.h"
 #include "display/plot_writer.h"
 #include "display/plot_writer_records.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "tests/app/core/start_folder.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/core/view_result_layers.h"
-#include "model/incidence_marks.h"
+#include "model/plan/incidence_marks.h"
 #include "tests/app/core/harbour_view.h"
 
 namespace {

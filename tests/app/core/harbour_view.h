@@ -19,7 +19,7 @@
 #include "app/core/view_commands_computation.h"
 #include "app/core/view_commands_results.h"
 #include "app/core/view_tool_families.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/headless/recording_view_window.h"
 #include "platform/headless/scripted_dialogs.h"
 #include "platform/headless/scripted_prompt.h"

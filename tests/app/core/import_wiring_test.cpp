@@ -9,7 +9,7 @@
 #include "app/core/view.h"
 #include "model/command_ids.h"
 #include "app/core/view_commands_import.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/dialog_model.h"
 #include "platform/headless/scripted_file_dialogs.h"
 #include "platform/headless/scripted_prompt.h"

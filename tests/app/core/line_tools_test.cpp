@@ -4,7 +4,7 @@
 #include "editing/edits/hansya_dialog.h"
 #include "editing/edits/line_edits.h"
 #include "model/command_ids.h"
-#include "model/model_messages.h"
+#include "model/plan/model_messages.h"
 #include "tests/app/core/tool_view_fixture.h"
 
 namespace {

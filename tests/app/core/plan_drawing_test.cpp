@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/core/view.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/headless/recording_context.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/core/sample_plan.h"

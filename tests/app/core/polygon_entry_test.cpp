@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "editing/tools/polygon_entry.h"
-#include "model/polyline.h"
+#include "model/geometry/polyline.h"
 #include "tests/app/core/tool_view_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "app/core/view.h"
 #include "app/core/view_printing.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/headless/counting_wait_cursor.h"
 #include "platform/headless/recording_context.h"
 #include "platform/headless/recording_view_window.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/text.h"
 #include "tests/fixture_writes.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "display/plot_writer_geometry.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/files.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/core/sample_plan.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/sys_zumen_dialog.h"
-#include "model/vorn_inf.h"
+#include "model/plan/vorn_inf.h"
 #include "platform/headless/scripted_prompt.h"
 
 namespace {

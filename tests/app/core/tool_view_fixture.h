@@ -11,7 +11,7 @@
 
 #include "app/core/view.h"
 #include "app/core/view_tool_families.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "editing/edits/point_dialogs.h"
 #include "platform/headless/recording_view_window.h"
 #include "platform/headless/scripted_dialogs.h"

@@ -2,7 +2,7 @@
 
 #include "model/command_ids.h"
 #include "app/core/view.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/headless/recording_view_window.h"
 #include "tests/app/core/sample_plan.h"

@@ -10,7 +10,7 @@
 #include "model/command_ids.h"
 #include "app/core/view.h"
 #include "app/core/view_commands_conditions.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/headless/recording_view_window.h"
 #include "platform/headless/scripted_dialogs.h"

@@ -24,7 +24,7 @@
 #include "app/qt/child_frame.h"
 #include "app/qt/main_frame.h"
 #include "app/qt/qt_shell.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/headless/memory_profile.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/qt/dialog_renderer.h"

@@ -22,7 +22,7 @@
 #include "app/qt/child_frame.h"
 #include "app/qt/main_frame.h"
 #include "app/qt/qt_shell.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/headless/memory_profile.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/core/start_folder.h"

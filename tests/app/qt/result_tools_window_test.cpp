@@ -10,7 +10,7 @@
 #include "app/core/view_result_layers.h"
 #include "app/core/view_tool_families.h"
 #include "app/qt/view_widget.h"
-#include "model/incidence_marks.h"
+#include "model/plan/incidence_marks.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/qt/tool_widget_mouse.h"
 #include "tests/computation/contours/harbour_fixture.h"

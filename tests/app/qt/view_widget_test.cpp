@@ -11,7 +11,7 @@
 #include "app/core/view.h"
 #include "app/qt/view_widget.h"
 #include "model/tool_modes.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/core/sample_plan.h"
 #include "tests/platform/qt/qt_test_app.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "computation/contours/block_outline.h"
-#include "model/gamen.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/geometry/gamen.h"
 
 namespace {
 

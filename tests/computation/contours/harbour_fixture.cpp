@@ -6,7 +6,7 @@
 #include "computation/contours/contour_generation.h"
 #include "computation/contours/triangulation.h"
 #include "computation/contours/work_progress.h"
-#include "model/cal_area.h"
+#include "model/plan/cal_area.h"
 
 namespace {
 

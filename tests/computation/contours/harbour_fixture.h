@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "model/gamen.h"
-#include "model/point.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
+#include "model/geometry/gamen.h"
+#include "model/geometry/point.h"
 
 struct HarbourSpec {
   int nodes = 11;        // mesh nodes on each side

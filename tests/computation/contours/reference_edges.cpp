@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/digital_map.h"
-#include "model/geometry.h"
+#include "model/geometry/geometry.h"
+#include "model/results/digital_map.h"
 
 namespace {
 

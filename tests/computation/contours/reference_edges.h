@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "model/tri_line.h"
+#include "model/results/tri_line.h"
 
 class CDigitalMap;
 

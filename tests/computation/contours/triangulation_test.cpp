@@ -7,7 +7,7 @@
 #include "computation/contours/triangulation.h"
 #include "computation/contours/work_progress.h"
 #include "computation/results/contour_notice_progress.h"
-#include "model/polygon_tests.h"
+#include "model/geometry/polygon_tests.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/computation/contours/counting_progress.h"
 #include "tests/computation/contours/harbour_fixture.h"

@@ -7,8 +7,8 @@
 #include "computation/results/contour_check_dialog_model.h"
 #include "computation/results/contour_dialog_model.h"
 #include "computation/results/digital_map_dialog_model.h"
-#include "model/cont_group.h"
-#include "model/digital_map.h"
+#include "model/results/cont_group.h"
+#include "model/results/digital_map.h"
 #include "platform/headless/scripted_prompt.h"
 
 namespace {

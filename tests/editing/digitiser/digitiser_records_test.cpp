@@ -4,7 +4,7 @@
 
 #include "editing/digitiser/digitiser_records.h"
 #include "editing/digitiser/digitiser_sheet.h"
-#include "model/tablet.h"
+#include "model/plan/tablet.h"
 
 namespace {
 

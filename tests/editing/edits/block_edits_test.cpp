@@ -7,7 +7,7 @@
 #include "editing/edits/point_adjacency.h"
 #include "editing/edits/suisin_dialog.h"
 #include "editing/edits/water_area_edits.h"
-#include "model/model_messages.h"
+#include "model/plan/model_messages.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/editing/plan_builder.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/edits/line_edits.h"
-#include "model/model_messages.h"
+#include "model/plan/model_messages.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/editing/plan_builder.h"
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "editing/edits/screen_rotation.h"
-#include "model/document_commit.h"
-#include "model/gamen.h"
-#include "model/result_presence.h"
-#include "model/vorn_windoc.h"
+#include "model/change/document_commit.h"
+#include "model/change/result_presence.h"
+#include "model/change/vorn_windoc.h"
+#include "model/geometry/gamen.h"
 #include "platform/headless/scripted_prompt.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "plan_readout.h"
 #include "platform/headless/scripted_prompt.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editing/imports/dxf_reader.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "plan_readout.h"
 #include "platform/headless/scripted_prompt.h"
 

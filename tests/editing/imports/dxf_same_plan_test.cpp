@@ -11,7 +11,7 @@
 #include "dxf_drawings.h"
 #include "editing/imports/dxf_import.h"
 #include "tests/keeping_prompt.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "tests/editing/plan_builder.h"
 #include "platform/files.h"
 

@@ -7,7 +7,7 @@
 #include "editing/imports/csv_import.h"
 #include "editing/imports/dxf_import.h"
 #include "editing/imports/jkn_import.h"
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "plan_readout.h"
 #include "platform/files.h"
 #include "platform/headless/scripted_prompt.h"

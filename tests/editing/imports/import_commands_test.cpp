@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 #include "platform/commands.h"
 #include "platform/dialog_model.h"
 #include "platform/headless/scripted_file_dialogs.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/vorn_windoc.h"
+#include "model/change/vorn_windoc.h"
 
 // The points of the plan in slot order, free slots left out.
 struct PlanPoint {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/machine/tool_marks.h"
-#include "model/gamen.h"
+#include "model/geometry/gamen.h"
 #include "platform/headless/recording_context.h"
 #include "tests/editing/plan_builder.h"
 

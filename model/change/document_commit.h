@@ -1,0 +1,135 @@
+#pragma once
+
+// One change of a document, the only way its model changes. A tool, a
+// dialog, an import, a result command or the digitiser reader opens a
+// commit, changes the document while it is open, and applies it or refuses
+// it:
+//  - While open, the commit keeps the before-state of every record it
+//    changes: point and line slots and blocks (by identity) as the tables
+//    report them, the settings record and the computation area. Commits
+//    opened while another is open (a reading posted while a commit is
+//    still open) keep their own records. Tools that ask before they change
+//    the plan open their commit after the answer.
+//  - Applied, it checks the references of what it wrote (a used line's
+//    ends are used points, a block's lines and points are used, a water
+//    area's ring is closed), and the roles of the lines of the blocks it
+//    touched (model/change/plan_references.h): a broken one refuses the commit
+//    with a message. So does a turn of the screen or a move of the
+//    computation area that would keep results placed in the old frame.
+//    Otherwise the results go when it asked for that, the
+//    document is marked modified once and every view of the document is
+//    told once.
+//  - Refused (or dropped while open), it puts back only its own records: a
+//    record another commit wrote meanwhile stays.
+// The result parts (values, triangles, contours, digital map, averaging
+// areas) are written through the commit's accessors, which keep the
+// before-state of each part on its first use; the marks live in the
+// settings record. A refusal puts them back like the plan's records.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "model/change/document_door.h"
+#include "model/change/document_view.h"
+#include "model/change/result_before.h"
+#include "model/plan/block.h"
+#include "model/plan/cal_area.h"
+#include "model/plan/line.h"
+#include "model/plan/sokuten.h"
+#include "model/plan/vorn_inf.h"
+
+class CVORN_WINDoc;
+
+class DocumentCommit final : SlotJournal<CSokutenZokusei>, SlotJournal<CLineZokusei>, BlockJournal {
+ public:
+  // `origin`: the view whose tool or command makes the change, kNoView for
+  // none.
+  DocumentCommit(CVORN_WINDoc& doc, const DocumentView* origin);
+  // A commit of the door's view.
+  explicit DocumentCommit(const DocumentDoor& door) : DocumentCommit(*door.doc_, door.origin_) {}
+  ~DocumentCommit() override;
+  DocumentCommit(const DocumentCommit&) = delete;
+  DocumentCommit& operator=(const DocumentCommit&) = delete;
+
+  // The document to write while the commit is open.
+  CVORN_WINDoc& doc() { return doc_; }
+  // True while neither applied nor refused.
+  bool open() const { return open_; }
+  // The results go with this commit (a changed mesh or turned screen).
+  void discard_results() { discard_results_ = true; }
+  // The origin view has drawn the change already: it is not repainted.
+  void drawn_on_origin() { repaint_origin_ = false; }
+  // A change the user does not save as an edit (a figure a print keeps):
+  // the document's modified mark stays as it was.
+  void leave_unmodified() { marks_modified_ = false; }
+
+  // The result parts to write; each keeps its before-state on first use.
+  CAveArea& average_areas();
+  CDigitalMap& digital_map();
+  CContPara& contour_parameters();
+  CTriLine& triangle_lines();
+  // Slot 0 Kd, 1 the real wave height.
+  CContGroup& contours(int slot);
+  CTriangleTable& triangles();
+  // Every result part at once (a computation, an import).
+  ResultParts results();
+
+  // Checks, marks the document modified and tells its views; a broken
+  // reference refuses the commit (with a message) and gives false.
+  bool apply();
+  void refuse();
+
+  // The point and line slots and block identities this commit changed.
+  std::vector<int> points() const;
+  std::vector<int> lines() const;
+  std::vector<long> blocks() const;
+
+ private:
+  void before_slot_change(int slot, const CSokutenZokusei& before) override;
+  void before_slot_change(int slot, const CLineZokusei& before) override;
+  void before_block_change(long id, int index, const CBlockZokusei* before) override;
+  // A commit opened later and applied keeps what it wrote: this one
+  // forgets its before-state of those records.
+  void yield_to(const DocumentCommit& later);
+  bool references_hold() const;
+  // This commit moves the document's frame (its screen angle or its
+  // computation area's origin) from under results that it keeps.
+  bool moves_results_out_of_frame() const;
+  // The lines whose role this commit changed, with every line of the
+  // blocks it wrote (before and after).
+  std::set<int> lines_of_changed_role() const;
+  // Every block holding such a line gives its lines the roles its kind
+  // needs (model/change/plan_references.h).
+  bool roles_hold() const;
+  // Refuses, tells `text`, and gives false.
+  bool refuse_telling(const char* text);
+  void close();
+
+  struct BlockBefore {
+    int index = -1;
+    // Null for a block this commit added.
+    std::unique_ptr<CBlockZokusei> record;
+  };
+
+  CVORN_WINDoc& doc_;
+  const DocumentView* origin_;
+  bool open_ = true;
+  bool discard_results_ = false;
+  bool repaint_origin_ = true;
+  bool marks_modified_ = true;
+  // While refused: the tables' writes put records back and are not kept.
+  bool restoring_ = false;
+  std::map<int, CSokutenZokusei> points_;
+  std::map<int, CLineZokusei> lines_;
+  // In the order first changed.
+  std::vector<std::pair<long, BlockBefore>> blocks_;
+  CVorn_Inf inf_;
+  CCalArea area_;
+  ResultBefore results_;
+  // A later commit changed the record: this one no longer puts it back.
+  bool inf_yielded_ = false;
+  bool area_yielded_ = false;
+};

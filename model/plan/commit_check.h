@@ -1,0 +1,29 @@
+#pragma once
+
+// The check that a document's plan tables change only inside an open
+// commit (model/change/document_commit.h). A table whose document has views needs
+// a commit for every write; the tables of a document without views (one
+// being read, a fixture being built, a working copy) need none. While the
+// check is on (from the start in builds with KESTROW_CHECK_COMMITS), a
+// write without a commit stops the process at once with a message naming
+// the table; while it is off, such a write goes through.
+
+// A table's hook to the open commit: the commit told of every change, and
+// whether a write needs one. Stays with its table: neither copied nor
+// moved, so a copy of a table is a working copy of its own.
+template <class Journal>
+struct CommitHook {
+  Journal* journal = nullptr;
+  bool commit_needed = false;
+  CommitHook() = default;
+  CommitHook(const CommitHook&) {}
+  CommitHook& operator=(const CommitHook&) { return *this; }
+};
+
+// Called for a write of `table` with no commit open while one is needed.
+void write_without_commit(const char* table);
+
+// Switches the check on or off.
+void stop_on_write_without_commit(bool stop);
+// Whether the check is on.
+bool stops_on_write_without_commit();
