@@ -62,9 +62,13 @@ class CBlockZokusei {
 // of the document keeps the before-state to put it back when refused.
 // Blocks are named by their identity, which stays with a block while the
 // blocks before it are deleted.
+// Only the block list tells it.
 class BlockJournal {
  public:
   virtual ~BlockJournal() = default;
+
+ private:
+  friend class CBlock;
   // `before` is the block as it was at `index`; null for a block being
   // added.
   virtual void before_block_change(long id, int index, const CBlockZokusei* before) = 0;
@@ -103,8 +107,9 @@ class CBlock {
   // Removes the block of `id` when `record` is null. Not journalled.
   void Restore(long id, int index, const CBlockZokusei* record);
 
+  // The journal told of every change; null for none. The hook is the
+  // list's own: copies never take it over, and no one reads it back.
   void SetJournal(BlockJournal* journal) { m_journal.journal = journal; }
-  BlockJournal* GetJournal() const { return m_journal.journal; }
   // Whether a write needs an open commit (model/plan/commit_check.h).
   void SetCommitNeeded(bool needed) { m_journal.commit_needed = needed; }
 

@@ -8,12 +8,19 @@ namespace platform {
 class Prompt;
 }
 
+template <class Record>
+class SlotTable;
+
 // Told the before-state of a slot just before a table changes it: the open
 // commit of the document keeps it to put the slot back when it is refused.
+// Only the table tells it.
 template <class Record>
 class SlotJournal {
  public:
   virtual ~SlotJournal() = default;
+
+ private:
+  friend class SlotTable<Record>;
   virtual void before_slot_change(int slot, const Record& before) = 0;
 };
 
@@ -52,10 +59,10 @@ class SlotTable {
     return true;
   }
 
-  // The journal told of every change of a slot; null for none. Copies of a
-  // table never take it over.
+  // The journal told of every change of a slot; null for none. The hook is
+  // the table's own: copies of a table never take it over, and no one
+  // reads it back.
   void SetJournal(SlotJournal<Record>* journal) { m_journal.journal = journal; }
-  SlotJournal<Record>* GetJournal() const { return m_journal.journal; }
   // Whether a write needs an open commit (model/plan/commit_check.h).
   void SetCommitNeeded(bool needed) { m_journal.commit_needed = needed; }
 

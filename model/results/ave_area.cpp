@@ -39,14 +39,14 @@ void CAveArea::DelAveArea(const CPolyLine* polygon) {
   if (it != m_polygons.end()) m_polygons.erase(it);
 }
 
-CPolyLine* CAveArea::GetNextPoly(ListPosition& position) const {
-  CPolyLine* polygon = PolygonAt(position.Index());
+const CPolyLine* CAveArea::GetNextPoly(ListPosition& position) const {
+  const CPolyLine* polygon = PolygonAt(position.Index());
   const int next = position.Index() + 1;
   position = position.IsNone() || next >= GetCount() ? ListPosition() : ListPosition(next);
   return polygon;
 }
 
-CPolyLine* CAveArea::PolygonAt(int i) const {
+const CPolyLine* CAveArea::PolygonAt(int i) const {
   if (i < 0 || i >= GetCount()) return nullptr;
   return m_polygons[static_cast<std::size_t>(i)].get();
 }
@@ -101,13 +101,13 @@ void CAveArea::DelAveragePos(int i) {
   --m_nMyCount;
 }
 
-CPolyLine* CAveArea::SelAveArea(double x, double y, double tol, int& index) const {
-  CPolyLine* found = nullptr;
+const CPolyLine* CAveArea::SelAveArea(double x, double y, double tol, int& index) const {
+  const CPolyLine* found = nullptr;
   index = 0;
   double limit = tol;
   double best = tol * tol;
   for (int k = 0; k < GetCount(); ++k) {
-    CPolyLine* polygon = PolygonAt(k);
+    const CPolyLine* polygon = PolygonAt(k);
     if (!IsArea(polygon)) continue;
     const std::vector<CPointD>& pts = polygon->Points();
     for (std::size_t s = 0; s + 1 < pts.size(); ++s) {

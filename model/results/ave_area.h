@@ -33,9 +33,9 @@ class CAveArea {
   void DelAveArea(const CPolyLine* polygon);
   ListPosition GetListHeadPosition() const { return m_polygons.empty() ? ListPosition() : ListPosition(0); }
   // The polygon at `position`; the position moves to the next one.
-  CPolyLine* GetNextPoly(ListPosition& position) const;
+  const CPolyLine* GetNextPoly(ListPosition& position) const;
   // The polygon of slot i, null when there is none.
-  CPolyLine* PolygonAt(int i) const;
+  const CPolyLine* PolygonAt(int i) const;
   // Deletes every polygon.
   void RemoveAll() { m_polygons.clear(); }
 
@@ -58,7 +58,7 @@ class CAveArea {
   // Drops slot i: later slots move down one, the count drops by 1.
   void DelAveragePos(int i);
   // The area whose outline lies nearest to (x, y) within tol, with its slot.
-  CPolyLine* SelAveArea(double x, double y, double tol, int& index) const;
+  const CPolyLine* SelAveArea(double x, double y, double tol, int& index) const;
 
   // The polygons of the companion file, both ways: on load the polygons of
   // at least 4 points are added and the slot count becomes their number.
