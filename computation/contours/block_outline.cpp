@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "computation/contours/land_closure.h"
-#include "model/change/vorn_windoc.h"
 #include "model/geometry/gamen.h"
 #include "model/geometry/rectangle_geometry.h"
 #include "model/plan/block.h"
@@ -121,11 +120,4 @@ BlockOutline block_outline_of(const OutlineSource& source, int block) {
   if (block < 0 || block >= source.blocks.GetCount()) return BlockOutline();
   const CBlockZokusei record = source.blocks.GetZokusei(block);
   return record.GetFlag() == kTerrainBlock ? land_outline(source, block) : ring_outline(source, record);
-}
-
-void Blk_Read(CVORN_WINDoc& doc, const CGamen& screen, int block) {
-  const OutlineSource source{doc.m_Block, doc.m_Sokuten, doc.m_CalArea, doc.m_Inf.m_dScreenAngle, screen};
-  BlockOutline outline = block_outline_of(source, block);
-  doc.m_pBlkPoly = std::move(outline.points);
-  doc.m_nBlkPoly = outline.count;
 }

@@ -13,7 +13,6 @@ class CBlock;
 class CCalArea;
 class CGamen;
 class CSokuten;
-class CVORN_WINDoc;
 
 // What an outline is built from.
 struct OutlineSource {
@@ -36,6 +35,3 @@ struct BlockOutline {
 inline constexpr double kChainJoinTolerance = 0.0001;
 
 BlockOutline block_outline_of(const OutlineSource& source, int block);
-
-// Fills the document's block-polygon buffer with the outline of `block`.
-void Blk_Read(CVORN_WINDoc& doc, const CGamen& screen, int block);

@@ -63,8 +63,6 @@ void CVORN_WINDoc::ClearWorkingData() noexcept {
   m_BlockSm = CBlock_Sm();
   m_BlockMs = CBlock_Ms();
   m_Tablet = CTablet();
-  m_pBlkPoly.clear();
-  m_nBlkPoly = 0;
   m_LaunchedComputation.reset();
 }
 

@@ -133,11 +133,6 @@ class CVORN_WINDoc {
   // from (never saved; none after an open).
   std::optional<LaunchedComputation> m_LaunchedComputation;
 
-  // The outline of one block in screen coordinates, built for the
-  // triangulation and the colour maps.
-  std::vector<CPointD> m_pBlkPoly;
-  int m_nBlkPoly = 0;
-
   // Edition mark and version of the last loaded ".kvx" file.
   int m_nLoadEdition = kKvxEdition;
   int m_nLoadVersion = kKvxVersion;

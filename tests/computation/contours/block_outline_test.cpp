@@ -34,13 +34,17 @@ class BlockOutlineTest : public ::testing::Test {
   }
 
   std::vector<CPointD> outline(int block) {
-    Blk_Read(doc, screen, block);
-    EXPECT_EQ(static_cast<int>(doc.m_pBlkPoly.size()), doc.m_nBlkPoly == 0 ? 0 : doc.m_nBlkPoly + 1);
-    return doc.m_pBlkPoly;
+    const OutlineSource source{doc.m_Block, doc.m_Sokuten, doc.m_CalArea, doc.m_Inf.m_dScreenAngle, screen};
+    BlockOutline built = block_outline_of(source, block);
+    EXPECT_EQ(static_cast<int>(built.points.size()), built.count == 0 ? 0 : built.count + 1);
+    count = built.count;
+    return built.points;
   }
 
   CVORN_WINDoc doc;
   CGamen screen;
+  // The side count of the last outline built.
+  int count = 0;
 };
 
 void expect_points(const std::vector<CPointD>& got, const std::vector<CPointD>& want) {
@@ -55,7 +59,7 @@ TEST_F(BlockOutlineTest, RingIsItsPointsInScreenUnitsClosedOnceMore) {
   const std::vector<int> ring = add_points({{2, 2}, {4, 2}, {3, 4}});
   const int block = add_block({ring[0], ring[1], ring[2], ring[0]}, 2);
   expect_points(outline(block), {{15002, 14998}, {15004, 14998}, {15003, 14996}, {15002, 14998}, {15002, 14998}});
-  EXPECT_EQ(doc.m_nBlkPoly, 4);
+  EXPECT_EQ(count, 4);
 }
 
 TEST_F(BlockOutlineTest, ChainAcrossFromLeftToRightClosesRoundTheFarSide) {
@@ -74,7 +78,7 @@ TEST_F(BlockOutlineTest, EntryAndExitOnOneSideWithEntryNearerItsStartPassAllFour
 TEST_F(BlockOutlineTest, ChainOutsideTheAreaHasNoPolygon) {
   const int block = add_block(add_points({{-5, 20}, {15, 20}}), 1);
   EXPECT_TRUE(outline(block).empty());
-  EXPECT_EQ(doc.m_nBlkPoly, 0);
+  EXPECT_EQ(count, 0);
 }
 
 TEST_F(BlockOutlineTest, LandBlocksMeetingAtTheirEndsFormOneChainThroughTheSharedPointOnce) {
