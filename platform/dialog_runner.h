@@ -14,8 +14,4 @@ class DialogRunner {
   virtual bool run(DialogModel& dialog) = 0;
 };
 
-// Runs `dialog` through `runner`; without a runner the dialog counts as
-// cancelled.
-inline bool run_dialog(DialogRunner* runner, DialogModel& dialog) { return runner && runner->run(dialog); }
-
 }  // namespace platform

@@ -59,7 +59,7 @@ void exchange_zumen(Exchange way, CVorn_Inf& inf, CSys_Zumen& dlg) {
 
 }  // namespace
 
-void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaults, platform::DialogRunner* dialogs) {
+void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaults, platform::DialogRunner& dialogs) {
   const CVORN_WINDoc& doc = *view.GetDocument();
   CSys_Zumen dlg(prompt, defaults);
   CVorn_Inf shown_inf = doc.m_Inf;
@@ -67,7 +67,7 @@ void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaul
   const int shown = truncated_int(-doc.m_Inf.m_dScreenAngle);
   dlg.m_nRotation = shown;
   dlg.Open();
-  if (!platform::run_dialog(dialogs, dlg)) {
+  if (!dialogs.run(dlg)) {
     view.OnHjSaihyouji();
     return;
   }

@@ -67,14 +67,14 @@ bool mesh_changed(const CCalArea& before, const CCalArea& after) {
 
 }  // namespace
 
-void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, platform::DialogRunner* dialogs) {
+void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, platform::DialogRunner& dialogs) {
   const CVORN_WINDoc& doc = *view.GetDocument();
   CSys_Keisan dlg(prompt);
   CVorn_Inf shown_inf = doc.m_Inf;
   CCalArea shown_area = doc.m_CalArea;
   exchange_keisan(Exchange::ToDialog, shown_inf, shown_area, dlg);
   dlg.Open();
-  if (!platform::run_dialog(dialogs, dlg)) {
+  if (!dialogs.run(dlg)) {
     view.OnHjSaihyouji();
     return;
   }
@@ -98,7 +98,7 @@ void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, platform::Dialog
   commit.apply();
 }
 
-void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, platform::DialogRunner* dialogs) {
+void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, platform::DialogRunner& dialogs) {
   const CVORN_WINDoc& doc = *view.GetDocument();
   CSen_settei dlg(prompt);
   for (int k = 0; k < CSen_settei::kRows; ++k) {
@@ -106,7 +106,7 @@ void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, platform::DialogRun
     dlg.m_nStyle[k] = doc.m_Inf.m_nLineStyle[k];
   }
   dlg.Open();
-  if (!platform::run_dialog(dialogs, dlg)) {
+  if (!dialogs.run(dlg)) {
     // The coefficients label the lines on the screen; Cancel redraws too.
     view.OnHjSaihyouji();
     return;
@@ -133,10 +133,11 @@ void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, platform::DialogRun
 }
 
 void bind_view_condition_commands(CVORN_WINView& view, platform::Prompt& prompt, ConditionCommandHost host) {
-  platform::DialogRunner* const dialogs = host.dialogs;
-  view.commands().bind(ID_KEISAN_SET, [&view, &prompt, dialogs] { OnKeisanSet(view, prompt, dialogs); });
+  view.commands().bind(ID_KEISAN_SET,
+                       [&view, &prompt, &dialogs = host.dialogs] { OnKeisanSet(view, prompt, dialogs); });
   CVorn_Inf& defaults = host.defaults ? *host.defaults : Vorn_Initial;
-  view.commands().bind(ID_SYS_ZUMEN,
-                       [&view, &prompt, &defaults, dialogs] { OnSysZumen(view, prompt, defaults, dialogs); });
-  view.commands().bind(ID_SYS_SEN, [&view, &prompt, dialogs] { OnSysSen(view, prompt, dialogs); });
+  view.commands().bind(ID_SYS_ZUMEN, [&view, &prompt, &defaults, &dialogs = host.dialogs] {
+    OnSysZumen(view, prompt, defaults, dialogs);
+  });
+  view.commands().bind(ID_SYS_SEN, [&view, &prompt, &dialogs = host.dialogs] { OnSysSen(view, prompt, dialogs); });
 }

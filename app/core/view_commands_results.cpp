@@ -27,17 +27,15 @@ void finish(CVORN_WINView& view, const CommandOutcome& outcome) {
 // the picture is set before the view's dialogs run it.
 class ColourBarDialogs final : public platform::DialogRunner {
  public:
-  explicit ColourBarDialogs(platform::DialogRunner* dialogs) : dialogs_(dialogs) {}
-  // Null while the view has no dialogs: the dialog is cancelled.
-  platform::DialogRunner* runner() { return dialogs_ ? this : nullptr; }
+  explicit ColourBarDialogs(platform::DialogRunner& dialogs) : dialogs_(dialogs) {}
   bool run(platform::DialogModel& dialog) override {
     dialog.field(CContrDlg::kColourBar).picture =
         std::make_shared<const platform::PixelImage>(colour_bar_image(kColourBarWidth, kColourBarHeight));
-    return dialogs_->run(dialog);
+    return dialogs_.run(dialog);
   }
 
  private:
-  platform::DialogRunner* dialogs_;
+  platform::DialogRunner& dialogs_;
 };
 
 // The notice made on the first use of the bar.
@@ -65,7 +63,7 @@ void bind_view_result_commands(CVORN_WINView& view, platform::Prompt& prompt,
   view.commands().bind(ID_KONTA_HASSEI, [&view, &prompt, computation, shared, dialogs] {
     const int imported = computation->import_results();
     LazyNoticeProgress notice(prompt, shared->contourNotice);
-    finish(view, OnKontaHassei(view.door(), view, imported, prompt, dialogs->runner(), notice.progress(),
+    finish(view, OnKontaHassei(view.door(), view, imported, prompt, *dialogs, notice.progress(),
                            shared->waitCursor));
   });
   view.commands().bind(ID_KONTA_KAKUNIN, [&view, &prompt, shared] {

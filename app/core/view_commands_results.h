@@ -27,11 +27,10 @@ class ContourNotice {
 
 // What the result commands need from the window system.
 struct ViewResultHost {
-  // The contour, digital map and height check dialogs; null: each is
-  // cancelled.
-  platform::DialogRunner* dialogs = nullptr;
+  // The contour, digital map and height check dialogs.
+  platform::DialogRunner& dialogs;
   // Makes the contour notice; empty or null: no notice, no cancel.
-  std::function<std::unique_ptr<ContourNotice>()> contourNotice;
+  std::function<std::unique_ptr<ContourNotice>()> contourNotice{};
   // Shown while contour generation triangulates; null: none.
   platform::WaitCursor* waitCursor = nullptr;
 };

@@ -10,14 +10,14 @@
 #include "platform/dialog_runner.h"
 
 void bind_digitiser_commands(CVORN_WINView& view, DigitiserTool& reading, const DigitiserServices& services,
-                             platform::DialogRunner* dialogs, platform::Profile* profile) {
+                             platform::DialogRunner& dialogs, platform::Profile* profile) {
   ToolHost& host = view.machine().host();
-  view.commands().bind(ID_TAB_JIKU, [&reading, &host, digitiser = services, dialogs] {
+  view.commands().bind(ID_TAB_JIKU, [&reading, &host, digitiser = services, &runner = dialogs] {
     reading.close_reading();
     host.enter_mode(kModeNone);
     CCom_Tab dialog(host.prompt(), digitiser);
     dialog.Open(host.document().m_Tablet);
-    if (platform::run_dialog(dialogs, dialog)) {
+    if (runner.run(dialog)) {
       // The sheet is the document's, for the readings of every window; no
       // file keeps it, so setting it leaves the modified mark as it was.
       DocumentCommit edit(host.door());
@@ -28,9 +28,9 @@ void bind_digitiser_commands(CVORN_WINView& view, DigitiserTool& reading, const 
     host.redraw();
   });
   if (!profile) return;
-  view.commands().bind(ID_TAB_SET, [&host, &profile = *profile, dialogs] {
+  view.commands().bind(ID_TAB_SET, [&host, &profile = *profile, &runner = dialogs] {
     CPortSettings dialog(host.prompt());
     dialog.Open(load_digitiser_port(profile));
-    if (platform::run_dialog(dialogs, dialog)) store_digitiser_port(profile, dialog.Result());
+    if (runner.run(dialog)) store_digitiser_port(profile, dialog.Result());
   });
 }

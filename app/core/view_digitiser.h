@@ -13,9 +13,8 @@ class DialogRunner;
 class Profile;
 }  // namespace platform
 
-// The sheet set-up stops `reading` first. `dialogs` runs both dialogs
-// (null: each is cancelled). The port settings are kept in `profile` (the
+// The sheet set-up stops `reading` first. `dialogs` runs both dialogs. The port settings are kept in `profile` (the
 // command is left unbound without one); the services' port settings should
 // read them from it.
 void bind_digitiser_commands(CVORN_WINView& view, DigitiserTool& reading, const DigitiserServices& services,
-                             platform::DialogRunner* dialogs, platform::Profile* profile);
+                             platform::DialogRunner& dialogs, platform::Profile* profile);

@@ -50,8 +50,8 @@ inline constexpr ToolFamilies kWindowFamilies =
 
 // What a view hands its tools.
 struct ToolServices {
-  // The dialogs the tools open; null: each is cancelled.
-  platform::DialogRunner* dialogs = nullptr;
+  // The dialogs the tools open.
+  platform::DialogRunner& dialogs;
   // The digitiser's port, poster and port settings (none given: those the
   // profile keeps).
   DigitiserServices digitiser{};
@@ -62,4 +62,4 @@ struct ToolServices {
 
 // Adds the families to the view's machine, in the table's order, binding
 // their commands; they live as long as the view.
-void equip_tool_families(CVORN_WINView& view, ToolFamilies families, const ToolServices& services = {});
+void equip_tool_families(CVORN_WINView& view, ToolFamilies families, const ToolServices& services);

@@ -80,7 +80,7 @@ platform::UiPoster& ui_poster() {
 // What the program's views hand their tools.
 ToolServices program_tool_services() {
   platform::Profile& profile = program_profile();
-  return {.dialogs = &program_dialogs(),
+  return {.dialogs = program_dialogs(),
           .digitiser = {.make_port = [] { return std::make_unique<platform::TermiosSerialPort>(); },
                         .poster = &ui_poster(),
                         .port_settings = {}},
@@ -92,18 +92,18 @@ ToolServices program_tool_services() {
 void equip_view_commands(CVORN_WINView& view, platform::Prompt& prompt) {
   bind_view_import_commands(view, prompt,
                             ImportCommandHost{.files = &program_file_dialogs(),
-                                              .dialogs = &program_dialogs(),
+                                              .dialogs = program_dialogs(),
                                               .fitWholePlan = {}});
   auto computation = bind_view_computation_commands(view, prompt,
                                                  ViewComputationHost{.busyNotice = busy_notice_box_factory(),
                                                                          .startFolder = [] { return gSysPath; },
                                                                          .solvers = program_solvers(view.progress_host)});
   bind_view_result_commands(view, prompt, std::move(computation),
-                            ViewResultHost{.dialogs = &program_dialogs(),
+                            ViewResultHost{.dialogs = program_dialogs(),
                                            .contourNotice = [] { return make_contour_notice_box(); },
                                            .waitCursor = &program_wait_cursor()});
   bind_view_condition_commands(view, prompt,
-                               ConditionCommandHost{.dialogs = &program_dialogs(), .defaults = nullptr});
+                               ConditionCommandHost{.dialogs = program_dialogs(), .defaults = nullptr});
   equip_tool_families(view, kWindowFamilies, program_tool_services());
   bind_view_result_layers(view, prompt);
   bind_view_printing(

@@ -84,7 +84,7 @@ void BM_DxfImport(benchmark::State& state) {
     const long before = resident_kb();
     reset_peak_resident();
     state.ResumeTiming();
-    const ImportResult result = import_dxf_file(*doc, file.path().string(), prompt, &dialogs);
+    const ImportResult result = import_dxf_file(*doc, file.path().string(), prompt, dialogs);
     state.PauseTiming();
     peakMb = static_cast<double>(status_kb("VmHWM") - before) / 1024.0;
     points = result.applied() ? doc->m_Sokuten.CountInUse() : -1;

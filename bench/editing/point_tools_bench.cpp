@@ -10,6 +10,7 @@
 #include "model/change/vorn_windoc.h"
 #include "model/command_ids.h"
 #include "platform/headless/recording_view_window.h"
+#include "platform/headless/scripted_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
 
 namespace {
@@ -28,7 +29,7 @@ class FullPlan {
     view_.OnSize(1600, 1000);
     view_.m_Gamen.SetScale(3.0);
     window_.scroll_to(15000 - 100, 15000 - 700);
-    equip_tool_families(view_, kPointAndResultFamilies);
+    equip_tool_families(view_, kPointAndResultFamilies, {.dialogs = dialogs_});
   }
   CVORN_WINView& view() { return view_; }
   CVORN_WINDoc& doc() { return doc_; }
@@ -36,6 +37,7 @@ class FullPlan {
 
  private:
   platform::ScriptedPrompt prompt_;
+  platform::ScriptedDialogs dialogs_;
   CVORN_WINDoc doc_;
   CVORN_WINView view_;
   platform::RecordingViewWindow window_;

@@ -66,7 +66,7 @@ void prepare_contour_dialog(const CVORN_WINDoc& doc, int kind, CContrDlg& dialog
 }
 
 CommandOutcome OnKontaHassei(const DocumentDoor& door, ResultToolRequests& view, int import_result,
-                             platform::Prompt& prompt, platform::DialogRunner* dialogs, WorkProgress& progress,
+                             platform::Prompt& prompt, platform::DialogRunner& dialogs, WorkProgress& progress,
                              platform::WaitCursor* wait) {
   const CVORN_WINDoc& doc = door.document();
   if (import_result == -2 || doc.m_DigitalMap.GetmsCount() <= 0) return {};
@@ -78,7 +78,7 @@ CommandOutcome OnKontaHassei(const DocumentDoor& door, ResultToolRequests& view,
   CContrDlg dialog(prompt, extra);
   prepare_contour_dialog(doc, kind, dialog);
   dialog.Open();
-  if (!platform::run_dialog(dialogs, dialog)) {
+  if (!dialogs.run(dialog)) {
     extra.clear();
     return CommandOutcome{true, false};
   }

@@ -22,7 +22,7 @@ class WaitCursor;
 // to import, -3 already imported). `progress` watches the triangulation and
 // the tracing; `wait` (when set) shows while the triangulation runs.
 CommandOutcome OnKontaHassei(const DocumentDoor& door, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
-                             platform::DialogRunner* dialogs, WorkProgress& progress,
+                             platform::DialogRunner& dialogs, WorkProgress& progress,
                              platform::WaitCursor* wait = nullptr);
 
 // Fills the contour dialog for result kind `kind` from the document.

@@ -49,7 +49,7 @@ CommandOutcome OnKontaSakujyo2(const DocumentDoor& door, ResultToolRequests& vie
   return enter_mode(doc, view, kModeContourAreaDelete);
 }
 
-CommandOutcome OnKontaKakunin(const DocumentDoor& door, ResultToolRequests& view, platform::DialogRunner* dialogs,
+CommandOutcome OnKontaKakunin(const DocumentDoor& door, ResultToolRequests& view, platform::DialogRunner& dialogs,
                               platform::Prompt& prompt, const std::function<void()>& redraw) {
   const CVORN_WINDoc& doc = door.document();
   if (!contours_on_show(doc)) return {};
@@ -65,7 +65,7 @@ CommandOutcome OnKontaKakunin(const DocumentDoor& door, ResultToolRequests& view
     edit.apply();
   };
   CContrCfm dialog(prompt, doc.m_ContGroup[slot], marks, redraw);
-  if (dialog.Open()) platform::run_dialog(dialogs, dialog);
+  if (dialog.Open()) dialogs.run(dialog);
   view.enter_tool_mode(0);
   return {};
 }

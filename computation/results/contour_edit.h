@@ -27,7 +27,7 @@ CommandOutcome OnKontaSakujyo2(const DocumentDoor& door, ResultToolRequests& vie
 
 // 32853 "高さ確認": tool mode 114 while the height check dialog runs, 0
 // afterwards. `run` shows the opened dialog until it closes.
-CommandOutcome OnKontaKakunin(const DocumentDoor& door, ResultToolRequests& view, platform::DialogRunner* dialogs,
+CommandOutcome OnKontaKakunin(const DocumentDoor& door, ResultToolRequests& view, platform::DialogRunner& dialogs,
                               platform::Prompt& prompt, const std::function<void()>& redraw);
 
 // The number of the triangulation edge nearest to (x, y) (computation

@@ -30,7 +30,7 @@ bool digital_map_on(const CVORN_WINDoc& doc) { return doc.m_Inf.m_nDispFlag == 1
 // point (world, in the user's axis order; 0, 0 while unset). Null when the
 // user cancelled.
 std::unique_ptr<CDGmapDlg> ask_intervals(const CVORN_WINDoc& doc, ResultToolRequests& view, platform::Prompt& prompt,
-                                         platform::DialogRunner* dialogs) {
+                                         platform::DialogRunner& dialogs) {
   const CDigitalMap& map = doc.m_DigitalMap;
   const double p = doc.m_CalArea.GetMeshPitch();
   const DigitalMapHandOver& hand_over = view.digital_map_hand_over();
@@ -49,7 +49,7 @@ std::unique_ptr<CDGmapDlg> ask_intervals(const CVORN_WINDoc& doc, ResultToolRequ
     dialog->m_dBaseY = doc.m_Inf.m_nAxis == 1 ? x : y;
   }
   dialog->Open();
-  if (!platform::run_dialog(dialogs, *dialog)) return nullptr;
+  if (!dialogs.run(*dialog)) return nullptr;
   return dialog;
 }
 
@@ -66,7 +66,7 @@ CommandOutcome averaging_mode(const DocumentDoor& door, ResultToolRequests& view
 }  // namespace
 
 CommandOutcome OnDgmapZenkinyum(const DocumentDoor& door, ResultToolRequests& view, int import_result,
-                                platform::Prompt& prompt, platform::DialogRunner* dialogs) {
+                                platform::Prompt& prompt, platform::DialogRunner& dialogs) {
   const CVORN_WINDoc& doc = door.document();
   if (import_result == -2 || !has_mesh_values(doc)) return {};
   view.digital_map_hand_over().m_nDgmapInput = 0;
@@ -83,7 +83,7 @@ CommandOutcome OnDgmapZenkinyum(const DocumentDoor& door, ResultToolRequests& vi
 }
 
 CommandOutcome OnDgmapZenkinyuz(const DocumentDoor& door, ResultToolRequests& view, int import_result,
-                                platform::Prompt& prompt, platform::DialogRunner* dialogs) {
+                                platform::Prompt& prompt, platform::DialogRunner& dialogs) {
   const CVORN_WINDoc& doc = door.document();
   if (import_result == -2 || !has_mesh_values(doc)) return {};
   DigitalMapHandOver& hand_over = view.digital_map_hand_over();

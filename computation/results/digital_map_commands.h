@@ -19,10 +19,10 @@ class Prompt;
 
 // 32843 "マウス指定": intervals by dialog, then tool mode 103.
 CommandOutcome OnDgmapZenkinyum(const DocumentDoor& door, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
-                                platform::DialogRunner* dialogs);
+                                platform::DialogRunner& dialogs);
 // 32844 "座標入力": intervals and base point by dialog; the map is set at once.
 CommandOutcome OnDgmapZenkinyuz(const DocumentDoor& door, ResultToolRequests& view, int import_result, platform::Prompt& prompt,
-                                platform::DialogRunner* dialogs);
+                                platform::DialogRunner& dialogs);
 // 32815 "記入／消去": tool mode 104.
 CommandOutcome OnDgmapKinyu(const DocumentDoor& door, ResultToolRequests& view);
 // 32852 "領域内削除": tool mode 113.

@@ -45,13 +45,13 @@ ImportResult import_csv_text(const DocumentDoor& door, std::string_view text, in
 }
 
 ImportResult import_csv_file(const DocumentDoor& door, const std::string& path, platform::Prompt& prompt,
-                           platform::DialogRunner* dialogs) {
+                           platform::DialogRunner& dialogs) {
   return run_within_memory(prompt, kCsvCaption, [&]() -> ImportResult {
     const std::optional<std::string> bytes = read_import_file(path, prompt, kCsvCaption);
     if (!bytes) return {ImportOutcome::Refused, 0, 0};
     zahyou_jiku dialog(prompt);
     dialog.Preset(zahyou_jiku::kMathematical);
-    if (!platform::run_dialog(dialogs, dialog) || !dialog.HasChoice()) return {ImportOutcome::Cancelled, 0, 0};
+    if (!dialogs.run(dialog) || !dialog.HasChoice()) return {ImportOutcome::Cancelled, 0, 0};
     return import_csv_text(door, *bytes, dialog.m_nAxes, prompt);
   });
 }

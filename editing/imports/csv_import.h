@@ -30,4 +30,4 @@ ImportResult import_csv_text(const DocumentDoor& door, std::string_view text, in
 // (import_memory_guard.h). When the result is applied, the caller fits the
 // view to the whole plan.
 ImportResult import_csv_file(const DocumentDoor& door, const std::string& path, platform::Prompt& prompt,
-                           platform::DialogRunner* dialogs);
+                           platform::DialogRunner& dialogs);

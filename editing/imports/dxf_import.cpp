@@ -53,13 +53,13 @@ ImportResult import_dxf_text(const DocumentDoor& door, std::string_view text, in
 }
 
 ImportResult import_dxf_file(const DocumentDoor& door, const std::string& path, platform::Prompt& prompt,
-                           platform::DialogRunner* dialogs) {
+                           platform::DialogRunner& dialogs) {
   return run_within_memory(prompt, kDxfCaption, [&]() -> ImportResult {
     const std::optional<std::string> bytes = read_import_file(path, prompt, kDxfCaption);
     if (!bytes) return {ImportOutcome::Refused, 0, 0};
     CData_tani dialog(prompt);
     dialog.Preset(CData_tani::kMillimetres);
-    if (!platform::run_dialog(dialogs, dialog) || !dialog.HasChoice()) return {ImportOutcome::Cancelled, 0, 0};
+    if (!dialogs.run(dialog) || !dialog.HasChoice()) return {ImportOutcome::Cancelled, 0, 0};
     return import_dxf_text(door, *bytes, dialog.m_nUnit, prompt);
   });
 }

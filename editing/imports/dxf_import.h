@@ -31,4 +31,4 @@ ImportResult import_dxf_text(const DocumentDoor& door, std::string_view text, in
 // that runs short refuses it, with its message (import_memory_guard.h).
 // When the result is applied, the caller fits the view to the whole plan.
 ImportResult import_dxf_file(const DocumentDoor& door, const std::string& path, platform::Prompt& prompt,
-                           platform::DialogRunner* dialogs);
+                           platform::DialogRunner& dialogs);

@@ -20,10 +20,10 @@ struct ImportCommandHost {
   // The file dialog, asked in open mode with the read-only box hidden; none:
   // every import is cancelled.
   platform::FileDialogs* files = nullptr;
-  // The unit and axis dialogs; none: those imports are cancelled.
-  platform::DialogRunner* dialogs = nullptr;
+  // The unit and axis dialogs.
+  platform::DialogRunner& dialogs;
   // Fits the view to the whole plan (and redraws) after an import.
-  std::function<void()> fitWholePlan;
+  std::function<void()> fitWholePlan{};
   // The view the imports are made from: it is fitted and repainted after an
   // import, and not again by the import's commit.
   const DocumentView* view = kNoView;

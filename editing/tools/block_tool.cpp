@@ -94,12 +94,11 @@ void BlockTool::pick_water_block(CPointD click) {
 }
 
 bool BlockTool::ask_water_values(double& height, int& order) {
-  if (!dialogs_) return false;
   Suisin dialog(host_.prompt());
   dialog.m_dGroundHeight = height;
   dialog.m_nOrder = order;
   dialog.Open();
-  if (!dialogs_->run(dialog)) return false;
+  if (!dialogs_.run(dialog)) return false;
   height = dialog.m_dGroundHeight;
   order = dialog.m_nOrder;
   return true;

@@ -15,7 +15,7 @@
 
 class BlockTool final : public ToolFamilyHandler {
  public:
-  BlockTool(ToolHost& host, platform::DialogRunner* dialogs) : host_(host), dialogs_(dialogs) {}
+  BlockTool(ToolHost& host, platform::DialogRunner& dialogs) : host_(host), dialogs_(dialogs) {}
 
   ToolFamily family() const override { return ToolFamily::Blocks; }
   ToolAnswer left_down(const platform::ViewEvent& e) override;
@@ -35,5 +35,5 @@ class BlockTool final : public ToolFamilyHandler {
   void select_lines_of(const class CBlockZokusei& block);
 
   ToolHost& host_;
-  platform::DialogRunner* dialogs_;
+  platform::DialogRunner& dialogs_;
 };

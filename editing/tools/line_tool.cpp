@@ -354,7 +354,7 @@ void LineTool::run_line_type_dialog(const std::vector<int>& lines, int type) {
   dialog.m_nLineType = type >= 0 && type < kLineTypeCount ? type : -1;
   std::copy(std::begin(doc.m_Inf.m_dReflect), std::end(doc.m_Inf.m_dReflect), dialog.m_dHn.begin());
   dialog.Open();
-  if (!platform::run_dialog(dialogs_, dialog)) return;
+  if (!dialogs_.run(dialog)) return;
   const std::unique_ptr<DocumentCommit> edit = begin_edit();
   // A new type or coefficient of a boundary changes what the results were
   // computed with: with results the user is asked first, and No keeps the

@@ -23,7 +23,7 @@ class DocumentCommit;
 
 class LineTool final : public ToolFamilyHandler {
  public:
-  LineTool(ToolHost& host, platform::DialogRunner* dialogs) : host_(host), dialogs_(dialogs) {}
+  LineTool(ToolHost& host, platform::DialogRunner& dialogs) : host_(host), dialogs_(dialogs) {}
 
   ToolFamily family() const override { return ToolFamily::Lines; }
 
@@ -66,7 +66,7 @@ class LineTool final : public ToolFamilyHandler {
   std::unique_ptr<DocumentCommit> begin_edit();
 
   ToolHost& host_;
-  platform::DialogRunner* dialogs_;
+  platform::DialogRunner& dialogs_;
   // The first line of the crossing tool.
   int crossing_first_ = -1;
   // The crossing while the user is asked to add it.

@@ -41,7 +41,7 @@ void drop_picks(ToolState& t) {
 
 }  // namespace
 
-PointTools::PointTools(ToolHost& host, platform::DialogRunner* dialogs) : host_(host), dialogs_(dialogs) {}
+PointTools::PointTools(ToolHost& host, platform::DialogRunner& dialogs) : host_(host), dialogs_(dialogs) {}
 
 DocumentCommit PointTools::Edit() { return DocumentCommit(host_.door()); }
 
@@ -55,7 +55,7 @@ void PointTools::OnTenZahyou() {
     host_.fit_whole_plan();
   };
   dialog.Open();
-  platform::run_dialog(dialogs_, dialog);
+  dialogs_.run(dialog);
   host_.redraw();
 }
 
@@ -155,7 +155,7 @@ void PointTools::edit_coordinates(const CPointD& world) {
   dialog.Open();
   // The point may have gone or moved while the dialog was up (another
   // window, a reading): the pick is dropped then, and nothing is written.
-  if (platform::run_dialog(dialogs_, dialog) && t.m_nPickTen == point) {
+  if (dialogs_.run(dialog) && t.m_nPickTen == point) {
     DocumentCommit edit = Edit();
     if (edit_point_coordinates(edit.doc(), point, {dialog.m_dX, dialog.m_dY})) edit.apply();
   }
@@ -252,7 +252,7 @@ void PointTools::move_selected() {
   CTen_idou dialog(host_.prompt(), CTen_idou::Use::Move);
   while (theta) {
     dialog.Open();
-    if (!platform::run_dialog(dialogs_, dialog) || !picks_kept(t, saved.size())) break;
+    if (!dialogs_.run(dialog) || !picks_kept(t, saved.size())) break;
     // The move is shown, not made, while the user is asked.
     for (const SavedPoint& s : moved_positions(saved, dialog.m_dDistance, *theta))
       t.m_ShownAt.emplace_back(s.number, s.at);
@@ -299,12 +299,12 @@ void PointTools::construct_from_line(const CPointD& world, bool by_angle) {
     std::optional<CPointD> target;
     if (by_angle) {
       angle.Open();
-      if (!platform::run_dialog(dialogs_, angle)) break;
+      if (!dialogs_.run(angle)) break;
       if (!base_kept(t, line, base)) break;
       target = angle_distance_point(doc, base, angle.m_dDistance, angle.m_dAngle);
     } else {
       distance.Open();
-      if (!platform::run_dialog(dialogs_, distance) || !base_kept(t, line, base)) break;
+      if (!dialogs_.run(distance) || !base_kept(t, line, base)) break;
       target = extension_point(doc, base, distance.m_dDistance);
     }
     if (!target) break;

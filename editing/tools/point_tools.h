@@ -23,9 +23,8 @@ class DocumentCommit;
 
 class PointTools final : public ToolFamilyHandler {
  public:
-  // `dialogs` runs the point, distance and angle dialogs the family opens
-  // (null: each is cancelled).
-  PointTools(ToolHost& host, platform::DialogRunner* dialogs);
+  // `dialogs` runs the point, distance and angle dialogs the family opens.
+  PointTools(ToolHost& host, platform::DialogRunner& dialogs);
 
   ToolFamily family() const override { return ToolFamily::Points; }
 
@@ -64,7 +63,7 @@ class PointTools final : public ToolFamilyHandler {
   DocumentCommit Edit();
 
   ToolHost& host_;
-  platform::DialogRunner* dialogs_;
+  platform::DialogRunner& dialogs_;
   // The constructed point while the user is asked to keep it.
   std::optional<CPointD> asked_;
 };

@@ -6,7 +6,7 @@
 //   platform::ScriptedDialogs dialogs;
 //   dialogs.answer<CHansya>([](CHansya& d) { return platform::DialogDriver(d).ok(); });
 //   dialogs.expect_cancel<Suisin>();
-//   run_the_command(&dialogs);
+//   run_the_command(dialogs);
 //   EXPECT_EQ(dialogs.shown(), ...);
 //
 // A dialog of a type without an answer is cancelled and kept in

@@ -46,7 +46,7 @@ int fuzz_kvx(std::string_view bytes) {
   CVorn_Inf defaults;
   platform::ScriptedDialogs dialogs;
   dialogs.answer<platform::DialogModel>(cancel_dialog<platform::DialogModel>);
-  bind_view_condition_commands(view, prompt, ConditionCommandHost{.dialogs = &dialogs, .defaults = &defaults});
+  bind_view_condition_commands(view, prompt, ConditionCommandHost{.dialogs = dialogs, .defaults = &defaults});
   view.commands().dispatch(ID_KEISAN_SET);
   view.commands().dispatch(ID_SYS_ZUMEN);
   view.commands().dispatch(ID_SYS_SEN);

@@ -215,10 +215,10 @@ struct Window {
         [&answers](Suisin& d) { return answers.dialog(d, {Suisin::kIdGroundHeight, Suisin::kIdOrder}); });
     dialogs.answer<CSys_Zumen>([&answers](CSys_Zumen& d) { return answers.dialog(d, {CSys_Zumen::kRotation}); });
     dialogs.expect_cancel<platform::DialogModel>();  // every other dialog the tools open
-    equip_tool_families(view, kPointAndResultFamilies, {.dialogs = &dialogs});
-    equip_tool_families(view, kLineFamilies, {.dialogs = &dialogs});
-    equip_tool_families(view, kBlockFamilies, {.dialogs = &dialogs});
-    bind_view_condition_commands(view, prompt, {.dialogs = &dialogs, .defaults = &defaults});
+    equip_tool_families(view, kPointAndResultFamilies, {.dialogs = dialogs});
+    equip_tool_families(view, kLineFamilies, {.dialogs = dialogs});
+    equip_tool_families(view, kBlockFamilies, {.dialogs = dialogs});
+    bind_view_condition_commands(view, prompt, {.dialogs = dialogs, .defaults = &defaults});
     bind_view_computation_commands(
         view, prompt,
         {.busyNotice = {}, .startFolder = [folder = computing.start_folder] { return folder.string(); },

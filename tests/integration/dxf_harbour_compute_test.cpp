@@ -49,7 +49,7 @@ class DxfHarbour : public ::testing::Test {
       driver.type(Suisin::kIdOrder, "1");
       return driver.ok();
     });
-    equip_tool_families(*view, kBlockFamilies, {.dialogs = &dialogs});
+    equip_tool_families(*view, kBlockFamilies, {.dialogs = dialogs});
   }
   void command(int id) { ASSERT_TRUE(view->commands().dispatch(id)) << id; }
   void at(double x, double y) {

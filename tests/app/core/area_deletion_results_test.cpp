@@ -17,6 +17,7 @@
 #include "computation/results/digital_map_select.h"
 #include "model/command_ids.h"
 #include "platform/headless/recording_view_window.h"
+#include "platform/headless/scripted_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/computation/contours/harbour_fixture.h"
 
@@ -47,7 +48,7 @@ class ResultAreaDeletion : public ::testing::Test {
     view_.m_Gamen.SetScale(20.0);
     view_.OnSize(400, 400);
     view_.set_window(&window_);
-    equip_tool_families(view_, kPointAndResultFamilies);
+    equip_tool_families(view_, kPointAndResultFamilies, {.dialogs = dialogs_});
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 
@@ -101,6 +102,7 @@ class ResultAreaDeletion : public ::testing::Test {
 
   Harbour h_ = make_harbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.0});
   platform::ScriptedPrompt prompt_;
+  platform::ScriptedDialogs dialogs_;
   CVORN_WINView view_{*h_.doc, prompt_};
   platform::RecordingViewWindow window_;
 };

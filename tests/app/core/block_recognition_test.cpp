@@ -84,7 +84,7 @@ class SampleRecognition : public ::testing::Test {
       orders.erase(orders.begin());
       return driver.ok();
     });
-    equip_tool_families(*view, kBlockFamilies, {.dialogs = &dialogs});
+    equip_tool_families(*view, kBlockFamilies, {.dialogs = dialogs});
   }
   void TearDown() override { EXPECT_TRUE(f.prompt.expect_all_used()) << f.prompt.report(); }
 

@@ -42,7 +42,7 @@ class BlockTools : public ToolView {
       platform::DialogDriver driver(d);
       return step(d, driver);
     });
-    equip_tool_families(view_, kBlockFamilies, {.dialogs = &dialogs_});
+    equip_tool_families(view_, kBlockFamilies, {.dialogs = dialogs_});
   }
   void TearDown() override {
     ToolView::TearDown();

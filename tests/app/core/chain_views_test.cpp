@@ -42,7 +42,7 @@ struct Window {
     view.OnSize(800, 600);
     view.m_Gamen.SetScale(kScale);
     screen.scroll_to(15000 - 400, 15000 - 300);
-    equip_tool_families(view, kPointAndResultFamilies | kLineFamilies | kBlockFamilies, {.dialogs = &dialogs});
+    equip_tool_families(view, kPointAndResultFamilies | kLineFamilies | kBlockFamilies, {.dialogs = dialogs});
   }
   void command(int id) { ASSERT_TRUE(view.commands().dispatch(id)) << id; }
   void click(CPointD world) {

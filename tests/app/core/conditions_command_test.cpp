@@ -48,7 +48,7 @@ class ConditionsCommand : public ::testing::Test {
       platform::DialogDriver driver(dialog);
       return user_ ? user_(dialog, driver) : driver.ok();
     });
-    bind_view_condition_commands(view_, prompt_, ConditionCommandHost{.dialogs = &dialogs_, .defaults = nullptr});
+    bind_view_condition_commands(view_, prompt_, ConditionCommandHost{.dialogs = dialogs_, .defaults = nullptr});
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 

@@ -56,7 +56,7 @@ class Digitiser : protected DigitiserDevice, public ToolView {
     doc_.m_Tablet.SetTablet({1000, 2000}, {500, 500}, 0.0, 500);
     doc_.m_Inf.m_dTabletTol = 1.0;
     dialogs_.answer<CCom_Tab>([this](CCom_Tab& d) { return sheet_step_ ? sheet_step_(d) : false; });
-    equip_tool_families(view_, kDigitiserFamilies, {.dialogs = &dialogs_, .digitiser = services(device_.device_path()), .profile = &profile_});
+    equip_tool_families(view_, kDigitiserFamilies, {.dialogs = dialogs_, .digitiser = services(device_.device_path()), .profile = &profile_});
   }
   DigitiserServices services(const std::string& device, platform::SerialSettings line = {}) {
     return {.make_port = [] { return std::make_unique<platform::TermiosSerialPort>(); },
@@ -64,7 +64,8 @@ class Digitiser : protected DigitiserDevice, public ToolView {
             .port_settings = [device, line] { return DigitiserPortSettings{.device = device, .line = line}; }};
   }
   // A second window on the document, with the digitiser of `device`.
-  std::unique_ptr<CVORN_WINView> other_view(const std::string& device, platform::DialogRunner* dialogs = nullptr) {
+  std::unique_ptr<CVORN_WINView> other_view(const std::string& device) { return other_view(device, no_dialogs_); }
+  std::unique_ptr<CVORN_WINView> other_view(const std::string& device, platform::DialogRunner& dialogs) {
     auto other = std::make_unique<CVORN_WINView>(doc_, prompt_);
     other->set_window(&other_window_);
     equip_tool_families(*other, kDigitiserFamilies, {.dialogs = dialogs, .digitiser = services(device), .profile = &profile_});
@@ -92,6 +93,9 @@ class Digitiser : protected DigitiserDevice, public ToolView {
     }
   }
 
+  // The dialogs of the other windows, which the tests open none in: a
+  // dialog there fails the test.
+  platform::ScriptedDialogs no_dialogs_;
   platform::RecordingViewWindow other_window_;
   platform::MemoryProfile profile_;
   std::function<bool(CCom_Tab&)> sheet_step_;
@@ -158,7 +162,7 @@ TEST_F(Digitiser, ClosingTheWindowStopsItsReaderAtOnce) {
   platform::RecordingViewWindow window;
   auto other = std::make_unique<CVORN_WINView>(doc_, prompt_);
   other->set_window(&window);
-  equip_tool_families(*other, kDigitiserFamilies, {.digitiser = services(device_.device_path()), .profile = &profile_});
+  equip_tool_families(*other, kDigitiserFamilies, {.dialogs = no_dialogs_, .digitiser = services(device_.device_path()), .profile = &profile_});
   ASSERT_TRUE(other->commands().dispatch(ID_TAB_TEN));
   ASSERT_TRUE(device_.send("700,500,1\r\n"));
   std::this_thread::sleep_for(30ms);
@@ -173,7 +177,7 @@ TEST_F(Digitiser, ADeviceThatDoesNotExistGivesTheMessageAndNoReader) {
   platform::RecordingViewWindow window;
   CVORN_WINView other(doc_, prompt_);
   other.set_window(&window);
-  equip_tool_families(other, kDigitiserFamilies, {.digitiser = services("/dev/no-such-digitiser"), .profile = &profile_});
+  equip_tool_families(other, kDigitiserFamilies, {.dialogs = no_dialogs_, .digitiser = services("/dev/no-such-digitiser"), .profile = &profile_});
   prompt_.expect("通信エラー", "ポートオープンエラー", platform::Answer::Ok);
   ASSERT_TRUE(other.commands().dispatch(ID_TAB_TEN));
   EXPECT_EQ(other.tool_state.m_nToolMode, 360);
@@ -236,7 +240,7 @@ TEST_F(Digitiser, EachStepOfOpeningThatFailsHasItsMessage) {
       EXPECT_EQ(d.field(CCom_Tab::kIdStatus).text, "アイドル中・・・");
       return false;
     });
-    equip_tool_families(view, kDigitiserFamilies, {.dialogs = &dialogs, .digitiser = services(c.device, c.line), .profile = &profile_});
+    equip_tool_families(view, kDigitiserFamilies, {.dialogs = dialogs, .digitiser = services(c.device, c.line), .profile = &profile_});
     prompt_.expect("通信エラー", c.message, platform::Answer::Ok);
     ASSERT_TRUE(view.commands().dispatch(ID_TAB_TEN));
     prompt_.expect("通信エラー", c.message, platform::Answer::Ok);
@@ -270,7 +274,7 @@ TEST_F(Digitiser, ATakeOverWhileTheLossIsOnItsWayEndsThatReadingWithoutTheMessag
   platform::RecordingViewWindow window;
   CVORN_WINView other(doc_, prompt_);
   other.set_window(&window);
-  equip_tool_families(other, kDigitiserFamilies, {.digitiser = failing, .profile = &profile_});
+  equip_tool_families(other, kDigitiserFamilies, {.dialogs = no_dialogs_, .digitiser = failing, .profile = &profile_});
   ASSERT_TRUE(other.commands().dispatch(ID_TAB_TEN));
   ASSERT_EQ(write(input[1], "x", 1), 1);
   const auto end = std::chrono::steady_clock::now() + 1s;
@@ -294,7 +298,7 @@ TEST_F(Digitiser, TheSheetSetUpOfAnotherWindowEndsThisWindowsReading) {
     pump_until([&] { return d.input() == CCom_Tab::Input::Idle; });
     return platform::DialogDriver(d).ok();
   });
-  const std::unique_ptr<CVORN_WINView> other = other_view(device_.device_path(), &other_dialogs);
+  const std::unique_ptr<CVORN_WINView> other = other_view(device_.device_path(), other_dialogs);
   ASSERT_TRUE(other->commands().dispatch(ID_TAB_JIKU));
   EXPECT_DOUBLE_EQ(doc_.m_Tablet.m_ptRef.x, 600.0);
   EXPECT_EQ(doc_.m_Sokuten.CountInUse(), 0);

@@ -49,13 +49,12 @@ class HarbourView : public ::testing::Test {
     view_.set_window(&window_);
     view_.OnSize(800, 600);
     window_.scroll_to(15000 - 400, 15000 - 300);
-    equip_tool_families(view_, kPointAndResultFamilies);
-    ViewResultHost host;
+    equip_tool_families(view_, kPointAndResultFamilies, {.dialogs = dialogs_});
+    ViewResultHost host{.dialogs = dialogs_};
     dialogs_.answer<CContrCfm>([this](CContrCfm& dialog) {
       if (contour_check) contour_check(dialog);
       return true;
     });
-    host.dialogs = &dialogs_;
     bind_view_result_commands(view_, prompt_, bind_view_computation_commands(view_, prompt_, {}), std::move(host));
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }

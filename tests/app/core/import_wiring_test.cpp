@@ -35,7 +35,7 @@ class ImportWiring : public ::testing::TestWithParam<ImportCase> {
     doc.OnNewDocument();
     view.OnSize(800, 600);
     view.set_window(&window);
-    ImportCommandHost host;
+    ImportCommandHost host{.dialogs = dialogs};
     host.files = &files;
     dialogs.answer<CData_tani>([this](CData_tani& d) {
       ++unitDialogs;
@@ -45,7 +45,6 @@ class ImportWiring : public ::testing::TestWithParam<ImportCase> {
       ++axisDialogs;
       return platform::DialogDriver(d).ok();
     });
-    host.dialogs = &dialogs;
     bind_view_import_commands(view, prompt, std::move(host));
   }
 

@@ -31,7 +31,7 @@ class LineToolRows : public ToolView, public ::testing::WithParamInterface<int> 
     line(d_, e_);
     line(g_, h_);
     dialogs_.answer<CHansya>([this](CHansya& d) { return answer_hansya(d); });
-    equip_tool_families(view_, kLineFamilies, {.dialogs = &dialogs_});
+    equip_tool_families(view_, kLineFamilies, {.dialogs = dialogs_});
   }
 
   // An island ring K1(100,0) K2(130,0) K3(130,30) K4(100,30) of lines

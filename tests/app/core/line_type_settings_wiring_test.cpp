@@ -44,7 +44,7 @@ class LineTypeSettings : public ::testing::Test {
       platform::DialogDriver driver(dialog);
       return user_(driver);
     });
-    bind_view_condition_commands(view_, f_.prompt, ConditionCommandHost{.dialogs = &dialogs_, .defaults = nullptr});
+    bind_view_condition_commands(view_, f_.prompt, ConditionCommandHost{.dialogs = dialogs_, .defaults = nullptr});
     bind_view_printing(
         view_, f_.prompt, [this] { return f_.startFolder; }, [] { return std::string("Kestrow 0.1"); });
   }

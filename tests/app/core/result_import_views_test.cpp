@@ -61,8 +61,7 @@ struct SampleWindow {
     computing.startFolder = [startFolder] { return startFolder.string(); };
     computing.solvers = std::move(solvers);
     computation = bind_view_computation_commands(view, prompt, std::move(computing));
-    ViewResultHost results;
-    results.dialogs = &dialogs;
+    ViewResultHost results{.dialogs = dialogs};
     bind_view_result_commands(view, prompt, computation, std::move(results));
   }
   void command(int id) { ASSERT_TRUE(view.commands().dispatch(id)) << id; }

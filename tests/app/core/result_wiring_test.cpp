@@ -54,7 +54,7 @@ class ResultWiring : public ::testing::Test {
     view_.m_Gamen = h_.screen;
     view_.set_window(&window_);
     auto computation = bind_view_computation_commands(view_, prompt_, {});
-    ViewResultHost host;
+    ViewResultHost host{.dialogs = dialogs_};
     dialogs_.answer<CContrDlg>([this](CContrDlg& dialog) {
       events_.push_back("contour dialog");
       platform::DialogDriver(dialog).type(CContrDlg::kPitch, "0.25");
@@ -68,7 +68,6 @@ class ResultWiring : public ::testing::Test {
         drive.type(id, "5");
       return answer_ && drive.ok();
     });
-    host.dialogs = &dialogs_;
     host.contourNotice = [this] { return std::make_unique<FakeNotice>(events_, presses_); };
     bind_view_result_commands(view_, prompt_, std::move(computation), std::move(host));
   }

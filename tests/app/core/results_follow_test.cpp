@@ -54,8 +54,8 @@ class ResultsFollow : public ToolView {
     dialogs_.answer<CSys_Zumen>([this](CSys_Zumen& d) { return run(zumen_, d); });
     dialogs_.answer<CSen_settei>([this](CSen_settei& d) { return run(sen_, d); });
     dialogs_.answer<CHansya>([this](CHansya& d) { return run(hansya_, d); });
-    bind_view_condition_commands(view_, prompt_, ConditionCommandHost{.dialogs = &dialogs_, .defaults = &defaults_});
-    equip_tool_families(view_, kLineFamilies, {.dialogs = &dialogs_});
+    bind_view_condition_commands(view_, prompt_, ConditionCommandHost{.dialogs = dialogs_, .defaults = &defaults_});
+    equip_tool_families(view_, kLineFamilies, {.dialogs = dialogs_});
   }
   void TearDown() override {
     ToolView::TearDown();

@@ -401,7 +401,7 @@ TEST_F(InterruptedTool, AZoomDuringThePointMoveReturnsToItWithTheSelection) {
 // does not stay behind in the mode entered.
 class BandTool : public ToolView {
  protected:
-  BandTool() { equip_tool_families(view_, kLineFamilies); }
+  BandTool() { equip_tool_families(view_, kLineFamilies, {.dialogs = dialogs_}); }
 };
 
 TEST_F(BandTool, AToolChosenDuringARubberBandTakesTheBandOffTheScreen) {
@@ -457,9 +457,9 @@ TEST_F(BandTool, ANumberThatIsNoModeIsRefused) {
 class EveryTool : public ToolView {
  protected:
   EveryTool() {
-    equip_tool_families(view_, kLineFamilies);
-    equip_tool_families(view_, kBlockFamilies);
-    equip_tool_families(view_, kDigitiserFamilies, {.digitiser = {.make_port = {}, .poster = &poster_, .port_settings = {}}, .profile = &profile_});
+    equip_tool_families(view_, kLineFamilies, {.dialogs = dialogs_});
+    equip_tool_families(view_, kBlockFamilies, {.dialogs = dialogs_});
+    equip_tool_families(view_, kDigitiserFamilies, {.dialogs = dialogs_, .digitiser = {.make_port = {}, .poster = &poster_, .port_settings = {}}, .profile = &profile_});
   }
   platform::QueuedPoster poster_;
   platform::MemoryProfile profile_;

@@ -36,7 +36,7 @@ class ToolView : public ::testing::Test {
     dialogs_.answer<CTen_Tuika>([this](CTen_Tuika& d) { return answer(point_steps_, d); });
     dialogs_.answer<CTen_idou>([this](CTen_idou& d) { return answer(distance_steps_, d); });
     dialogs_.answer<CKaku_Idou>([this](CKaku_Idou& d) { return answer(angle_steps_, d); });
-    equip_tool_families(view_, kPointAndResultFamilies, {.dialogs = &dialogs_});
+    equip_tool_families(view_, kPointAndResultFamilies, {.dialogs = dialogs_});
   }
   void TearDown() override {
     EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();

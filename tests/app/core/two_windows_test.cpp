@@ -134,22 +134,22 @@ class TwoWindows : public ::testing::Test {
     dialogs_.answer<CSys_Keisan>([this](CSys_Keisan& d) { return answer(keisan_, d); });
     dialogs_.answer<CSen_settei>([this](CSen_settei& d) { return answer(sen_, d); });
     for (Window* w : {&a_, &b_}) {
-      equip_tool_families(w->view, kPointAndResultFamilies, {.dialogs = &dialogs_});
-      equip_tool_families(w->view, kLineFamilies);
-      equip_tool_families(w->view, kBlockFamilies, {.dialogs = &dialogs_});
-      bind_view_condition_commands(w->view, prompt_, ConditionCommandHost{.dialogs = &dialogs_, .defaults = &defaults_});
+      equip_tool_families(w->view, kPointAndResultFamilies, {.dialogs = dialogs_});
+      equip_tool_families(w->view, kLineFamilies, {.dialogs = dialogs_});
+      equip_tool_families(w->view, kBlockFamilies, {.dialogs = dialogs_});
+      bind_view_condition_commands(w->view, prompt_, ConditionCommandHost{.dialogs = dialogs_, .defaults = &defaults_});
       ViewComputationHost computing;
       computing.startFolder = [this] { return start_folder_.string(); };
       computing.solvers = solvers_;
       w->computation = bind_view_computation_commands(w->view, prompt_, std::move(computing));
-      ViewResultHost results;
-      results.dialogs = &dialogs_;
+      ViewResultHost results{.dialogs = dialogs_};
       bind_view_result_commands(w->view, prompt_, w->computation, std::move(results));
     }
     dialogs_.answer<CContrDlg>([](CContrDlg&) { return true; });
     equip_tool_families(
         a_.view, kDigitiserFamilies,
-        {.digitiser = {.make_port = [] { return std::make_unique<platform::TermiosSerialPort>(); },
+        {.dialogs = dialogs_,
+         .digitiser = {.make_port = [] { return std::make_unique<platform::TermiosSerialPort>(); },
                        .poster = &poster_,
                        .port_settings = [this] { return DigitiserPortSettings{.device = device_.device_path(), .line = {}}; }},
          .profile = &profile_});

@@ -34,7 +34,7 @@ class ZumenCommand : public ::testing::Test {
       platform::DialogDriver driver(dialog);
       return user_(dialog, driver);
     });
-    bind_view_condition_commands(view_, prompt_, ConditionCommandHost{.dialogs = &dialogs_, .defaults = &defaults_});
+    bind_view_condition_commands(view_, prompt_, ConditionCommandHost{.dialogs = dialogs_, .defaults = &defaults_});
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 

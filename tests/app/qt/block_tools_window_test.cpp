@@ -36,7 +36,7 @@ class BlockToolsWindow : public ::testing::Test {
       driver.type(Suisin::kIdOrder, "1");
       return driver.ok();
     });
-    equip_tool_families(view_, kBlockFamilies, {.dialogs = &dialogs_});
+    equip_tool_families(view_, kBlockFamilies, {.dialogs = dialogs_});
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 

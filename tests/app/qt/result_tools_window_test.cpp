@@ -11,6 +11,7 @@
 #include "app/core/view_tool_families.h"
 #include "app/qt/view_widget.h"
 #include "model/plan/incidence_marks.h"
+#include "platform/headless/scripted_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/qt/tool_widget_mouse.h"
 #include "tests/computation/contours/harbour_fixture.h"
@@ -22,7 +23,7 @@ class ResultToolsWindow : public ::testing::Test {
  protected:
   ResultToolsWindow() {
     EXPECT_TRUE(show_harbour_contours(h_, 2.0, 0.5));
-    equip_tool_families(view_, kPointAndResultFamilies);
+    equip_tool_families(view_, kPointAndResultFamilies, {.dialogs = dialogs_});
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 
@@ -38,6 +39,7 @@ class ResultToolsWindow : public ::testing::Test {
   QApplication& app_ = qt_test_app();
   Harbour h_ = make_harbour(HarbourSpec{11, 10.0, false, false, 0.2, 0.0});
   platform::ScriptedPrompt prompt_;
+  platform::ScriptedDialogs dialogs_;
   CVORN_WINView view_{*h_.doc, prompt_};
   ViewWidget widget_{view_};
   ToolWidgetMouse mouse_{widget_, view_};

@@ -9,6 +9,7 @@
 #include "app/qt/view_widget.h"
 #include "model/geometry/polyline.h"
 #include "model/change/vorn_windoc.h"
+#include "platform/headless/scripted_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/qt/tool_widget_mouse.h"
 #include "tests/fixture_writes.h"
@@ -23,8 +24,8 @@ class ToolsWindow : public ::testing::Test {
   ToolsWindow() : doc_(&prompt_), view_(doc_, prompt_) {
     doc_.OnNewDocument();
     doc_.m_Inf.m_nMouseTol = 5;
-    equip_tool_families(view_, kPointAndResultFamilies);
-    equip_tool_families(view_, kLineFamilies);
+    equip_tool_families(view_, kPointAndResultFamilies, {.dialogs = dialogs_});
+    equip_tool_families(view_, kLineFamilies, {.dialogs = dialogs_});
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
 
@@ -45,6 +46,7 @@ class ToolsWindow : public ::testing::Test {
 
   QApplication& app_ = qt_test_app();
   platform::ScriptedPrompt prompt_;
+  platform::ScriptedDialogs dialogs_;
   CVORN_WINDoc doc_;
   CVORN_WINView view_;
   ViewWidget widget_{view_};

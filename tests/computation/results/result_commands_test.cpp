@@ -148,7 +148,7 @@ TEST_F(ResultCommandTest, ContourGenerationTriangulatesTracesAndShowsTheContours
     return platform::DialogDriver(dialog).ok();
   };
   scripted.answer<CContrDlg>(run);
-  EXPECT_TRUE(OnKontaHassei(doc, view, 0, prompt, &scripted, progress).redraw);
+  EXPECT_TRUE(OnKontaHassei(doc, view, 0, prompt, scripted, progress).redraw);
   EXPECT_EQ(label, "表示範囲");
   EXPECT_GT(doc.m_Triangles.m_nTriCount, 0);
   EXPECT_EQ(doc.m_ContGroup[0].GetmyCount(), 5) << "levels 0, 0.25, 0.5, 0.75 and 1";
@@ -179,7 +179,7 @@ TEST_F(ResultCommandTest, ContourGenerationTriangulatesUnderTheWaitCursor) {
     return platform::DialogDriver(dialog).ok();
   };
   scripted.answer<CContrDlg>(run);
-  OnKontaHassei(*h.doc, view, 0, prompt, &scripted, watch, &cursor);
+  OnKontaHassei(*h.doc, view, 0, prompt, scripted, watch, &cursor);
   EXPECT_FALSE(dialog_under_wait_cursor);
   EXPECT_EQ(cursor.times_shown(), 1);
   EXPECT_GT(h.doc->m_Triangles.m_nTriCount, 0);
@@ -191,7 +191,7 @@ TEST_F(ResultCommandTest, CancelledContourDialogChangesNothing) {
   const auto run = [](CContrDlg&) { return false; };
   h.doc->m_Inf.m_nKind = 1;
   scripted.answer<CContrDlg>(run);
-  EXPECT_TRUE(OnKontaHassei(*h.doc, view, 0, prompt, &scripted, progress).redraw);
+  EXPECT_TRUE(OnKontaHassei(*h.doc, view, 0, prompt, scripted, progress).redraw);
   EXPECT_EQ(h.doc->m_Triangles.m_nTriCount, 0);
   EXPECT_EQ(h.doc->m_ContGroup[1].GetmyCount(), 0);
   EXPECT_FALSE(h.doc->IsModified());
@@ -200,9 +200,9 @@ TEST_F(ResultCommandTest, CancelledContourDialogChangesNothing) {
 TEST_F(ResultCommandTest, NothingToImportEndsTheCommands) {
   int dialogs = 0;
   scripted.answer<CContrDlg>([&](CContrDlg&) { return ++dialogs > 0; });
-  EXPECT_FALSE(OnKontaHassei(*h.doc, view, -2, prompt, &scripted, progress).redraw);
+  EXPECT_FALSE(OnKontaHassei(*h.doc, view, -2, prompt, scripted, progress).redraw);
   scripted.answer<CDGmapDlg>([&](CDGmapDlg&) { return ++dialogs > 0; });
-  EXPECT_FALSE(OnDgmapZenkinyum(*h.doc, view, -2, prompt, &scripted).redraw);
+  EXPECT_FALSE(OnDgmapZenkinyum(*h.doc, view, -2, prompt, scripted).redraw);
   EXPECT_EQ(dialogs, 0);
 }
 
@@ -215,7 +215,7 @@ TEST_F(ResultCommandTest, PickingModesNeedContoursOnShow) {
   doc.m_ContPara.SetZ1(0, 0.5);
   doc.m_ContPara.SetZ2(0, 0.5);
   scripted.answer<CContrDlg>([](CContrDlg& d) { return platform::DialogDriver(d).ok(); });
-  OnKontaHassei(doc, view, -3, prompt, &scripted, progress);
+  OnKontaHassei(doc, view, -3, prompt, scripted, progress);
   const std::pair<CommandOutcome (*)(const DocumentDoor&, ResultToolRequests&), int> modes[] = {
       {OnKontaMausu, kModeContourAdd}, {OnKontaKinyu, kModeContourLabel},
       {OnKontaSakujyo, kModeContourRunDelete}, {OnKontaSakujyo2, kModeContourAreaDelete}};
@@ -229,7 +229,7 @@ TEST_F(ResultCommandTest, PickingModesNeedContoursOnShow) {
     shown = tools.m_nToolMode;
     return true;
   });
-  OnKontaKakunin(doc, view, &scripted, prompt, [] {});
+  OnKontaKakunin(doc, view, scripted, prompt, [] {});
   EXPECT_EQ(shown, kModeContourCheck);
   EXPECT_EQ(tools.m_nToolMode, 0);
 }
@@ -247,7 +247,7 @@ TEST_F(ResultCommandTest, BaseByCoordinatesSetsTheMapAtOnce) {
     return drive.ok();
   };
   scripted.answer<CDGmapDlg>(run);
-  EXPECT_TRUE(OnDgmapZenkinyuz(doc, view, -3, prompt, &scripted).redraw);
+  EXPECT_TRUE(OnDgmapZenkinyuz(doc, view, -3, prompt, scripted).redraw);
   EXPECT_EQ(shown_nodes(h), (std::set<std::pair<int, int>>{{0, 0}, {0, 5}, {0, 10}, {5, 0}, {5, 5}, {5, 10}, {10, 0}, {10, 5}, {10, 10}}));
   EXPECT_EQ(doc.m_Inf.m_nDispFlag, 3);
   EXPECT_EQ(tools.m_nToolMode, 0);

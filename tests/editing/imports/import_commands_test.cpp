@@ -21,11 +21,10 @@ std::string data_file(const char* name) { return std::string(TEST_DATA_DIR) + "/
 class ImportCommands : public testing::Test {
  protected:
   void SetUp() override {
-    ImportCommandHost host;
+    ImportCommandHost host{.dialogs = dialogs};
     host.files = &files;
     dialogs.answer<CData_tani>([](CData_tani& d) { return platform::DialogDriver(d).ok(); });
     dialogs.answer<zahyou_jiku>([](zahyou_jiku& d) { return platform::DialogDriver(d).ok(); });
-    host.dialogs = &dialogs;
     host.fitWholePlan = [this] { ++fits; };
     bind_import_commands(commands, doc, prompt, std::move(host));
   }

@@ -29,7 +29,7 @@ TEST_F(ImportFile, DxfAsksTheUnitPresetToMillimetres) {
     shownMillimetres = dialog.field(ChoiceDialog::kIdFirst).checked && dialog.m_nUnit == CData_tani::kMillimetres;
     return platform::DialogDriver(dialog).ok();
   });
-  const ImportResult result = import_dxf_file(doc, data_file("two_lines.dxf"), prompt, &dialogs);
+  const ImportResult result = import_dxf_file(doc, data_file("two_lines.dxf"), prompt, dialogs);
   EXPECT_TRUE(shownMillimetres);
   EXPECT_TRUE(result.applied());
   EXPECT_EQ(plan_points(doc), (std::vector<PlanPoint>{{0, 0}, {10, 0}, {10, 5}}));
@@ -42,7 +42,7 @@ TEST_F(ImportFile, DxfInMetres) {
     driver.click(ChoiceDialog::kIdSecond);
     return driver.ok();
   });
-  import_dxf_file(doc, data_file("two_lines.dxf"), prompt, &dialogs);
+  import_dxf_file(doc, data_file("two_lines.dxf"), prompt, dialogs);
   EXPECT_EQ(plan_points(doc), (std::vector<PlanPoint>{{0, 0}, {10000, 0}, {10000, 5000}}));
 }
 
@@ -53,8 +53,8 @@ TEST_F(ImportFile, CancelledDialogsChangeNothing) {
     return !driver.cancel();
   };
   dialogs.answer<platform::DialogModel>(cancel);
-  EXPECT_EQ(import_dxf_file(doc, data_file("two_lines.dxf"), prompt, &dialogs).outcome, ImportOutcome::Cancelled);
-  EXPECT_EQ(import_csv_file(doc, data_file("points.csv"), prompt, &dialogs).outcome, ImportOutcome::Cancelled);
+  EXPECT_EQ(import_dxf_file(doc, data_file("two_lines.dxf"), prompt, dialogs).outcome, ImportOutcome::Cancelled);
+  EXPECT_EQ(import_csv_file(doc, data_file("points.csv"), prompt, dialogs).outcome, ImportOutcome::Cancelled);
   EXPECT_EQ(doc.m_Sokuten.GetCount(), 0);
   EXPECT_FALSE(doc.IsModified());
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
@@ -68,7 +68,7 @@ TEST_F(ImportFile, CsvAsksTheAxesPresetToMathematical) {
     driver.click(ChoiceDialog::kIdSecond);
     return driver.ok();
   });
-  const ImportResult result = import_csv_file(doc, data_file("points.csv"), prompt, &dialogs);
+  const ImportResult result = import_csv_file(doc, data_file("points.csv"), prompt, dialogs);
   EXPECT_TRUE(shownMathematical);
   EXPECT_TRUE(result.applied());
   EXPECT_EQ(plan_points(doc), (std::vector<PlanPoint>{{7.8, 12.346}, {200.5, 100.25}}));
@@ -96,8 +96,8 @@ TEST_F(ImportFile, MissingFileGivesTheOpenErrorOfItsImport) {
   bool asked = false;
   const auto never = [&](auto&) { return asked = true; };
   dialogs.answer<platform::DialogModel>(never);
-  EXPECT_EQ(import_dxf_file(doc, data_file("missing.dxf"), prompt, &dialogs).outcome, ImportOutcome::Refused);
-  EXPECT_EQ(import_csv_file(doc, data_file("missing.csv"), prompt, &dialogs).outcome, ImportOutcome::Refused);
+  EXPECT_EQ(import_dxf_file(doc, data_file("missing.dxf"), prompt, dialogs).outcome, ImportOutcome::Refused);
+  EXPECT_EQ(import_csv_file(doc, data_file("missing.csv"), prompt, dialogs).outcome, ImportOutcome::Refused);
   EXPECT_EQ(import_jkn_file(doc, data_file("missing.jkn"), prompt).outcome, ImportOutcome::Refused);
   EXPECT_FALSE(asked);
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();

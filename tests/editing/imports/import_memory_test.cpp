@@ -37,11 +37,11 @@ std::vector<MemoryCase> memory_cases() {
   return {
       {"DXF", "two_lines.dxf",
        [](CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt, platform::DialogRunner& dialogs) {
-         return import_dxf_file(doc, path, prompt, &dialogs);
+         return import_dxf_file(doc, path, prompt, dialogs);
        }},
       {"CSV", "points.csv",
        [](CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt, platform::DialogRunner& dialogs) {
-         return import_csv_file(doc, path, prompt, &dialogs);
+         return import_csv_file(doc, path, prompt, dialogs);
        }},
       {"JKN", "breakwater.jkn",
        [](CVORN_WINDoc& doc, const std::string& path, platform::Prompt& prompt, platform::DialogRunner&) {

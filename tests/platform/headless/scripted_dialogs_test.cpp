@@ -23,21 +23,20 @@ TEST(ScriptedDialogs, AnswersEachDialogByItsType) {
   dialogs.expect_cancel<OtherDialog>();
   SampleDialog sample(prompt);
   OtherDialog other(prompt);
-  EXPECT_TRUE(run_dialog(&dialogs, sample));
+  EXPECT_TRUE(dialogs.run(sample));
   EXPECT_DOUBLE_EQ(sample.pitch, 2.5);
   EXPECT_FALSE(dialogs.run(other)) << "a dialog without an answer is cancelled";
   EXPECT_EQ(dialogs.shown(), (std::vector<std::string>{"計算条件", "線属性"}));
   EXPECT_EQ(dialogs.unanswered(), (std::vector<std::string>{"線属性"}));
 }
 
-TEST(ScriptedDialogs, ALaterAnswerTakesOverAndNoRunnerCancels) {
+TEST(ScriptedDialogs, ALaterAnswerTakesOver) {
   ScriptedPrompt prompt;
   ScriptedDialogs dialogs;
   dialogs.answer<SampleDialog>([](SampleDialog&) { return true; });
   dialogs.answer<SampleDialog>([](SampleDialog& d) { return DialogDriver(d).cancel() && false; });
   SampleDialog sample(prompt);
   EXPECT_FALSE(dialogs.run(sample));
-  EXPECT_FALSE(run_dialog(nullptr, sample));
   EXPECT_TRUE(dialogs.unanswered().empty());
 }
 
