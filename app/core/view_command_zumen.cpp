@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "app/core/conditions_dialog.h"
 #include "app/core/settings_exchange.h"
 #include "app/core/sys_zumen_dialog.h"
 #include "app/core/view.h"
@@ -10,7 +11,6 @@
 #include "model/change/result_presence.h"
 #include "model/change/vorn_windoc.h"
 #include "model/numbers/whole_numbers.h"
-#include "platform/dialog_runner.h"
 #include "platform/text.h"
 
 namespace {
@@ -67,22 +67,18 @@ void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaul
   const int shown = truncated_int(-doc.m_Inf.m_dScreenAngle);
   dlg.m_nRotation = shown;
   dlg.Open();
-  if (!dialogs.run(dlg)) {
-    view.OnHjSaihyouji();
-    return;
-  }
-  DocumentCommit commit(view.door());
-  CVORN_WINDoc& written = commit.doc();
-  // Only a rotation the user typed turns the screen: the document's, so
-  // every window of it turns when told of the commit. A turn moves the
-  // computation area with it: with results the user is asked once, and No
-  // keeps the rotation as it was while the other values are taken.
-  const bool running = view.computation_running();
-  const bool turns = dlg.m_nRotation != shown && turn_allowed(written, running, prompt);
-  if (turns && has_results(written, running)) commit.discard_results();
-  exchange_zumen(Exchange::FromDialog, written.m_Inf, dlg);
-  if (turns) written.m_Inf.m_dScreenAngle = -dlg.m_nRotation;
-  written.m_Inf.CalFrameSize();
-  cal_ave(commit.average_areas(), written);
-  commit.apply();
+  run_conditions_dialog(view, dialogs, dlg, [&](DocumentCommit& commit) {
+    CVORN_WINDoc& written = commit.doc();
+    // Only a rotation the user typed turns the screen: the document's, so
+    // every window of it turns when told of the commit. A turn moves the
+    // computation area with it: with results the user is asked once, and No
+    // keeps the rotation as it was while the other values are taken.
+    const bool running = view.computation_running();
+    const bool turns = dlg.m_nRotation != shown && turn_allowed(written, running, prompt);
+    if (turns && has_results(written, running)) commit.discard_results();
+    exchange_zumen(Exchange::FromDialog, written.m_Inf, dlg);
+    if (turns) written.m_Inf.m_dScreenAngle = -dlg.m_nRotation;
+    written.m_Inf.CalFrameSize();
+    cal_ave(commit.average_areas(), written);
+  });
 }

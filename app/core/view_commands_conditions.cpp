@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "app/core/conditions_dialog.h"
 #include "app/core/sen_settei_dialog.h"
 #include "app/core/settings_exchange.h"
 #include "app/core/sys_keisan_dialog.h"
@@ -16,7 +17,6 @@
 #include "model/command_ids.h"
 #include "model/numbers/whole_numbers.h"
 #include "model/plan/computation_conditions.h"
-#include "platform/dialog_runner.h"
 #include "platform/text.h"
 
 namespace {
@@ -74,28 +74,24 @@ void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, platform::Dialog
   CCalArea shown_area = doc.m_CalArea;
   exchange_keisan(Exchange::ToDialog, shown_inf, shown_area, dlg);
   dlg.Open();
-  if (!dialogs.run(dlg)) {
-    view.OnHjSaihyouji();
-    return;
-  }
-  DocumentCommit commit(view.door());
-  CVORN_WINDoc& written = commit.doc();
-  const CCalArea before = written.m_CalArea;
-  const CVorn_Inf conditions = written.m_Inf;
-  exchange_keisan(Exchange::FromDialog, written.m_Inf, written.m_CalArea, dlg);
-  const bool running = view.computation_running();
-  if (mesh_changed(before, written.m_CalArea)) {
-    commit.discard_results();
-  } else if (computation_conditions_differ(conditions, written.m_Inf) && has_results(written, running)) {
-    if (discard_agreed(written, running, prompt, kConditionsDiscardResultsText)) {
+  run_conditions_dialog(view, dialogs, dlg, [&](DocumentCommit& commit) {
+    CVORN_WINDoc& written = commit.doc();
+    const CCalArea before = written.m_CalArea;
+    const CVorn_Inf conditions = written.m_Inf;
+    exchange_keisan(Exchange::FromDialog, written.m_Inf, written.m_CalArea, dlg);
+    const bool running = view.computation_running();
+    if (mesh_changed(before, written.m_CalArea)) {
       commit.discard_results();
-    } else {
-      // The results keep the conditions they were computed with.
-      restore_computation_conditions(written.m_Inf, conditions);
+    } else if (computation_conditions_differ(conditions, written.m_Inf) && has_results(written, running)) {
+      if (discard_agreed(written, running, prompt, kConditionsDiscardResultsText)) {
+        commit.discard_results();
+      } else {
+        // The results keep the conditions they were computed with.
+        restore_computation_conditions(written.m_Inf, conditions);
+      }
     }
-  }
-  cal_ave(commit.average_areas(), written);
-  commit.apply();
+    cal_ave(commit.average_areas(), written);
+  });
 }
 
 void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, platform::DialogRunner& dialogs) {
@@ -106,30 +102,26 @@ void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, platform::DialogRun
     dlg.m_nStyle[k] = doc.m_Inf.m_nLineStyle[k];
   }
   dlg.Open();
-  if (!dialogs.run(dlg)) {
-    // The coefficients label the lines on the screen; Cancel redraws too.
-    view.OnHjSaihyouji();
-    return;
-  }
-  DocumentCommit commit(view.door());
-  CVORN_WINDoc& written = commit.doc();
-  double coefficients[kLineTypeCount];
-  for (int k = 0; k < CSen_settei::kRows; ++k) {
-    coefficients[k] = dlg.m_dHn[k];
-    written.m_Inf.m_nLineStyle[k] = dlg.m_nStyle[k];
-  }
-  const LineTypesInUse inUse = line_types_in_use(written.m_Line);
-  const bool running = view.computation_running();
-  if (coefficients_in_use_differ(written.m_Inf.m_dReflect, coefficients, inUse) && has_results(written, running)) {
-    if (discard_agreed(written, running, prompt, kConditionsDiscardResultsText)) {
-      commit.discard_results();
-    } else {
-      // The lines keep the coefficients the results were computed with.
-      restore_coefficients_in_use(coefficients, written.m_Inf.m_dReflect, inUse);
+  // The coefficients label the lines on the screen; Cancel redraws too.
+  run_conditions_dialog(view, dialogs, dlg, [&](DocumentCommit& commit) {
+    CVORN_WINDoc& written = commit.doc();
+    double coefficients[kLineTypeCount];
+    for (int k = 0; k < CSen_settei::kRows; ++k) {
+      coefficients[k] = dlg.m_dHn[k];
+      written.m_Inf.m_nLineStyle[k] = dlg.m_nStyle[k];
     }
-  }
-  std::copy(std::begin(coefficients), std::end(coefficients), std::begin(written.m_Inf.m_dReflect));
-  commit.apply();
+    const LineTypesInUse inUse = line_types_in_use(written.m_Line);
+    const bool running = view.computation_running();
+    if (coefficients_in_use_differ(written.m_Inf.m_dReflect, coefficients, inUse) && has_results(written, running)) {
+      if (discard_agreed(written, running, prompt, kConditionsDiscardResultsText)) {
+        commit.discard_results();
+      } else {
+        // The lines keep the coefficients the results were computed with.
+        restore_coefficients_in_use(coefficients, written.m_Inf.m_dReflect, inUse);
+      }
+    }
+    std::copy(std::begin(coefficients), std::end(coefficients), std::begin(written.m_Inf.m_dReflect));
+  });
 }
 
 void bind_view_condition_commands(CVORN_WINView& view, platform::Prompt& prompt, ConditionCommandHost host) {
