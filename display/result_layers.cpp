@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -127,22 +126,9 @@ void ResultLayers::DrawContour(DrawContext& dc, int line, int scrolled) {
 void ResultLayers::AddContourRuns(platform::StrokeSheet& sheet, const ContourPixels& pixels, int first, int last,
                                   int scrolled) const {
   const CContGroup& group = doc_.m_ContGroup[doc_.m_Inf.m_nKind == 0 ? 0 : 1];
-  // The run being gathered: joined segments of one colour.
-  std::vector<Point> run;
-  int runColour = -1;
-  const auto flush = [&] {
-    if (run.size() >= 2) sheet.add_polyline(run.data(), run.size(), ddsp_chclr(runColour));
-    run.clear();
-  };
-  // A segment of no length paints its one pixel; a run going on from that
-  // pixel in the same colour paints it as well, else it is drawn alone.
-  std::optional<std::pair<Point, int>> dot;
-  const auto dot_alone = [&] {
-    if (!dot) return;
-    flush();
-    sheet.add_dot(dot->first, ddsp_chclr(dot->second));
-    dot.reset();
-  };
+  // Each segment a line of its own, as the contours were always drawn: a
+  // bend paints the pixels of two lines, a segment of no length its one
+  // pixel. Segments of one colour in a row share a stroke.
   for (int l = first; l <= last; ++l) {
     const std::vector<Point>& p = pixels.Line(l);
     const std::span<const CContPoint> held = group.PHeldPoints(l);
@@ -150,28 +136,10 @@ void ResultLayers::AddContourRuns(platform::StrokeSheet& sheet, const ContourPix
     for (int i = 0; i + 1 < count; ++i) {
       const CContPoint& start = VertexAt(held, i);
       const Point a = p[static_cast<std::size_t>(i)], b = p[static_cast<std::size_t>(i) + 1];
-      if (start.m_nVisible == 0 || start.m_nLabel == 1 || (scrolled == 0 && source_.client.BothBeyondOneSide(a, b))) {
-        dot_alone();
-        flush();
+      if (start.m_nVisible == 0 || start.m_nLabel == 1 || (scrolled == 0 && source_.client.BothBeyondOneSide(a, b)))
         continue;
-      }
-      const int colour = ContourColourIndex(l, i, held);
-      const bool covered = dot && dot->first == a && dot->second == colour;
-      if (dot && !covered) dot_alone();
-      if (a == b) {
-        dot = std::make_pair(a, colour);
-        continue;
-      }
-      dot.reset();
-      if (!run.empty() && (colour != runColour || !(run.back() == a))) flush();
-      if (run.empty()) {
-        run.push_back(a);
-        runColour = colour;
-      }
-      run.push_back(b);
+      sheet.add_line(a, b, ddsp_chclr(ContourColourIndex(l, i, held)));
     }
-    dot_alone();
-    flush();
   }
 }
 

@@ -102,8 +102,8 @@ class ResultLayers {
   // Every value drawn, at its pixel among `pixels` (the held values'), or
   // worked out without them.
   void AddDigitalValues(LabelSheet& labels, int scrolled, const std::vector<platform::Point>* pixels) const;
-  // The contour segments of lines first to last, batched into polylines of
-  // one colour, added to the sheet.
+  // The contour segments of lines first to last, each a line of its own,
+  // added to the sheet.
   void AddContourRuns(platform::StrokeSheet& sheet, const ContourPixels& pixels, int first, int last,
                       int scrolled) const;
   ResultDrawingKey Key() const;

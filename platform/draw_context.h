@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,9 @@ class DrawContext {
   // --- drawing ---
   // A pen stroke from (x1, y1) to (x2, y2); the end point is not painted.
   virtual void line(int x1, int y1, int x2, int y2) = 0;
+  // The points taken in pairs, each pair a line() of its own (the same
+  // pixels), in one call.
+  virtual void lines(std::span<const Point> ends) = 0;
   virtual void polyline(const std::vector<Point>& points) = 0;
   // Filled with the brush, outlined with the pen.
   virtual void polygon(const std::vector<Point>& points) = 0;

@@ -49,6 +49,10 @@ void DrawState::draw_stamps(const StampSheet& sheet) {
   set_background_mode(mode);
 }
 
+void DrawState::lines(std::span<const Point> ends) {
+  for (std::size_t k = 0; k + 1 < ends.size(); k += 2) line(ends[k].x, ends[k].y, ends[k + 1].x, ends[k + 1].y);
+}
+
 void DrawState::draw_strokes(const StrokeSheet& sheet) {
   const Pen pen = pen_;
   const Mix mix = set_mix(Mix::Copy);
@@ -60,6 +64,10 @@ void DrawState::draw_strokes(const StrokeSheet& sheet) {
       selected = true;
     }
     const Point* const first = sheet.points.data() + stroke.first;
+    if (stroke.separate) {
+      lines({first, stroke.count});
+      continue;
+    }
     if (stroke.count == 1) {
       line(first->x, first->y, first->x, first->y);
       continue;

@@ -38,10 +38,13 @@ class DrawState : public DrawContext {
 
   DeviceCaps caps() const override { return caps_; }
 
+  // One line() a pair of points.
+  void lines(std::span<const Point> ends) override;
   // One fill_rect or text() a stamp.
   void draw_stamps(const StampSheet& sheet) override;
-  // One polyline() a polyline and one line(x, y, x, y) a dot, the pen
-  // selected when the colour changes.
+  // One polyline() a polyline, one lines() the lines of a stroke of
+  // separate lines and one line(x, y, x, y) a dot, the pen selected when
+  // the colour changes.
   void draw_strokes(const StrokeSheet& sheet) override;
 
  protected:

@@ -11,15 +11,18 @@ namespace platform {
 // Many pen strokes of a solid 1-pixel pen in copy mix drawn in one call, in
 // the order given: a layer of thousands of lines (the contour lines of a
 // result) that a backend may draw faster when it is drawn again unchanged.
-// The picture is the one polyline() gives for each polyline of the sheet
-// and line(x, y, x, y) for each dot, each with the pen of its colour.
+// The picture is the one polyline() gives for each polyline of the sheet,
+// lines() for each stroke of separate lines and line(x, y, x, y) for each
+// dot, each with the pen of its colour.
 struct StrokeSheet {
   // A polyline of `count` points (two or more) from `first` on in
-  // `points`, or a dot (one point).
+  // `points`, or a dot (one point); or, `separate`, the lines between
+  // those points taken in pairs.
   struct Stroke {
     std::size_t first = 0;
     std::size_t count = 0;
     Rgb colour{};
+    bool separate = false;
     friend bool operator==(const Stroke&, const Stroke&) = default;
   };
 
@@ -40,6 +43,16 @@ struct StrokeSheet {
     points.insert(points.end(), first, first + count);
   }
   void add_dot(Point at, Rgb colour) { add_polyline(&at, 1, colour); }
+  // The line from `from` to `to` in a stroke of separate lines of
+  // `colour`: the last stroke when it is one of that colour, else a new one.
+  void add_line(Point from, Point to, Rgb colour) {
+    backend_picture.reset();
+    if (strokes.empty() || !strokes.back().separate || !(strokes.back().colour == colour))
+      strokes.push_back({points.size(), 0, colour, true});
+    points.push_back(from);
+    points.push_back(to);
+    strokes.back().count += 2;
+  }
   void clear() {
     backend_picture.reset();
     points.clear();

@@ -128,6 +128,15 @@ void PainterContext::line(int x1, int y1, int x2, int y2) {
   painter_.drawLine(x1, y1, x2, y2);
 }
 
+void PainterContext::lines(std::span<const Point> ends) {
+  if (ends.size() < 2) return;
+  prepare(true, false);
+  // One drawLine() each: drawLines() strokes each line after the first
+  // with what the line before it left (where a polyline's joint would be),
+  // which may add a pixel at its start.
+  for (std::size_t k = 0; k + 1 < ends.size(); k += 2) painter_.drawLine(ends[k].x, ends[k].y, ends[k + 1].x, ends[k + 1].y);
+}
+
 void PainterContext::polyline(const std::vector<Point>& points) {
   if (points.size() < 2) return;
   prepare(true, false);

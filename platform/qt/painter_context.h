@@ -26,6 +26,9 @@ class PainterContext final : public DrawState {
   PainterContext(QPaintDevice& device, const DeviceCaps& caps);
 
   void line(int x1, int y1, int x2, int y2) override;
+  // The painter set up once for all the lines: the pixels of line() of
+  // each.
+  void lines(std::span<const Point> ends) override;
   void polyline(const std::vector<Point>& points) override;
   void polygon(const std::vector<Point>& points) override;
   void rectangle(const Rect& r) override;

@@ -1,11 +1,14 @@
 // The result layers as the view keeps them between paints (the colour map's
-// bitmap, the contour pixels batched into polylines, the digital map's stamp
+// bitmap, the contour pixels in a stroke sheet, the digital map's stamp
 // sheet) against the same layers drawn anew the way they always were (the
 // colour map painted straight into a bitmap, each contour segment a line of
 // its own, the values on a fresh sheet): the same pixels on the first paint
 // and on the paints from what was kept (the second makes the pictures the
 // third lays over the screen), fitted and zoomed, turned and not, with and
-// without a clip; every layer together against all of them drawn anew.
+// without a clip, on a plane Kd (straight contours) and on a standing wave
+// over it (curved contours with their bends, labels over the bends and,
+// fitted, segments of no length); every layer together against all of them
+// drawn anew.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -44,18 +47,29 @@ struct Case {
   bool zoomed;
   double angle;  // screen rotation, degrees
   bool clipped;
+  bool curved = false;
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
   const char* names[] = {"colour map",         "contours",    "contours being deleted", "contours marked in an area",
                          "contours checked", "digital map", "every layer"};
   *os << names[static_cast<int>(c.layer)] << (c.zoomed ? ", zoomed" : ", fitted") << ", " << c.angle << " degrees"
-      << (c.clipped ? ", clipped" : "");
+      << (c.clipped ? ", clipped" : "") << (c.curved ? ", curved" : "");
+}
+
+// The harbour of the table: Kd a plane, or a standing wave over it.
+HarbourSpec harbour_of(const Case& c) {
+  HarbourSpec spec{60, 1500.0, true, true, 0.0006, 0.0004};
+  if (c.curved) {
+    spec.wave = 0.35;
+    spec.wavelength = 600.0;
+  }
+  return spec;
 }
 
 class ResultLayerPixels : public ::testing::TestWithParam<Case> {
  protected:
-  ResultLayerPixels() : h_(make_harbour(HarbourSpec{60, 1500.0, true, true, 0.0006, 0.0004})) {
+  ResultLayerPixels() : h_(make_harbour(harbour_of(GetParam()))) {
     qt_test_app();
     const Case& c = GetParam();
     CVORN_WINDoc& doc = *h_.doc;
@@ -68,6 +82,16 @@ class ResultLayerPixels : public ::testing::TestWithParam<Case> {
     NoProgress progress;
     Cal_Triangle(doc, progress);
     Cal_Contour(doc, 0, progress);
+    if (c.curved) {
+      // Labels, some of them at bends.
+      CContGroup& group = doc.m_ContGroup[0];
+      for (int l = 0; l < group.GetmyCount(); ++l)
+        for (int i = 4; i + 1 < group.PGetCount(l); i += 9) {
+          CContPoint point = group.PGetContPoint(l, i);
+          point.m_nLabel = 1;
+          group.PSetContPoint(l, i, point);
+        }
+    }
     CDigitalMap& map = doc.m_DigitalMap;
     int shown = 0;
     for (int row = 0; row < map.GetmyCount(); row += 2)
@@ -161,22 +185,45 @@ class ResultLayerPixels : public ::testing::TestWithParam<Case> {
     const CVORN_WINDoc& doc = *h_.doc;
     const CContGroup& group = doc.m_ContGroup[0];
     const ResultScreen screen(doc.m_CalArea, doc.m_Inf.m_dScreenAngle, h_.screen);
-    PenKeeper pen(dc, platform::Mix::Copy);
+    const auto marked = [&](int l, int i) {
+      const bool startMarked = group.PGetContPoint(l, i).m_nDelMark != 0;
+      const bool endMarked = group.PGetContPoint(l, i + 1).m_nDelMark != 0;
+      const int mode = source.tool.toolMode;
+      return (mode == kModeContourRunDelete && contour_run_holding(runs_, l, i) != nullptr) ||
+             (mode == kModeContourAreaDelete && startMarked && endMarked) || (mode == kModeContourCheck && startMarked);
+    };
+    {
+      PenKeeper pen(dc, platform::Mix::Copy);
+      for (int l = 0; l < group.GetmyCount(); ++l)
+        for (int i = 0; i + 1 < group.PGetCount(l); ++i) {
+          const CContPoint start = group.PGetContPoint(l, i);
+          if (start.m_nVisible == 0 || start.m_nLabel == 1) continue;
+          const platform::Point a = screen.PixelOfFrame(start.m_pt);
+          const platform::Point b = screen.PixelOfFrame(group.PGetContPoint(l, i + 1).m_pt);
+          if (source.client.BothBeyondOneSide(a, b)) continue;
+          pen.Colour(marked(l, i) ? kYellow : kWhite);
+          dc.line(a.x, a.y, b.x, b.y);
+        }
+    }
+    // The labels in the place of their segments.
+    ResultLayers labels(source);
     for (int l = 0; l < group.GetmyCount(); ++l)
       for (int i = 0; i + 1 < group.PGetCount(l); ++i) {
         const CContPoint start = group.PGetContPoint(l, i);
-        if (start.m_nVisible == 0 || start.m_nLabel == 1) continue;
-        const platform::Point a = screen.PixelOfFrame(start.m_pt);
-        const platform::Point b = screen.PixelOfFrame(group.PGetContPoint(l, i + 1).m_pt);
-        if (source.client.BothBeyondOneSide(a, b)) continue;
-        const bool startMarked = start.m_nDelMark != 0, endMarked = group.PGetContPoint(l, i + 1).m_nDelMark != 0;
-        const int mode = source.tool.toolMode;
-        const bool marked = (mode == kModeContourRunDelete && contour_run_holding(runs_, l, i) != nullptr) ||
-                            (mode == kModeContourAreaDelete && startMarked && endMarked) ||
-                            (mode == kModeContourCheck && startMarked);
-        pen.Colour(marked ? kYellow : kWhite);
-        dc.line(a.x, a.y, b.x, b.y);
+        if (start.m_nVisible == 0 || start.m_nLabel != 1) continue;
+        labels.HeightDisp(dc, start.m_pt, group.PGetContPoint(l, i + 1).m_pt, group.PGetZ(l), 0,
+                          marked(l, i) ? 6 : 7, 0);
       }
+  }
+  // The segments of no length on the screen.
+  int zero_length_segments() const {
+    const CContGroup& group = h_.doc->m_ContGroup[0];
+    const ResultScreen screen(h_.doc->m_CalArea, h_.doc->m_Inf.m_dScreenAngle, h_.screen);
+    int n = 0;
+    for (int l = 0; l < group.GetmyCount(); ++l)
+      for (int i = 0; i + 1 < group.PGetCount(l); ++i)
+        n += screen.PixelOfFrame(group.PGetContPoint(l, i).m_pt) == screen.PixelOfFrame(group.PGetContPoint(l, i + 1).m_pt);
+    return n;
   }
 
   Harbour h_;
@@ -200,6 +247,9 @@ TEST_P(ResultLayerPixels, KeptDrawingIsTheDrawingAnew) {
   EXPECT_EQ(differing_pixels(expected, again), 0) << "paint from what was kept";
   EXPECT_EQ(differing_pixels(expected, third), 0) << "paint from what was kept, again";
   const Layer layer = GetParam().layer;
+  if (GetParam().curved && !GetParam().zoomed) {
+    EXPECT_GT(zero_length_segments(), 0) << "segments of no length among the curved contours";
+  }
   if (layer == Layer::ColourMap || layer == Layer::All) {
     EXPECT_EQ(caches_.colourMap.paints(), 1);
   }
@@ -250,7 +300,8 @@ std::vector<Case> every_layer() {
                       Layer::CheckedContours, Layer::Digital, Layer::All})
     for (bool zoomed : {false, true})
       for (double angle : {0.0, 30.0})
-        for (bool clipped : {false, true}) cases.push_back({layer, zoomed, angle, clipped});
+        for (bool clipped : {false, true})
+          for (bool curved : {false, true}) cases.push_back({layer, zoomed, angle, clipped, curved});
   return cases;
 }
 

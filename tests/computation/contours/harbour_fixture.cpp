@@ -49,6 +49,13 @@ void add_centres(const Harbour& h, const std::vector<CPointD>& chain, std::vecto
 
 }  // namespace
 
+double Harbour::Field(CPointD p) const {
+  const double linear = spec.a * p.x + spec.b * p.y;
+  if (spec.wave == 0.0) return linear;
+  const double k = 2.0 * std::numbers::pi / spec.wavelength;
+  return linear + spec.wave * std::cos(k * p.x) * std::cos(k * p.y);
+}
+
 void fill_result_grid(CVORN_WINDoc& doc, int nodes, double pitch, const std::vector<GridValue>& mesh,
                     const std::vector<GridValue>& centres) {
   CDigitalMap& map = doc.m_DigitalMap;

@@ -3,8 +3,8 @@
 // A harbour plan with imported results for the contour tests and benchmark:
 // a square computation area of open water, optionally with a wavy coastline
 // along its lower part and a round island, values of a linear field
-// Kd = a x + b y on the mesh nodes in water and at the element centres of
-// the boundaries.
+// Kd = a x + b y, with a standing wave over it when asked, on the mesh
+// nodes in water and at the element centres of the boundaries.
 
 #include <memory>
 #include <vector>
@@ -20,6 +20,11 @@ struct HarbourSpec {
   bool island = false;
   double a = 0.001;      // Kd = a x + b y
   double b = 0.0002;
+  // A standing wave of this height added, cos(2 pi x / L) cos(2 pi y / L)
+  // with L = `wavelength` (none while 0): curved contours, closed ones
+  // around its crests.
+  double wave = 0.0;
+  double wavelength = 1.0;
   // The computation frame in the world: origin and screen angle (degrees);
   // the screen transform turns with it.
   CPointD origin = CPointD();
@@ -35,7 +40,7 @@ struct Harbour {
   std::vector<CPointD> waterRing;
   std::vector<CPointD> islandRing;
 
-  double Field(CPointD p) const { return spec.a * p.x + spec.b * p.y; }
+  double Field(CPointD p) const;
   HarbourSpec spec;
 };
 
