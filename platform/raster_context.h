@@ -13,7 +13,7 @@ namespace platform {
 // rule, outlined with a 1-pixel pen unless it is the null pen), lines and
 // pixels are drawn; pen styles and widths other than a solid 1-pixel line,
 // hatches and texts are not (texts draw nothing).
-class RasterContext final : public DrawState {
+class RasterContext : public DrawState {
  public:
   // Paints into `image`, which the caller sizes and keeps.
   explicit RasterContext(PixelImage& image);

@@ -7,6 +7,7 @@
 #include "editing/tools/area_tool.h"
 #include "model/tool_modes.h"
 #include "model/change/vorn_windoc.h"
+#include "platform/fingerprint_context.h"
 
 namespace {
 
@@ -79,11 +80,18 @@ void CVORN_WINView::OnDraw(platform::DrawContext& dc) {
   if (document_.m_Inf.m_nColorMap == 1) paint(Layer::ColourMap, dc);
   if (tool_state.m_bDspSuisin == 1) paint(Layer::WaterAreas, dc);
   paint(Layer::Plan, dc);
-  const int mode = tool_state.m_nToolMode;
-  const bool rubber_mode = mode == kModeConnectEnd || mode == kModeLineAddEnd || mode == kModeRotationDirection;
-  if (rubber_mode && tool_state.rubber_set()) paint(Layer::Rubber, dc);
+  if (rubber_line_shown()) paint(Layer::Rubber, dc);
   paint(Layer::Selections, dc);
   paint(Layer::Marks, dc);
+  // The drag rectangle comes last: its moves draw it in XOR on the screen
+  // as it is, over every layer.
+  machine_.paint_drag(dc);
+}
+
+bool CVORN_WINView::rubber_line_shown() const {
+  const int mode = tool_state.m_nToolMode;
+  const bool rubber_mode = mode == kModeConnectEnd || mode == kModeLineAddEnd || mode == kModeRotationDirection;
+  return rubber_mode && tool_state.rubber_set();
 }
 
 void CVORN_WINView::OnPrint(platform::DrawContext& dc) {
@@ -111,6 +119,15 @@ bool CVORN_WINView::OnPreparePrinting(const std::function<bool()>& framework_pre
 
 void CVORN_WINView::OnEndPrinting() {
   if (printing.free_plot) printing.free_plot();
+}
+
+std::uint64_t CVORN_WINView::repaint_fingerprint() {
+  platform::FingerprintContext dc({m_nClientCX, m_nClientCY, 0, 0, 96, 96, -1, false});
+  const platform::Point scroll = window_ ? window_->scroll_position() : platform::Point{};
+  dc.set_viewport_origin({-scroll.x, -scroll.y});
+  OnEraseBkgnd(dc);
+  OnDraw(dc);
+  return dc.fingerprint();
 }
 
 void CVORN_WINView::OnHjSaihyouji() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -79,6 +80,10 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   void OnEraseBkgnd(platform::DrawContext& dc) const;
   // The paint handler on the screen: every layer in its order.
   void OnDraw(platform::DrawContext& dc);
+  // The rubber line of the line and rotation tools is on the screen. Its
+  // layer lies under the selections and the result layers, while the
+  // mouse moves draw it in XOR over the screen as it is.
+  bool rubber_line_shown() const;
   // The paint handler on a printer or the print preview: the device's
   // measures, then the paper colour map (colour devices only, when the
   // colour map is switched on) and the replay of the plot.
@@ -169,6 +174,7 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
     if (window_) window_->draw_on_client(draw);
   }
   void redraw() override { OnHjSaihyouji(); }
+  std::uint64_t repaint_fingerprint() override;
   void enter_mode(int mode, ModeEntry entry = ModeEntry::Command) override { machine_.enter(mode, entry); }
   // A mode a command of the computation code asks for: entered through the
   // tool machine, as the mode's command does.

@@ -5,6 +5,7 @@
 // at once on the client, and the repaints. The view (or the tool machine
 // that dispatches to the families) implements it.
 
+#include <cstdint>
 #include <functional>
 
 #include "model/change/document_door.h"
@@ -39,6 +40,9 @@ class ToolHost : public DocumentView {
   virtual void draw_now(const std::function<void(platform::DrawContext&)>& draw) = 0;
   // Repaints the view from the model and the tool state.
   virtual void redraw() = 0;
+  // A fingerprint of what a repaint of the view would draw now: the same
+  // fingerprint, the same picture.
+  virtual std::uint64_t repaint_fingerprint() = 0;
   // True while a computation started for the document still runs (its
   // results belong to the present area and conditions).
   virtual bool computation_running() const = 0;

@@ -112,10 +112,17 @@ void ToolMachine::enter(int mode, ModeEntry entry) {
     return;
   }
   const bool band_left = band_shown();
-  clear_on_entering(*row);
+  // What the mode left showed of its own (its marks in their colours, its
+  // candidates, a thin selection) goes with a repaint.
+  const std::uint64_t shown = host_.repaint_fingerprint();
+  bool repainted = clear_on_entering(*row);
   t.m_nToolMode = mode;
   entered_mode_ = mode;
-  if (band_left || (row->clears & kRepaintOwnMark)) host_.redraw();
+  if (band_left || (row->clears & kRepaintOwnMark)) {
+    host_.redraw();
+    repainted = true;
+  }
+  if (!repainted && host_.repaint_fingerprint() != shown) host_.redraw();
   {
     const OwnStep step(*this);
     if (ToolFamilyHandler* family = family_of(mode)) family->entered(mode);
@@ -164,7 +171,7 @@ void ToolMachine::back_to_first_step() {
   host_.redraw();
 }
 
-void ToolMachine::clear_on_entering(const ToolModeRow& row) {
+bool ToolMachine::clear_on_entering(const ToolModeRow& row) {
   ToolState& t = state();
   const unsigned c = row.clears;
   if (c & kClearSelectedPoints) t.m_nSelTen.clear();
@@ -182,7 +189,9 @@ void ToolMachine::clear_on_entering(const ToolModeRow& row) {
   if ((c & kClearCandidateBlocks) && t.m_BlockWork.GetCount() > 0) {
     t.m_BlockWork.Clear();
     host_.redraw();
+    return true;
   }
+  return false;
 }
 
 void ToolMachine::make_adjacency(std::optional<LinesFollowed> lines) {
@@ -346,7 +355,11 @@ void ToolMachine::paint(platform::DrawContext& dc) {
   if (t.m_nPickSen >= 0) line_select(dc, screen, doc.m_Line, t.m_nPickSen, kLineBoldYellow);
   const int selected_style = t.m_nToolMode == kModeLineDelete ? kLineThinYellow : kLineBoldYellow;
   for (const int l : t.m_nSelSen) line_select(dc, screen, doc.m_Line, l, selected_style);
+}
+
+void ToolMachine::paint_drag(platform::DrawContext& dc) {
   // The drag rectangle on screen, so that the next move erases what it
   // finds.
+  const ToolState& t = state();
   if (drag_step(t.m_nToolMode) == DragStep::Dragged) draw_shown_drag(dc, t, scroll_);
 }

@@ -84,8 +84,10 @@ class ToolMachine {
 
   // Paint steps of the tool state (context in scroll-space units): the
   // picked and selected points, the families' own marks, the picked and
-  // selected lines, and the drag rectangle while a drag is on screen.
+  // selected lines.
   void paint(platform::DrawContext& dc);
+  // The drag rectangle while a drag is on screen (XOR).
+  void paint_drag(platform::DrawContext& dc);
 
   // --- shared mechanics for the families ---
   // A client rectangle in scroll space (client plus scroll position).
@@ -111,7 +113,8 @@ class ToolMachine {
   void left_down(ToolFamilyHandler* family, const platform::ViewEvent& e);
   void move(ToolFamilyHandler* family, const platform::ViewEvent& e);
   void left_up(ToolFamilyHandler* family, const platform::ViewEvent& e);
-  void clear_on_entering(const ToolModeRow& row);
+  // True when it repainted (candidates dropped).
+  bool clear_on_entering(const ToolModeRow& row);
   // Makes the tools' point adjacency from the document's lines of the
   // followed kinds; none: drops it.
   void make_adjacency(std::optional<LinesFollowed> lines);

@@ -6,7 +6,6 @@
 #include "editing/tools/candidate_marks.h"
 #include "editing/tools/click_world.h"
 #include "model/change/document_commit.h"
-#include "editing/machine/tool_marks.h"
 #include "model/geometry/gamen.h"
 #include "model/tool_modes.h"
 #include "model/tool_state.h"
@@ -40,7 +39,7 @@ ToolAnswer LineFlagTool::left_down(const platform::ViewEvent& e) {
   const int line = host_.document().m_Line.SelLine(world.x, world.y);
   if (line < 0 || !takes_line(host_.document(), edit_of(mode), line)) return ToolAnswer::Handled;
   if (mode == kModeDepthSet || mode == kModeDepthRelease) toggle_chain(line);
-  else toggle_closing(line, mode == kModeClosingSet);
+  else toggle_closing(line);
   return ToolAnswer::Handled;
 }
 
@@ -49,17 +48,11 @@ void LineFlagTool::toggle_chain(int line) {
   if (toggle_depth_chain(host_.document(), t.m_Adjacency, t.m_BlockWork, line)) host_.redraw();
 }
 
-void LineFlagTool::toggle_closing(int line, bool draw_at_once) {
+void LineFlagTool::toggle_closing(int line) {
   ToolState& t = host_.tools();
   const bool adding = !t.m_nSelSen.remove(line);
   if (adding && !t.m_nSelSen.add(line)) return;
-  if (!draw_at_once) {
-    host_.redraw();
-    return;
-  }
-  host_.draw_now([&](platform::DrawContext& dc) {
-    line_select(dc, host_.screen(), host_.document().m_Line, line, adding ? kLineThinYellow : kLineThinGrey);
-  });
+  host_.redraw();
 }
 
 ToolAnswer LineFlagTool::right_down(const platform::ViewEvent&) {

@@ -23,7 +23,7 @@ class LineFlagTool final : public ToolFamilyHandler {
 
  private:
   void toggle_chain(int line);
-  void toggle_closing(int line, bool draw_at_once);
+  void toggle_closing(int line);
   ToolAnswer confirm_chains(bool set);
   ToolAnswer confirm_closing(bool set);
 

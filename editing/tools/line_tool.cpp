@@ -10,7 +10,6 @@
 #include "editing/edits/point_edits.h"
 #include "editing/machine/tool_feedback.h"
 #include "editing/machine/tool_machine.h"
-#include "editing/machine/tool_marks.h"
 #include "model/plan/computation_conditions.h"
 #include "model/geometry/gamen.h"
 #include "model/plan/line_role.h"
@@ -18,7 +17,6 @@
 #include "model/tool_modes.h"
 #include "model/tool_state.h"
 #include "model/change/vorn_windoc.h"
-#include "platform/draw_scope.h"
 #include "platform/prompt.h"
 
 namespace {
@@ -29,7 +27,6 @@ constexpr char kCrossingText[] = "２線分の交点を追加します";
 constexpr char kCrossingCaption[] = "交点追加";
 constexpr char kMergeBlockLineText[] = "ブロックで使用されている線分は合成できません";
 constexpr char kMergeCaption[] = "線合成";
-constexpr platform::Rgb kNewLineGrey{150, 150, 150};
 
 bool inside(const platform::Rect& r, int x, int y) { return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom; }
 
@@ -101,26 +98,11 @@ void LineTool::drag_ended(const platform::ViewEvent& up, std::optional<platform:
 
 // ---- marks --------------------------------------------------------------------
 
-void LineTool::highlight(int line, int style) {
-  host_.draw_now([&](platform::DrawContext& dc) { line_select(dc, host_.screen(), host_.document().m_Line, line, style); });
-}
-
 platform::Point LineTool::anchor_pixel() const {
   const CPointD anchor = host_.document().m_Sokuten.GetZokusei(host_.tools().m_nPickPt[0]).GetPoint();
   platform::Point at;
   host_.screen().disp_xy(anchor.x, anchor.y, at.x, at.y);
   return at;
-}
-
-void LineTool::draw_new_line(int line) {
-  const CLineZokusei drawn = host_.document().m_Line.GetZokusei(line);
-  host_.draw_now([&](platform::DrawContext& dc) {
-    platform::Point a, b;
-    host_.screen().disp_xy(drawn.GetPointSt().x, drawn.GetPointSt().y, a.x, a.y);
-    host_.screen().disp_xy(drawn.GetPointEd().x, drawn.GetPointEd().y, b.x, b.y);
-    platform::DrawScope pen(dc, {.pen = platform::Pen{platform::PenStyle::Solid, 1, kNewLineGrey}});
-    dc.line(a.x, a.y, b.x, b.y);
-  });
 }
 
 void LineTool::back_to(int mode) {
@@ -140,10 +122,7 @@ void LineTool::start_line(const CPointD& world, bool add_points) {
     const std::unique_ptr<DocumentCommit> edit = begin_edit();
     const PointAdded found = add_point_at_click(edit->doc(), world, doc.m_Inf.m_nMouseTol / host_.screen().GetScale());
     if (found.number < 0) return;
-    if (found.added()) {
-      edit->apply();
-      host_.draw_now([&](platform::DrawContext& dc) { point_mark(dc, host_.screen(), doc.m_Sokuten, found.number, kMarkRed); });
-    }
+    if (found.added()) edit->apply();
     point = found.number;
   } else {
     point = doc.m_Sokuten.SelSokuten(world.x, world.y);
@@ -184,8 +163,8 @@ void LineTool::end_line(const CPointD& world, bool add_points) {
   const int line = add_line_between(edit->doc(), t.m_nPickPt[0], point, drawn_line_attributes());
   if (line < 0) return;  // the table said so; the edit is refused whole
   erase_rubber(host_, anchor_pixel());
+  // The commit repaints the view with the new line under the points.
   edit->apply();
-  draw_new_line(line);
   t.m_nPickPt[0] = point;
   reset_rubber(t);
 }
@@ -197,10 +176,7 @@ void LineTool::toggle_deletion(const CPointD& world) {
   ToolState& t = host_.tools();
   const int line = doc.m_Line.SelLine(world.x, world.y);
   if (line < 0 || line_in_block(doc, line)) return;
-  if (t.m_nSelSen.remove(line))
-    highlight(line, kLineThinGrey);
-  else if (t.m_nSelSen.add(line))
-    highlight(line, kLineThinYellow);
+  if (t.m_nSelSen.remove(line) || t.m_nSelSen.add(line)) host_.redraw();
 }
 
 void LineTool::select_in_rectangle(const platform::Rect& scrolled) {
@@ -218,9 +194,7 @@ void LineTool::select_in_rectangle(const platform::Rect& scrolled) {
     if (line_in_block(doc, l) || t.m_nSelSen.contains(l)) continue;
     if (t.m_nSelSen.add(l)) added.push_back(l);
   }
-  host_.draw_now([&](platform::DrawContext& dc) {
-    for (int l : added) line_select(dc, host_.screen(), lines, l, kLineThinYellow);
-  });
+  if (!added.empty()) host_.redraw();
 }
 
 bool LineTool::delete_selected() {
@@ -247,8 +221,8 @@ void LineTool::pick_line(const CPointD& world, int next_mode) {
   t.m_nPickSen = line;
   t.m_nPickPt[0] = picked.GetPnoSt();
   t.m_nPickPt[1] = picked.GetPnoEd();
-  highlight(line, kLineBoldYellow);
   host_.enter_mode(next_mode, ModeEntry::Step);
+  host_.redraw();
 }
 
 void LineTool::split_at(const CPointD& world) {
@@ -285,18 +259,19 @@ void LineTool::crossing_with(const CPointD& world) {
   const int line = doc.m_Line.SelLine(world.x, world.y);
   if (line < 0) return;
   t.m_nPickSen = line;
-  highlight(line, kLineBoldYellow);
   t.m_nSelSen.add(line);
   if (t.m_nPickPt[0] == -1) {
     const CLineZokusei first = doc.m_Line.GetZokusei(line);
     t.m_nPickPt[0] = first.GetPnoSt();
     t.m_nPickPt[1] = first.GetPnoEd();
     crossing_first_ = line;
+    host_.redraw();
     return;
   }
   if (line == crossing_first_) {
     // A second click on the first line takes it out again.
     t.m_nSelSen.remove(line);
+    host_.redraw();
     return;
   }
   const std::optional<CPointD> crossing = lines_crossing(doc, crossing_first_, line);
@@ -322,8 +297,8 @@ void LineTool::pick_end_point(const CPointD& world) {
   if (point < 0 || !re_endable(doc, point)) return;
   ToolState& t = host_.tools();
   t.m_nPickTen = point;
-  host_.draw_now([&](platform::DrawContext& dc) { point_mark(dc, host_.screen(), doc.m_Sokuten, point, kMarkYellow); });
   host_.enter_mode(kModeReEndTo, ModeEntry::Step);
+  host_.redraw();
 }
 
 void LineTool::re_end_at(const CPointD& world) {
@@ -379,7 +354,7 @@ void LineTool::type_one_line(const CPointD& world) {
   if (line < 0) return;
   ToolState& t = host_.tools();
   t.m_nPickSen = line;
-  highlight(line, kLineBoldYellow);
+  host_.redraw();
   run_line_type_dialog({line}, host_.document().m_Line.GetZokusei(line).GetHtbl());
   back_to(kModeLineTypeOne);
 }
@@ -390,8 +365,8 @@ void LineTool::pick_run_start(const CPointD& world) {
   ToolState& t = host_.tools();
   t.m_nPickPt[0] = line;
   t.m_nPickSen = line;
-  highlight(line, kLineBoldYellow);
   host_.enter_mode(kModeTypeRunLast, ModeEntry::Step);
+  host_.redraw();
 }
 
 void LineTool::type_run(const CPointD& world) {
@@ -405,9 +380,7 @@ void LineTool::type_run(const CPointD& world) {
   t.m_nPickBlk = doc.m_Block.Sel_Block_Line(last);
   t.m_nSelSen.clear();
   for (int l : run) t.m_nSelSen.add(l);
-  host_.draw_now([&](platform::DrawContext& dc) {
-    for (int l : run) line_select(dc, host_.screen(), doc.m_Line, l, kLineBoldYellow);
-  });
+  host_.redraw();
   run_line_type_dialog(run, doc.m_Line.GetZokusei(run.front()).GetHtbl());
   t.m_nSelSen.clear();
   t.m_nPickBlk = -1;

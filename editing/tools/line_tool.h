@@ -59,9 +59,7 @@ class LineTool final : public ToolFamilyHandler {
   void run_line_type_dialog(const std::vector<int>& lines, int type);
   // The nearest line whose flag is 1 or 2; -1 when it has another flag.
   int nearest_block_line(const CPointD& world) const;
-  void highlight(int line, int style);
   platform::Point anchor_pixel() const;
-  void draw_new_line(int line);
   void back_to(int mode);
   std::unique_ptr<DocumentCommit> begin_edit();
 

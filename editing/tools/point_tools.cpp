@@ -118,26 +118,12 @@ void PointTools::paint(platform::DrawContext& dc) {
 
 // ---- the tools --------------------------------------------------------------
 
-void PointTools::mark_point(int point, platform::Rgb colour) {
-  host_.draw_now(
-      [&](platform::DrawContext& dc) { point_mark(dc, host_.screen(), host_.document().m_Sokuten, point, colour); });
-}
-
-void PointTools::show_reference_line() {
-  host_.draw_now([this](platform::DrawContext& dc) {
-    const ToolState& t = host_.tools();
-    line_select(dc, host_.screen(), host_.document().m_Line, t.m_nPickSen, kLineBoldYellow);
-    line_muki(dc, host_.screen(), host_.document().m_Sokuten, t.m_nPickPt);
-  });
-}
-
 void PointTools::add_at_click(const CPointD& world) {
   const CVORN_WINDoc& doc = host_.document();
   const double tolerance = doc.m_Inf.m_nMouseTol / host_.screen().GetScale();
   DocumentCommit edit = Edit();
   const PointAdded added = add_point_at_click(edit.doc(), world, tolerance);
   if (!added.added()) return;
-  mark_point(added.number, kMarkRed);
   edit.apply();
 }
 
@@ -147,7 +133,7 @@ void PointTools::edit_coordinates(const CPointD& world) {
   const int point = doc.m_Sokuten.SelSokuten(world.x, world.y);
   if (point < 0) return;
   t.m_nPickTen = point;
-  mark_point(point, kMarkYellow);
+  host_.redraw();
   CTen_Tuika dialog(host_.prompt(), CTen_Tuika::Use::Edit);
   const CPointD at = doc.m_Sokuten.GetZokusei(point).GetPoint();
   dialog.m_dX = at.x;
@@ -168,10 +154,7 @@ void PointTools::toggle_deletion(const CPointD& world) {
   ToolState& t = host_.tools();
   const int point = doc.m_Sokuten.SelSokuten(world.x, world.y);
   if (point < 0 || t.m_Adjacency.at(point).GetLineCnt() > 0) return;
-  if (t.m_nSelTen.remove(point))
-    mark_point(point, kMarkRed);
-  else if (t.m_nSelTen.add(point))
-    mark_point(point, kMarkYellow);
+  if (t.m_nSelTen.remove(point) || t.m_nSelTen.add(point)) host_.redraw();
 }
 
 void PointTools::select_in_rectangle(const platform::Rect& client, platform::Point scroll) {
@@ -189,9 +172,7 @@ void PointTools::select_in_rectangle(const platform::Rect& client, platform::Poi
     if (x < r.left || x > r.right || y < r.top || y > r.bottom) continue;
     if (t.m_nSelTen.add(p)) added.push_back(p);
   }
-  host_.draw_now([&](platform::DrawContext& dc) {
-    for (int p : added) point_mark(dc, host_.screen(), points, p, kMarkYellow);
-  });
+  if (!added.empty()) host_.redraw();
 }
 
 bool PointTools::delete_selected() {
@@ -217,18 +198,15 @@ void PointTools::pick_reference_line(const CPointD& world) {
   t.m_nPickSen = line;
   t.m_nPickPt[0] = base.base;
   t.m_nPickPt[1] = base.other;
-  show_reference_line();
   host_.enter_mode(kModePointMove, ModeEntry::Step);
+  host_.redraw();
 }
 
 void PointTools::toggle_moving(const CPointD& world) {
   const int point = host_.document().m_Sokuten.SelSokuten(world.x, world.y);
   if (point < 0) return;
   ToolState& t = host_.tools();
-  if (t.m_nSelTen.remove(point))
-    mark_point(point, kMarkRed);
-  else if (t.m_nSelTen.add(point))
-    mark_point(point, kMarkYellow);
+  if (t.m_nSelTen.remove(point) || t.m_nSelTen.add(point)) host_.redraw();
 }
 
 std::vector<SavedPoint> PointTools::moved_positions(const std::vector<SavedPoint>& saved, double distance,
@@ -291,8 +269,7 @@ void PointTools::construct_from_line(const CPointD& world, bool by_angle) {
   t.m_nPickTen = base.base;
   t.m_nPickPt[0] = base.base;
   t.m_nPickPt[1] = base.other;
-  show_reference_line();
-  mark_point(base.base, kMarkYellow);
+  host_.redraw();
   CTen_idou distance(host_.prompt(), CTen_idou::Use::Stretch);
   CKaku_Idou angle(host_.prompt());
   for (;;) {
@@ -324,10 +301,8 @@ void PointTools::pick_base_line(const CPointD& world) {
   if (line < 0) return;
   ToolState& t = host_.tools();
   t.m_nPickSen = line;
-  host_.draw_now([&](platform::DrawContext& dc) {
-    line_select(dc, host_.screen(), host_.document().m_Line, line, kLineBoldYellow);
-  });
   host_.enter_mode(kModeFootPoint, ModeEntry::Step);
+  host_.redraw();
 }
 
 void PointTools::drop_foot(const CPointD& world) {
@@ -336,7 +311,7 @@ void PointTools::drop_foot(const CPointD& world) {
   const int point = doc.m_Sokuten.SelSokuten(world.x, world.y);
   if (point < 0) return;
   t.m_nPickTen = point;
-  mark_point(point, kMarkYellow);
+  host_.redraw();
   const std::optional<CPointD> foot = perpendicular_foot(doc, t.m_nPickSen, doc.m_Sokuten.GetZokusei(point).GetPoint());
   if (foot) ask_to_add_point(host_, asked_, *foot, "垂直点を追加します", "垂直点");
   t.m_nPickTen = -1;

@@ -57,8 +57,6 @@ class PointTools final : public ToolFamilyHandler {
   void drop_foot(const CPointD& world);
   // Where the selected points would go, for the move's question.
   std::vector<SavedPoint> moved_positions(const std::vector<SavedPoint>& saved, double distance, double theta);
-  void mark_point(int point, platform::Rgb colour);
-  void show_reference_line();
   // A plan edit of the document that repaints every view when applied.
   DocumentCommit Edit();
 

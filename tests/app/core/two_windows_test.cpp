@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,7 @@
 #include "app/core/view_commands_results.h"
 #include "app/core/view_commands_conditions.h"
 #include "computation/cal_threads.h"
+#include "app/core/view_result_layers.h"
 #include "computation/pipeline_texts.h"
 #include "computation/results/contour_dialog_model.h"
 #include "model/plan/cal_area.h"
@@ -40,12 +42,13 @@
 #include "platform/headless/pseudo_terminal.h"
 #include "platform/headless/queued_poster.h"
 #include "platform/headless/recording_context.h"
-#include "platform/headless/recording_view_window.h"
+#include "platform/headless/picture_view_window.h"
 #include "platform/headless/scripted_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/status_files.h"
 #include "platform/termios_serial_port.h"
 #include "solvers/client/solver_libraries.h"
+#include "tests/app/core/fresh_paint.h"
 #include "tests/app/core/sample_plan.h"
 #include "tests/app/core/test_folder.h"
 #include "tests/computation/fake_solver_port.h"
@@ -79,11 +82,17 @@ platform::Point client_of(double x, double y) {
   return {static_cast<int>(400 + kScale * x), static_cast<int>(300 - kScale * y)};
 }
 
-// One window: a view with the point, line, block tools, the digitiser.
+// One window: a view with the point, line, block tools, the digitiser and
+// the result layers, its screen a picture repainted as the program's
+// window repaints it. After each of its steps the fixture looks at what
+// both windows show.
 struct Window {
   Window(CVORN_WINDoc& doc, MeanwhilePrompt& prompt) : view(doc, prompt) {
+    bind_view_result_layers(view, prompt);
     view.set_window(&screen);
+    screen.set_painter([this](platform::DrawContext& dc) { paint_view(view, dc); });
     view.OnSize(800, 600);
+    screen.resize(800, 600);
     view.m_Gamen.SetScale(kScale);
     table_frame = view.m_Gamen;
     back_to_table_frame();
@@ -92,14 +101,52 @@ struct Window {
   void back_to_table_frame() {
     view.m_Gamen = table_frame;
     screen.scroll_to(15000 - 400, 15000 - 300);
+    view.OnHjSaihyouji();
   }
-  void command(int id) { ASSERT_TRUE(view.commands().dispatch(id)) << id; }
-  void click(double x, double y) {
-    const platform::Point p = client_of(x, y);
-    view.OnLButtonDown(p.x, p.y);
-    view.OnLButtonUp(p.x, p.y);
+  void command(int id) {
+    {
+      const Busy busy(*this);
+      dispatch(id);
+    }
+    stepped("command " + std::to_string(id));
   }
-  void right() { view.OnRButtonDown(5, 5); }
+  void dispatch(int id) { ASSERT_TRUE(view.commands().dispatch(id)) << id; }
+  void click(double x, double y) { click_client(client_of(x, y), x, y); }
+  // A click at world (x, y) where the window's transform shows it now.
+  void click_world(double x, double y) { click_client(client_now(x, y), x, y); }
+  platform::Point client_now(double x, double y) const {
+    int gx = 0, gy = 0;
+    view.m_Gamen.disp_xy(x, y, gx, gy);
+    const platform::Point scroll = screen.scroll_position();
+    return {gx - scroll.x, gy - scroll.y};
+  }
+  void click_client(platform::Point p, double x, double y) {
+    {
+      const Busy busy(*this);
+      view.OnLButtonDown(p.x, p.y);
+      view.OnLButtonUp(p.x, p.y);
+    }
+    stepped("click at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+  }
+  void right() {
+    {
+      const Busy busy(*this);
+      view.OnRButtonDown(5, 5);
+    }
+    stepped("right click");
+  }
+  // While a step of the window is under way (a question of its tool is up
+  // while the other window or a reading acts): the marks its tool holds
+  // for the question are its own, which no fresh view has.
+  struct Busy {
+    explicit Busy(Window& w) : window(w) { ++window.busy; }
+    ~Busy() { --window.busy; }
+    Window& window;
+  };
+  int busy = 0;
+  void stepped(const std::string& step) {
+    if (after_step) after_step(step);
+  }
   // The depth-line tool takes the chain through (-15, 30).
   void pick_depth_chain() {
     command(ID_SEN_ZOKUSEI_REN);
@@ -112,10 +159,12 @@ struct Window {
     return degrees;
   }
 
-  platform::RecordingViewWindow screen;
+  platform::PictureViewWindow screen;
   CVORN_WINView view;
   CGamen table_frame;
   std::shared_ptr<ViewComputation> computation;
+  // What the fixture does after each step of the window.
+  std::function<void(const std::string& step)> after_step;
 };
 
 class TwoWindows : public ::testing::Test {
@@ -145,7 +194,13 @@ class TwoWindows : public ::testing::Test {
       ViewResultHost results{.dialogs = dialogs_};
       bind_view_result_commands(w->view, prompt_, w->computation, std::move(results));
     }
-    dialogs_.answer<CContrDlg>([](CContrDlg&) { return true; });
+    dialogs_.answer<CContrDlg>([this](CContrDlg& d) {
+      if (!contour_typed) return true;
+      platform::DialogDriver driver(d);
+      return contour_typed(driver);
+    });
+    a_.after_step = [this](const std::string& step) { look_at_windows("window 1's " + step); };
+    b_.after_step = [this](const std::string& step) { look_at_windows("window 2's " + step); };
     equip_tool_families(
         a_.view, kDigitiserFamilies,
         {.dialogs = dialogs_,
@@ -163,6 +218,14 @@ class TwoWindows : public ::testing::Test {
     EXPECT_TRUE(CCalThreads::WaitForAll(10s)) << "a computation still runs";
   }
 
+  // Each window shows what a fresh view of the document paints.
+  void look_at_windows(const std::string& after) {
+    for (Window* w : {&a_, &b_}) {
+      const PictureLook look = look_at_picture(doc_, w->view, w->screen, w->busy == 0);
+      EXPECT_TRUE(look.fresh()) << (w == &a_ ? "window 1" : "window 2") << " after " << after << ": "
+                                << look.told();
+    }
+  }
   int point(double x, double y) {
     return fixture_write(doc_, [&](CVORN_WINDoc& doc) { return doc.m_Sokuten.AddSokuten(x, y, 0, 0, ""); });
   }
@@ -191,6 +254,7 @@ class TwoWindows : public ::testing::Test {
       std::this_thread::sleep_for(30ms);
       poster_.pump();
     }
+    look_at_windows("the record " + record.substr(0, record.size() - 2));
   }
   void expect_box(const std::string& caption, const std::string& text, Answer answer,
                   std::function<void()> meanwhile = {}) {
@@ -328,6 +392,63 @@ class TwoWindows : public ::testing::Test {
     const CPointD a = contours().PGetContPoint(line, segment).m_pt, b = contours().PGetContPoint(line, segment + 1).m_pt;
     return cal_frame_to_world(doc_.m_CalArea, doc_.m_Inf.m_dScreenAngle, (a.x + b.x) / 2, (a.y + b.y) / 2);
   }
+  // The sample with its contours, fitted into window 1, the digital map
+  // showing every third mesh value.
+  void sample_values() {
+    sample_contours();
+    a_.command(ID_HJ_ZENTAI);
+    fixture_write(doc_, [](CVORN_WINDoc& doc) {
+      doc.m_Inf.m_nDispFlag = 3;
+      for (int i = 0; i < doc.m_DigitalMap.GetmsCount(); ++i) doc.m_DigitalMap.SetDrawFlag(i, i % 3 == 0 ? 1 : 0);
+    });
+  }
+  // The world point of mesh value `value`.
+  CPointD value_at(int value) const {
+    const CPointD p = doc_.m_DigitalMap.GetValue(value).GetPoint();
+    return cal_frame_to_world(doc_.m_CalArea, doc_.m_Inf.m_dScreenAngle, p.x, p.y);
+  }
+  // The mesh value of draw flag `flag` nearest a vertex of a contour.
+  int value_nearest_a_contour(int flag) const {
+    int best = -1;
+    double nearest = 1e300;
+    for (int v = 0; v < doc_.m_DigitalMap.GetmsCount(); ++v) {
+      if (doc_.m_DigitalMap.GetDrawFlag(v) != flag) continue;
+      const CPointD p = doc_.m_DigitalMap.GetValue(v).GetPoint();
+      for (int l = 0; l < contours().GetmyCount(); ++l)
+        for (int j = 0; j < contours().PGetCount(l); ++j) {
+          const CPointD q = contours().PGetContPoint(l, j).m_pt;
+          const double d = std::hypot(p.x - q.x, p.y - q.y);
+          if (d < nearest) nearest = d, best = v;
+        }
+    }
+    return best;
+  }
+  // Whether the repaint of window `w` strokes the side from world a to b
+  // whole, in the averaging areas' green XOR pen.
+  bool repaint_strokes_side(Window& w, CPointD a, CPointD b) const {
+    platform::RecordingContext dc;
+    const platform::Point scroll = w.screen.scroll_position();
+    dc.set_viewport_origin({-scroll.x, -scroll.y});
+    w.view.OnDraw(dc);
+    platform::Point pa, pb;
+    w.view.m_Gamen.disp_xy(a.x, a.y, pa.x, pa.y);
+    w.view.m_Gamen.disp_xy(b.x, b.y, pb.x, pb.y);
+    for (const platform::DrawCall& c : dc.segments())
+      if (c.mix == platform::Mix::Xor && c.pen.colour == platform::Rgb{0, 255, 0} &&
+          ((c.points[0] == pa && c.points[1] == pb) || (c.points[0] == pb && c.points[1] == pa)))
+        return true;
+    return false;
+  }
+  // The longest segment of contour `line`.
+  int longest_segment(int line) const {
+    int longest = 0;
+    double length = -1.0;
+    for (int j = 0; j + 1 < contours().PGetCount(line); ++j) {
+      const CPointD a = contours().PGetContPoint(line, j).m_pt, b = contours().PGetContPoint(line, j + 1).m_pt;
+      if (std::hypot(b.x - a.x, b.y - a.y) > length) length = std::hypot(b.x - a.x, b.y - a.y), longest = j;
+    }
+    return longest;
+  }
   // The contour segments hidden.
   int hidden_segments() const {
     int n = 0;
@@ -415,6 +536,8 @@ class TwoWindows : public ::testing::Test {
   std::deque<std::function<bool(CSys_Zumen&, platform::DialogDriver&)>> zumen_;
   std::deque<std::function<bool(CSys_Keisan&, platform::DialogDriver&)>> keisan_;
   std::deque<std::function<bool(CSen_settei&, platform::DialogDriver&)>> sen_;
+  // The user's part in the contour dialog (none: OK as it opens).
+  std::function<bool(platform::DialogDriver&)> contour_typed;
   CVorn_Inf defaults_;
   std::filesystem::path start_folder_;
   std::shared_ptr<SolverPort> solvers_ = std::make_shared<SolverLibraries>(SOLVER_DIR);
@@ -474,6 +597,13 @@ class TwoWindowRows : public TwoWindows, public ::testing::WithParamInterface<Ro
   using TwoWindows::hidden_segments;
   using TwoWindows::marked_run;
   using TwoWindows::sample_contours;
+  using TwoWindows::sample_values;
+  using TwoWindows::value_at;
+  using TwoWindows::value_nearest_a_contour;
+  using TwoWindows::repaint_strokes_side;
+  using TwoWindows::on_contour;
+  using TwoWindows::longest_segment;
+  using TwoWindows::contour_typed;
   using TwoWindows::open_sample;
   using TwoWindows::placed_values;
   using TwoWindows::rotation_typed;
@@ -696,6 +826,7 @@ const Row kRows[] = {
      [](T& t) {
        t.b().view.m_Gamen.SetScale(2 * kScale);
        t.b().screen.scroll_to(15000 - 300, 15000 - 200);
+       t.b().view.OnHjSaihyouji();
        double shown_x = 0.0, shown_y = 0.0;
        t.b().view.m_Gamen.GetZxy(shown_x, shown_y);
        t.a().command(ID_HJ_KAITEN);
