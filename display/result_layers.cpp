@@ -248,9 +248,12 @@ void ResultLayers::DrawPolyLine(DrawContext& dc, const CPolyLine* polygon, int s
   std::vector<Point> pixels;
   pixels.reserve(points.size());
   for (const CPointD& p : points) pixels.push_back(screen_.PixelOfWorld(p));
+  // A side with both ends outside the window may still cross it: it is
+  // left out only when it lies wholly beyond one side of the window, and
+  // the device clips it.
   for (std::size_t k = 1; k < pixels.size(); ++k) {
     const Point a = pixels[k - 1], b = pixels[k];
-    if (scrolled != 0 || source_.client.Contains(a) || source_.client.Contains(b)) dc.line(a.x, a.y, b.x, b.y);
+    if (scrolled != 0 || !source_.client.BothBeyondOneSide(a, b)) dc.line(a.x, a.y, b.x, b.y);
   }
   if (kind != 2) return;
   const ResultToolView& tool = source_.tool;

@@ -47,14 +47,15 @@ void AverageAreaTool::close_area() {
   if (entry_.close() == nullptr) return;
   const CVORN_WINDoc& doc = host_.document();
   DocumentCommit edit(host_.door());
-  edit.drawn_on_origin();
   const int slot = add_average_area(edit, entry_.take());
   const CPolyLine* outline = doc.m_AveArea.PolygonAt(doc.m_AveArea.GetCount() - 1);
-  edit.apply();
+  // The new area at once; the repaint of the commit then lays its value
+  // under the values and contours drawn after it, as every repaint does.
   draw_result_layers_now(host_, [outline, slot](ResultLayers& layers, platform::DrawContext& dc) {
     layers.DrawPolyLine(dc, outline, 1, 0, 0);
     layers.DrawAverage(dc, slot, 1, kValueGreen);
   });
+  edit.apply();
 }
 
 void AverageAreaTool::release_area(CPointD world) {

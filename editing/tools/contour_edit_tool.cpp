@@ -55,7 +55,10 @@ void ContourEditTool::mark_run(CPointD at) {
   group.CoLineSearch(at.x, at.y, doc.m_ContPara.GetMaxLength(), line, segment);
   if (line < 0 || segment < 0) return;
   if (!toggle_contour_run(host_.tools().m_ContourRuns, group, line, segment)) return;
+  // The line at once in its new colours, then a repaint: what is drawn
+  // over the contours (the marks, the outlines) comes over it again.
   draw_result_layers_now(host_, [line](ResultLayers& layers, platform::DrawContext& dc) { layers.DrawContour(dc, line, 1); });
+  host_.redraw();
 }
 
 void ContourEditTool::delete_marked_runs() {

@@ -83,8 +83,9 @@ void ResultMarkTool::OnJihokuSyoukyo() {
 }
 
 void ResultMarkTool::add_incident(CPointD at) {
+  // The mark at once; the repaint of the commit then lays its label under
+  // what is drawn after it.
   DocumentCommit edit(host_.door());
-  edit.drawn_on_origin();
   if (!add_incident_mark(edit.doc().m_Inf, at)) {
     edit.refuse();
     host_.prompt().tell(kIncidentLimitText, kIncidentCaption, platform::Icon::Warning);

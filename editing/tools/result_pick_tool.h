@@ -8,12 +8,8 @@
 // taken into the computation frame; a click that finds nothing within the
 // contours' pick tolerance changes nothing.
 
-#include <functional>
-
 #include "editing/machine/tool_family.h"
 #include "model/geometry/point.h"
-
-class ResultLayers;
 
 class ResultPickTool final : public ToolFamilyHandler {
  public:
@@ -27,7 +23,6 @@ class ResultPickTool final : public ToolFamilyHandler {
   void pick_base_point(CPointD at);
   void toggle_value(CPointD at);
   void toggle_label(CPointD at);
-  void draw(const std::function<void(ResultLayers&, platform::DrawContext&)>& what);
 
   ToolHost& host_;
 };

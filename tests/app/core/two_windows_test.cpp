@@ -979,6 +979,90 @@ const Row kRows[] = {
        t.a().right();
      },
      -1, -1, 5, [](T& t) { EXPECT_EQ(t.a().mode(), 0); }},
+    {"AnAveragingAreaAcrossTheZoomedWindowKeepsTheSideThatCrossesIt", [](T& t) { t.sample_contours(); },
+     [](T& t) {
+       t.a().command(ID_HJ_ZENTAI);
+       t.a().command(ID_HEIKIN_SETTEI);
+       t.a().click_world(150, 60);
+       t.a().click_world(450, 60);
+       t.a().command(ID_HJ_KAKUDAI);
+       for (int k = 0; k < 6; ++k) t.a().click_world(300, 80);
+       t.a().right();  // back to the area
+       t.a().click_world(330, 100);
+       t.a().click_world(270, 100);
+       t.a().right();
+     },
+     -1, -1, 5,
+     [](T& t) {
+       ASSERT_EQ(t.doc().m_AveArea.GetCount(), 1);
+       const platform::Point left = t.a().client_now(150, 60), right = t.a().client_now(450, 60);
+       ASSERT_TRUE(left.x < 0 && right.x > 800 && left.y > 0 && left.y < 600) << "the side crosses the window";
+       EXPECT_TRUE(t.repaint_strokes_side(t.a(), {150, 60}, {450, 60}));
+     }},
+    {"AContourLabelTakesTheLineOfItsSegmentAway", [](T& t) { t.sample_contours(); },
+     [](T& t) {
+       t.a().command(ID_HJ_ZENTAI);
+       t.a().command(ID_KONTA_KINYU);
+       const CPointD at = t.on_contour(0, t.longest_segment(0));
+       t.a().click_world(at.x, at.y);
+     },
+     -1, -1, 5, [](T& t) { EXPECT_EQ(t.contours().PGetContPoint(0, t.longest_segment(0)).m_nLabel, 1); }},
+    {"ADigitalMapValueShownAgainLiesUnderTheContours", [](T& t) { t.sample_values(); },
+     [](T& t) {
+       const int value = t.value_nearest_a_contour(1);
+       const CPointD at = t.value_at(value);
+       t.a().command(ID_DGMAP_KINYU);
+       t.a().click_world(at.x, at.y);
+       ASSERT_EQ(t.doc().m_DigitalMap.GetDrawFlag(value), 0);
+       t.a().click_world(at.x, at.y);
+       EXPECT_EQ(t.doc().m_DigitalMap.GetDrawFlag(value), 1);
+     },
+     -1, -1, 5, {}},
+    {"AnAveragingAreasValueLiesUnderTheContours", [](T& t) { t.sample_contours(); },
+     [](T& t) {
+       t.a().command(ID_HJ_ZENTAI);
+       t.a().command(ID_HEIKIN_SETTEI);
+       const CPointD at = t.on_contour(0, 1);
+       for (const CPointD corner : {CPointD(-20, -20), CPointD(20, -20), CPointD(20, 20), CPointD(-20, 20)})
+         t.a().click_world(at.x + corner.x, at.y + corner.y);
+       t.a().right();
+     },
+     -1, -1, 5,
+     [](T& t) {
+       ASSERT_EQ(t.doc().m_AveArea.GetCount(), 1);
+       EXPECT_GT(t.doc().m_AveArea.GetAverage(0), 0.0);
+     }},
+    {"TheOtherWindowsContourGenerationChangesTheColourRange",
+     [](T& t) {
+       t.sample_contours();
+       fixture_write(t.doc(), [](CVORN_WINDoc& doc) { doc.m_Inf.m_nColorMap = 1; });
+     },
+     [](T& t) {
+       t.b().command(ID_HJ_ZENTAI);
+       t.contour_typed = [](platform::DialogDriver& d) {
+         d.type(CContrDlg::kColourMin, "0.30");
+         d.type(CContrDlg::kColourMax, "0.60");
+         return d.ok();
+       };
+       t.a().command(ID_KONTA_HASSEI);
+     },
+     -1, -1, 5,
+     [](T& t) {
+       EXPECT_DOUBLE_EQ(t.doc().m_ContPara.GetClrR1(0), 0.30);
+       EXPECT_DOUBLE_EQ(t.doc().m_ContPara.GetClrR2(0), 0.60);
+     }},
+    {"TheOtherWindowsContourGenerationSwitchesTheContoursOn",
+     [](T& t) {
+       t.open_sample();
+       t.compute_and_import(t.a());
+       fixture_write(t.doc(), [](CVORN_WINDoc& doc) { doc.m_Inf.m_nDispFlag = 0; });
+     },
+     [](T& t) {
+       t.b().command(ID_HJ_ZENTAI);
+       ASSERT_NE(t.doc().m_Inf.m_nDispFlag & 2, 2);
+       t.a().command(ID_KONTA_HASSEI);
+     },
+     -1, -1, 5, [](T& t) { EXPECT_EQ(t.doc().m_Inf.m_nDispFlag & 2, 2); }},
     {"IncidenceMarkMovedAfterTheOtherWindowDeletedIt", {},
      [](T& t) {
        t.b().command(ID_NYUSYA_SETTEI);
