@@ -37,6 +37,12 @@ constexpr int kAverageColour = kGreen;
 // The colour of a digital-map value by its draw flag.
 int DigitalColour(int flag) { return flag == 1 ? kCyan : flag == 2 ? kYellow : kBlack; }
 
+// The same for value `value`, the marks of the view's area deletion in the
+// colour of a flag 2.
+int DigitalColour(const ResultToolView& tool, int value, int flag) {
+  return flag == 1 && tool.MarksValues() && tool.areaMarks->marks_value(value) ? kYellow : DigitalColour(flag);
+}
+
 
 }  // namespace
 
@@ -92,7 +98,10 @@ int ResultLayers::ContourColourIndex(int line, int segment, std::span<const CCon
   if (tool.InMode(kModeContourRunDelete))
     return tool.contourRuns && contour_run_holding(*tool.contourRuns, line, segment) ? kYellow : kWhite;
   const bool start = VertexAt(held, segment).m_nDelMark != 0;
-  if (tool.InMode(kModeContourAreaDelete)) return start && VertexAt(held, segment + 1).m_nDelMark != 0 ? kYellow : kWhite;
+  if (tool.InMode(kModeContourAreaDelete)) {
+    const bool viewMarks = tool.areaMarks != nullptr && tool.areaMarks->marks_segment(line, segment);
+    return viewMarks || (start && VertexAt(held, segment + 1).m_nDelMark != 0) ? kYellow : kWhite;
+  }
   if (tool.toolMode == kModeContourCheck) return start ? kYellow : kWhite;
   return kWhite;
 }
@@ -165,7 +174,8 @@ void ResultLayers::DrawDigital(DrawContext& dc, int value, int scrolled) {
   const CDigitalMap& map = doc_.m_DigitalMap;
   const int count = std::min(map.GetmsCount(), map.HeldValues());
   if (source_.caches != nullptr) source_.caches->valueTexts.Follow(result_content_key(doc_, source_.documentChanges));
-  if (value < 0 && scrolled == 0 && source_.caches != nullptr) {
+  // The marks of the view's area deletion are no part of what is kept.
+  if (value < 0 && scrolled == 0 && source_.caches != nullptr && !source_.tool.MarksValues()) {
     KeptLabelSheet& kept = source_.caches->digital;
     const ResultDrawingKey key = Key();
     if (!kept.Holds(key)) {
@@ -179,7 +189,7 @@ void ResultLayers::DrawDigital(DrawContext& dc, int value, int scrolled) {
   LabelSheet labels;
   if (value >= 0) {
     if (value < count)
-      AddDigitalValue(labels, value, DigitalColour(map.GetDrawFlag(value)), scrolled,
+      AddDigitalValue(labels, value, DigitalColour(source_.tool, value, map.GetDrawFlag(value)), scrolled,
                       screen_.PixelOfFrame(map.ValueAt(value).GetPoint()), Mm(doc_.m_Inf.m_dDigiTextSize));
   } else {
     AddDigitalValues(labels, scrolled, nullptr);
@@ -198,7 +208,7 @@ void ResultLayers::AddDigitalValues(LabelSheet& labels, int scrolled, const std:
     if (flag == 0) continue;
     const Point p = pixels != nullptr ? (*pixels)[static_cast<std::size_t>(i)]
                                       : screen_.PixelOfFrame(map.ValueAt(i).GetPoint());
-    AddDigitalValue(labels, i, DigitalColour(flag), scrolled, p, h);
+    AddDigitalValue(labels, i, DigitalColour(source_.tool, i, flag), scrolled, p, h);
   }
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "display/result_screen.h"
+#include "model/area_marks.h"
 #include "model/geometry/point.h"
 #include "platform/draw_context.h"
 
@@ -45,6 +46,11 @@ struct ResultToolView {
   CPointD delRubber{1e10, 1e10};
   // The contour runs marked for deletion (mode 107); null for none.
   const std::vector<ContourRun>* contourRuns = nullptr;
+  // The values and contour vertices the area deletion marks (modes 113
+  // and 108); null for none.
+  const AreaMarks* areaMarks = nullptr;
+
+  bool MarksValues() const { return areaMarks != nullptr && !areaMarks->values.empty(); }
 
   bool InMode(int mode) const { return toolMode == mode || prevMode == mode; }
 };

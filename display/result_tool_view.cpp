@@ -13,5 +13,6 @@ ResultToolView result_tool_view_of(const ToolState& state) {
   tool.aveRubber = CPointD(state.m_dAveRubberX, state.m_dAveRubberY);
   tool.delRubber = CPointD(state.m_dDelRubberX, state.m_dDelRubberY);
   tool.contourRuns = &state.m_ContourRuns;
+  tool.areaMarks = &state.m_AreaMarks;
   return tool;
 }

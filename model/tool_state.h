@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/area_marks.h"
 #include "model/contour_runs.h"
 #include "model/geometry/point.h"
 #include "model/geometry/polyline.h"
@@ -68,6 +69,9 @@ struct ToolState {
   // The runs of contour segments of the current result kind marked for
   // deletion, until the right button deletes them or takes them back.
   std::vector<ContourRun> m_ContourRuns;
+  // What the area deletion of the results marks inside its polygon while
+  // it asks whether to delete it.
+  AreaMarks m_AreaMarks;
   // The averaging-area and area-deletion polygons being entered, and the
   // world cursor point of each one's rubber band.
   std::unique_ptr<CPolyLine> m_pAvePoly;

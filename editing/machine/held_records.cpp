@@ -4,6 +4,7 @@
 
 #include "editing/edits/water_area_edits.h"
 #include "model/change/vorn_windoc.h"
+#include "model/area_marks.h"
 #include "model/contour_runs.h"
 #include "model/plan/incidence_mark_ids.h"
 #include "model/plan/line_role.h"
@@ -158,5 +159,7 @@ bool HeldRecords::drop_changed(ToolState& state, const CVORN_WINDoc& doc, Check 
     dropped = true;
   }
   dropped |= drop_fallen_runs(state.m_ContourRuns, doc);
+  const int slot = CContPara::Slot(doc.m_Inf.m_nKind);
+  dropped |= drop_fallen_area_marks(state.m_AreaMarks, doc.m_DigitalMap, doc.m_ContGroup[slot], slot);
   return dropped;
 }

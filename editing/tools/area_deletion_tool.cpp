@@ -1,5 +1,6 @@
 #include "editing/tools/area_deletion_tool.h"
 
+#include <utility>
 #include <vector>
 
 #include "editing/edits/area_selection.h"
@@ -8,7 +9,9 @@
 #include "model/change/document_commit.h"
 #include "editing/edits/point_edits.h"
 #include "editing/machine/tool_machine.h"
+#include "model/area_marks.h"
 #include "model/geometry/polyline.h"
+#include "model/results/cont_para.h"
 #include "model/tool_modes.h"
 #include "model/tool_state.h"
 #include "model/change/vorn_windoc.h"
@@ -77,57 +80,56 @@ bool AreaDeletionTool::mark_inside(const CPolyLine& ring) {
       return !t.m_nSelTen.empty();
     case kModeContourAreaDelete:
     case kModeDigitalMapAreaDelete:
-      return mark_results(t.m_nToolMode, &ring);
+      return mark_results(t.m_nToolMode, ring);
     default:
       return false;
   }
 }
 
-bool AreaDeletionTool::mark_results(int mode, const CPolyLine* ring) {
-  // The deletion marks live on the contour points and the digital values:
-  // set and cleared in a commit of their own, which every view is told of
-  // and which leaves the document's modified mark as it was.
-  DocumentCommit marks(host_.door());
-  marks.leave_unmodified();
-  CVORN_WINDoc& doc = marks.doc();
+bool AreaDeletionTool::mark_results(int mode, const CPolyLine& ring) {
+  // The marks are this view's own, as long as the question is up: no other
+  // view shows them and the document does not change before the answer.
+  const CVORN_WINDoc& doc = host_.document();
+  AreaMarks& marks = host_.tools().m_AreaMarks;
+  marks.clear();
   const CPointD origin = doc.m_CalArea.GetPoint();
   const double angle = doc.m_Inf.m_dScreenAngle;
-  int marked = 0;
   if (mode == kModeContourAreaDelete) {
-    CContGroup& contours = marks.contours(doc.m_Inf.m_nKind);
-    if (ring)
-      marked = contours.AreaDelSetSw(origin, angle, ring);
-    else
-      contours.AreaDelCanSw();
-  } else if (ring) {
-    marked = marks.digital_map().AreaDelSetSw(origin, angle, ring);
+    marks.slot = CContPara::Slot(doc.m_Inf.m_nKind);
+    marks.vertices = vertices_inside(doc.m_ContGroup[marks.slot], origin, angle, ring);
   } else {
-    marks.digital_map().AreaDelCanSw();
+    marks.values = values_inside(doc.m_DigitalMap, origin, angle, ring);
   }
-  marks.apply();
-  return marked != 0;
+  return !marks.empty();
 }
 
 void AreaDeletionTool::unmark() {
-  const int mode = host_.tools().m_nToolMode;
-  if (mode == kModeContourAreaDelete || mode == kModeDigitalMapAreaDelete)
-    mark_results(mode, nullptr);
+  ToolState& t = host_.tools();
+  if (t.m_nToolMode == kModeContourAreaDelete || t.m_nToolMode == kModeDigitalMapAreaDelete)
+    t.m_AreaMarks.clear();
   else
     drop_selections();
 }
 
 void AreaDeletionTool::delete_marked() {
-  const CVORN_WINDoc& doc = host_.document();
   ToolState& t = host_.tools();
   const int mode = t.m_nToolMode;
-  DocumentCommit edit(host_.door());
   if (mode == kModeContourAreaDelete || mode == kModeDigitalMapAreaDelete) {
-    if (mode == kModeContourAreaDelete) edit.contours(doc.m_Inf.m_nKind).AreaDelData();
-    if (mode == kModeDigitalMapAreaDelete) edit.digital_map().AreaDelData();
+    // What another window's change took while the question was up has gone
+    // from the marks already.
+    const AreaMarks marks = std::exchange(t.m_AreaMarks, {});
     entry_.drop();
+    if (marks.empty()) {
+      host_.redraw();
+      return;
+    }
+    DocumentCommit edit(host_.door());
+    if (mode == kModeContourAreaDelete) hide_marked_segments(edit.contours(marks.slot), marks);
+    if (mode == kModeDigitalMapAreaDelete) hide_marked_values(edit.digital_map(), marks);
     edit.apply();
     return;
   }
+  DocumentCommit edit(host_.door());
   if (mode == kModeLineAreaDelete) delete_lines(edit.doc(), t.m_nSelSen.numbers());
   // A point that a line ends at now stays (a line may have come since the
   // adjacency was built).

@@ -25,9 +25,9 @@ class AreaDeletionTool final : public ToolFamilyHandler {
   // Marks or selects what `ring` encloses in the current mode; false when
   // nothing.
   bool mark_inside(const CPolyLine& ring);
-  // Marks the contour points or digital values `ring` encloses in `mode`
-  // (null: clears the marks); false when it marked none.
-  bool mark_results(int mode, const CPolyLine* ring);
+  // Marks the contour vertices or digital values `ring` encloses in
+  // `mode`, in the view's tool state; false when it marked none.
+  bool mark_results(int mode, const CPolyLine& ring);
   // What No leaves: the marks cleared, the selection emptied.
   void unmark();
   // What Yes does: the marked or selected elements go.

@@ -423,6 +423,22 @@ class TwoWindows : public ::testing::Test {
     }
     return best;
   }
+  // Window 1's clicks at the corners of a square of 60 m around `at`.
+  void square_in_window_1_around(CPointD at) {
+    for (const CPointD corner : {CPointD(-30, -30), CPointD(30, -30), CPointD(30, 30), CPointD(-30, 30)})
+      a_.click_world(at.x + corner.x, at.y + corner.y);
+  }
+  // Window 1's clicks around `at` (a square of 60 m) and its right click,
+  // in an area deletion; the question is answered `answer`, and while it
+  // is up window 2 shows what it showed before.
+  void delete_in_window_1_around(CPointD at, Answer answer) {
+    square_in_window_1_around(at);
+    const platform::PixelImage before = b_.screen.picture();
+    expect_box("削除", "選択したﾃﾞｰﾀを削除します。", answer, [this, before] {
+      EXPECT_EQ(platform::differing_pixels(b_.screen.picture(), before), 0) << "window 2 as it was";
+    });
+    a_.right();
+  }
   // Whether the repaint of window `w` strokes the side from world a to b
   // whole, in the averaging areas' green XOR pen.
   bool repaint_strokes_side(Window& w, CPointD a, CPointD b) const {
@@ -603,6 +619,8 @@ class TwoWindowRows : public TwoWindows, public ::testing::WithParamInterface<Ro
   using TwoWindows::repaint_strokes_side;
   using TwoWindows::on_contour;
   using TwoWindows::longest_segment;
+  using TwoWindows::delete_in_window_1_around;
+  using TwoWindows::square_in_window_1_around;
   using TwoWindows::contour_typed;
   using TwoWindows::open_sample;
   using TwoWindows::placed_values;
@@ -1063,6 +1081,34 @@ const Row kRows[] = {
        t.a().command(ID_KONTA_HASSEI);
      },
      -1, -1, 5, [](T& t) { EXPECT_EQ(t.doc().m_Inf.m_nDispFlag & 2, 2); }},
+    {"ValuesMarkedForAreaDeletionAreShownByTheAskingWindowOnly", [](T& t) { t.sample_values(); },
+     [](T& t) {
+       t.b().command(ID_HJ_ZENTAI);
+       t.a().command(ID_DGMAP_SAKUJYO2);
+       t.delete_in_window_1_around(t.value_at(t.value_nearest_a_contour(1)), Answer::No);
+     },
+     -1, -1, 5, {}},
+    {"ContoursMarkedForAreaDeletionAreShownByTheAskingWindowOnly", [](T& t) { t.sample_contours(); },
+     [](T& t) {
+       for (Window* w : {&t.a(), &t.b()}) {
+         w->command(ID_HJ_ZENTAI);
+         w->command(ID_KONTA_SAKUJYO2);
+       }
+       t.delete_in_window_1_around(t.on_contour(0, 1), Answer::Yes);
+     },
+     -1, -1, 5, [](T& t) { EXPECT_GT(t.hidden_segments(), 0); }},
+    {"ContourMarksGoWithContoursTheOtherWindowGeneratesWhileTheQuestionIsUp", [](T& t) { t.sample_contours(); },
+     [](T& t) {
+       t.a().command(ID_HJ_ZENTAI);
+       t.a().command(ID_KONTA_SAKUJYO2);
+       t.square_in_window_1_around(t.on_contour(0, 1));
+       t.expect_box("削除", "選択したﾃﾞｰﾀを削除します。", Answer::Yes, [&t] {
+         t.b().command(ID_KONTA_HASSEI);
+         EXPECT_TRUE(t.a().view.tool_state.m_AreaMarks.empty()) << "the lines were traced anew";
+       });
+       t.a().right();
+     },
+     -1, -1, 5, [](T& t) { EXPECT_EQ(t.hidden_segments(), 0) << "nothing written of marks that fell"; }},
     {"IncidenceMarkMovedAfterTheOtherWindowDeletedIt", {},
      [](T& t) {
        t.b().command(ID_NYUSYA_SETTEI);
