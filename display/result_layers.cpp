@@ -69,9 +69,11 @@ void ResultLayers::PaintAll(DrawContext& dc) {
     if (tool.pickMesh >= 0) DrawMesh(dc, tool.pickMesh, 0, 0);
   }
   if (values && tool.InMode(kModeDigitalMapToggle)) DrawAllMesh(dc, 0);
-  ZWakuDisp(dc, 0);
   JihokuDisp(dc, 0, 1);
   NyusyaDisp(dc, -1, 0, 1);
+  // The frame after the marks, whose labels are drawn in copy mode: its
+  // tool moves it in XOR over the screen as it is, labels and all.
+  ZWakuDisp(dc, 0);
   if (inf.m_nAveMethod != 0) DrawAveArea(dc);
   // The polygon being entered is drawn whole, as the mouse moves draw and
   // erase it: a side that crosses the window with both ends outside must

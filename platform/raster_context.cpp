@@ -70,9 +70,16 @@ void RasterContext::fill_device(Rect r, std::uint32_t pixel, const Rect& bound) 
   r = {std::max(r.left, bound.left), std::max(r.top, bound.top), std::min(r.right, bound.right),
        std::min(r.bottom, bound.bottom)};
   if (r.left >= r.right || r.top >= r.bottom) return;
+  // A wide fill (an erase) copies its first row into the others.
+  constexpr int kCopiedWidth = 64;
+  const bool copied = r.width() >= kCopiedWidth;
+  const std::uint32_t* first = row_of(image_, r.top) + r.left;
   for (int y = r.top; y < r.bottom; ++y) {
     std::uint32_t* row = row_of(image_, y);
-    std::fill(row + r.left, row + r.right, pixel);
+    if (copied && y > r.top)
+      std::copy(first, first + r.width(), row + r.left);
+    else
+      std::fill(row + r.left, row + r.right, pixel);
   }
 }
 

@@ -130,6 +130,20 @@ std::uint64_t CVORN_WINView::repaint_fingerprint() {
   return dc.fingerprint();
 }
 
+void CVORN_WINView::drop_averaging_polygon() {
+  repainting_what_changes([this] { ToolStateRequests::drop_averaging_polygon(); });
+}
+
+void CVORN_WINView::drop_deletion_polygon() {
+  repainting_what_changes([this] { ToolStateRequests::drop_deletion_polygon(); });
+}
+
+void CVORN_WINView::repainting_what_changes(const std::function<void()>& change) {
+  const std::uint64_t shown = repaint_fingerprint();
+  change();
+  if (repaint_fingerprint() != shown) OnHjSaihyouji();
+}
+
 void CVORN_WINView::OnHjSaihyouji() {
   if (window_) window_->redraw();
 }

@@ -179,6 +179,10 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   // A mode a command of the computation code asks for: entered through the
   // tool machine, as the mode's command does.
   void enter_tool_mode(int mode) override { machine_.enter(mode); }
+  // A polygon being entered that a command drops takes its band off the
+  // screen with a repaint.
+  void drop_averaging_polygon() override;
+  void drop_deletion_polygon() override;
   void fit_whole_plan() override { OnHjZentai(); }
   platform::Size client_size() const override { return {m_nClientCX, m_nClientCY}; }
   void scroll_to(int x, int y) override {
@@ -229,6 +233,9 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
   void follow_document_frame();
   platform::ViewEvent event_at(platform::ViewEvent::Kind kind, int x, int y, platform::MouseButton button) const;
   void paint(Layer layer, platform::DrawContext& dc);
+  // Makes the change of the tool state, then repaints when a repaint would
+  // now draw otherwise.
+  void repainting_what_changes(const std::function<void()>& change);
 
   // The document the view is attached to: its door and its list of views
   // only.

@@ -1,8 +1,9 @@
 // Two windows on one document and a digitiser reading into it, played from
 // decoded bytes: commands, clicks, moves and right clicks of either window,
 // the answers of the dialogs and message boxes, and digitiser records.
-// After every step the plan's references hold; at the end the saved plan
-// opens again and saves the same bytes.
+// After every step the plan's references hold and each window shows what a
+// fresh view of the document paints; at the end the saved plan opens again
+// and saves the same bytes.
 //
 // Bytes: the first chooses the plan (even: empty, odd: the sample harbour;
 // with bit 1 instead the contour harbour with its results on show); then
@@ -49,6 +50,7 @@
 #include "app/core/view_commands_computation.h"
 #include "app/core/view_tool_families.h"
 #include "app/core/view_commands_conditions.h"
+#include "app/core/view_result_layers.h"
 #include "editing/edits/point_dialogs.h"
 #include "editing/digitiser/digitiser_reading.h"
 #include "editing/digitiser/digitiser_records.h"
@@ -58,9 +60,10 @@
 #include "model/change/vorn_windoc.h"
 #include "computation/cal_threads.h"
 #include "platform/dialog_model.h"
-#include "platform/headless/recording_view_window.h"
+#include "platform/headless/picture_view_window.h"
 #include "platform/status_files.h"
 #include "solvers/client/solver_port.h"
+#include "tests/app/core/fresh_paint.h"
 #include "tests/app/core/sample_plan.h"
 #include "tests/computation/contours/harbour_fixture.h"
 #include "tests/fuzz/fuzz_harness.h"
@@ -198,11 +201,16 @@ struct Computing {
   std::shared_ptr<HeldSolver> solver;
 };
 
+// A window: its view with the editing tools and the result layers, its
+// screen a picture repainted as the program's window repaints it.
 struct Window {
   Window(CVORN_WINDoc& doc, platform::Prompt& prompt, Answers& answers, const Computing& computing)
       : view(doc, prompt), defaults(doc.m_Inf) {
+    bind_view_result_layers(view, prompt);
     view.set_window(&screen);
+    screen.set_painter([this](platform::DrawContext& dc) { paint_view(view, dc); });
     view.OnSize(800, 600);
+    screen.resize(800, 600);
     view.OnInitialUpdate();
     dialogs.answer<CTen_Tuika>(
         [&answers](CTen_Tuika& d) { return answers.dialog(d, {CTen_Tuika::kIdX, CTen_Tuika::kIdY}); });
@@ -225,7 +233,7 @@ struct Window {
          .solvers = computing.solver});
   }
   platform::ScriptedDialogs dialogs;
-  platform::RecordingViewWindow screen;
+  platform::PictureViewWindow screen;
   CVORN_WINView view;
   // The program's drawing defaults, of this run only.
   CVorn_Inf defaults;
@@ -437,6 +445,12 @@ bool play_fifth(Window& w, CVORN_WINDoc& doc, platform::Prompt& prompt, const Co
 
 void expect_sound(const CVORN_WINDoc& doc) { expect_holds(!plan_reference_fault(doc), "a broken reference in the plan"); }
 
+// Every window shows what a fresh view of the document paints.
+void expect_fresh_pictures(const std::unique_ptr<Window> (&windows)[2], CVORN_WINDoc& doc) {
+  for (const std::unique_ptr<Window>& w : windows)
+    expect_holds(look_at_picture(doc, w->view, w->screen).fresh(), "a window shows what a fresh paint does not");
+}
+
 // Every window shows the document's screen angle.
 void expect_document_frame(const std::unique_ptr<Window> (&windows)[2], const CVORN_WINDoc& doc) {
   for (const std::unique_ptr<Window>& w : windows) {
@@ -502,6 +516,7 @@ int fuzz_two_views(std::string_view bytes) {
     }
     expect_sound(doc);
     expect_document_frame(windows, doc);
+    expect_fresh_pictures(windows, doc);
   }
   end_computations(computing);
   const std::string saved = doc.StoreKvxBytes();
