@@ -1,14 +1,15 @@
 #pragma once
 
-// What computation code asks of the view that runs it. The view implements
-// these over its tool state; computation code knows no view member and
-// names the modes of the mode table only through them.
+// What computation code asks of the view that runs it. The view answers
+// these over its tool state and enters the modes through its tool machine
+// (editing/machine/tool_state_requests.h); computation code knows no view
+// member and speaks of the modes by the names of the mode table.
 
 #include <vector>
 
+#include "editing/modes/tool_modes.h"
 #include "model/change/document_view.h"
-#include "model/tool_modes.h"
-#include "model/tool_state.h"
+#include "model/geometry/point.h"
 
 class ToolModeRequests {
  public:
@@ -18,6 +19,16 @@ class ToolModeRequests {
   // The view that asks: the origin of the commits its commands make, which
   // repaints itself as their outcome says. kNoView for requests of no view.
   virtual const DocumentView* origin_view() const { return kNoView; }
+};
+
+// How the digital map's base point is given and the computation area's
+// extent, handed from the digital-map commands to their dialog.
+struct DigitalMapHandOver {
+  // 0 base point by mouse, 1 by coordinates (m_nDgmapInput).
+  int m_nDgmapInput = 0;
+  // Computation-area extent in the computation frame (m_DgmapArea).
+  CPointD m_DgmapAreaLower;
+  CPointD m_DgmapAreaUpper;
 };
 
 // The result commands' hand-overs, which live with the view's tool state.
@@ -30,24 +41,6 @@ class ResultToolRequests : public ToolModeRequests {
   virtual void drop_picked_mesh() = 0;
   virtual void drop_averaging_polygon() = 0;
   virtual void drop_deletion_polygon() = 0;
-};
-
-// The result commands' requests answered on a view's tool state (the view
-// is one, and enters the modes through its tool machine instead); tests of
-// the commands use one over a tool state of their own.
-class ToolStateRequests : public ResultToolRequests {
- public:
-  explicit ToolStateRequests(ToolState& state) : state_(state) {}
-
-  void enter_tool_mode(int mode) override { state_.m_nToolMode = mode; }
-  std::vector<double>& contour_extra_levels() override { return state_.m_ContExtra; }
-  DigitalMapHandOver& digital_map_hand_over() override { return state_.m_Dgmap; }
-  void drop_picked_mesh() override { state_.m_nPickMesh = -1; }
-  void drop_averaging_polygon() override { state_.m_pAvePoly.reset(); }
-  void drop_deletion_polygon() override { state_.m_pDelPoly.reset(); }
-
- private:
-  ToolState& state_;
 };
 
 // What a command asks of the view once it has run.

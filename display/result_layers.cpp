@@ -14,9 +14,8 @@
 #include "display/result_drawing_key.h"
 #include "display/result_layer_caches.h"
 #include "display/result_pens.h"
-#include "model/contour_runs.h"
 #include "model/geometry/text_placement.h"
-#include "model/tool_modes.h"
+#include "editing/modes/tool_modes.h"
 #include "model/change/vorn_windoc.h"
 #include "platform/stroke_sheet.h"
 #include "display/screen_draw.h"
@@ -40,7 +39,7 @@ int DigitalColour(int flag) { return flag == 1 ? kCyan : flag == 2 ? kYellow : k
 // The same for value `value`, the marks of the view's area deletion in the
 // colour of a flag 2.
 int DigitalColour(const ResultToolView& tool, int value, int flag) {
-  return flag == 1 && tool.MarksValues() && tool.areaMarks->marks_value(value) ? kYellow : DigitalColour(flag);
+  return flag == 1 && tool.MarksValues() && tool.valueMarked(value) ? kYellow : DigitalColour(flag);
 }
 
 
@@ -98,10 +97,10 @@ const CContPoint& VertexAt(std::span<const CContPoint> held, int j) {
 int ResultLayers::ContourColourIndex(int line, int segment, std::span<const CContPoint> held) const {
   const ResultToolView& tool = source_.tool;
   if (tool.InMode(kModeContourRunDelete))
-    return tool.contourRuns && contour_run_holding(*tool.contourRuns, line, segment) ? kYellow : kWhite;
+    return tool.runMarked && tool.runMarked(line, segment) ? kYellow : kWhite;
   const bool start = VertexAt(held, segment).m_nDelMark != 0;
   if (tool.InMode(kModeContourAreaDelete)) {
-    const bool viewMarks = tool.areaMarks != nullptr && tool.areaMarks->marks_segment(line, segment);
+    const bool viewMarks = tool.segmentMarked && tool.segmentMarked(line, segment);
     return viewMarks || (start && VertexAt(held, segment + 1).m_nDelMark != 0) ? kYellow : kWhite;
   }
   if (tool.toolMode == kModeContourCheck) return start ? kYellow : kWhite;

@@ -11,26 +11,25 @@
 // shifted by the scroll position, so points are drawn in scroll-space
 // units in both cases.
 
+#include <functional>
 #include <span>
 #include <vector>
 
 #include "display/result_screen.h"
-#include "model/area_marks.h"
 #include "model/geometry/point.h"
 #include "platform/draw_context.h"
 
 class CContPoint;
 class ContourPixels;
-struct ContourRun;
 class CPolyLine;
 class LabelSheet;
 class CVORN_WINDoc;
 namespace platform {
 struct StrokeSheet;
 }
-struct ToolState;
 
-// What the layers read of the view's tool state.
+// What the layers read of the view's tool state (made by
+// editing/machine/result_tool_view.h).
 struct ResultToolView {
   static constexpr double kRubberUnset = 99999999.9;
   int toolMode = 0;
@@ -44,19 +43,20 @@ struct ResultToolView {
   const CPolyLine* delPoly = nullptr;
   CPointD aveRubber{};
   CPointD delRubber{1e10, 1e10};
-  // The contour runs marked for deletion (mode 107); null for none.
-  const std::vector<ContourRun>* contourRuns = nullptr;
-  // The values and contour vertices the area deletion marks (modes 113
-  // and 108); null for none.
-  const AreaMarks* areaMarks = nullptr;
+  // Whether segment `segment` of contour line `line` is marked for
+  // deletion (the runs of mode 107); none: no segment is.
+  std::function<bool(int line, int segment)> runMarked;
+  // The area deletion's marks (modes 113 and 108): whether it marks any
+  // value, whether it marks value `value`, whether it marks both ends of
+  // segment `segment` of contour line `line`; none: it marks nothing.
+  bool marksValues = false;
+  std::function<bool(int value)> valueMarked;
+  std::function<bool(int line, int segment)> segmentMarked;
 
-  bool MarksValues() const { return areaMarks != nullptr && !areaMarks->values.empty(); }
+  bool MarksValues() const { return marksValues && valueMarked; }
 
   bool InMode(int mode) const { return toolMode == mode || prevMode == mode; }
 };
-
-// What the layers read of a view's tool state.
-ResultToolView result_tool_view_of(const ToolState& state);
 
 struct ResultLayerCaches;
 struct ResultDrawingKey;

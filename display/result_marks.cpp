@@ -10,7 +10,7 @@
 #include "display/result_layers.h"
 #include "display/result_pens.h"
 #include "model/geometry/text_placement.h"
-#include "model/tool_modes.h"
+#include "editing/modes/tool_modes.h"
 #include "model/change/vorn_windoc.h"
 #include "platform/draw_scope.h"
 #include "display/screen_draw.h"

@@ -3,6 +3,7 @@
 
 Reads every `#include "..."` and `#include <Q...>` line of the source folders and
 fails when
+  - a file stands at the top of a folder split into rooms (beside its rooms),
   - a folder includes a folder it may not include (one above it, or a sibling
     program's code),
   - code outside the Qt folders includes a Qt header,
@@ -49,39 +50,43 @@ ALLOWED = {
     # model/ in rooms: the plan's records and tables over the plane
     # geometry and the numbers, the result parts beside them, the file
     # formats over both, the change channel (the document, its door and
-    # commits) over all.
+    # commits) over all. Nothing lives at the top of model/ but the rooms.
+    "model": [],
     "model/numbers": [],
     "model/geometry": ["platform"],
     "model/plan": ["model/geometry", "model/numbers", "platform"],
     "model/results": ["model/geometry", "model/numbers", "platform"],
     "model/files": ["model/results", "model/plan", "platform"],
     "model/change": ["model/files", "model/results", "model/plan", "model/geometry", "platform"],
-    # The view's tool state and the mode table, until they stand beside the
-    # tool machine.
-    "model": ["model/results", "model/plan", "model/geometry", "platform"],
     "computation/contours": ["model/change", "model/results", "model/plan", "model/geometry"],
-    "computation": ["model", "model/change", "model/files", "model/plan", "model/geometry", "model/numbers",
+    "computation": ["editing/modes", "model/change", "model/files", "model/plan", "model/geometry", "model/numbers",
                     "solvers/client", "solvers/common", "platform"],
     "computation/results": ["computation", "computation/contours", "model/change", "model/results", "model/geometry",
                             "model/numbers", "platform"],
-    "display": ["model", "model/change", "model/results", "model/plan", "model/geometry", "model/numbers", "platform"],
+    "display": ["editing/modes", "model/change", "model/results", "model/plan", "model/geometry", "model/numbers",
+                "platform"],
     # editing/ in rooms: the tools and the digitiser over the tool machine,
-    # the machine over the plan edits; the imports reach the plan through
-    # their own commit. Nothing lives at the top of editing/ but the rooms.
+    # the machine over the plan edits and the mode table; the imports reach
+    # the plan through their own commit. The machine holds the view's tool
+    # state and answers the result commands' requests (computation/) on it;
+    # the result commands and the result layers name the modes of the mode
+    # table. Nothing lives at the top of editing/ but the rooms.
     "editing": [],
-    "editing/edits": ["display", "model", "model/change", "model/plan", "model/geometry", "model/numbers", "platform"],
-    "editing/imports": ["model", "model/change", "model/plan", "model/geometry", "model/numbers", "platform"],
-    "editing/machine": ["editing/edits", "display", "model", "model/change", "model/results", "model/plan",
-                        "model/geometry", "platform"],
-    "editing/tools": ["editing/machine", "editing/edits", "display", "computation/results", "computation", "model",
-                      "model/change", "model/results", "model/plan", "model/geometry", "model/numbers", "platform"],
-    "editing/digitiser": ["editing/machine", "editing/edits", "model", "model/change", "model/plan", "model/geometry",
-                          "model/numbers", "platform"],
+    "editing/modes": [],
+    "editing/edits": ["display", "model/change", "model/plan", "model/geometry", "model/numbers", "platform"],
+    "editing/imports": ["editing/modes", "model/change", "model/plan", "model/geometry", "model/numbers", "platform"],
+    "editing/machine": ["editing/edits", "editing/modes", "display", "computation", "model/change", "model/results",
+                        "model/plan", "model/geometry", "platform"],
+    "editing/tools": ["editing/machine", "editing/edits", "editing/modes", "display", "computation/results",
+                      "computation", "model/change", "model/results", "model/plan", "model/geometry", "model/numbers",
+                      "platform"],
+    "editing/digitiser": ["editing/machine", "editing/edits", "editing/modes", "model/change", "model/plan",
+                          "model/geometry", "model/numbers", "platform"],
     "app/core": ["editing/tools", "editing/digitiser", "editing/imports", "editing/machine", "editing/edits",
-                 "display", "computation/results", "computation", "computation/contours", "model", "model/change",
-                 "model/files", "model/plan", "model/geometry", "model/numbers", "platform"],
-    "app/qt": ["app/core", "computation/results", "computation", "model", "model/plan", "platform", "solvers/client",
-               "platform/qt"],
+                 "editing/modes", "display", "computation/results", "computation", "computation/contours",
+                 "model/change", "model/files", "model/plan", "model/geometry", "model/numbers", "platform"],
+    "app/qt": ["app/core", "computation/results", "computation", "editing/modes", "model/plan", "platform",
+               "solvers/client", "platform/qt"],
     "app": ["app/core", "app/qt", "display", "platform", "platform/qt"],
     "batch": ["solvers/client", "solvers/common", "platform"],
     "batch/qt": ["batch", "solvers/client", "platform", "platform/qt"],
@@ -91,6 +96,10 @@ ALLOWED = {
     "depthcalc/program": ["depthcalc/qt", "platform/qt"],
     "siblings": [],
 }
+
+# Folders split into rooms: once a room of theirs stands in the tree, every
+# file of theirs is in a room, none at their top.
+IN_ROOMS = ["editing", "model"]
 
 # Folders whose code may include Qt: the Qt folders and the programs' entry
 # points above them.
@@ -183,6 +192,17 @@ def read_exceptions(path):
     return known
 
 
+def beside_rooms(root, path):
+    """The problem of a file at the top of a folder split into rooms, or None."""
+    folder = os.path.dirname(path)
+    if folder not in IN_ROOMS:
+        return None
+    rooms = [room for room in ALLOWED if room.startswith(folder + "/")]
+    if not any(os.path.isdir(os.path.join(root, room)) for room in rooms):
+        return None
+    return f"{path}: a file at the top of {folder}/, which holds only its rooms"
+
+
 def layer_problems(path, number, target, qt_header):
     source_folder = owner(path, ALLOWED)
     if qt_header:
@@ -253,6 +273,9 @@ def check(root, known):
     used = set()
     excused_units = []
     for path in source_files(root):
+        stray = beside_rooms(root, path)
+        if stray:
+            problems.append(stray)
         graph.setdefault(unit(path), set())
         whole_graph.setdefault(unit(path), set())
         for number, target, qt_header in read_includes(root, path):

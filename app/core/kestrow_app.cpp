@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/core/app_globals.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "platform/files.h"
 #include "platform/text.h"
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 
 using platform::MenuItem;
 

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "app/core/menus.h"
 #include "editing/tools/area_tool.h"
-#include "model/tool_modes.h"
+#include "editing/modes/tool_modes.h"
 #include "model/change/vorn_windoc.h"
 #include "platform/fingerprint_context.h"
 

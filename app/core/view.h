@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "computation/tool_requests.h"
 #include "editing/machine/tool_host.h"
 #include "editing/machine/tool_machine.h"
+#include "editing/machine/tool_state.h"
+#include "editing/machine/tool_state_requests.h"
+#include "editing/modes/command_ids.h"
 #include "editing/tools/zoom_tool.h"
 #include "model/change/document_commit.h"
 #include "model/geometry/gamen.h"
-#include "model/command_ids.h"
-#include "model/tool_state.h"
 #include "platform/commands.h"
 #include "platform/draw_context.h"
 #include "platform/prompt.h"

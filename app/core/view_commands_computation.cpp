@@ -1,5 +1,5 @@
 #include "app/core/view_commands_computation.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 
 #include <utility>
 

@@ -8,8 +8,8 @@
 #include "app/core/converter_handoff.h"
 #include "app/core/view.h"
 #include "display/plot_writer.h"
+#include "editing/modes/command_ids.h"
 #include "model/change/vorn_windoc.h"
-#include "model/command_ids.h"
 #include "platform/text.h"
 #include "platform/wait_cursor.h"
 

@@ -4,9 +4,9 @@
 #include "editing/digitiser/com_tab_dialog.h"
 #include "editing/digitiser/digitiser_tool.h"
 #include "editing/digitiser/port_settings_dialog.h"
+#include "editing/modes/command_ids.h"
 #include "model/change/document_commit.h"
 #include "model/change/vorn_windoc.h"
-#include "model/command_ids.h"
 #include "platform/dialog_runner.h"
 
 void bind_digitiser_commands(CVORN_WINView& view, DigitiserTool& reading, const DigitiserServices& services,

@@ -9,6 +9,7 @@
 #include "display/colour_map.h"
 #include "display/result_drawing_key.h"
 #include "display/result_layer_caches.h"
+#include "editing/machine/result_tool_view.h"
 #include "model/change/vorn_windoc.h"
 #include "platform/prompt.h"
 

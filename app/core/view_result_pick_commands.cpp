@@ -3,7 +3,7 @@
 #include "app/core/view.h"
 #include "computation/results/contour_edit.h"
 #include "computation/results/digital_map_commands.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 
 void bind_result_pick_commands(CVORN_WINView& view) {
   auto bind = [&view](int id, CommandOutcome (*command)(const DocumentDoor&, ResultToolRequests&)) {

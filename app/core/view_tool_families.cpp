@@ -18,7 +18,7 @@
 #include "editing/tools/result_mark_tool.h"
 #include "editing/tools/result_pick_tool.h"
 #include "editing/tools/rotation_tool.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The tool families (model/tool_modes.h) of a view's machine, registered
+// The tool families (editing/modes/tool_modes.h) of a view's machine, registered
 // in one place: the table in view_tool_families.cpp makes each family, in
 // the order the machine holds them, with the commands it binds besides
 // those of its modes (座標指定 with the points, 磁北消去 with the marks, the
@@ -13,7 +13,7 @@
 #include <initializer_list>
 
 #include "editing/digitiser/digitiser_link.h"
-#include "model/tool_modes.h"
+#include "editing/modes/tool_modes.h"
 
 class CVORN_WINView;
 namespace platform {

@@ -23,7 +23,7 @@
 
 #include "app/core/app_globals.h"
 #include "app/core/document_close.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "app/core/document_session.h"
 #include "app/core/kestrow_app.h"
 #include "app/core/menus.h"

@@ -1,8 +1,8 @@
 #include "editing/digitiser/digitiser_tool.h"
 
+#include "editing/machine/tool_state.h"
+#include "editing/modes/tool_modes.h"
 #include "model/change/vorn_windoc.h"
-#include "model/tool_modes.h"
-#include "model/tool_state.h"
 #include "platform/prompt.h"
 
 DigitiserTool::DigitiserTool(ToolHost& host, DigitiserServices services)

@@ -1,9 +1,9 @@
 #include "editing/edits/area_selection.h"
 
 #include "editing/edits/line_edits.h"
+#include "editing/edits/point_adjacency.h"
 #include "model/change/vorn_windoc.h"
 #include "model/geometry/area_test.h"
-#include "model/point_adjacency.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "editing/edits/point_adjacency.h"
 #include "model/change/vorn_windoc.h"
 #include "model/geometry/geometry.h"
-#include "model/point_adjacency.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "editing/imports/import_commands.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 
 #include <memory>
 #include <optional>

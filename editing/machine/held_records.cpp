@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "editing/edits/water_area_edits.h"
+#include "editing/machine/contour_runs.h"
+#include "editing/machine/tool_state.h"
+#include "editing/modes/tool_modes.h"
 #include "model/change/vorn_windoc.h"
-#include "model/area_marks.h"
-#include "model/contour_runs.h"
+#include "editing/machine/area_marks.h"
 #include "model/plan/incidence_mark_ids.h"
 #include "model/plan/line_role.h"
 #include "model/results/cont_para.h"
-#include "model/tool_modes.h"
-#include "model/tool_state.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 // How a family of mouse tools plugs into the tool machine
 // ---------------------------------------------------------
-// 1. Give the family's modes their names (model/tool_modes.h; the family
+// 1. Give the family's modes their names (editing/modes/tool_modes.h; the family
 //    speaks of its modes by these names only) and their rows in the mode
-//    table (model/tool_modes.cpp): family (which names the one object answering
+//    table (editing/modes/tool_modes.cpp): family (which names the one object answering
 //    the mode), prompt, cursor, the entering command
 //    with what it clears and which point adjacency it rebuilds, the drag
 //    step of drag-capable modes, the rubber kind.
@@ -45,7 +45,7 @@
 #include <optional>
 
 #include "editing/machine/tool_host.h"
-#include "model/tool_modes.h"
+#include "editing/modes/tool_modes.h"
 #include "platform/draw_context.h"
 #include "platform/view_event.h"
 

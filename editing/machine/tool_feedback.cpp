@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "editing/machine/tool_host.h"
-#include "model/tool_state.h"
+#include "editing/machine/tool_state.h"
 #include "platform/draw_scope.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "editing/edits/point_adjacency.h"
 #include "editing/machine/tool_feedback.h"
 #include "editing/machine/tool_marks.h"
+#include "editing/machine/tool_state.h"
+#include "editing/modes/command_ids.h"
 #include "model/change/vorn_windoc.h"
-#include "model/command_ids.h"
 #include "model/geometry/gamen.h"
 #include "model/geometry/polyline.h"
-#include "model/tool_state.h"
 
 namespace {
 

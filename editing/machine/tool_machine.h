@@ -1,10 +1,10 @@
 #pragma once
 
 // The tool machine of a view: the tool mode (ToolState::m_nToolMode) is its
-// observable state and the mode table (model/tool_modes.h) its data. It
-// dispatches the view's events to the family of the current mode, and does
-// once what every family shares: the drag rectangle with its 10-pixel rule,
-// the rubber line, the polygon band, the right button's default with the
+// observable state and the mode table (editing/modes/tool_modes.h) its
+// data. It dispatches the view's events to the family of the current
+// mode, and does once what every family shares: the drag rectangle with its
+// 10-pixel rule, the rubber line, the polygon band, the right button's default with the
 // one-deep interrupted mode of the zoom commands, entering a mode from its
 // command with the table's clearing, the check marks of the display
 // toggles, and the repaint of the picks and selections. How a family plugs

@@ -7,7 +7,7 @@
 #include "editing/machine/tool_machine.h"
 #include "model/change/document_commit.h"
 #include "model/geometry/polyline.h"
-#include "model/tool_state.h"
+#include "editing/machine/tool_state.h"
 #include "model/change/vorn_windoc.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "editing/machine/tool_marks.h"
 #include "editing/edits/water_area_edits.h"
 #include "model/geometry/gamen.h"
-#include "model/tool_modes.h"
-#include "model/tool_state.h"
+#include "editing/modes/tool_modes.h"
+#include "editing/machine/tool_state.h"
 #include "model/change/vorn_windoc.h"
 #include "platform/prompt.h"
 

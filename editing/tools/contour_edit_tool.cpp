@@ -10,9 +10,9 @@
 #include "editing/tools/result_drawing.h"
 #include "model/change/document_commit.h"
 #include "model/results/cont_para.h"
-#include "model/contour_runs.h"
-#include "model/tool_modes.h"
-#include "model/tool_state.h"
+#include "editing/machine/contour_runs.h"
+#include "editing/modes/tool_modes.h"
+#include "editing/machine/tool_state.h"
 #include "model/change/vorn_windoc.h"
 #include "platform/prompt.h"
 

@@ -7,8 +7,8 @@
 #include "editing/tools/click_world.h"
 #include "model/change/document_commit.h"
 #include "model/geometry/gamen.h"
-#include "model/tool_modes.h"
-#include "model/tool_state.h"
+#include "editing/modes/tool_modes.h"
+#include "editing/machine/tool_state.h"
 #include "model/change/vorn_windoc.h"
 #include "platform/prompt.h"
 

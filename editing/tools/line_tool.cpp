@@ -14,8 +14,8 @@
 #include "model/geometry/gamen.h"
 #include "model/plan/line_role.h"
 #include "model/change/result_presence.h"
-#include "model/tool_modes.h"
-#include "model/tool_state.h"
+#include "editing/modes/tool_modes.h"
+#include "editing/machine/tool_state.h"
 #include "model/change/vorn_windoc.h"
 #include "platform/prompt.h"
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "editing/machine/tool_machine.h"
+#include "editing/machine/tool_state.h"
 #include "model/geometry/polygon_tests.h"
 #include "model/geometry/polyline.h"
-#include "model/tool_state.h"
 
 namespace {
 

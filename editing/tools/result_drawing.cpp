@@ -1,6 +1,7 @@
 #include "editing/tools/result_drawing.h"
 
 #include "display/result_layers.h"
+#include "editing/machine/result_tool_view.h"
 
 void draw_result_layers_now(ToolHost& host, const std::function<void(ResultLayers&, platform::DrawContext&)>& what) {
   host.draw_now([&](platform::DrawContext& dc) {

@@ -1,14 +1,14 @@
 #include "editing/tools/result_mark_tool.h"
 
 #include "display/result_layers.h"
+#include "editing/machine/tool_state.h"
+#include "editing/modes/tool_modes.h"
 #include "editing/tools/click_world.h"
 #include "editing/tools/result_drawing.h"
 #include "model/change/document_commit.h"
 #include "model/change/vorn_windoc.h"
 #include "model/geometry/gamen.h"
 #include "model/plan/incidence_marks.h"
-#include "model/tool_modes.h"
-#include "model/tool_state.h"
 #include "platform/prompt.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "model/change/document_commit.h"
 #include "model/plan/cal_area.h"
 #include "model/geometry/gamen.h"
-#include "model/tool_modes.h"
-#include "model/tool_state.h"
+#include "editing/modes/tool_modes.h"
+#include "editing/machine/tool_state.h"
 #include "model/change/vorn_windoc.h"
 
 ToolAnswer ResultPickTool::left_down(const platform::ViewEvent& e) {

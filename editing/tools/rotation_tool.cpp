@@ -5,8 +5,8 @@
 #include "editing/machine/tool_feedback.h"
 #include "model/geometry/gamen.h"
 #include "model/change/result_presence.h"
-#include "model/tool_modes.h"
-#include "model/tool_state.h"
+#include "editing/modes/tool_modes.h"
+#include "editing/machine/tool_state.h"
 #include "model/change/vorn_windoc.h"
 
 ToolAnswer RotationTool::left_down(const platform::ViewEvent& e) {

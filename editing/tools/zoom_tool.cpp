@@ -1,7 +1,7 @@
 #include "editing/tools/zoom_tool.h"
 
+#include "editing/machine/tool_state.h"
 #include "model/geometry/gamen.h"
-#include "model/tool_state.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 // One survey point. A pen number below 0 marks a free slot. The lines that
 // end at a point are no part of it: the tools that follow lines make their
-// own lists (model/point_adjacency.h).
+// own lists (editing/edits/point_adjacency.h).
 class CSokutenZokusei {
  public:
   CSokutenZokusei();

@@ -56,7 +56,7 @@ class CContGroup {
   void PSetContPoint(int i, int j, const CContPoint& point);
 
   // Deletion of contour segments inside an area (cont_group_delete.cpp;
-  // the runs of mode 107 are model/contour_runs.h). `angle` in degrees.
+  // the runs of mode 107 are editing/machine/contour_runs.h). `angle` in degrees.
   void CoLineSearch(double x, double y, double tol, int& line, int& segment) const;
   int AreaDelSetSw(CPointD origin, double angle, const CPolyLine* polygon);
   void AreaDelCanSw();

@@ -26,8 +26,9 @@
 #include "display/result_layer_caches.h"
 #include "display/result_layers.h"
 #include "display/result_pens.h"
-#include "model/contour_runs.h"
-#include "model/tool_modes.h"
+#include "editing/machine/contour_runs.h"
+#include "editing/machine/result_tool_view.h"
+#include "editing/modes/tool_modes.h"
 #include "platform/qt/painter_context.h"
 #include "platform/raster_context.h"
 #include "tests/computation/contours/harbour_fixture.h"
@@ -102,7 +103,7 @@ class ResultLayerPixels : public ::testing::TestWithParam<Case> {
       const CContGroup& group = doc.m_ContGroup[0];
       for (int l = 0; l < group.GetmyCount(); ++l)
         for (int i = 3; i + 1 < group.PGetCount(l); i += 6) runs_.push_back({l, group.PGetId(l), i, i + 1});
-      tool_.contourRuns = &runs_;
+      tool_.runMarked = marked_by(runs_);
     }
     if (c.layer == Layer::AreaMarkedContours || c.layer == Layer::CheckedContours) {
       tool_.toolMode = c.layer == Layer::AreaMarkedContours ? kModeContourAreaDelete : kModeContourCheck;

@@ -12,7 +12,8 @@
 #include "computation/contours/work_progress.h"
 #include "display/result_layers.h"
 #include "display/screen_draw.h"
-#include "model/contour_runs.h"
+#include "editing/machine/contour_runs.h"
+#include "editing/machine/result_tool_view.h"
 #include "model/geometry/text_placement.h"
 #include "platform/headless/recording_context.h"
 #include "tests/computation/contours/harbour_fixture.h"
@@ -120,7 +121,7 @@ TEST_F(ResultLayersTest, DeletionMarksShowYellowInTheDeletionModes) {
   // The run deletion's marks are the view's runs; the area deletion's and
   // the height check's are the document's vertex marks.
   std::vector<ContourRun> runs;
-  tool_.contourRuns = &runs;
+  tool_.runMarked = marked_by(runs);
   for (const ModeCase& c : cases) {
     group().AreaDelCanSw();
     runs.clear();

@@ -5,7 +5,7 @@
 #include "app/core/sys_zumen_dialog.h"
 #include "app/core/view.h"
 #include "app/core/view_commands_conditions.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "model/change/vorn_windoc.h"
 #include "platform/dialog_model.h"
 #include "platform/headless/recording_view_window.h"

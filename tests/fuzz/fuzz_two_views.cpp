@@ -54,7 +54,7 @@
 #include "editing/edits/point_dialogs.h"
 #include "editing/digitiser/digitiser_reading.h"
 #include "editing/digitiser/digitiser_records.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "model/change/document_commit.h"
 #include "model/change/plan_references.h"
 #include "model/change/vorn_windoc.h"

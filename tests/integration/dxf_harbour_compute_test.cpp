@@ -10,7 +10,7 @@
 #include "app/core/view.h"
 #include "app/core/view_tool_families.h"
 #include "editing/imports/dxf_import.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "platform/headless/recording_view_window.h"
 #include "solvers/common/files/caldata_reader.h"
 #include "tests/integration/handover_steps.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/contour_runs.h"
+#include "editing/machine/contour_runs.h"
 #include "model/geometry/polyline.h"
 #include "model/results/cont_group.h"
 #include "model/results/cont_para.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "editing/edits/point_adjacency.h"
 #include "model/plan/line.h"
 #include "model/plan/model_messages.h"
 #include "model/plan/sokuten.h"
-#include "model/point_adjacency.h"
 #include "platform/headless/scripted_prompt.h"
 
 namespace {

@@ -14,17 +14,22 @@ TREES = os.path.join(HERE, "..", "data", "layering")
 # tree, exceptions file, exit code, lines the output must hold, texts it must not hold
 CASES = [
     ("clean", None, 0, ["layering check passed"]),
-    ("upward", None, 1, ['platform/files.cpp:2: include "model/plan.h": platform/ may not include model/']),
-    ("qt_below", None, 1, ["model/plan.cpp:2: Qt include <QString> outside the Qt folders"]),
-    ("cycle", None, 1, ["include cycle between model/plan, model/point:",
-                        '  model/plan.h:2: include "model/point.h"',
-                        '  model/point.h:2: include "model/plan.h"']),
+    ("upward", None, 1, ['platform/files.cpp:2: include "model/plan/plan.h": platform/ may not include model/plan/']),
+    ("qt_below", None, 1, ["model/plan/plan.cpp:2: Qt include <QString> outside the Qt folders"]),
+    ("cycle", None, 1, ["include cycle between model/plan/plan, model/plan/point:",
+                        '  model/plan/plan.h:2: include "model/plan/point.h"',
+                        '  model/plan/point.h:2: include "model/plan/plan.h"']),
     ("cycle", None, 1, ["include cycle between display/a, display/b, display/c:",
                         '  display/c.cpp:2: include "display/a.h"']),
     ("upward", "known_upward.txt", 0, ["layering check passed"]),
     ("clean", "known_upward.txt", 0, ["note: known violation no longer present, remove it from the "
-                                      "exceptions: platform/files.cpp -> model/plan.h"]),
-    ("cycle", "known_cycle.txt", 1, ["include cycle between model/plan, model/point:"], ["display/", "note:"]),
+                                      "exceptions: platform/files.cpp -> model/plan/plan.h"]),
+    ("cycle", "known_cycle.txt", 1, ["include cycle between model/plan/plan, model/plan/point:"],
+     ["display/", "note:"]),
+    # A folder split into rooms holds no file at its top; its rooms' files
+    # stand where they belong.
+    ("rooms", None, 1, ["model/stray.cpp: a file at the top of model/, which holds only its rooms",
+                        "layering check failed: 1 problem(s)"]),
     # The solvers' numerics: the dense LU under the boundary-element system,
     # the threading under both; the system on both passes.
     ("numerics", None, 1, [

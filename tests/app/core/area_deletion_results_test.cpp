@@ -15,7 +15,7 @@
 #include "computation/contours/triangulation.h"
 #include "computation/contours/work_progress.h"
 #include "computation/results/digital_map_select.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "platform/headless/recording_view_window.h"
 #include "platform/headless/scripted_dialogs.h"
 #include "platform/headless/scripted_prompt.h"

@@ -13,7 +13,7 @@
 #include "app/core/view_tool_families.h"
 #include "app/core/view_commands_computation.h"
 #include "computation/pipeline_texts.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "platform/headless/recording_view_window.h"
 #include "tests/app/core/sample_setup_steps.h"
 #include "tests/computation/fake_solver_port.h"

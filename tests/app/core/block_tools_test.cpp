@@ -7,7 +7,7 @@
 
 #include "app/core/view_tool_families.h"
 #include "editing/edits/suisin_dialog.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "platform/text.h"
 #include "tests/app/core/tool_view_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "app/core/view.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "app/core/view_commands_computation.h"
 #include "computation/pipeline_texts.h"
 #include "model/change/result_presence.h"

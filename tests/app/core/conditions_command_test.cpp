@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/core/sys_keisan_dialog.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "app/core/view.h"
 #include "app/core/view_commands_conditions.h"
 #include "model/change/vorn_windoc.h"

@@ -9,7 +9,7 @@
 #include "app/core/view_tool_families.h"
 #include "editing/digitiser/com_tab_dialog.h"
 #include "editing/digitiser/port_settings_dialog.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "platform/headless/memory_profile.h"
 #include "platform/headless/pseudo_terminal.h"
 #include "platform/headless/queued_poster.h"

@@ -3,7 +3,7 @@
 // The two exports as the tests expect them: command, file dialog, hand-off
 // file, converter and the texts of its messages.
 
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 
 struct ExpectedExport {
   int command;

@@ -5,7 +5,7 @@
 #include "app/core/view.h"
 #include "app/core/view_result_layers.h"
 #include "app/core/view_tool_families.h"
-#include "model/tool_modes.h"
+#include "editing/modes/tool_modes.h"
 #include "platform/headless/scripted_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/core/view.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "app/core/view_commands_import.h"
 #include "model/change/vorn_windoc.h"
 #include "platform/dialog_model.h"

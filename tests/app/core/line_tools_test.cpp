@@ -3,7 +3,7 @@
 #include "app/core/view_tool_families.h"
 #include "editing/edits/hansya_dialog.h"
 #include "editing/edits/line_edits.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "model/plan/model_messages.h"
 #include "tests/app/core/tool_view_fixture.h"
 

@@ -13,7 +13,7 @@
 #include "app/core/view_commands_conditions.h"
 #include "app/core/view_printing.h"
 #include "computation/pipeline_texts.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "platform/headless/recording_view_window.h"
 #include "tests/computation/fake_solver_port.h"
 #include "tests/computation/plan_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "tests/app/core/tool_view_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/core/view.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "app/core/view_commands_computation.h"
 #include "app/core/view_commands_results.h"
 #include "computation/results/contour_dialog_model.h"

@@ -18,7 +18,7 @@
 #include "computation/area_node_bound.h"
 #include "computation/pipeline_texts.h"
 #include "computation/result_import.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "model/plan/computation_conditions.h"
 #include "model/change/result_presence.h"
 #include "platform/text.h"

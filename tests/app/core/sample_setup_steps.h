@@ -6,7 +6,7 @@
 // chain), then the terrain and island blocks, then the water areas. The
 // operation manual gives its block steps in this order.
 
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 
 inline constexpr int kSampleSetUpCommands[] = {ID_SEN_ZOKUSEI_REN, ID_BLOCK_TOJI_SET, ID_TOOL_BLOCK_K,
                                                ID_TOOL_BLOCK_S};

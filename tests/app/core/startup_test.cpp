@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/core/app_globals.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "app/core/kestrow_app.h"
 #include "app/core/main_frame_defaults.h"
 #include "platform/headless/fake_processes.h"

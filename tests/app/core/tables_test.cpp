@@ -3,7 +3,7 @@
 #include <set>
 
 #include "app/core/menus.h"
-#include "model/tool_modes.h"
+#include "editing/modes/tool_modes.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "app/core/view.h"
 #include "computation/area_node_bound.h"
+#include "editing/modes/command_ids.h"
+#include "editing/modes/tool_modes.h"
 #include "editing/tools/area_tool.h"
 #include "model/change/vorn_windoc.h"
-#include "model/command_ids.h"
-#include "model/tool_modes.h"
 #include "platform/headless/recording_view_window.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/fixture_writes.h"

@@ -33,7 +33,7 @@
 #include "computation/pipeline_texts.h"
 #include "computation/results/contour_dialog_model.h"
 #include "model/plan/cal_area.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "model/plan/computation_conditions.h"
 #include "model/plan/line_role.h"
 #include "model/change/plan_references.h"

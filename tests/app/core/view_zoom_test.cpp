@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "app/core/view.h"
 #include "model/change/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"

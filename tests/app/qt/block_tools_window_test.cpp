@@ -7,7 +7,7 @@
 #include "app/core/view.h"
 #include "app/core/view_tool_families.h"
 #include "app/qt/view_widget.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "model/change/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/qt/tool_widget_mouse.h"

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "app/core/app_globals.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "app/core/view.h"
 #include "app/core/view_commands_computation.h"
 #include "app/qt/child_frame.h"

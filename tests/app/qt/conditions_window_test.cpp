@@ -19,7 +19,7 @@
 #include "app/core/sys_keisan_dialog.h"
 #include "app/core/sys_zumen_dialog.h"
 #include "app/core/view.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "app/core/view_commands_conditions.h"
 #include "app/qt/child_frame.h"
 #include "app/qt/main_frame.h"

@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "app/core/view.h"
 #include "app/qt/child_frame.h"
 #include "app/qt/main_frame.h"

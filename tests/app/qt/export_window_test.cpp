@@ -15,7 +15,7 @@
 #include "app/qt/child_frame.h"
 #include "app/qt/main_frame.h"
 #include "app/qt/qt_shell.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "platform/headless/memory_profile.h"
 #include "platform/headless/scripted_prompt.h"
 #include "platform/text.h"

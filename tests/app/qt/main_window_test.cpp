@@ -14,7 +14,7 @@
 #include "app/core/app_globals.h"
 #include "app/core/menus.h"
 #include "app/core/view.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "app/qt/child_frame.h"
 #include "app/qt/main_frame.h"
 #include "app/qt/qt_shell.h"

@@ -6,7 +6,7 @@
 #include "app/core/menus.h"
 #include "app/core/view.h"
 #include "app/qt/view_factory.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/platform/qt/qt_test_app.h"
 

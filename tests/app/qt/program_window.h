@@ -20,7 +20,7 @@
 #include "app/qt/qt_shell.h"
 #include "app/qt/solver_progress_host.h"
 #include "computation/pipeline_texts.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "platform/headless/memory_profile.h"
 #include "platform/headless/scripted_prompt.h"
 

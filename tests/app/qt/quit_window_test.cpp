@@ -21,7 +21,7 @@
 #include "app/qt/program_end.h"
 #include "app/qt/solver_progress_host.h"
 #include "computation/pipeline_texts.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "platform/files.h"
 #include "platform/headless/memory_profile.h"
 #include "platform/instance_lock.h"

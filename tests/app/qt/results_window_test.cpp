@@ -23,7 +23,7 @@
 #include "app/qt/main_frame.h"
 #include "app/qt/qt_shell.h"
 #include "app/qt/solver_progress_host.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "platform/headless/memory_profile.h"
 #include "tests/app/core/start_folder.h"
 #include "tests/app/qt/program_window.h"

@@ -22,7 +22,7 @@
 #include "app/core/view.h"
 #include "app/qt/child_frame.h"
 #include "app/qt/main_frame.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "tests/app/core/start_folder.h"
 #include "tests/app/qt/program_window.h"
 #include "tests/computation/plan_fixture.h"

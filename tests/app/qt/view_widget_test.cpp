@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "app/core/view.h"
 #include "app/qt/view_widget.h"
-#include "model/tool_modes.h"
+#include "editing/modes/tool_modes.h"
 #include "model/change/vorn_windoc.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/core/sample_plan.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/view.h"
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 #include "app/core/view_commands_computation.h"
 #include "app/qt/busy_notice_box.h"
 #include "app/qt/child_frame.h"

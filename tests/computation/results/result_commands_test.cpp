@@ -14,6 +14,7 @@
 #include "computation/results/digital_map_commands.h"
 #include "computation/results/digital_map_dialog_model.h"
 #include "computation/results/digital_map_select.h"
+#include "editing/machine/tool_state_requests.h"
 #include "platform/headless/counting_wait_cursor.h"
 #include "platform/headless/scripted_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
@@ -21,6 +22,17 @@
 #include "computation/results/contour_check_dialog_model.h"
 
 namespace {
+
+// The view's side of the commands over a tool state of the test's own: the
+// mode a command asks for is what the tool state shows.
+class ModeRecordingRequests : public ToolStateRequests {
+ public:
+  explicit ModeRecordingRequests(ToolState& state) : ToolStateRequests(state), state_(state) {}
+  void enter_tool_mode(int mode) override { state_.m_nToolMode = mode; }
+
+ private:
+  ToolState& state_;
+};
 
 // The nodes (column, row) whose digital-map flag is set.
 std::set<std::pair<int, int>> shown_nodes(const Harbour& h) {
@@ -96,7 +108,7 @@ TEST(Averages, AveragingCommandSwitchesMethodZeroToMeanAndTheNextRecomputationFi
   cal_ave(doc);
   EXPECT_DOUBLE_EQ(doc.m_AveArea.GetAverage(0), 0.0);
   ToolState tools;
-  ToolStateRequests view(tools);
+  ModeRecordingRequests view(tools);
   EXPECT_TRUE(OnHeikinSettei(doc, view).redraw);
   EXPECT_EQ(tools.m_nToolMode, kModeAverageAdd);
   EXPECT_EQ(doc.m_Inf.m_nAveMethod, 1);
@@ -131,7 +143,7 @@ class ResultCommandTest : public ::testing::Test {
   // The view's side of the commands: its tool state and the requests
   // answered on it.
   ToolState tools;
-  ToolStateRequests view{tools};
+  ModeRecordingRequests view{tools};
   platform::ScriptedPrompt prompt;
   platform::ScriptedDialogs scripted;
   NoProgress progress;

@@ -1,2 +1,2 @@
-#include "model/plan.h"
+#include "model/plan/plan.h"
 #include "platform/files.h"

@@ -1,2 +1,2 @@
 #include "platform/files.h"
-#include "model/plan.h"
+#include "model/plan/plan.h"

@@ -1,2 +1,2 @@
 #include <QWidget>
-#include "model/plan.h"
+#include "model/plan/plan.h"

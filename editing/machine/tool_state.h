@@ -9,24 +9,15 @@
 #include <utility>
 #include <vector>
 
-#include "model/area_marks.h"
-#include "model/contour_runs.h"
+#include "computation/tool_requests.h"
+#include "editing/edits/point_adjacency.h"
+#include "editing/machine/area_marks.h"
+#include "editing/machine/contour_runs.h"
+#include "editing/machine/selection.h"
 #include "model/geometry/point.h"
 #include "model/geometry/polyline.h"
 #include "model/plan/block.h"
-#include "model/point_adjacency.h"
-#include "model/selection.h"
 #include "platform/draw_context.h"
-
-// How the digital map's base point is given and the computation area's
-// extent, handed from the digital-map commands to their dialog.
-struct DigitalMapHandOver {
-  // 0 base point by mouse, 1 by coordinates (m_nDgmapInput).
-  int m_nDgmapInput = 0;
-  // Computation-area extent in the computation frame (m_DgmapArea).
-  CPointD m_DgmapAreaLower;
-  CPointD m_DgmapAreaUpper;
-};
 
 struct ToolState {
   // The rubber end is unset while both coordinates are below this.

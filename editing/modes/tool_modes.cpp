@@ -1,11 +1,11 @@
-#include "model/tool_modes.h"
+#include "editing/modes/tool_modes.h"
 
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
-#include "model/command_ids.h"
+#include "editing/modes/command_ids.h"
 
 namespace {
 

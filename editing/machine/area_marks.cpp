@@ -1,4 +1,4 @@
-#include "model/area_marks.h"
+#include "editing/machine/area_marks.h"
 
 #include <algorithm>
 #include <span>

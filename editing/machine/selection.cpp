@@ -1,4 +1,4 @@
-#include "model/selection.h"
+#include "editing/machine/selection.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "model/contour_runs.h"
+#include "editing/machine/contour_runs.h"
 
 #include <algorithm>
 

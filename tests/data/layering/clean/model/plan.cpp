@@ -1,2 +1,0 @@
-#include "model/plan.h"
-#include "model/point.h"

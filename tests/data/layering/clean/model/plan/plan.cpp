@@ -1,0 +1,2 @@
+#include "model/plan/plan.h"
+#include "model/plan/point.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include "model/plan/point.h"

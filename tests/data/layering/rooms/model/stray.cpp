@@ -1,0 +1,1 @@
+// A file beside the rooms.
