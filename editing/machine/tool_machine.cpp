@@ -104,6 +104,7 @@ void ToolMachine::enter(int mode, ModeEntry entry) {
   if (!row) return;
   if (entry == ModeEntry::Step) {
     t.m_nToolMode = mode;
+    if (mode == kModeNone) t.m_nPrevMode = kModeNone;
     return;
   }
   if (row->keeps_interrupted) {

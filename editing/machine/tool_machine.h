@@ -68,8 +68,9 @@ class ToolMachine {
   // `mode` as its command does: a mode that keeps the interrupted mode
   // saves the current one (unless it keeps one itself); any other does the
   // table's clearing and rebuilding first, then its family's entered().
-  // As a step (the next step of the tool in use) the mode is only set. A
-  // number that is no mode of the table is refused.
+  // As a step (the next step of the tool in use) the mode is only set; a
+  // step to mode 0 ends the tool, and no interrupted mode stays. A number
+  // that is no mode of the table is refused.
   void enter(int mode, ModeEntry entry = ModeEntry::Command);
 
   // The right button's default: in the idle zoom modes back to the mode

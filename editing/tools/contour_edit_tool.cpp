@@ -64,13 +64,11 @@ void ContourEditTool::mark_run(CPointD at) {
 void ContourEditTool::delete_marked_runs() {
   ToolState& tools = host_.tools();
   if (tools.m_ContourRuns.empty()) {
-    tools.m_nPrevMode = 0;
     host_.enter_mode(kModeNone, ModeEntry::Step);
     return;
   }
   const platform::Answer answer =
       host_.prompt().ask(kDeleteRunsText, kDeleteRunsCaption, platform::Buttons::YesNo, platform::Icon::Warning);
-  tools.m_nPrevMode = 0;
   host_.enter_mode(kModeNone, ModeEntry::Step);
   // The runs that another window's change took while the question was up
   // are gone from the list already.

@@ -395,6 +395,17 @@ TEST_F(InterruptedTool, AZoomDuringThePointMoveReturnsToItWithTheSelection) {
   EXPECT_FALSE(doc_.IsModified());
 }
 
+TEST_F(InterruptedTool, AToolChosenDuringAZoomLeavesNoInterruptedModeWhenItEnds) {
+  command(ID_TEN_IDOU);
+  command(ID_HJ_KAKUDAI);
+  ASSERT_EQ(tools().m_nPrevMode, kModePointMoveLine);
+  command(ID_TEN_SAKUJYO);
+  ASSERT_EQ(tools().m_nToolMode, kModePointDelete);
+  view_.enter_mode(kModeNone, ModeEntry::Step);
+  EXPECT_EQ(tools().m_nToolMode, kModeNone);
+  EXPECT_EQ(tools().m_nPrevMode, kModeNone) << "the zoom's interrupted tool is no tool of the ended one";
+}
+
 // A tool chosen while a rubber band of another is on the screen (the rubber
 // line of a line being added or of a rotation, the band of a polygon being
 // entered, of an area deletion or an averaging area) repaints: the band
