@@ -319,10 +319,6 @@ platform::Rect ToolMachine::in_scroll_space(const platform::Rect& client, const 
   return shifted(client, scroll_of(e));
 }
 
-void ToolMachine::track_rubber_line(platform::Point anchor, const platform::ViewEvent& e) {
-  track_rubber(host_, anchor, e.scrolled);
-}
-
 void ToolMachine::draw_polygon_band(platform::DrawContext& dc, const CPolyLine& polygon, const CPointD& cursor) {
   // The strokes of the repaint's polygon being entered, so that a band drawn
   // here erases one the repaint drew and the other way round.

@@ -4,7 +4,7 @@
 // observable state and the mode table (editing/modes/tool_modes.h) its
 // data. It dispatches the view's events to the family of the current
 // mode, and does once what every family shares: the drag rectangle with its
-// 10-pixel rule, the rubber line, the polygon band, the right button's default with the
+// 10-pixel rule, the polygon band, the right button's default with the
 // one-deep interrupted mode of the zoom commands, entering a mode from its
 // command with the table's clearing, the check marks of the display
 // toggles, and the repaint of the picks and selections. How a family plugs
@@ -93,8 +93,6 @@ class ToolMachine {
   // --- shared mechanics for the families ---
   // A client rectangle in scroll space (client plus scroll position).
   static platform::Rect in_scroll_space(const platform::Rect& client, const platform::ViewEvent& e);
-  // The rubber line from `anchor` (scroll space) to the event's point.
-  void track_rubber_line(platform::Point anchor, const platform::ViewEvent& e);
   // The polygon being entered with its band to the cursor: the old band is
   // erased, `cursor` (world) takes the new world point and the band is
   // drawn again, in XOR.

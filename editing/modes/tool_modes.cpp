@@ -272,13 +272,6 @@ ToolFamily tool_family(int mode) {
   return row ? row->family : ToolFamily::None;
 }
 
-const ToolModeRow* find_entered_by(int command) {
-  if (command == 0) return nullptr;
-  for (const ToolModeRow& row : kRows)
-    if (row.command == command) return &row;
-  return nullptr;
-}
-
 int drag_idle_mode(int mode) {
   const ToolModeRow* row = find_tool_mode(mode);
   if (!row) return mode;

@@ -166,8 +166,6 @@ std::span<const ToolModeRow> tool_mode_rows();
 const ToolModeRow* find_tool_mode(int mode);
 ToolFamily tool_family(int mode);
 ToolCursor tool_cursor(int mode);
-// The row of the mode that command `id` enters; null for other commands.
-const ToolModeRow* find_entered_by(int command);
 // The idle mode of a drag-capable mode (5 for 5, 6 and 7); the mode itself
 // for any other.
 int drag_idle_mode(int mode);

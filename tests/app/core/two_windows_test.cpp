@@ -63,6 +63,13 @@ namespace {
 using namespace std::chrono_literals;
 using platform::Answer;
 
+// The mode command `id` enters: the row of the mode table that names it.
+int mode_entered_by(int id) {
+  for (const ToolModeRow& row : tool_mode_rows())
+    if (row.command == id) return row.mode;
+  return -1;
+}
+
 // The scripted prompt, with something that happens while the next box is
 // up (the user of the other window, a record arriving).
 class MeanwhilePrompt : public platform::Prompt {
@@ -823,7 +830,7 @@ const Row kRows[] = {
      3, 1, 0,
      [](T& t) {
        EXPECT_EQ(t.b().view.tool_state.m_BlockWork.GetCount(), 0) << "the candidate held a deleted line";
-       EXPECT_EQ(t.b().mode(), find_entered_by(ID_SEN_ZOKUSEI_REN)->mode) << "back to the first step";
+       EXPECT_EQ(t.b().mode(), mode_entered_by(ID_SEN_ZOKUSEI_REN)) << "back to the first step";
      }},
     {"CloseCancelledInTheSaveQuestionLeavesTheOtherWindowInItsTool", {},
      [](T& t) {
