@@ -166,8 +166,7 @@ void fill_wave(const CVorn_Inf& inf, double angle, CalPlan& plan) {
   plan.title = inf.m_strTitle;
 }
 
-std::variant<CalPlan, Refusal> build_plan_unguarded(CVORN_WINDoc& doc, double angle) {
-  CVorn_Inf& inf = doc.m_Inf;
+std::variant<CalPlan, Refusal> build_plan_unguarded(const CVORN_WINDoc& doc, CVorn_Inf& inf, double angle) {
   if (MaybeRefusal r = check_conditions(inf)) return *r;
   auto orders = zone_orders(doc);
   if (auto* refusal = std::get_if<Refusal>(&orders)) return *refusal;
@@ -217,9 +216,9 @@ int CalZone::centreCount() const {
   return static_cast<int>(n);
 }
 
-std::variant<CalPlan, Refusal> build_cal_plan(CVORN_WINDoc& doc, double angle) {
+std::variant<CalPlan, Refusal> build_cal_plan(const CVORN_WINDoc& doc, CVorn_Inf& settings, double angle) {
   try {
-    return build_plan_unguarded(doc, angle);
+    return build_plan_unguarded(doc, settings, angle);
   } catch (const std::bad_alloc&) {
     return cal_refusal(pipeline_text::kOutOfMemory);
   }

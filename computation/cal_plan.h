@@ -8,6 +8,7 @@
 #include "computation/refusal.h"
 
 class CVORN_WINDoc;
+class CVorn_Inf;
 
 // One zone of the computation data file: an incidence order with land runs.
 struct CalZone {
@@ -53,7 +54,8 @@ struct CalPlan {
 };
 
 // Builds the content from the zone lists, the point and line tables, the
-// computation area and the settings, at screen rotation `angle` (degrees).
-// Stores the wavelength in the settings once it is computed. A refusal when
-// the plan cannot be computed; nothing is written either way.
-std::variant<CalPlan, Refusal> build_cal_plan(CVORN_WINDoc& doc, double angle);
+// computation area and the settings of `doc`, at screen rotation `angle`
+// (degrees). Stores the wavelength in `settings` (the document's, as its
+// commit hands them out) once it is computed. A refusal when the plan
+// cannot be computed; nothing is written either way.
+std::variant<CalPlan, Refusal> build_cal_plan(const CVORN_WINDoc& doc, CVorn_Inf& settings, double angle);

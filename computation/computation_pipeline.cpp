@@ -94,7 +94,7 @@ MaybeRefusal ComputationPipeline::build_walked_zones() {
   DocumentCommit walk(m_door);
   walk.leave_unmodified();
   walk.drawn_on_origin();
-  MaybeRefusal refusal = build_zones(walk.doc(), Angle());
+  MaybeRefusal refusal = build_zones(walk.plan(), walk.zones(), Angle());
   walk.apply();
   return refusal;
 }
@@ -127,7 +127,7 @@ void ComputationPipeline::Make_D_CalFile(int mode) {
   DocumentCommit figures(m_door);
   figures.leave_unmodified();
   figures.drawn_on_origin();
-  auto built = build_cal_plan(figures.doc(), Angle());
+  auto built = build_cal_plan(m_doc, figures.settings(), Angle());
   figures.apply();
   if (const Refusal* refusal = std::get_if<Refusal>(&built)) return refuse(*refusal);
   const CalPlan& plan = std::get<CalPlan>(built);
@@ -173,7 +173,7 @@ void ComputationPipeline::Launch(std::unique_ptr<OwnedCalData> block, platform::
   DocumentCommit discard(m_door);
   discard.discard_results();
   discard.drawn_on_origin();
-  discard.doc().m_LaunchedComputation = std::move(launched);
+  discard.keep_launch(std::move(launched));
   discard.apply();
   if (m_services.redraw) m_services.redraw();
   if (!platform::write_results_pending(data)) {

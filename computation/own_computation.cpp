@@ -12,6 +12,7 @@
 #include "computation/pipeline_texts.h"
 #include "computation/plan_checks.h"
 #include "computation/zone_builder.h"
+#include "model/change/document_commit.h"
 #include "model/change/vorn_windoc.h"
 #include "model/numbers/wave_formulas.h"
 #include "model/plan/computation_conditions.h"
@@ -52,13 +53,15 @@ bool refused(const MaybeRefusal& refusal) {
 }
 
 // The computation data the copy writes now; nothing when it cannot be
-// computed.
+// computed. What the zone build and the plan write into the copy goes
+// through a commit of its own, which the copy then drops.
 std::optional<CalPlan> plan_written_now(CVORN_WINDoc& copy, double angle) {
-  if (refused(check_plan_for_zones(copy)) || refused(build_zones(copy, angle)) ||
+  DocumentCommit working(copy, kNoView);
+  if (refused(check_plan_for_zones(copy)) || refused(build_zones(working.plan(), working.zones(), angle)) ||
       refused(check_depth_lines_bound_later_zones(copy))) {
     return std::nullopt;
   }
-  auto built = build_cal_plan(copy, angle);
+  auto built = build_cal_plan(copy, working.settings(), angle);
   if (CalPlan* plan = std::get_if<CalPlan>(&built)) return std::move(*plan);
   refused(std::get<Refusal>(built));
   return std::nullopt;

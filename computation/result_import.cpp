@@ -12,6 +12,7 @@
 #include "computation/result_rows.h"
 #include "model/change/document_commit.h"
 #include "model/change/vorn_windoc.h"
+#include "model/results/result_rebuild.h"
 #include "platform/files.h"
 #include "platform/prompt.h"
 #include "platform/status_files.h"
@@ -44,9 +45,9 @@ CCalValue value_of(const ResultRow& row, double waveHeight) {
 
 // Fills the result grid from the rows, mesh values of all zones first,
 // then the element-centre values inside the area.
-void store_values(CVORN_WINDoc& doc, const CaseZoneCounts& counts, const ResultRows& file, double hh) {
-  CDigitalMap& map = doc.m_DigitalMap;
-  const AreaBox box = area_of(doc.m_CalArea);
+void store_values(CDigitalMap& map, const CCalArea& area, const CaseZoneCounts& counts, const ResultRows& file,
+                  double hh) {
+  const AreaBox box = area_of(area);
   std::vector<CCalValue> mesh;
   std::vector<CCalValue> centres;
   std::size_t row = 0;
@@ -85,24 +86,24 @@ const char* case_file_fault(const CaseCountsRead& read) {
   return read.counts.MeshTotal() > 0 ? nullptr : pipeline_text::kCaseUnusable;
 }
 
-void drop_triangles(CVORN_WINDoc& doc) {
-  doc.m_TriLine.DelMemTriLine();
-  doc.m_TriLine.SetmyCount(0);
-  doc.m_ContGroup[0].ClearResults();
-  doc.m_ContGroup[1].ClearResults();
-  doc.m_Triangles.Clear();
+void drop_triangles(const ResultParts& results) {
+  results.triLine.DelMemTriLine();
+  results.triLine.SetmyCount(0);
+  results.contGroup[0].ClearResults();
+  results.contGroup[1].ClearResults();
+  results.triangles.Clear();
 }
 
 // `waveLength`: that of the computation, m.
-void index_values(CVORN_WINDoc& doc, double waveLength) {
+void index_values(const CVORN_WINDoc& doc, const ResultParts& results, double waveLength) {
   const CVorn_Inf& inf = doc.m_Inf;
   const int ratio = inf.m_nWaveType == 0 ? inf.m_nDivRegular : inf.m_nDivIrregular;
   const double e = ratio > 0 ? waveLength / ratio * 0.96 : 0.0;
   const double p = std::fabs(doc.m_CalArea.GetMeshPitch());
-  doc.m_ContPara.CalMaxLength(e, p);
-  doc.m_ContPara.Ombryanare(e, p);
+  results.contPara.CalMaxLength(e, p);
+  results.contPara.Ombryanare(e, p);
 
-  CDigitalMap& map = doc.m_DigitalMap;
+  CDigitalMap& map = results.digitalMap;
   map.CalMinMax();
   map.SetmxCount(doc.m_CalArea.GetMeshCountX());
   map.SetmyCount(doc.m_CalArea.GetMeshCountY());
@@ -110,7 +111,7 @@ void index_values(CVORN_WINDoc& doc, double waveLength) {
   const double pitch = doc.m_CalArea.GetMeshPitch();
   map.CheckCalMesh(pitch, CPointD(0.0, 0.0),
                    CPointD(pitch * (doc.m_CalArea.GetMeshCountX() - 1), pitch * (doc.m_CalArea.GetMeshCountY() - 1)));
-  const double cell = doc.m_ContPara.GetMaxLength();
+  const double cell = results.contPara.GetMaxLength();
   for (int i = 0; i < map.HeldValues(); ++i) {
     map.ValueAt(i).SetIndexX(map.GetMinX(), cell);
     map.ValueAt(i).SetIndexY(map.GetMinY(), cell);
@@ -189,12 +190,12 @@ int read_pending_results(const DocumentDoor& door, double angle, platform::Promp
   // The origin view repaints itself after the import.
   DocumentCommit edit(door);
   edit.drawn_on_origin();
-  edit.results();
-  store_values(edit.doc(), counts, *file, figures->waveHeight);
-  edit.doc().m_ResultFrame = ResultFrame{edit.doc().m_CalArea.GetPoint(), angle};
-  drop_triangles(edit.doc());
-  index_values(edit.doc(), figures->waveLength);
-  edit.doc().calave_pos(angle);
+  const ResultParts results = edit.results();
+  store_values(results.digitalMap, doc.m_CalArea, counts, *file, figures->waveHeight);
+  edit.place_results(ResultFrame{doc.m_CalArea.GetPoint(), angle});
+  drop_triangles(results);
+  index_values(doc, results, figures->waveLength);
+  recompute_averages(results.aveArea, results.digitalMap, doc.Averaging(angle));
   // Every view shows the imported values.
   edit.apply();
   return kImported;

@@ -25,11 +25,11 @@ void require(const List& list, bool added) {
   throw ListFull{};
 }
 
-void clear_zone_lists(CVORN_WINDoc& doc) {
-  doc.m_BlockSm.SetCount(0);
-  doc.m_BlockRk.SetCount(0);
-  doc.m_BlockMz.SetCount(0);
-  doc.m_BlockMs.SetCount(0);
+void clear_zone_lists(ZoneParts zones) {
+  zones.islands.SetCount(0);
+  zones.landRuns.SetCount(0);
+  zones.depthRuns.SetCount(0);
+  zones.meshes.SetCount(0);
 }
 
 void reset_walked_marks(CLine& lines) {
@@ -69,8 +69,8 @@ Ring reversed_ring(const CBlockZokusei& block, const CLine& lines) {
 
 class RunWalker {
  public:
-  RunWalker(CVORN_WINDoc& doc, int block, int order, const Ring& ring)
-      : m_doc(doc), m_block(block), m_order(order), m_ring(ring) {}
+  RunWalker(CLine& lines, ZoneParts zones, int block, int order, const Ring& ring)
+      : m_lines(lines), m_zones(zones), m_block(block), m_order(order), m_ring(ring) {}
 
   void Walk() {
     const int n = static_cast<int>(m_ring.lines.size());
@@ -84,12 +84,12 @@ class RunWalker {
   }
 
  private:
-  CLineZokusei Line(int i) const { return m_doc.m_Line.GetZokusei(m_ring.lines[static_cast<std::size_t>(i)]); }
+  CLineZokusei Line(int i) const { return m_lines.GetZokusei(m_ring.lines[static_cast<std::size_t>(i)]); }
 
   void MarkWalked(int i) {
     CLineZokusei line = Line(i);
     line.SetLineShape(kWalked);
-    m_doc.m_Line.SetZokusei(m_ring.lines[static_cast<std::size_t>(i)], line);
+    m_lines.SetZokusei(m_ring.lines[static_cast<std::size_t>(i)], line);
   }
 
   // Takes one run starting at ring line `i`. False when the run reached the
@@ -121,29 +121,30 @@ class RunWalker {
   void Append(bool depth, const std::vector<int>& points, const std::vector<int>& lines) {
     const int countP = static_cast<int>(points.size());
     if (depth) {
-      require(m_doc.m_BlockMz, m_doc.m_BlockMz.Add_Block(m_block, m_order, points.data(), countP));
+      require(m_zones.depthRuns, m_zones.depthRuns.Add_Block(m_block, m_order, points.data(), countP));
     } else {
-      require(m_doc.m_BlockRk, m_doc.m_BlockRk.Add_Block(m_block, m_order, points.data(), lines.data(), countP,
-                                        static_cast<int>(lines.size())));
+      require(m_zones.landRuns, m_zones.landRuns.Add_Block(m_block, m_order, points.data(), lines.data(), countP,
+                                                           static_cast<int>(lines.size())));
     }
   }
 
-  CVORN_WINDoc& m_doc;
+  CLine& m_lines;
+  ZoneParts m_zones;
   int m_block;
   int m_order;
   const Ring& m_ring;
 };
 
-void add_islands(CVORN_WINDoc& doc, const BlockRing& water, int order) {
-  for (int b = 0; b < doc.m_Block.GetCount(); ++b) {
-    const CBlockZokusei island = doc.m_Block.GetZokusei(b);
+void add_islands(const CBlock& blocks, CBlock_Sm& islands, const BlockRing& water, int order) {
+  for (int b = 0; b < blocks.GetCount(); ++b) {
+    const CBlockZokusei island = blocks.GetZokusei(b);
     if (island.GetFlag() == kIslandBlock && water.Contains(island.GetPoint())) {
-      require(doc.m_BlockSm, doc.m_BlockSm.Add_Block(b, order));
+      require(islands, islands.Add_Block(b, order));
     }
   }
 }
 
-void add_mesh(CVORN_WINDoc& doc, const MeshMask& mask, const BlockRing& water, int block, int order) {
+void add_mesh(CBlock_Ms& meshes, const MeshMask& mask, const BlockRing& water, int block, int order) {
   std::vector<int> columns;
   std::vector<int> rows;
   for (int i = 0; i < mask.Columns(); ++i) {
@@ -154,17 +155,17 @@ void add_mesh(CVORN_WINDoc& doc, const MeshMask& mask, const BlockRing& water, i
       }
     }
   }
-  require(doc.m_BlockMs,
-          doc.m_BlockMs.Add_Block(block, order, columns.data(), rows.data(), static_cast<int>(columns.size())));
+  require(meshes, meshes.Add_Block(block, order, columns.data(), rows.data(), static_cast<int>(columns.size())));
 }
 
 }  // namespace
 
-MaybeRefusal build_zones(CVORN_WINDoc& doc, double angle) {
+MaybeRefusal build_zones(PlanPart plan, ZoneParts zones, double angle) {
+  const CVORN_WINDoc& doc = plan.document;
   try {
     const MeshMask mask(doc, LocalFrame(doc.m_CalArea, angle));
-    clear_zone_lists(doc);
-    reset_walked_marks(doc.m_Line);
+    clear_zone_lists(zones);
+    reset_walked_marks(plan.lines);
     for (int order = 1; order <= 99; ++order) {
       for (int b = 0; b < doc.m_Block.GetCount(); ++b) {
         const CBlockZokusei block = doc.m_Block.GetZokusei(b);
@@ -174,9 +175,9 @@ MaybeRefusal build_zones(CVORN_WINDoc& doc, double angle) {
         for (int p : ring.points) polygon.push_back(doc.m_Sokuten.GetZokusei(p).GetPoint());
         if (!polygon.empty()) polygon.push_back(polygon.front());
         const BlockRing water(std::move(polygon));
-        add_islands(doc, water, order);
-        RunWalker(doc, b, order, ring).Walk();
-        add_mesh(doc, mask, water, b, order);
+        add_islands(doc.m_Block, zones.islands, water, order);
+        RunWalker(plan.lines, zones, b, order, ring).Walk();
+        add_mesh(zones.meshes, mask, water, b, order);
       }
     }
   } catch (const ListFull&) {

@@ -49,8 +49,8 @@ void keep_plot_fields(const DocumentDoor& door, int legend_count, const std::str
   // legend box at the count kept.
   DocumentCommit edit(door.for_origin(kNoView));
   edit.leave_unmodified();
-  edit.doc().m_Inf.m_nLegendCount = legend_count;
-  edit.doc().m_Inf.m_strFileName = file_name;
+  edit.settings().m_nLegendCount = legend_count;
+  edit.settings().m_strFileName = file_name;
   edit.apply();
 }
 

@@ -17,7 +17,7 @@
 
 class FixtureWrites {
  public:
-  explicit FixtureWrites(CVORN_WINDoc& doc) : commit_(doc, kNoView) { commit_.leave_unmodified(); }
+  explicit FixtureWrites(CVORN_WINDoc& doc) : doc_(doc), commit_(doc, kNoView) { commit_.leave_unmodified(); }
   ~FixtureWrites() {
     if (commit_.apply()) return;
     std::fprintf(stderr, "the plan a fixture set up was refused by its commit\n");
@@ -26,9 +26,11 @@ class FixtureWrites {
   FixtureWrites(const FixtureWrites&) = delete;
   FixtureWrites& operator=(const FixtureWrites&) = delete;
 
-  CVORN_WINDoc& doc() { return commit_.doc(); }
+  // The test's own document, written while the commit is open.
+  CVORN_WINDoc& doc() { return doc_; }
 
  private:
+  CVORN_WINDoc& doc_;
   DocumentCommit commit_;
 };
 

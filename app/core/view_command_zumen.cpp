@@ -68,7 +68,8 @@ void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaul
   dlg.m_nRotation = shown;
   dlg.Open();
   run_conditions_dialog(view, dialogs, dlg, [&](DocumentCommit& commit) {
-    CVORN_WINDoc& written = commit.doc();
+    const CVORN_WINDoc& written = commit.document();
+    CVorn_Inf& settings = commit.settings();
     // Only a rotation the user typed turns the screen: the document's, so
     // every window of it turns when told of the commit. A turn moves the
     // computation area with it: with results the user is asked once, and No
@@ -76,9 +77,9 @@ void OnSysZumen(CVORN_WINView& view, platform::Prompt& prompt, CVorn_Inf& defaul
     const bool running = view.computation_running();
     const bool turns = dlg.m_nRotation != shown && turn_allowed(written, running, prompt);
     if (turns && has_results(written, running)) commit.discard_results();
-    exchange_zumen(Exchange::FromDialog, written.m_Inf, dlg);
-    if (turns) written.m_Inf.m_dScreenAngle = -dlg.m_nRotation;
-    written.m_Inf.CalFrameSize();
+    exchange_zumen(Exchange::FromDialog, settings, dlg);
+    if (turns) settings.m_dScreenAngle = -dlg.m_nRotation;
+    settings.CalFrameSize();
     cal_ave(commit.average_areas(), written);
   });
 }

@@ -75,19 +75,20 @@ void OnKeisanSet(CVORN_WINView& view, platform::Prompt& prompt, platform::Dialog
   exchange_keisan(Exchange::ToDialog, shown_inf, shown_area, dlg);
   dlg.Open();
   run_conditions_dialog(view, dialogs, dlg, [&](DocumentCommit& commit) {
-    CVORN_WINDoc& written = commit.doc();
+    const CVORN_WINDoc& written = commit.document();
+    CVorn_Inf& settings = commit.settings();
     const CCalArea before = written.m_CalArea;
-    const CVorn_Inf conditions = written.m_Inf;
-    exchange_keisan(Exchange::FromDialog, written.m_Inf, written.m_CalArea, dlg);
+    const CVorn_Inf conditions = settings;
+    exchange_keisan(Exchange::FromDialog, settings, commit.area(), dlg);
     const bool running = view.computation_running();
     if (mesh_changed(before, written.m_CalArea)) {
       commit.discard_results();
-    } else if (computation_conditions_differ(conditions, written.m_Inf) && has_results(written, running)) {
+    } else if (computation_conditions_differ(conditions, settings) && has_results(written, running)) {
       if (discard_agreed(written, running, prompt, kConditionsDiscardResultsText)) {
         commit.discard_results();
       } else {
         // The results keep the conditions they were computed with.
-        restore_computation_conditions(written.m_Inf, conditions);
+        restore_computation_conditions(settings, conditions);
       }
     }
     cal_ave(commit.average_areas(), written);
@@ -104,23 +105,24 @@ void OnSysSen(CVORN_WINView& view, platform::Prompt& prompt, platform::DialogRun
   dlg.Open();
   // The coefficients label the lines on the screen; Cancel redraws too.
   run_conditions_dialog(view, dialogs, dlg, [&](DocumentCommit& commit) {
-    CVORN_WINDoc& written = commit.doc();
+    const CVORN_WINDoc& written = commit.document();
+    CVorn_Inf& settings = commit.settings();
     double coefficients[kLineTypeCount];
     for (int k = 0; k < CSen_settei::kRows; ++k) {
       coefficients[k] = dlg.m_dHn[k];
-      written.m_Inf.m_nLineStyle[k] = dlg.m_nStyle[k];
+      settings.m_nLineStyle[k] = dlg.m_nStyle[k];
     }
     const LineTypesInUse inUse = line_types_in_use(written.m_Line);
     const bool running = view.computation_running();
-    if (coefficients_in_use_differ(written.m_Inf.m_dReflect, coefficients, inUse) && has_results(written, running)) {
+    if (coefficients_in_use_differ(settings.m_dReflect, coefficients, inUse) && has_results(written, running)) {
       if (discard_agreed(written, running, prompt, kConditionsDiscardResultsText)) {
         commit.discard_results();
       } else {
         // The lines keep the coefficients the results were computed with.
-        restore_coefficients_in_use(coefficients, written.m_Inf.m_dReflect, inUse);
+        restore_coefficients_in_use(coefficients, settings.m_dReflect, inUse);
       }
     }
-    std::copy(std::begin(coefficients), std::end(coefficients), std::begin(written.m_Inf.m_dReflect));
+    std::copy(std::begin(coefficients), std::end(coefficients), std::begin(settings.m_dReflect));
   });
 }
 

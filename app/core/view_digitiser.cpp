@@ -22,7 +22,7 @@ void bind_digitiser_commands(CVORN_WINView& view, DigitiserTool& reading, const 
       // file keeps it, so setting it leaves the modified mark as it was.
       DocumentCommit edit(host.door());
       edit.leave_unmodified();
-      edit.doc().m_Tablet = dialog.Result();
+      edit.digitiser_sheet() = dialog.Result();
       edit.apply();
     }
     host.redraw();

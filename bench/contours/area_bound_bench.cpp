@@ -37,6 +37,7 @@
 #include "model/change/vorn_windoc.h"
 #include "model/plan/line_role.h"
 #include "platform/prompt.h"
+#include "tests/owned_parts.h"
 
 namespace {
 
@@ -172,8 +173,8 @@ class BenchHarbour {
 // them unless `reopened`, and results as a solver leaves them: per zone its
 // mesh rows, then its element-centre rows, Kd a x + b y.
 void write_computation(CVORN_WINDoc& doc, const fs::path& folder, double a, double b, bool reopened) {
-  if (build_zones(doc, 0.0)) return;
-  auto built = build_cal_plan(doc, 0.0);
+  if (build_zones(plan_of(doc), zones_of(doc), 0.0)) return;
+  auto built = build_cal_plan(doc, doc.m_Inf, 0.0);
   const CalPlan* plan = std::get_if<CalPlan>(&built);
   if (!plan) return;
   std::string calText = cal_file_text(*plan);
@@ -241,8 +242,8 @@ void BM_ImportTriangulateContour(benchmark::State& state) {
   for (auto _ : state) {
     harbour.Pending();
     if (import_result_file(doc, 0.0, prompt) != kImported) state.SkipWithError("not imported");
-    if (Cal_Triangle(doc, progress) != 0) state.SkipWithError("no triangles");
-    if (Cal_Contour(doc, 0, progress) != 0) state.SkipWithError("no contours");
+    if (Cal_Triangle(doc, doc.Results(), progress) != 0) state.SkipWithError("no triangles");
+    if (Cal_Contour(doc, doc.m_ContGroup[0], 0, progress) != 0) state.SkipWithError("no contours");
   }
   state.counters["nodes"] = static_cast<double>(nodes) * nodes;
   state.counters["values"] = doc.m_DigitalMap.GetalCount();

@@ -32,8 +32,8 @@ void BM_TriangulateAndContour(benchmark::State& state) {
   Harbour h = harbour(static_cast<int>(state.range(0)));
   NoProgress progress;
   for (auto _ : state) {
-    if (Cal_Triangle(*h.doc, progress) != 0) state.SkipWithError("no triangles");
-    if (Cal_Contour(*h.doc, 0, progress) != 0) state.SkipWithError("no contours");
+    if (Cal_Triangle(*h.doc, h.doc->Results(), progress) != 0) state.SkipWithError("no triangles");
+    if (Cal_Contour(*h.doc, h.doc->m_ContGroup[0], 0, progress) != 0) state.SkipWithError("no contours");
   }
   state.counters["values"] = h.doc->m_DigitalMap.GetalCount();
   state.counters["triangles"] = h.doc->m_Triangles.m_nTriCount;
@@ -44,15 +44,15 @@ void BM_TriangulateAndContour(benchmark::State& state) {
 void BM_Triangulate(benchmark::State& state) {
   Harbour h = harbour(static_cast<int>(state.range(0)));
   NoProgress progress;
-  for (auto _ : state) benchmark::DoNotOptimize(Cal_Triangle(*h.doc, progress));
+  for (auto _ : state) benchmark::DoNotOptimize(Cal_Triangle(*h.doc, h.doc->Results(), progress));
   state.counters["peak_MB"] = peak_megabytes();
 }
 
 void BM_Contour20Levels(benchmark::State& state) {
   Harbour h = harbour(static_cast<int>(state.range(0)));
   NoProgress progress;
-  Cal_Triangle(*h.doc, progress);
-  for (auto _ : state) benchmark::DoNotOptimize(Cal_Contour(*h.doc, 0, progress));
+  Cal_Triangle(*h.doc, h.doc->Results(), progress);
+  for (auto _ : state) benchmark::DoNotOptimize(Cal_Contour(*h.doc, h.doc->m_ContGroup[0], 0, progress));
   state.counters["peak_MB"] = peak_megabytes();
 }
 

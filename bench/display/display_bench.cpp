@@ -64,8 +64,8 @@ struct Scene {
     para.SetZ2(0, 1.76);
     para.SetPitch(0, 0.09);
     NoProgress progress;
-    Cal_Triangle(doc, progress);
-    Cal_Contour(doc, 0, progress);
+    Cal_Triangle(doc, doc.Results(), progress);
+    Cal_Contour(doc, doc.m_ContGroup[0], 0, progress);
     // The digital map every `every` nodes in both directions.
     CDigitalMap& map = doc.m_DigitalMap;
     for (int row = 0; row < map.GetmyCount(); row += every)

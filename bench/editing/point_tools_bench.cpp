@@ -12,6 +12,7 @@
 #include "platform/headless/recording_view_window.h"
 #include "platform/headless/scripted_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
+#include "tests/owned_parts.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ void BM_MoveThousandPoints(benchmark::State& state) {
   for (int i = 0; i < 1000; ++i) points.push_back(i * 9);
   const std::vector<SavedPoint> saved = save_point_positions(plan.doc(), points);
   for (auto _ : state) {
-    move_points_along(plan.doc(), saved, 0.5, 0.3);
-    restore_point_positions(plan.doc(), saved);
+    move_points_along(plan_of(plan.doc()), saved, 0.5, 0.3);
+    restore_point_positions(plan_of(plan.doc()), saved);
   }
 }
 BENCHMARK(BM_MoveThousandPoints)->Unit(benchmark::kMillisecond);

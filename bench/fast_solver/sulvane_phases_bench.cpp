@@ -33,6 +33,7 @@
 #include "computation/zone_builder.h"
 #include "model/change/vorn_windoc.h"
 #include "solvers/irregular/sulvane_computation.h"
+#include "tests/owned_parts.h"
 
 namespace solver {
 namespace {
@@ -79,8 +80,8 @@ int run_child(int ratio, const std::filesystem::path& folder) {
   CVORN_WINDoc doc;
   if (!irregular_sample(doc, ratio)) return 1;
   const double angle = doc.m_Inf.m_dScreenAngle;
-  if (check_plan_for_zones(doc) || build_zones(doc, angle)) return 1;
-  auto built = build_cal_plan(doc, angle);
+  if (check_plan_for_zones(doc) || build_zones(plan_of(doc), zones_of(doc), angle)) return 1;
+  auto built = build_cal_plan(doc, doc.m_Inf, angle);
   if (!std::holds_alternative<CalPlan>(built)) return 1;
   const CalPlan& plan = std::get<CalPlan>(built);
   const std::string cal_text = cal_file_text(plan);

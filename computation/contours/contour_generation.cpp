@@ -20,9 +20,7 @@ int group_capacity(double least, double greatest) {
 
 }  // namespace
 
-int Cal_Contour(CVORN_WINDoc& doc, int kind, WorkProgress& progress) {
-  const int slot = kind == 0 ? 0 : 1;
-  CContGroup& old = doc.m_ContGroup[slot];
+int Cal_Contour(const CVORN_WINDoc& doc, CContGroup& old, int kind, WorkProgress& progress) {
   if (doc.m_Triangles.m_nTriCount <= 0) return -1;
   const double least = old.GetMinKDH();
   const double greatest = old.GetMaxKDH();

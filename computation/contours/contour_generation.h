@@ -5,9 +5,12 @@
 // again. The new lines are built apart and replace the old ones only when
 // every level is traced, so a stopped run leaves the old lines as they were.
 
+class CContGroup;
 class CVORN_WINDoc;
 class WorkProgress;
 
-// 0 when the contours of `kind` were regenerated; -1 without triangles,
-// without a level inside the triangles' range, or when the user stopped.
-int Cal_Contour(CVORN_WINDoc& doc, int kind, WorkProgress& progress);
+// Regenerates `group`, the document's contour group of `kind` as its commit
+// hands it out, from the document's triangles and contour parameters. 0
+// when the contours were regenerated; -1 without triangles, without a level
+// inside the triangles' range, or when the user stopped.
+int Cal_Contour(const CVORN_WINDoc& doc, CContGroup& group, int kind, WorkProgress& progress);

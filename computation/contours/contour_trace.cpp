@@ -213,7 +213,6 @@ void trace_contour_level(const CDigitalMap& map, const CTriangleTable& triangles
   }
 }
 
-void Cal_EachCont(CVORN_WINDoc& doc, int kind, double z) {
-  trace_contour_level(doc.m_DigitalMap, doc.m_Triangles, doc.m_TriLine.GetmyCount(), kind, z,
-                    doc.m_ContGroup[kind == 0 ? 0 : 1]);
+void Cal_EachCont(const CVORN_WINDoc& doc, CContGroup& group, int kind, double z) {
+  trace_contour_level(doc.m_DigitalMap, doc.m_Triangles, doc.m_TriLine.GetmyCount(), kind, z, group);
 }

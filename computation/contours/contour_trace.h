@@ -11,5 +11,6 @@ class CVORN_WINDoc;
 void trace_contour_level(const CDigitalMap& map, const CTriangleTable& triangles, int edge_count, int kind, double z,
                        CContGroup& group);
 
-// The same on the document: appends to its contour group of `kind`.
-void Cal_EachCont(CVORN_WINDoc& doc, int kind, double z);
+// The same over the document's results: appends to `group`, the
+// document's contour group of `kind` as its commit hands it out.
+void Cal_EachCont(const CVORN_WINDoc& doc, CContGroup& group, int kind, double z);

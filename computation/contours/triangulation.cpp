@@ -35,7 +35,7 @@ struct Outline {
   }
 };
 
-std::vector<Outline> outlines_of(CVORN_WINDoc& doc, const CGamen& screen, int flag) {
+std::vector<Outline> outlines_of(const CVORN_WINDoc& doc, const CGamen& screen, int flag) {
   const OutlineSource source{doc.m_Block, doc.m_Sokuten, doc.m_CalArea, doc.m_Inf.m_dScreenAngle, screen};
   std::vector<Outline> outlines;
   for (int b = 0; b < doc.m_Block.GetCount(); ++b) {
@@ -52,20 +52,20 @@ std::vector<Outline> outlines_of(CVORN_WINDoc& doc, const CGamen& screen, int fl
   return outlines;
 }
 
-void clear_triangulation(CVORN_WINDoc& doc) {
-  doc.m_TriLine.SetmyCount(0);
-  doc.m_TriLine.DelMemTriLine();
-  doc.m_Triangles.Clear();
+void clear_triangulation(const ResultParts& results) {
+  results.triLine.SetmyCount(0);
+  results.triLine.DelMemTriLine();
+  results.triangles.Clear();
 }
 
 }  // namespace
 
-int Cal_Triangle(CVORN_WINDoc& doc, WorkProgress& progress) {
-  doc.m_Triangles.Clear();
+int Cal_Triangle(const CVORN_WINDoc& doc, const ResultParts& results, WorkProgress& progress) {
+  results.triangles.Clear();
   const CDigitalMap& map = doc.m_DigitalMap;
   const TriangulationGrid grid(map, doc.m_ContPara.GetMaxLength(), doc.m_ContPara.GetHanare());
   if (grid.values <= 0 || !(grid.maxLength > 0.0)) {
-    clear_triangulation(doc);
+    clear_triangulation(results);
     return -1;
   }
 
@@ -74,14 +74,14 @@ int Cal_Triangle(CVORN_WINDoc& doc, WorkProgress& progress) {
   std::vector<char> free_value;
   build_mesh_edges(grid, store, order, free_value);
   if (!sweep_boundary_cells(grid, free_value, store, order, progress) || order.empty()) {
-    clear_triangulation(doc);
+    clear_triangulation(results);
     return -1;
   }
   std::vector<CTriLineZokusei> edges;
   edges.reserve(order.size());
   for (int e : order) edges.push_back(store.edges[static_cast<std::size_t>(e)]);
-  doc.m_TriLine.SetmyCount(static_cast<int>(edges.size()));
-  doc.m_TriLine.m_pTriLine = edges;
+  results.triLine.SetmyCount(static_cast<int>(edges.size()));
+  results.triLine.m_pTriLine = edges;
 
   const CGamen screen = frame_screen(doc);
   const std::vector<Outline> islands = outlines_of(doc, screen, kIslandBlock);
@@ -101,9 +101,9 @@ int Cal_Triangle(CVORN_WINDoc& doc, WorkProgress& progress) {
   };
   std::vector<CPointD> points(static_cast<std::size_t>(grid.values));
   for (int v = 0; v < grid.values; ++v) points[static_cast<std::size_t>(v)] = grid.Point(v);
-  close_triangles(edges, points, free_value, in_water, doc.m_Triangles);
-  if (doc.m_Triangles.m_nTriCount <= 0) return -1;
-  doc.m_Triangles.RebuildExtraFlags(grid.meshValues);
-  doc.m_Triangles.RebuildRanges(map, doc.m_ContGroup);
+  close_triangles(edges, points, free_value, in_water, results.triangles);
+  if (results.triangles.m_nTriCount <= 0) return -1;
+  results.triangles.RebuildExtraFlags(grid.meshValues);
+  results.triangles.RebuildRanges(map, results.contGroup);
   return 0;
 }

@@ -15,8 +15,6 @@ double average_in(const CVORN_WINDoc& doc, const CPolyLine* polygon) {
 
 }  // namespace
 
-void cal_ave(CVORN_WINDoc& doc) { cal_ave(doc.m_AveArea, doc); }
-
 void cal_ave(CAveArea& areas, const CVORN_WINDoc& doc) {
   const int method = doc.m_Inf.m_nAveMethod;
   if (doc.m_DigitalMap.GetmsCount() <= 0 || areas.GetCount() == 0 || method == 0) return;
@@ -29,7 +27,7 @@ void cal_ave(CAveArea& areas, const CVORN_WINDoc& doc) {
 
 int add_average_area(DocumentCommit& edit, std::unique_ptr<CPolyLine> polygon) {
   CAveArea& areas = edit.average_areas();
-  const CVORN_WINDoc& doc = edit.doc();
+  const CVORN_WINDoc& doc = edit.document();
   const CPolyLine* added = polygon.get();
   areas.AddAveArea(std::move(polygon));
   if (areas.GetmyCount() >= areas.GetmyMaxCount()) {

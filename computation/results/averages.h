@@ -14,8 +14,6 @@ class DocumentCommit;
 // of fewer points keep their value. Nothing happens without mesh values,
 // without areas or with the method 0.
 void cal_ave(CAveArea& areas, const CVORN_WINDoc& doc);
-// The same for the document's own areas.
-void cal_ave(CVORN_WINDoc& doc);
 
 // Hands a closed polygon (world metres) to the averaging areas, which own
 // it from then on, in the next slot: the slots grow by their step when

@@ -102,14 +102,14 @@ CommandOutcome OnKontaHassei(const DocumentDoor& door, ResultToolRequests& view,
   try {
     if (fresh) {
       const platform::WaitCursorScope busy(wait);
-      if (Cal_Triangle(edit.doc(), progress) == -1) {
+      if (Cal_Triangle(doc, results, progress) == -1) {
         // The parameters taken from the dialog stay.
         edit.apply();
         return {};
       }
     }
     triangulating = false;
-    if (Cal_Contour(edit.doc(), kind, progress) == -1) {
+    if (Cal_Contour(doc, results.contGroup[CContPara::Slot(kind)], kind, progress) == -1) {
       edit.apply();
       return {};
     }
@@ -125,7 +125,7 @@ CommandOutcome OnKontaHassei(const DocumentDoor& door, ResultToolRequests& view,
     prompt.tell(pipeline_text::kOutOfMemory, kContourCaption, platform::Icon::Exclamation);
     return CommandOutcome{true, false};
   }
-  if (doc.m_Inf.m_nDispFlag < 2) edit.doc().m_Inf.m_nDispFlag += 2;
+  if (doc.m_Inf.m_nDispFlag < 2) edit.settings().m_nDispFlag += 2;
   edit.apply();
   return CommandOutcome{true, false};
 }

@@ -61,7 +61,7 @@ std::optional<double> contour_level_at(const CVORN_WINDoc& doc, CPointD at) {
 }
 
 void show_or_trace_contour(DocumentCommit& edit, double level) {
-  CVORN_WINDoc& doc = edit.doc();
+  const CVORN_WINDoc& doc = edit.document();
   const int kind = CContPara::Slot(doc.m_Inf.m_nKind);
   CContGroup& group = edit.contours(kind);
   bool found = false;
@@ -75,5 +75,5 @@ void show_or_trace_contour(DocumentCommit& edit, double level) {
       group.PSetContPoint(i, j, vertex);
     }
   }
-  if (!found) Cal_EachCont(doc, kind, level);
+  if (!found) Cal_EachCont(doc, group, kind, level);
 }

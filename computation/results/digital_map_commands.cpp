@@ -58,7 +58,7 @@ CommandOutcome averaging_mode(const DocumentDoor& door, ResultToolRequests& view
   if (door.document().m_Inf.m_nAveMethod != 0) return {};
   DocumentCommit edit(door);
   edit.drawn_on_origin();
-  edit.doc().m_Inf.m_nAveMethod = 1;
+  edit.settings().m_nAveMethod = 1;
   edit.apply();
   return CommandOutcome{true, false};
 }
@@ -77,7 +77,7 @@ CommandOutcome OnDgmapZenkinyum(const DocumentDoor& door, ResultToolRequests& vi
   take_intervals(edit, *dialog);
   view.enter_tool_mode(kModeDigitalMapBase);
   view.drop_picked_mesh();
-  digital_map_display_on(edit.doc().m_Inf);
+  digital_map_display_on(edit.settings());
   edit.apply();
   return CommandOutcome{true, false};
 }
@@ -99,7 +99,7 @@ CommandOutcome OnDgmapZenkinyuz(const DocumentDoor& door, ResultToolRequests& vi
   edit.drawn_on_origin();
   take_intervals(edit, *dialog);
   SetDigitalMap(edit.digital_map(), doc.m_CalArea);
-  digital_map_display_on(edit.doc().m_Inf);
+  digital_map_display_on(edit.settings());
   edit.apply();
   view.drop_picked_mesh();
   return CommandOutcome{true, false};

@@ -16,8 +16,6 @@ void walk(double base, double step, double lower, double upper, Visit visit) {
 
 }  // namespace
 
-bool SetDigitalMap(CVORN_WINDoc& doc) { return SetDigitalMap(doc.m_DigitalMap, doc.m_CalArea); }
-
 bool SetDigitalMap(CDigitalMap& map, const CCalArea& area) {
   const CPointD base = map.GetKijyunP();
   const double across = map.GetPitch_Y();

@@ -5,11 +5,8 @@
 
 class CCalArea;
 class CDigitalMap;
-class CVORN_WINDoc;
 
 // Sets the draw flag of every mesh value from the digital map's base point
 // and intervals. False, and nothing changed, while the base point is unset
 // or an interval is not positive.
 bool SetDigitalMap(CDigitalMap& map, const CCalArea& area);
-// The same for the document's digital map and computation area.
-bool SetDigitalMap(CVORN_WINDoc& doc);

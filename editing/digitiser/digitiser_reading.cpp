@@ -14,11 +14,12 @@ constexpr double kSamePlace = 0.001;  // m
 
 }  // namespace
 
-int DigitiserReading::point_at(CVORN_WINDoc& doc, const CPointD& world, bool& added) {
+int DigitiserReading::point_at(PlanPart plan, const CPointD& world, bool& added) {
+  const CVORN_WINDoc& doc = plan.document;
   const double tolerance = doc.m_Inf.m_dTabletTol * 0.001 * doc.m_Tablet.m_nScale;
-  const int near = doc.m_Sokuten.GosaSokuten(world.x, world.y, tolerance);
+  const int near = plan.points.GosaSokuten(world.x, world.y, tolerance);
   added = near < 0;
-  return added ? doc.m_Sokuten.AddSokuten(world.x, world.y, 0, 0, "") : near;
+  return added ? plan.points.AddSokuten(world.x, world.y, 0, 0, "") : near;
 }
 
 DigitiserReading::Step DigitiserReading::take(const DigitiserRecord& record) {
@@ -36,7 +37,7 @@ DigitiserReading::Step DigitiserReading::take(const DigitiserRecord& record) {
     previous_ = -1;
   DocumentCommit edit(door_);
   bool added = false;
-  const int point = point_at(edit.doc(), sheet_to_world(doc.m_Tablet, {record.x, record.y}), added);
+  const int point = point_at(edit.plan(), sheet_to_world(doc.m_Tablet, {record.x, record.y}), added);
   if (point < 0) return Step::Nothing;  // the table said so
   const CPointD at = doc.m_Sokuten.GetZokusei(point).GetPoint();
   if (kind_ == DigitiserKind::Lines) {
@@ -49,7 +50,7 @@ DigitiserReading::Step DigitiserReading::take(const DigitiserRecord& record) {
     }
     if (std::hypot(at.x - previous_at_.x, at.y - previous_at_.y) < kSamePlace) return Step::Nothing;
     if (!points_joined(doc, previous_, point) &&
-        add_line_between(edit.doc(), previous_, point, drawn_line_attributes()) < 0)
+        add_line_between(edit.plan(), previous_, point, drawn_line_attributes()) < 0)
       return Step::Nothing;  // the line table is full: the point goes too
     previous_ = point;
     previous_at_ = at;

@@ -11,6 +11,7 @@
 
 #include "editing/digitiser/digitiser_records.h"
 #include "model/change/document_door.h"
+#include "model/change/plan_part.h"
 #include "model/geometry/point.h"
 
 class CVORN_WINDoc;
@@ -38,7 +39,7 @@ class DigitiserReading {
  private:
   // The point at `world`: one within the tolerance, or a new one (-1 when
   // the table is full); `added` tells which.
-  int point_at(CVORN_WINDoc& doc, const CPointD& world, bool& added);
+  int point_at(PlanPart plan, const CPointD& world, bool& added);
 
   DocumentDoor door_;
   std::function<void()> repaint_;

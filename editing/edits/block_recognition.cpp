@@ -17,13 +17,13 @@ constexpr double kAngleSumTolerance = 0.00001;
 double turned_angle(double angle) { return angle < 0.0 ? angle + 2.0 * kPi : angle; }
 
 
-void flag_free_lines(CVORN_WINDoc& doc, int block) {
-  const CBlockZokusei record = doc.m_Block.GetZokusei(block);
+void flag_free_lines(PlanPart plan, int block) {
+  const CBlockZokusei record = plan.blocks.GetZokusei(block);
   for (int line : record.LineNumbers()) {
-    if (!doc.m_Line.InUse(line) || line_in_land_block(doc, line, block) || line_in_block_of_flag(doc, line, 3)) continue;
-    CLineZokusei l = doc.m_Line.GetZokusei(line);
+    if (!plan.lines.InUse(line) || line_in_land_block(plan.document, line, block) || line_in_block_of_flag(plan.document, line, 3)) continue;
+    CLineZokusei l = plan.lines.GetZokusei(line);
     l.SetFlag(record.GetFlag());
-    doc.m_Line.SetZokusei(line, l);
+    plan.lines.SetZokusei(line, l);
   }
 }
 
@@ -62,20 +62,20 @@ bool ring_runs_around(const CVORN_WINDoc& doc, const Chain& ring, CPointD click)
   return std::fabs(sum - 360.0) < kAngleSumTolerance;
 }
 
-LandBlockRecognised recognise_land_block(CVORN_WINDoc& doc, const PointAdjacency& adjacency, CPointD click) {
+LandBlockRecognised recognise_land_block(PlanPart plan, const PointAdjacency& adjacency, CPointD click) {
   using Outcome = LandBlockRecognised::Outcome;
-  const int line = doc.m_Line.SelLine(click.x, click.y);
-  if (line < 0 || doc.m_Line.GetZokusei(line).GetFlag() != kOrdinaryLine) return {};
-  const Chain chain = chain_with_click_on_left(doc, adjacency, line, click);
+  const int line = plan.lines.SelLine(click.x, click.y);
+  if (line < 0 || plan.lines.GetZokusei(line).GetFlag() != kOrdinaryLine) return {};
+  const Chain chain = chain_with_click_on_left(plan.document, adjacency, line, click);
   if (chain.empty()) return {};
   const bool island = chain.ring();
-  if (island && !ring_runs_around(doc, chain, click)) return {Outcome::SeaSide};
-  const std::vector<CPointD> points = chain_points(doc, chain);
-  const int block = doc.m_Block.Add_Block(
+  if (island && !ring_runs_around(plan.document, chain, click)) return {Outcome::SeaSide};
+  const std::vector<CPointD> points = chain_points(plan.document, chain);
+  const int block = plan.blocks.Add_Block(
       click.x, click.y, platform::utf8_to_cp932(island ? "島堤" : "地形"), island ? kIslandBlock : kTerrainBlock, -1, 1.0,
       chain.points.data(), chain.lines.data(), static_cast<int>(chain.points.size()),
       static_cast<int>(chain.lines.size()), island ? CPointD{} : points.front(), island ? CPointD{} : points.back());
   if (block < 0) return {Outcome::ListFull};
-  flag_free_lines(doc, block);
+  flag_free_lines(plan, block);
   return {island ? Outcome::Island : Outcome::Terrain, block};
 }

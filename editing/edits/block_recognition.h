@@ -5,6 +5,7 @@
 // and the terrain or island block made from them.
 
 #include "editing/edits/chain_following.h"
+#include "model/change/plan_part.h"
 #include "model/geometry/point.h"
 
 class CLineZokusei;
@@ -42,4 +43,4 @@ struct LandBlockRecognised {
 // with flag 0, its chain over the tool's adjacency with the click on its
 // left, and the block made of it. The block's lines that no other block
 // holds get the block's flag.
-LandBlockRecognised recognise_land_block(CVORN_WINDoc& doc, const PointAdjacency& adjacency, CPointD click);
+LandBlockRecognised recognise_land_block(PlanPart plan, const PointAdjacency& adjacency, CPointD click);

@@ -3,6 +3,7 @@
 // Releasing a block: the block whose reference point is nearest the click
 // is deleted from the block list when it is of the kind the tool releases.
 
+#include "model/change/plan_part.h"
 #include "model/geometry/point.h"
 
 class CVORN_WINDoc;
@@ -19,7 +20,7 @@ enum class BlockReleased {
 // go back to flag 0 unless another terrain or island block holds them; one
 // whose lines a water-area block holds is kept. A water-area block's lines
 // keep their flags.
-BlockReleased release_block(CVORN_WINDoc& doc, CPointD click, BlockKind kind);
+BlockReleased release_block(PlanPart plan, CPointD click, BlockKind kind);
 
 // The message of a land block kept for its water areas.
 inline constexpr char kBlockUsedByWaterArea[] = "水域ブロックで使用されているため解除できません";

@@ -63,44 +63,44 @@ bool point_ends_line(const CVORN_WINDoc& doc, int point) {
   return false;
 }
 
-int add_line_between(CVORN_WINDoc& doc, int from, int to, const CLineZokusei& like) {
-  const CPointD a = point_at(doc, from), b = point_at(doc, to);
-  return doc.m_Line.Add_Line(a.x, a.y, b.x, b.y, like.GetPenNo(), like.GetLineShape(), like.GetHtbl(), like.GetRf(),
+int add_line_between(PlanPart plan, int from, int to, const CLineZokusei& like) {
+  const CPointD a = point_at(plan.document, from), b = point_at(plan.document, to);
+  return plan.lines.Add_Line(a.x, a.y, b.x, b.y, like.GetPenNo(), like.GetLineShape(), like.GetHtbl(), like.GetRf(),
                              like.GetKt(), like.GetFlag(), from, to);
 }
 
-void delete_lines(CVORN_WINDoc& doc, const std::vector<int>& lines) {
+void delete_lines(PlanPart plan, const std::vector<int>& lines) {
   for (int l : lines)
-    if (doc.m_Line.InUse(l)) doc.m_Line.DelLine(l);
+    if (plan.lines.InUse(l)) plan.lines.DelLine(l);
 }
 
-LineEditOutcome split_line(CVORN_WINDoc& doc, int line, int at) {
-  if (!doc.m_Line.InUse(line) || !doc.m_Sokuten.InUse(at) || line_in_block(doc, line)) return LineEditOutcome::Refused;
-  const CLineZokusei picked = doc.m_Line.GetZokusei(line);
+LineEditOutcome split_line(PlanPart plan, int line, int at) {
+  if (!plan.lines.InUse(line) || !plan.points.InUse(at) || line_in_block(plan.document, line)) return LineEditOutcome::Refused;
+  const CLineZokusei picked = plan.lines.GetZokusei(line);
   const int start = picked.GetPnoSt(), end = picked.GetPnoEd();
-  if (at == start || at == end || point_in_block(doc, at)) return LineEditOutcome::Refused;
-  if (points_joined(doc, start, at) || points_joined(doc, at, end)) return LineEditOutcome::Joined;
-  const int first = add_line_between(doc, start, at, picked);
+  if (at == start || at == end || point_in_block(plan.document, at)) return LineEditOutcome::Refused;
+  if (points_joined(plan.document, start, at) || points_joined(plan.document, at, end)) return LineEditOutcome::Joined;
+  const int first = add_line_between(plan, start, at, picked);
   if (first < 0) return LineEditOutcome::TableFull;
-  if (add_line_between(doc, at, end, picked) < 0) {
-    doc.m_Line.DelLine(first);
+  if (add_line_between(plan, at, end, picked) < 0) {
+    plan.lines.DelLine(first);
     return LineEditOutcome::TableFull;
   }
-  doc.m_Line.DelLine(line);
+  plan.lines.DelLine(line);
   return LineEditOutcome::Done;
 }
 
-LineEditOutcome merge_lines(CVORN_WINDoc& doc, int first, int second) {
-  if (first == second || !doc.m_Line.InUse(first) || !doc.m_Line.InUse(second) || line_in_block(doc, first) ||
-      line_in_block(doc, second))
+LineEditOutcome merge_lines(PlanPart plan, int first, int second) {
+  if (first == second || !plan.lines.InUse(first) || !plan.lines.InUse(second) || line_in_block(plan.document, first) ||
+      line_in_block(plan.document, second))
     return LineEditOutcome::Refused;
-  const CLineZokusei picked = doc.m_Line.GetZokusei(first);
-  const std::optional<std::pair<int, int>> ends = far_ends(picked, doc.m_Line.GetZokusei(second));
+  const CLineZokusei picked = plan.lines.GetZokusei(first);
+  const std::optional<std::pair<int, int>> ends = far_ends(picked, plan.lines.GetZokusei(second));
   if (!ends || ends->first == ends->second) return LineEditOutcome::Refused;
-  if (points_joined(doc, ends->first, ends->second)) return LineEditOutcome::Joined;
-  if (add_line_between(doc, ends->first, ends->second, picked) < 0) return LineEditOutcome::TableFull;
-  doc.m_Line.DelLine(second);
-  doc.m_Line.DelLine(first);
+  if (points_joined(plan.document, ends->first, ends->second)) return LineEditOutcome::Joined;
+  if (add_line_between(plan, ends->first, ends->second, picked) < 0) return LineEditOutcome::TableFull;
+  plan.lines.DelLine(second);
+  plan.lines.DelLine(first);
   return LineEditOutcome::Done;
 }
 
@@ -128,10 +128,10 @@ bool re_endable(const CVORN_WINDoc& doc, int point) {
   return doc.m_Sokuten.InUse(point) && point_ends_line(doc, point) && !point_in_block(doc, point);
 }
 
-LineEditOutcome re_end_lines(CVORN_WINDoc& doc, int from, int to) {
-  if (!re_endable(doc, from) || !doc.m_Sokuten.InUse(to) || point_ends_line(doc, to)) return LineEditOutcome::Refused;
-  const CPointD at = point_at(doc, to);
-  CLine& lines = doc.m_Line;
+LineEditOutcome re_end_lines(PlanPart plan, int from, int to) {
+  if (!re_endable(plan.document, from) || !plan.points.InUse(to) || point_ends_line(plan.document, to)) return LineEditOutcome::Refused;
+  const CPointD at = point_at(plan.document, to);
+  CLine& lines = plan.lines;
   for (int l = 0; l < lines.GetMaxCount(); ++l) {
     if (!lines.InUse(l)) continue;
     CLineZokusei line = lines.GetZokusei(l);
@@ -170,13 +170,13 @@ bool changes_line_type(const CLine& table, const std::vector<int>& lines, int ty
                      [&](int l) { return table.InUse(l) && table.GetZokusei(l).GetHtbl() != type; });
 }
 
-void set_line_type(CVORN_WINDoc& doc, const std::vector<int>& lines, int type) {
+void set_line_type(PlanPart plan, const std::vector<int>& lines, int type) {
   if (type < 0 || type >= kLineTypeCount) return;
   for (int l : lines) {
-    if (!doc.m_Line.InUse(l)) continue;
-    CLineZokusei line = doc.m_Line.GetZokusei(l);
+    if (!plan.lines.InUse(l)) continue;
+    CLineZokusei line = plan.lines.GetZokusei(l);
     line.SetHtbl(type);
-    line.SetRf(doc.m_Inf.m_dReflect[type]);
-    doc.m_Line.SetZokusei(l, line);
+    line.SetRf(plan.document.m_Inf.m_dReflect[type]);
+    plan.lines.SetZokusei(l, line);
   }
 }

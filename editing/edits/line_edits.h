@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/change/plan_part.h"
 #include "model/geometry/point.h"
 
 class CLine;
@@ -33,10 +34,10 @@ bool point_ends_line(const CVORN_WINDoc& doc, int point);
 // Adds a line from point `from` to point `to` with the points' coordinates
 // and the attributes of `like` (its ends and point numbers are not used).
 // Returns the new line's number, -1 when the line table is full.
-int add_line_between(CVORN_WINDoc& doc, int from, int to, const CLineZokusei& like);
+int add_line_between(PlanPart plan, int from, int to, const CLineZokusei& like);
 
 // Deletes the used lines of `lines`; their points stay.
-void delete_lines(CVORN_WINDoc& doc, const std::vector<int>& lines);
+void delete_lines(PlanPart plan, const std::vector<int>& lines);
 
 enum class LineEditOutcome { Done, Refused, Joined, TableFull };
 
@@ -44,14 +45,14 @@ enum class LineEditOutcome { Done, Refused, Joined, TableFull };
 // with the line's attributes, then the line deleted. Refused when `at` is
 // an end of the line, a point of a block, or the line is no used line;
 // Joined (nothing changed) when `at` is joined to either end already.
-LineEditOutcome split_line(CVORN_WINDoc& doc, int line, int at);
+LineEditOutcome split_line(PlanPart plan, int line, int at);
 
 // Merges `second` into `first` when they share an end point: one line from
 // the first's far end to the second's far end with the first's
 // attributes, both deleted; the shared point stays. Refused when they are
 // the same line, share no end, or `second` belongs to a block; Joined when
 // the far ends are joined already.
-LineEditOutcome merge_lines(CVORN_WINDoc& doc, int first, int second);
+LineEditOutcome merge_lines(PlanPart plan, int first, int second);
 
 // True when `second` would merge with `first` (another used line sharing
 // an end with it, the far ends apart) but belongs to a block, which refuses
@@ -67,7 +68,7 @@ std::optional<CPointD> lines_crossing(const CVORN_WINDoc& doc, int first, int se
 // ends at `from` ends at `to` (numbers and coordinates). Refused when no
 // used line ends at `from`, `from` is a point of a block, `to` is no used
 // point or a used line ends at `to`.
-LineEditOutcome re_end_lines(CVORN_WINDoc& doc, int from, int to);
+LineEditOutcome re_end_lines(PlanPart plan, int from, int to);
 
 // True when `point` may be the point whose lines are re-ended.
 bool re_endable(const CVORN_WINDoc& doc, int point);
@@ -84,4 +85,4 @@ bool changes_line_type(const CLine& table, const std::vector<int>& lines, int ty
 // Each line of `lines` takes line type `type` and, as its reflection
 // coefficient, the settings' coefficient of that type. A type outside 0 to
 // 9 changes nothing.
-void set_line_type(CVORN_WINDoc& doc, const std::vector<int>& lines, int type);
+void set_line_type(PlanPart plan, const std::vector<int>& lines, int type);

@@ -9,11 +9,11 @@ namespace {
 
 constexpr int kClosingShape = 2;
 
-void set_line_flag(CVORN_WINDoc& doc, int line, int shape, int flag) {
-  CLineZokusei record = doc.m_Line.GetZokusei(line);
+void set_line_flag(PlanPart plan, int line, int shape, int flag) {
+  CLineZokusei record = plan.lines.GetZokusei(line);
   record.SetLineShape(shape);
   record.SetFlag(flag);
-  doc.m_Line.SetZokusei(line, record);
+  plan.lines.SetZokusei(line, record);
 }
 
 bool releasable(const CVORN_WINDoc& doc, int line) { return !line_in_block_of_flag(doc, line, kWaterArea); }
@@ -45,24 +45,24 @@ bool toggle_depth_chain(const CVORN_WINDoc& doc, const PointAdjacency& adjacency
                                    {}, {}) >= 0;
 }
 
-void apply_depth_chains(CVORN_WINDoc& doc, CBlock& candidates, LineFlagEdit edit) {
+void apply_depth_chains(PlanPart plan, CBlock& candidates, LineFlagEdit edit) {
   const bool set = edit == LineFlagEdit::DepthSet;
   for (int b = 0; b < candidates.GetCount(); ++b) {
     const CBlockZokusei candidate = candidates.GetZokusei(b);
     for (int line : candidate.LineNumbers()) {
-      if (!doc.m_Line.InUse(line)) continue;
-      if (!set && (doc.m_Line.GetZokusei(line).GetLineShape() == kClosingShape || !releasable(doc, line))) continue;
-      set_line_flag(doc, line, 0, set ? kDepthLine : kOrdinaryLine);
+      if (!plan.lines.InUse(line)) continue;
+      if (!set && (plan.lines.GetZokusei(line).GetLineShape() == kClosingShape || !releasable(plan.document, line))) continue;
+      set_line_flag(plan, line, 0, set ? kDepthLine : kOrdinaryLine);
     }
   }
   candidates.Clear();
 }
 
-void apply_closing_lines(CVORN_WINDoc& doc, const std::vector<int>& lines, LineFlagEdit edit) {
+void apply_closing_lines(PlanPart plan, const std::vector<int>& lines, LineFlagEdit edit) {
   const bool set = edit == LineFlagEdit::ClosingSet;
   for (int line : lines) {
-    if (!doc.m_Line.InUse(line) || (!set && !releasable(doc, line))) continue;
-    if (set) set_line_flag(doc, line, kClosingShape, kDepthLine);
-    else set_line_flag(doc, line, 0, 0);
+    if (!plan.lines.InUse(line) || (!set && !releasable(plan.document, line))) continue;
+    if (set) set_line_flag(plan, line, kClosingShape, kDepthLine);
+    else set_line_flag(plan, line, 0, 0);
   }
 }

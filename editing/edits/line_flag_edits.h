@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "model/change/plan_part.h"
+
 class CBlock;
 class CVORN_WINDoc;
 class PointAdjacency;
@@ -29,8 +31,8 @@ bool toggle_depth_chain(const CVORN_WINDoc& doc, const PointAdjacency& adjacency
 // Confirms the candidate chains and drops them: every candidate line gets
 // shape 0 and flag 3 (set), or shape 0 and flag 0 (release). The release
 // leaves the lines of water-area blocks and the closing lines as they are.
-void apply_depth_chains(CVORN_WINDoc& doc, CBlock& candidates, LineFlagEdit edit);
+void apply_depth_chains(PlanPart plan, CBlock& candidates, LineFlagEdit edit);
 
 // Gives each of `lines` shape 2 and flag 3 (set) or shape 0 and flag 0
 // (release). The release leaves the lines of water-area blocks as they are.
-void apply_closing_lines(CVORN_WINDoc& doc, const std::vector<int>& lines, LineFlagEdit edit);
+void apply_closing_lines(PlanPart plan, const std::vector<int>& lines, LineFlagEdit edit);

@@ -12,8 +12,8 @@ bool is_finite_point(const CPointD& p) { return std::isfinite(p.x) && std::isfin
 
 CPointD rounded_point(const CPointD& p) { return {ymarume(p.x, 3), ymarume(p.y, 3)}; }
 
-PointAdded add_at(CVORN_WINDoc& doc, const CPointD& at, const std::string& label) {
-  const int number = doc.m_Sokuten.AddSokuten(at.x, at.y, 0, 0, label);
+PointAdded add_at(PlanPart plan, const CPointD& at, const std::string& label) {
+  const int number = plan.points.AddSokuten(at.x, at.y, 0, 0, label);
   if (number < 0) return {PointAdded::Outcome::TableFull, -1};
   return {PointAdded::Outcome::Added, number};
 }
@@ -42,44 +42,44 @@ std::vector<std::vector<int>> lines_at_points(const CVORN_WINDoc& doc) {
   return at;
 }
 
-void place_among(CVORN_WINDoc& doc, int point, const CPointD& to, const std::vector<std::vector<int>>& lines_at) {
-  CSokutenZokusei record = doc.m_Sokuten.GetZokusei(point);
+void place_among(PlanPart plan, int point, const CPointD& to, const std::vector<std::vector<int>>& lines_at) {
+  CSokutenZokusei record = plan.points.GetZokusei(point);
   record.SetPoint(to.x, to.y);
-  doc.m_Sokuten.SetZokusei(point, record);
-  if (doc.m_Sokuten.InRange(point)) {
+  plan.points.SetZokusei(point, record);
+  if (plan.points.InRange(point)) {
     for (int l : lines_at[point]) {
-      CLineZokusei line = doc.m_Line.GetZokusei(l);
+      CLineZokusei line = plan.lines.GetZokusei(l);
       if (line.GetPnoSt() == point) line.SetPointSt(to.x, to.y);
       if (line.GetPnoEd() == point) line.SetPointEd(to.x, to.y);
-      doc.m_Line.SetZokusei(l, line);
+      plan.lines.SetZokusei(l, line);
     }
   }
-  move_chain_ends(doc.m_Block, point, to);
+  move_chain_ends(plan.blocks, point, to);
 }
 
 }  // namespace
 
-PointAdded add_point_at_click(CVORN_WINDoc& doc, CPointD world, double tolerance) {
+PointAdded add_point_at_click(PlanPart plan, CPointD world, double tolerance) {
   const CPointD at = rounded_point(world);
   if (!is_finite_point(at)) return {PointAdded::Outcome::NotFinite, -1};
-  const int near = doc.m_Sokuten.GosaSokuten(at.x, at.y, tolerance);
+  const int near = plan.points.GosaSokuten(at.x, at.y, tolerance);
   if (near >= 0) return {PointAdded::Outcome::PointThere, near};
-  return add_at(doc, at, "");
+  return add_at(plan, at, "");
 }
 
-PointAdded add_point_apart(CVORN_WINDoc& doc, CPointD at, const std::string& label) {
+PointAdded add_point_apart(PlanPart plan, CPointD at, const std::string& label) {
   if (!is_finite_point(at)) return {PointAdded::Outcome::NotFinite, -1};
-  const int near = doc.m_Sokuten.ChkSokuten(at.x, at.y);
+  const int near = plan.points.ChkSokuten(at.x, at.y);
   if (near >= 0) return {PointAdded::Outcome::PointThere, near};
-  return add_at(doc, at, label);
+  return add_at(plan, at, label);
 }
 
-void place_point(CVORN_WINDoc& doc, int point, CPointD to) { place_among(doc, point, to, lines_at_points(doc)); }
+void place_point(PlanPart plan, int point, CPointD to) { place_among(plan, point, to, lines_at_points(plan.document)); }
 
-bool edit_point_coordinates(CVORN_WINDoc& doc, int point, CPointD to) {
-  if (!doc.m_Sokuten.InUse(point) || !is_finite_point(to)) return false;
-  if (doc.m_Sokuten.ChkSokuten(to.x, to.y) >= 0) return false;
-  place_point(doc, point, to);
+bool edit_point_coordinates(PlanPart plan, int point, CPointD to) {
+  if (!plan.points.InUse(point) || !is_finite_point(to)) return false;
+  if (plan.points.ChkSokuten(to.x, to.y) >= 0) return false;
+  place_point(plan, point, to);
   return true;
 }
 
@@ -90,29 +90,29 @@ std::vector<SavedPoint> save_point_positions(const CVORN_WINDoc& doc, const std:
   return saved;
 }
 
-int move_points_along(CVORN_WINDoc& doc, const std::vector<SavedPoint>& saved, double distance, double theta) {
-  const std::vector<std::vector<int>> lines_at = lines_at_points(doc);
+int move_points_along(PlanPart plan, const std::vector<SavedPoint>& saved, double distance, double theta) {
+  const std::vector<std::vector<int>> lines_at = lines_at_points(plan.document);
   int moved = 0;
   for (const SavedPoint& s : saved) {
     const CPointD to = rounded_point({s.at.x + distance * std::cos(theta), s.at.y + distance * std::sin(theta)});
-    if (!is_finite_point(to) || doc.m_Sokuten.ChkSokuten(to.x, to.y) >= 0) continue;
-    place_among(doc, s.number, to, lines_at);
+    if (!is_finite_point(to) || plan.points.ChkSokuten(to.x, to.y) >= 0) continue;
+    place_among(plan, s.number, to, lines_at);
     ++moved;
   }
   return moved;
 }
 
-void restore_point_positions(CVORN_WINDoc& doc, const std::vector<SavedPoint>& saved) {
-  const std::vector<std::vector<int>> lines_at = lines_at_points(doc);
-  for (const SavedPoint& s : saved) place_among(doc, s.number, s.at, lines_at);
+void restore_point_positions(PlanPart plan, const std::vector<SavedPoint>& saved) {
+  const std::vector<std::vector<int>> lines_at = lines_at_points(plan.document);
+  for (const SavedPoint& s : saved) place_among(plan, s.number, s.at, lines_at);
 }
 
-int delete_free_points(CVORN_WINDoc& doc, const std::vector<int>& points) {
-  const std::vector<bool> used = points_ending_lines(doc);
+int delete_free_points(PlanPart plan, const std::vector<int>& points) {
+  const std::vector<bool> used = points_ending_lines(plan.document);
   int deleted = 0;
   for (int p : points) {
-    if (!doc.m_Sokuten.InUse(p) || used[p]) continue;
-    doc.m_Sokuten.DelSokuten(p);
+    if (!plan.points.InUse(p) || used[p]) continue;
+    plan.points.DelSokuten(p);
     ++deleted;
   }
   return deleted;

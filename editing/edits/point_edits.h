@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/change/plan_part.h"
 #include "model/geometry/point.h"
 
 class CVORN_WINDoc;
@@ -28,20 +29,20 @@ struct PointAdded {
 // A click of the add tool: the world point rounded to 3 decimals becomes a
 // point (pen 0, plot mark 0) unless a point lies within `tolerance` m. A
 // full point table gives its message once and adds nothing.
-PointAdded add_point_at_click(CVORN_WINDoc& doc, CPointD world, double tolerance);
+PointAdded add_point_at_click(PlanPart plan, CPointD world, double tolerance);
 
 // A typed or constructed point (already rounded by its maker): added
 // unless a point lies closer than 0.1 m.
-PointAdded add_point_apart(CVORN_WINDoc& doc, CPointD at, const std::string& label = "");
+PointAdded add_point_apart(PlanPart plan, CPointD at, const std::string& label = "");
 
 // Puts point `point` at `to` and takes along every used line end at it and
 // the chain ends of the blocks whose first or last point it is.
-void place_point(CVORN_WINDoc& doc, int point, CPointD to);
+void place_point(PlanPart plan, int point, CPointD to);
 
 // The coordinate edit: false, and nothing changed, when a point lies closer
 // than 0.1 m to `to` (the point itself included, so a change under 0.1 m
 // is refused) or `to` is not finite.
-bool edit_point_coordinates(CVORN_WINDoc& doc, int point, CPointD to);
+bool edit_point_coordinates(PlanPart plan, int point, CPointD to);
 
 // The positions of points before a move, in selection order.
 struct SavedPoint {
@@ -54,11 +55,11 @@ std::vector<SavedPoint> save_point_positions(const CVORN_WINDoc& doc, const std:
 // in the direction `theta` (radians), rounded to 3 decimals, unless a point
 // lies closer than 0.1 m to that place then (the point itself and points
 // moved before it count): that point stays. Returns how many moved.
-int move_points_along(CVORN_WINDoc& doc, const std::vector<SavedPoint>& saved, double distance, double theta);
+int move_points_along(PlanPart plan, const std::vector<SavedPoint>& saved, double distance, double theta);
 
 // Every saved point (and its line and chain ends) back at its position.
-void restore_point_positions(CVORN_WINDoc& doc, const std::vector<SavedPoint>& saved);
+void restore_point_positions(PlanPart plan, const std::vector<SavedPoint>& saved);
 
 // Deletes the points of `points` that no used line ends at now (a line
 // added since they were selected keeps its point). Returns how many went.
-int delete_free_points(CVORN_WINDoc& doc, const std::vector<int>& points);
+int delete_free_points(PlanPart plan, const std::vector<int>& points);

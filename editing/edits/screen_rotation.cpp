@@ -53,8 +53,8 @@ bool turn_allowed(const CVORN_WINDoc& doc, bool computation_running, platform::P
   return discard_agreed(doc, computation_running, prompt, kTurnDiscardsResultsText);
 }
 
-void apply_screen_turn(CVORN_WINDoc& doc, CGamen& gamen, const ScreenTurn& turn) {
+void apply_screen_turn(CVorn_Inf& settings, CGamen& gamen, const ScreenTurn& turn) {
   gamen.SetAngle(turn.angle);
   gamen.SetZxy(turn.shown.x, turn.shown.y);
-  doc.m_Inf.m_dScreenAngle = turn.angle;
+  settings.m_dScreenAngle = turn.angle;
 }

@@ -12,6 +12,7 @@
 
 class CGamen;
 class CVORN_WINDoc;
+class CVorn_Inf;
 namespace platform {
 class Prompt;
 }
@@ -43,6 +44,6 @@ std::optional<ScreenTurn> turn_for_click(const CGamen& gamen, CPointD pivot, CPo
 // none computed on the old area is read onto the turned one.
 bool turn_allowed(const CVORN_WINDoc& doc, bool computation_running, platform::Prompt& prompt);
 
-// The turn on the transform and the document's screen angle (the caller
-// marks the document modified).
-void apply_screen_turn(CVORN_WINDoc& doc, CGamen& gamen, const ScreenTurn& turn);
+// The turn on the transform and on the screen angle of the settings (those
+// its commit hands out).
+void apply_screen_turn(CVorn_Inf& settings, CGamen& gamen, const ScreenTurn& turn);

@@ -86,12 +86,12 @@ bool water_candidate_stands(const CVORN_WINDoc& doc, const CBlockZokusei& candid
          block_inside(doc.m_Block, chain_points(doc, chain), kWaterArea, edited) < 0;
 }
 
-bool confirm_water_candidates(CVORN_WINDoc& doc, CBlock& candidates, double height, int order) {
+bool confirm_water_candidates(PlanPart plan, CBlock& candidates, double height, int order) {
   const std::string name = water_area_name(height);
-  const int before = doc.m_Block.GetCount();
+  const int before = plan.blocks.GetCount();
   for (int c = 0; c < candidates.GetCount(); ++c) {
-    if (append_water_block(doc.m_Block, candidates.GetZokusei(c), name, order, height) < 0) {
-      while (doc.m_Block.GetCount() > before) doc.m_Block.Del_Block(doc.m_Block.GetCount() - 1);
+    if (append_water_block(plan.blocks, candidates.GetZokusei(c), name, order, height) < 0) {
+      while (plan.blocks.GetCount() > before) plan.blocks.Del_Block(plan.blocks.GetCount() - 1);
       return false;
     }
   }
@@ -104,18 +104,18 @@ int water_block_at(const CVORN_WINDoc& doc, CPointD click) {
   return block >= 0 && doc.m_Block.GetZokusei(block).GetFlag() == kWaterArea ? block : -1;
 }
 
-void apply_water_edit(CVORN_WINDoc& doc, CBlock& candidates, int block, double height, int order) {
+void apply_water_edit(PlanPart plan, CBlock& candidates, int block, double height, int order) {
   const std::string name = water_area_name(height);
   if (candidates.GetCount() == 0) {
-    CBlockZokusei record = doc.m_Block.GetZokusei(block);
+    CBlockZokusei record = plan.blocks.GetZokusei(block);
     record.SetDep(height);
     record.SetNS_no(order);
     record.SetString(name);
-    doc.m_Block.SetZokusei(block, record);
+    plan.blocks.SetZokusei(block, record);
     return;
   }
   const CBlockZokusei outline = candidates.GetZokusei(0);
-  doc.m_Block.Del_Block(block);
-  append_water_block(doc.m_Block, outline, name, order, height);
+  plan.blocks.Del_Block(block);
+  append_water_block(plan.blocks, outline, name, order, height);
   candidates.Clear();
 }

@@ -5,6 +5,7 @@
 // water-area blocks, a water-area block's new outline, ground height and
 // incidence order. Candidates live in the working block list.
 
+#include "model/change/plan_part.h"
 #include "model/geometry/point.h"
 
 class CBlock;
@@ -39,7 +40,7 @@ bool water_candidate_stands(const CVORN_WINDoc& doc, const CBlockZokusei& candid
 // height `height` and incidence order `order`, named after the height, and
 // drops the candidates. A block list without room for all of them takes
 // none (the model's message) and keeps the candidates: false.
-bool confirm_water_candidates(CVORN_WINDoc& doc, CBlock& candidates, double height, int order);
+bool confirm_water_candidates(PlanPart plan, CBlock& candidates, double height, int order);
 
 // The water-area block whose reference point is nearest the click; -1 when
 // the nearest block is of another kind.
@@ -48,4 +49,4 @@ int water_block_at(const CVORN_WINDoc& doc, CPointD click);
 // OK in the water-area edit: block `block` takes the height, the order and
 // the name; with a candidate (its new outline) the block is replaced by the
 // candidate, appended at the end of the list. The candidates are dropped.
-void apply_water_edit(CVORN_WINDoc& doc, CBlock& candidates, int block, double height, int order);
+void apply_water_edit(PlanPart plan, CBlock& candidates, int block, double height, int order);

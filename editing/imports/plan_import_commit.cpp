@@ -80,12 +80,12 @@ void put_changed_slots(const Table& from, Table& to) {
 
 void PlanDraft::CommitTo(const DocumentDoor& door, bool discard_results) {
   DocumentCommit commit(door);
-  CVORN_WINDoc& doc = commit.doc();
   commit.drawn_on_origin();
   if (discard_results) commit.discard_results();
-  doc.m_Inf = m_Inf;
-  put_changed_slots(m_Sokuten, doc.m_Sokuten);
-  put_changed_slots(m_Line, doc.m_Line);
-  doc.m_CalArea = m_CalArea;
+  commit.settings() = m_Inf;
+  const PlanPart plan = commit.plan();
+  put_changed_slots(m_Sokuten, plan.points);
+  put_changed_slots(m_Line, plan.lines);
+  commit.area() = m_CalArea;
   commit.apply();
 }

@@ -130,10 +130,10 @@ void AreaDeletionTool::delete_marked() {
     return;
   }
   DocumentCommit edit(host_.door());
-  if (mode == kModeLineAreaDelete) delete_lines(edit.doc(), t.m_nSelSen.numbers());
+  if (mode == kModeLineAreaDelete) delete_lines(edit.plan(), t.m_nSelSen.numbers());
   // A point that a line ends at now stays (a line may have come since the
   // adjacency was built).
-  if (mode == kModePointAreaDelete) delete_free_points(edit.doc(), t.m_nSelTen.numbers());
+  if (mode == kModePointAreaDelete) delete_free_points(edit.plan(), t.m_nSelTen.numbers());
   drop_selections();
   entry_.drop();
   edit.apply();

@@ -65,7 +65,7 @@ void AreaTool::set_area(const platform::Rect& client, platform::Point scroll) {
   double x = client.left + scroll.x, y = client.bottom + scroll.y;
   host_.screen().Cnv_G_to_K(x, y);
   DocumentCommit edit(host_.door());
-  CCalArea& area = edit.doc().m_CalArea;
+  CCalArea& area = edit.area();
   area.SetPoint(ymarume(x, 3), ymarume(y, 3));
   area.SetMeshCountX(static_cast<int>(nx));
   area.SetMeshCountY(static_cast<int>(ny));

@@ -27,7 +27,7 @@ AskedPoint ask_to_add_point(ToolHost& host, std::optional<CPointD>& shown, const
   }
   if (held.drop_changed(host.tools(), doc)) return AskedPoint::Refused;
   DocumentCommit edit(host.door());
-  const PointAdded added = add_point_apart(edit.doc(), at);
+  const PointAdded added = add_point_apart(edit.plan(), at);
   if (added.outcome == PointAdded::Outcome::PointThere) {
     host.redraw();
     return AskedPoint::Again;

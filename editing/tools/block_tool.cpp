@@ -39,7 +39,7 @@ ToolAnswer BlockTool::left_down(const platform::ViewEvent& e) {
 void BlockTool::recognise_land(CPointD click) {
   using Outcome = LandBlockRecognised::Outcome;
   DocumentCommit edit(host_.door());
-  const LandBlockRecognised made = recognise_land_block(edit.doc(), host_.tools().m_Adjacency, click);
+  const LandBlockRecognised made = recognise_land_block(edit.plan(), host_.tools().m_Adjacency, click);
   if (made.outcome == Outcome::Terrain || made.outcome == Outcome::Island) {
     edit.apply();
     return;
@@ -67,7 +67,7 @@ void BlockTool::add_candidate(CPointD click, int edited) {
 
 void BlockTool::release(CPointD click, bool water) {
   DocumentCommit edit(host_.door());
-  const BlockReleased released = release_block(edit.doc(), click, water ? BlockKind::WaterArea : BlockKind::Land);
+  const BlockReleased released = release_block(edit.plan(), click, water ? BlockKind::WaterArea : BlockKind::Land);
   if (released == BlockReleased::Released) {
     edit.apply();
     return;
@@ -125,7 +125,7 @@ ToolAnswer BlockTool::confirm_candidates() {
     return ToolAnswer::Handled;
   }
   DocumentCommit edit(host_.door());
-  if (!confirm_water_candidates(edit.doc(), host_.tools().m_BlockWork, height, order)) return ToolAnswer::Handled;
+  if (!confirm_water_candidates(edit.plan(), host_.tools().m_BlockWork, height, order)) return ToolAnswer::Handled;
   edit.apply();
   t.m_dSuisinDep = height;
   t.m_nSuisinNo = order;
@@ -151,7 +151,7 @@ void BlockTool::finish_water_edit() {
     return;
   }
   DocumentCommit edit(host_.door());
-  apply_water_edit(edit.doc(), host_.tools().m_BlockWork, block, height, order);
+  apply_water_edit(edit.plan(), host_.tools().m_BlockWork, block, height, order);
   edit.apply();
 }
 

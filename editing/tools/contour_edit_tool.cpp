@@ -78,6 +78,6 @@ void ContourEditTool::delete_marked_runs() {
     return;
   }
   DocumentCommit edit(host_.door());
-  hide_contour_runs(edit.contours(CContPara::Slot(edit.doc().m_Inf.m_nKind)), runs);
+  hide_contour_runs(edit.contours(CContPara::Slot(edit.document().m_Inf.m_nKind)), runs);
   edit.apply();
 }

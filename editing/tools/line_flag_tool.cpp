@@ -80,7 +80,7 @@ ToolAnswer LineFlagTool::confirm_chains(bool set) {
     return ToolAnswer::Handled;
   }
   DocumentCommit edit(host_.door());
-  apply_depth_chains(edit.doc(), host_.tools().m_BlockWork, set ? LineFlagEdit::DepthSet : LineFlagEdit::DepthRelease);
+  apply_depth_chains(edit.plan(), host_.tools().m_BlockWork, set ? LineFlagEdit::DepthSet : LineFlagEdit::DepthRelease);
   edit.apply();
   return ToolAnswer::Handled;
 }
@@ -92,7 +92,7 @@ ToolAnswer LineFlagTool::confirm_closing(bool set) {
                          platform::Buttons::YesNo, platform::Icon::Warning);
   if (answer == platform::Answer::Yes) {
     DocumentCommit edit(host_.door());
-    apply_closing_lines(edit.doc(), t.m_nSelSen.numbers(),
+    apply_closing_lines(edit.plan(), t.m_nSelSen.numbers(),
                       set ? LineFlagEdit::ClosingSet : LineFlagEdit::ClosingRelease);
     edit.apply();
   }

@@ -120,7 +120,7 @@ void LineTool::start_line(const CPointD& world, bool add_points) {
   int point = -1;
   if (add_points) {
     const std::unique_ptr<DocumentCommit> edit = begin_edit();
-    const PointAdded found = add_point_at_click(edit->doc(), world, doc.m_Inf.m_nMouseTol / host_.screen().GetScale());
+    const PointAdded found = add_point_at_click(edit->plan(), world, doc.m_Inf.m_nMouseTol / host_.screen().GetScale());
     if (found.number < 0) return;
     if (found.added()) edit->apply();
     point = found.number;
@@ -147,7 +147,7 @@ void LineTool::end_line(const CPointD& world, bool add_points) {
   int point = -1;
   bool added = false;
   if (add_points) {
-    const PointAdded found = add_point_at_click(edit->doc(), world, doc.m_Inf.m_nMouseTol / host_.screen().GetScale());
+    const PointAdded found = add_point_at_click(edit->plan(), world, doc.m_Inf.m_nMouseTol / host_.screen().GetScale());
     point = found.number;
     added = found.added();
   } else {
@@ -160,7 +160,7 @@ void LineTool::end_line(const CPointD& world, bool add_points) {
     if (added) edit->apply();
     return;
   }
-  const int line = add_line_between(edit->doc(), t.m_nPickPt[0], point, drawn_line_attributes());
+  const int line = add_line_between(edit->plan(), t.m_nPickPt[0], point, drawn_line_attributes());
   if (line < 0) return;  // the table said so; the edit is refused whole
   erase_rubber(host_, anchor_pixel());
   // The commit repaints the view with the new line under the points.
@@ -203,7 +203,7 @@ bool LineTool::delete_selected() {
     return false;
   ToolState& t = host_.tools();
   const std::unique_ptr<DocumentCommit> edit = begin_edit();
-  delete_lines(edit->doc(), t.m_nSelSen.numbers());
+  delete_lines(edit->plan(), t.m_nSelSen.numbers());
   t.m_nSelSen.clear();
   t.m_nPickSen = -1;
   edit->apply();
@@ -241,9 +241,9 @@ void LineTool::merge_with(const CPointD& world) {
   edit_picked_line(merge_lines, second, kModeMergeFirst);
 }
 
-void LineTool::edit_picked_line(LineEditOutcome (*edit_line)(CVORN_WINDoc&, int, int), int with, int first_mode) {
+void LineTool::edit_picked_line(LineEditOutcome (*edit_line)(PlanPart, int, int), int with, int first_mode) {
   const std::unique_ptr<DocumentCommit> edit = begin_edit();
-  const LineEditOutcome outcome = edit_line(edit->doc(), host_.tools().m_nPickSen, with);
+  const LineEditOutcome outcome = edit_line(edit->plan(), host_.tools().m_nPickSen, with);
   // A refused click leaves the tool waiting for another.
   if (outcome == LineEditOutcome::Refused) return;
   if (outcome == LineEditOutcome::Done) edit->apply();
@@ -307,7 +307,7 @@ void LineTool::re_end_at(const CPointD& world) {
   const int point = doc.m_Sokuten.SelSokuten(world.x, world.y);
   if (point < 0) return;
   const std::unique_ptr<DocumentCommit> edit = begin_edit();
-  if (re_end_lines(edit->doc(), t.m_nPickTen, point) != LineEditOutcome::Done) return;
+  if (re_end_lines(edit->plan(), t.m_nPickTen, point) != LineEditOutcome::Done) return;
   t.m_nPickTen = -1;
   host_.enter_mode(kModeReEndFrom, ModeEntry::Step);
   edit->apply();
@@ -344,8 +344,8 @@ void LineTool::run_line_type_dialog(const std::vector<int>& lines, int type) {
   } else if (changes && has_results(doc, running)) {
     edit->discard_results();
   }
-  std::copy(dialog.m_dHn.begin(), dialog.m_dHn.end(), std::begin(edit->doc().m_Inf.m_dReflect));
-  if (!keep) set_line_type(edit->doc(), lines, dialog.m_nLineType);
+  std::copy(dialog.m_dHn.begin(), dialog.m_dHn.end(), std::begin(edit->settings().m_dReflect));
+  if (!keep) set_line_type(edit->plan(), lines, dialog.m_nLineType);
   edit->apply();
 }
 

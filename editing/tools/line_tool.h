@@ -47,7 +47,7 @@ class LineTool final : public ToolFamilyHandler {
   void merge_with(const CPointD& world);
   // Splits or merges the picked line with `with`; done or not, the tool
   // returns to `first_mode`, but for a refused click.
-  void edit_picked_line(LineEditOutcome (*edit_line)(CVORN_WINDoc&, int, int), int with, int first_mode);
+  void edit_picked_line(LineEditOutcome (*edit_line)(PlanPart, int, int), int with, int first_mode);
   void crossing_with(const CPointD& world);
   void pick_end_point(const CPointD& world);
   void re_end_at(const CPointD& world);

@@ -50,7 +50,7 @@ void PointTools::OnTenZahyou() {
   CTen_Tuika dialog(host_.prompt(), CTen_Tuika::Use::Add);
   dialog.on_register = [this](double x, double y) {
     DocumentCommit edit = Edit();
-    if (!add_point_apart(edit.doc(), {x, y}, kDialogLabel).added()) return;
+    if (!add_point_apart(edit.plan(), {x, y}, kDialogLabel).added()) return;
     edit.apply();
     host_.fit_whole_plan();
   };
@@ -122,7 +122,7 @@ void PointTools::add_at_click(const CPointD& world) {
   const CVORN_WINDoc& doc = host_.document();
   const double tolerance = doc.m_Inf.m_nMouseTol / host_.screen().GetScale();
   DocumentCommit edit = Edit();
-  const PointAdded added = add_point_at_click(edit.doc(), world, tolerance);
+  const PointAdded added = add_point_at_click(edit.plan(), world, tolerance);
   if (!added.added()) return;
   edit.apply();
 }
@@ -143,7 +143,7 @@ void PointTools::edit_coordinates(const CPointD& world) {
   // window, a reading): the pick is dropped then, and nothing is written.
   if (dialogs_.run(dialog) && t.m_nPickTen == point) {
     DocumentCommit edit = Edit();
-    if (edit_point_coordinates(edit.doc(), point, {dialog.m_dX, dialog.m_dY})) edit.apply();
+    if (edit_point_coordinates(edit.plan(), point, {dialog.m_dX, dialog.m_dY})) edit.apply();
   }
   t.m_nPickTen = -1;
   host_.redraw();
@@ -181,7 +181,7 @@ bool PointTools::delete_selected() {
     return false;
   ToolState& t = host_.tools();
   DocumentCommit edit = Edit();
-  delete_free_points(edit.doc(), t.m_nSelTen.numbers());
+  delete_free_points(edit.plan(), t.m_nSelTen.numbers());
   t.m_nSelTen.clear();
   t.m_nPickTen = -1;
   edit.apply();
@@ -216,8 +216,8 @@ std::vector<SavedPoint> PointTools::moved_positions(const std::vector<SavedPoint
   // The move itself, refused at once: it finds the places as the kept
   // move will.
   DocumentCommit probe = Edit();
-  move_points_along(probe.doc(), saved, distance, theta);
-  std::vector<SavedPoint> moved = save_point_positions(probe.doc(), numbers);
+  move_points_along(probe.plan(), saved, distance, theta);
+  std::vector<SavedPoint> moved = save_point_positions(probe.document(), numbers);
   probe.refuse();
   return moved;
 }
@@ -243,7 +243,7 @@ void PointTools::move_selected() {
     if (yes) {
       if (!held.drop_changed(t, doc)) {
         DocumentCommit edit = Edit();
-        move_points_along(edit.doc(), saved, dialog.m_dDistance, *theta);
+        move_points_along(edit.plan(), saved, dialog.m_dDistance, *theta);
         edit.apply();
       }
       break;

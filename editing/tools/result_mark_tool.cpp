@@ -56,8 +56,8 @@ void ResultMarkTool::move_frame(CPointD to) {
   DocumentCommit edit(host_.door());
   edit.drawn_on_origin();
   draw([](ResultLayers& layers, platform::DrawContext& dc) { layers.ZWakuDisp(dc, 1); });
-  edit.doc().m_Inf.m_dFrameCenterX = to.x;
-  edit.doc().m_Inf.m_dFrameCenterY = to.y;
+  edit.settings().m_dFrameCenterX = to.x;
+  edit.settings().m_dFrameCenterY = to.y;
   draw([](ResultLayers& layers, platform::DrawContext& dc) { layers.ZWakuDisp(dc, 1); });
   edit.apply();
 }
@@ -66,7 +66,7 @@ void ResultMarkTool::place_north(CPointD at) {
   DocumentCommit edit(host_.door());
   edit.drawn_on_origin();
   draw([](ResultLayers& layers, platform::DrawContext& dc) { layers.JihokuDisp(dc, 1, 0); });
-  edit.doc().m_Inf.m_ptNorth = at;
+  edit.settings().m_ptNorth = at;
   draw([](ResultLayers& layers, platform::DrawContext& dc) { layers.JihokuDisp(dc, 1, 1); });
   edit.apply();
   repaint_over_erased_text(host_);
@@ -76,7 +76,7 @@ void ResultMarkTool::OnJihokuSyoukyo() {
   DocumentCommit edit(host_.door());
   edit.drawn_on_origin();
   draw([](ResultLayers& layers, platform::DrawContext& dc) { layers.JihokuDisp(dc, 1, 0); });
-  edit.doc().m_Inf.m_ptNorth = CPointD(kNorthNotPlaced, kNorthNotPlaced);
+  edit.settings().m_ptNorth = CPointD(kNorthNotPlaced, kNorthNotPlaced);
   // Unsetting is a change of the drawing: closing must not lose it.
   edit.apply();
   repaint_over_erased_text(host_);
@@ -86,12 +86,13 @@ void ResultMarkTool::add_incident(CPointD at) {
   // The mark at once; the repaint of the commit then lays its label under
   // what is drawn after it.
   DocumentCommit edit(host_.door());
-  if (!add_incident_mark(edit.doc().m_Inf, at)) {
+  edit.drawn_on_origin();
+  if (!add_incident_mark(edit.settings(), at)) {
     edit.refuse();
     host_.prompt().tell(kIncidentLimitText, kIncidentCaption, platform::Icon::Warning);
     return;
   }
-  draw_incident(edit.doc().m_Inf.m_nIncidentCount - 1);
+  draw_incident(edit.settings().m_nIncidentCount - 1);
   edit.apply();
 }
 
@@ -111,7 +112,7 @@ void ResultMarkTool::move_incident(CPointD at) {
   DocumentCommit edit(host_.door());
   edit.drawn_on_origin();
   draw_incident(mark, true);
-  edit.doc().m_Inf.m_ptIncident[mark] = at;
+  edit.settings().m_ptIncident[mark] = at;
   draw_incident(mark);
   edit.apply();
   repaint_over_erased_text(host_);
@@ -123,7 +124,7 @@ void ResultMarkTool::delete_incident(CPointD at) {
   DocumentCommit edit(host_.door());
   edit.drawn_on_origin();
   draw_incident(nearest, true);
-  delete_incident_mark(edit.doc().m_Inf, nearest);
+  delete_incident_mark(edit.settings(), nearest);
   edit.apply();
   repaint_over_erased_text(host_);
 }

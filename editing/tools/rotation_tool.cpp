@@ -57,6 +57,6 @@ void RotationTool::turn_towards(const platform::ViewEvent& e) {
   }
   DocumentCommit edit(host_.door());
   if (has_results(doc, running)) edit.discard_results();
-  apply_screen_turn(edit.doc(), host_.screen(), *turn);
+  apply_screen_turn(edit.settings(), host_.screen(), *turn);
   edit.apply();
 }

@@ -6,6 +6,7 @@
 #include "model/change/plan_references.h"
 #include "model/change/result_presence.h"
 #include "model/change/vorn_windoc.h"
+#include "model/plan/commit_check.h"
 #include "model/plan/model_messages.h"
 #include "platform/prompt.h"
 
@@ -60,40 +61,72 @@ std::vector<long> DocumentCommit::blocks() const {
   return ids;
 }
 
+CVORN_WINDoc& DocumentCommit::written(const char* part) {
+  if (!open_) part_of_closed_commit(part);
+  return doc_;
+}
+
+PlanPart DocumentCommit::plan() {
+  CVORN_WINDoc& doc = written("plan");
+  return PlanPart{doc.m_Sokuten, doc.m_Line, doc.m_Block, doc};
+}
+
+CVorn_Inf& DocumentCommit::settings() { return written("settings").m_Inf; }
+
+CCalArea& DocumentCommit::area() { return written("computation area").m_CalArea; }
+
+CTablet& DocumentCommit::digitiser_sheet() {
+  CVORN_WINDoc& doc = written("digitiser sheet");
+  sheet_.keep(doc.m_Tablet);
+  return doc.m_Tablet;
+}
+
+ZoneParts DocumentCommit::zones() {
+  CVORN_WINDoc& doc = written("zone lists");
+  return ZoneParts{doc.m_BlockRk, doc.m_BlockMz, doc.m_BlockSm, doc.m_BlockMs};
+}
+
 CAveArea& DocumentCommit::average_areas() {
-  results_.keep(doc_.Results(), ResultPart::Averages);
-  return doc_.m_AveArea;
+  CVORN_WINDoc& doc = written("averaging areas");
+  results_.keep(doc.Results(), ResultPart::Averages);
+  return doc.m_AveArea;
 }
 
 CDigitalMap& DocumentCommit::digital_map() {
-  results_.keep(doc_.Results(), ResultPart::DigitalMap);
-  return doc_.m_DigitalMap;
-}
-
-CContPara& DocumentCommit::contour_parameters() {
-  results_.keep(doc_.Results(), ResultPart::ContourParameters);
-  return doc_.m_ContPara;
-}
-
-CTriLine& DocumentCommit::triangle_lines() {
-  results_.keep(doc_.Results(), ResultPart::TriangleLines);
-  return doc_.m_TriLine;
+  CVORN_WINDoc& doc = written("digital map");
+  results_.keep(doc.Results(), ResultPart::DigitalMap);
+  return doc.m_DigitalMap;
 }
 
 CContGroup& DocumentCommit::contours(int slot) {
+  CVORN_WINDoc& doc = written("contours");
   const int kept = slot == 0 ? 0 : 1;
-  results_.keep(doc_.Results(), kept == 0 ? ResultPart::ContoursKd : ResultPart::ContoursHeight);
-  return doc_.m_ContGroup[kept];
+  results_.keep(doc.Results(), kept == 0 ? ResultPart::ContoursKd : ResultPart::ContoursHeight);
+  return doc.m_ContGroup[kept];
 }
 
 CTriangleTable& DocumentCommit::triangles() {
-  results_.keep(doc_.Results(), ResultPart::Triangles);
-  return doc_.m_Triangles;
+  CVORN_WINDoc& doc = written("triangles");
+  results_.keep(doc.Results(), ResultPart::Triangles);
+  return doc.m_Triangles;
 }
 
 ResultParts DocumentCommit::results() {
-  results_.keep_all(doc_.Results());
-  return doc_.Results();
+  CVORN_WINDoc& doc = written("results");
+  results_.keep_all(doc.Results());
+  return doc.Results();
+}
+
+void DocumentCommit::place_results(const ResultFrame& frame) {
+  CVORN_WINDoc& doc = written("result frame");
+  frame_.keep(doc.m_ResultFrame);
+  doc.m_ResultFrame = frame;
+}
+
+void DocumentCommit::keep_launch(LaunchedComputation launched) {
+  CVORN_WINDoc& doc = written("launched computation");
+  launched_.keep(doc.m_LaunchedComputation);
+  doc.m_LaunchedComputation = std::move(launched);
 }
 
 void DocumentCommit::close() {
@@ -114,7 +147,13 @@ void DocumentCommit::yield_to(const DocumentCommit& later) {
   if (later.doc_.m_Inf != later.inf_) inf_yielded_ = true;
   if (later.doc_.m_CalArea != later.area_) area_yielded_ = true;
   results_.forget_parts_of(later.results_);
-  if (later.discard_results_) results_.forget_all();
+  sheet_.forget_kept_by(later.sheet_);
+  frame_.forget_kept_by(later.frame_);
+  launched_.forget_kept_by(later.launched_);
+  if (later.discard_results_) {
+    results_.forget_all();
+    frame_.forget();
+  }
 }
 
 bool DocumentCommit::references_hold() const {
@@ -205,5 +244,8 @@ void DocumentCommit::refuse() {
   if (!inf_yielded_) doc_.m_Inf = inf_;
   if (!area_yielded_) doc_.m_CalArea = area_;
   results_.put_back(doc_.Results());
+  sheet_.put_back(doc_.m_Tablet);
+  frame_.put_back(doc_.m_ResultFrame);
+  launched_.put_back(doc_.m_LaunchedComputation);
   close();
 }

@@ -2,29 +2,34 @@
 
 // One change of a document, the only way its model changes. A tool, a
 // dialog, an import, a result command or the digitiser reader opens a
-// commit, changes the document while it is open, and applies it or refuses
-// it:
+// commit, writes the parts of the document it hands out while it is open,
+// and applies it or refuses it:
+//  - It hands out typed parts, never the document: the plan's tables, the
+//    settings record (the result marks live there), the computation area,
+//    the digitiser sheet, the zone lists and each result part, and reads
+//    the rest through `document()`, which is const. A part is handed out
+//    only while the commit is open: asking a closed commit for one stops
+//    the test builds at once (model/plan/commit_check.h), and a part kept past
+//    the commit and written then is a change of the saved state without a
+//    commit, which the test builds stop at too.
 //  - While open, the commit keeps the before-state of every record it
 //    changes: point and line slots and blocks (by identity) as the tables
-//    report them, the settings record and the computation area. Commits
-//    opened while another is open (a reading posted while a commit is
-//    still open) keep their own records. Tools that ask before they change
-//    the plan open their commit after the answer.
+//    report them, the settings record and the computation area (from the
+//    opening), and every other part on its first hand-out (the result
+//    parts one by one, all of them for `results()`). Commits opened while
+//    another is open (a reading posted while a commit is still open) keep
+//    their own records. Tools that ask before they change the plan open
+//    their commit after the answer.
 //  - Applied, it checks the references of what it wrote (a used line's
 //    ends are used points, a block's lines and points are used, a water
 //    area's ring is closed), and the roles of the lines of the blocks it
 //    touched (model/change/plan_references.h): a broken one refuses the commit
 //    with a message. So does a turn of the screen or a move of the
 //    computation area that would keep results placed in the old frame.
-//    Otherwise the results go when it asked for that, the
-//    document is marked modified once and every view of the document is
-//    told once.
+//    Otherwise the results go when it asked for that, the document is
+//    marked modified once and every view of the document is told once.
 //  - Refused (or dropped while open), it puts back only its own records: a
 //    record another commit wrote meanwhile stays.
-// The result parts (values, triangles, contours, digital map, averaging
-// areas) are written through the commit's accessors, which keep the
-// before-state of each part on its first use; the marks live in the
-// settings record. A refusal puts them back like the plan's records.
 
 #include <map>
 #include <memory>
@@ -34,12 +39,17 @@
 
 #include "model/change/document_door.h"
 #include "model/change/document_view.h"
+#include "model/change/kept_before.h"
+#include "model/change/launched_computation.h"
+#include "model/change/plan_part.h"
 #include "model/change/result_before.h"
 #include "model/plan/block.h"
 #include "model/plan/cal_area.h"
 #include "model/plan/line.h"
 #include "model/plan/sokuten.h"
+#include "model/plan/tablet.h"
 #include "model/plan/vorn_inf.h"
+#include "model/results/result_frame.h"
 
 class CVORN_WINDoc;
 
@@ -54,8 +64,8 @@ class DocumentCommit final : SlotJournal<CSokutenZokusei>, SlotJournal<CLineZoku
   DocumentCommit(const DocumentCommit&) = delete;
   DocumentCommit& operator=(const DocumentCommit&) = delete;
 
-  // The document to write while the commit is open.
-  CVORN_WINDoc& doc() { return doc_; }
+  // The document as it stands, to read what the commit does not write.
+  const CVORN_WINDoc& document() const { return doc_; }
   // True while neither applied nor refused.
   bool open() const { return open_; }
   // The results go with this commit (a changed mesh or turned screen).
@@ -66,16 +76,30 @@ class DocumentCommit final : SlotJournal<CSokutenZokusei>, SlotJournal<CLineZoku
   // the document's modified mark stays as it was.
   void leave_unmodified() { marks_modified_ = false; }
 
-  // The result parts to write; each keeps its before-state on first use.
+  // The parts to write, only while the commit is open.
+  // The point, line and block tables, each journalled record by record.
+  PlanPart plan();
+  // The settings record, the result marks included.
+  CVorn_Inf& settings();
+  CCalArea& area();
+  // The digitiser sheet (never saved).
+  CTablet& digitiser_sheet();
+  // The zone lists, refilled whole by the zone builder: a refusal leaves
+  // them as written.
+  ZoneParts zones();
+  // The result parts; each keeps its before-state on first use.
   CAveArea& average_areas();
   CDigitalMap& digital_map();
-  CContPara& contour_parameters();
-  CTriLine& triangle_lines();
   // Slot 0 Kd, 1 the real wave height.
   CContGroup& contours(int slot);
   CTriangleTable& triangles();
-  // Every result part at once (a computation, an import).
+  // Every result part at once (a computation, an import, a contour
+  // generation).
   ResultParts results();
+  // The frame the result values written are placed in (an import).
+  void place_results(const ResultFrame& frame);
+  // What the document's computation was launched from.
+  void keep_launch(LaunchedComputation launched);
 
   // Checks, marks the document modified and tells its views; a broken
   // reference refuses the commit (with a message) and gives false.
@@ -91,6 +115,8 @@ class DocumentCommit final : SlotJournal<CSokutenZokusei>, SlotJournal<CLineZoku
   void before_slot_change(int slot, const CSokutenZokusei& before) override;
   void before_slot_change(int slot, const CLineZokusei& before) override;
   void before_block_change(long id, int index, const CBlockZokusei* before) override;
+  // The document to write: only while open (model/plan/commit_check.h).
+  CVORN_WINDoc& written(const char* part);
   // A commit opened later and applied keeps what it wrote: this one
   // forgets its before-state of those records.
   void yield_to(const DocumentCommit& later);
@@ -129,6 +155,9 @@ class DocumentCommit final : SlotJournal<CSokutenZokusei>, SlotJournal<CLineZoku
   CVorn_Inf inf_;
   CCalArea area_;
   ResultBefore results_;
+  KeptBefore<CTablet> sheet_;
+  KeptBefore<std::optional<ResultFrame>> frame_;
+  KeptBefore<std::optional<LaunchedComputation>> launched_;
   // A later commit changed the record: this one no longer puts it back.
   bool inf_yielded_ = false;
   bool area_yielded_ = false;

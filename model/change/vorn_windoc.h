@@ -65,6 +65,9 @@ class CVORN_WINDoc {
   // Recomputes every averaging area's value and label position for the
   // screen angle in degrees.
   void calave_pos(double angle);
+  // What the averages depend on besides the results, at the screen angle
+  // in degrees.
+  AverageSettings Averaging(double angle) const;
   // The result members together.
   ResultParts Results();
 
@@ -151,7 +154,6 @@ class CVORN_WINDoc {
   // document; vorn_windoc_results.cpp.
   void ReadResults(const std::string& path, bool companionBelongs);
   void TakeResults(ResultSet& results);
-  AverageSettings Averaging(double angle) const;
   // Empties what is never saved: the working block list, the zone lists,
   // the digitiser sheet, the block outline and the launched computation.
   void ClearWorkingData() noexcept;

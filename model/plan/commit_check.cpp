@@ -23,3 +23,9 @@ void write_without_commit(const char* table) {
   std::fprintf(stderr, "the %s of a document with views was written without an open commit\n", table);
   std::abort();
 }
+
+void part_of_closed_commit(const char* part) {
+  if (!stops) return;
+  std::fprintf(stderr, "a commit no longer open was asked for its %s\n", part);
+  std::abort();
+}

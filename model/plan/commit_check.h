@@ -23,6 +23,10 @@ struct CommitHook {
 // Called for a write of `table` with no commit open while one is needed.
 void write_without_commit(const char* table);
 
+// Called when a commit that is no longer open is asked for `part` to write:
+// a part is handed out only while its commit is open.
+void part_of_closed_commit(const char* part);
+
 // Switches the check on or off.
 void stop_on_write_without_commit(bool stop);
 // Whether the check is on.

@@ -115,7 +115,7 @@ TEST_P(WaveDirection, IsTheIncidentAngleLessTheScreenRotation) {
   f.doc.m_Inf.m_dIncidentAngle = GetParam().incident;
   f.SaveAs();
   ASSERT_EQ(f.MakePipeline()->Make_D_CalData(1), 0);
-  const auto built = build_cal_plan(f.doc, GetParam().screen);
+  const auto built = build_cal_plan(f.doc, f.doc.m_Inf, GetParam().screen);
   ASSERT_TRUE(std::holds_alternative<CalPlan>(built));
   EXPECT_DOUBLE_EQ(std::get<CalPlan>(built).direction, GetParam().written);
 }
@@ -137,7 +137,7 @@ TEST(CalWriter, IrregularWavesWriteTheSpectrumAndUseTheShortestPeriod) {
   inf.m_dSpreadLeft = 80.0;
   f.SaveAs();
   ASSERT_EQ(f.MakePipeline()->Make_D_CalData(1), 0);
-  const auto built = build_cal_plan(f.doc, 0.0);
+  const auto built = build_cal_plan(f.doc, f.doc.m_Inf, 0.0);
   ASSERT_TRUE(std::holds_alternative<CalPlan>(built));
   double shortest = 0.0;
   cal_wt(5, 9.0, &shortest);

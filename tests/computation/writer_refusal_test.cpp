@@ -15,6 +15,7 @@
 #include "plan_fixture.h"
 #include "platform/files.h"
 #include "tests/full_file_system.h"
+#include "tests/owned_parts.h"
 
 namespace {
 
@@ -214,8 +215,8 @@ TEST(WriterLimits, ASystemPastTheSolversBoundIsRefused) {
   make_top_a_depth_line(f);
   f.doc.m_Inf.m_nDivRegular = 20;
   f.SaveAs();
-  ASSERT_FALSE(build_zones(f.doc, 0.0));
-  const auto built = build_cal_plan(f.doc, 0.0);
+  ASSERT_FALSE(build_zones(plan_of(f.doc), zones_of(f.doc), 0.0));
+  const auto built = build_cal_plan(f.doc, f.doc.m_Inf, 0.0);
   const Refusal* refusal = std::get_if<Refusal>(&built);
   ASSERT_NE(refusal, nullptr);
   EXPECT_EQ(refusal->text, std::string(kSystemTooLarge));

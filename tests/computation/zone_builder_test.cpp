@@ -8,6 +8,7 @@
 #include "computation/pipeline_texts.h"
 #include "computation/zone_builder.h"
 #include "plan_fixture.h"
+#include "tests/owned_parts.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ struct RingPlan {
     f.AddRing(ring);
     f.SaveAs();
   }
-  MaybeRefusal Build() { return build_zones(f.doc, 0.0); }
+  MaybeRefusal Build() { return build_zones(plan_of(f.doc), zones_of(f.doc), 0.0); }
 };
 
 TEST(ZoneBuilder, RingOfLandLinesIsOneLandRunToTheClosingPoint) {
@@ -172,7 +173,7 @@ TEST(ZoneBuilder, SharedDepthLineGoesToTheLowerOrderAndOverlapsShareNodes) {
   island.lineFlags = {2, 2, 2, 2};
   island.blockFlag = 2;
   f.AddRing(island);
-  ASSERT_FALSE(build_zones(f.doc, 0.0));
+  ASSERT_FALSE(build_zones(plan_of(f.doc), zones_of(f.doc), 0.0));
   // Order 1 (second block) comes first and takes the shared depth line.
   ASSERT_EQ(f.doc.m_BlockMz.GetCount(), 1);
   EXPECT_EQ(f.doc.m_BlockMz.GetZokusei(0).GetNS_no(), 1);

@@ -81,8 +81,8 @@ class ResultLayerPixels : public ::testing::TestWithParam<Case> {
     para.SetZ2(0, 1.76);
     para.SetPitch(0, 0.09);
     NoProgress progress;
-    Cal_Triangle(doc, progress);
-    Cal_Contour(doc, 0, progress);
+    Cal_Triangle(doc, doc.Results(), progress);
+    Cal_Contour(doc, doc.m_ContGroup[0], 0, progress);
     if (c.curved) {
       // Labels, some of them at bends.
       CContGroup& group = doc.m_ContGroup[0];
@@ -317,5 +317,31 @@ std::vector<Case> contour_layers() {
 }
 
 INSTANTIATE_TEST_SUITE_P(ContourLayers, ContourPaintSeries, ::testing::ValuesIn(contour_layers()));
+
+// The colour map painted from what was kept after a new colour range came
+// through a commit (the view is told of it, which counts its changes): the
+// colours of the nodes are worked out again, the map is the map drawn anew.
+class ColourMapAfterANewRange : public ResultLayerPixels {};
+
+TEST_P(ColourMapAfterANewRange, GivesTheMapDrawnAnew) {
+  h_.doc->m_Inf.m_nDispFlag = 3;
+  const ColourMapSource map{*h_.doc, h_.screen, client_, {}};
+  const auto kept = [&](long changes) {
+    return Paint([&](platform::DrawContext& dc) {
+      caches_.colourMap.Paint(dc, map, result_drawing_key(*h_.doc, h_.screen, client_, changes));
+    });
+  };
+  const QImage before = kept(0);
+  CContPara& para = h_.doc->m_ContPara;
+  para.SetClrR1(0, para.GetClrR1(0) + 0.4);
+  para.SetClrR2(0, para.GetClrR2(0) - 0.2);
+  const QImage after = kept(1);
+  const QImage expected = Paint([this](platform::DrawContext& dc) { DrawAnew(dc); });
+  ASSERT_GT(differing_pixels(expected, before), 0) << "the new range colours the map otherwise";
+  EXPECT_EQ(differing_pixels(expected, after), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ColourMap, ColourMapAfterANewRange,
+                         ::testing::Values(Case{Layer::ColourMap, false, 0.0, false}, Case{Layer::ColourMap, true, 30.0, true}));
 
 }  // namespace

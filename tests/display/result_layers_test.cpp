@@ -35,8 +35,8 @@ class ResultLayersTest : public ::testing::Test {
     para.SetZ2(0, 0.95);
     para.SetPitch(0, 0.2);
     NoProgress progress;
-    EXPECT_EQ(Cal_Triangle(doc(), progress), 0);
-    EXPECT_EQ(Cal_Contour(doc(), 0, progress), 0);
+    EXPECT_EQ(Cal_Triangle(doc(), doc().Results(), progress), 0);
+    EXPECT_EQ(Cal_Contour(doc(), doc().m_ContGroup[0], 0, progress), 0);
   }
   CVORN_WINDoc& doc() { return *h_.doc; }
   CContGroup& group() { return doc().m_ContGroup[0]; }

@@ -33,15 +33,15 @@ class ResultAreaDeletion : public ::testing::Test {
   ResultAreaDeletion() {
     CVORN_WINDoc& d = doc();
     NoProgress progress;
-    EXPECT_EQ(Cal_Triangle(d, progress), 0);
+    EXPECT_EQ(Cal_Triangle(d, d.Results(), progress), 0);
     d.m_ContPara.SetZ1(0, 0.2);
     d.m_ContPara.SetZ2(0, 0.8);
     d.m_ContPara.SetPitch(0, 0.2);
-    EXPECT_EQ(Cal_Contour(d, 0, progress), 0);
+    EXPECT_EQ(Cal_Contour(d, d.m_ContGroup[0], 0, progress), 0);
     d.m_DigitalMap.SetKijyunP(CPointD(0.0, 0.0));
     d.m_DigitalMap.SetPitch_T(2.0);
     d.m_DigitalMap.SetPitch_Y(2.0);
-    EXPECT_TRUE(SetDigitalMap(d));
+    EXPECT_TRUE(SetDigitalMap(d.m_DigitalMap, d.m_CalArea));
     d.m_Inf.m_nDispFlag = 3;
     d.SetModifiedFlag(false);
     view_.m_Gamen = h_.screen;

@@ -99,7 +99,7 @@ TEST_F(AverageAreas, AnAreaDrawnBeforeAnyResultsHasNoValueUntilTheyCome) {
   ASSERT_EQ(doc().m_AveArea.GetmyCount(), 1);
   EXPECT_DOUBLE_EQ(value_of(0), 0.0);
   doc().m_DigitalMap = results;
-  cal_ave(doc());
+  cal_ave(doc().m_AveArea, doc());
   EXPECT_DOUBLE_EQ(value_of(0), 0.4);
 }
 

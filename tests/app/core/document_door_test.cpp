@@ -43,7 +43,7 @@ TEST(DocumentDoor, ACommitOnAViewsDoorNamesTheViewAndTellsTheOthers) {
   doc.AttachView(&other);
   {
     DocumentCommit edit(view.door());
-    edit.doc().m_Sokuten.AddSokuten(1.0, 2.0, 0, 0, "");
+    edit.plan().points.AddSokuten(1.0, 2.0, 0, 0, "");
     ASSERT_TRUE(edit.apply());
   }
   EXPECT_EQ(other.told, 1);
@@ -52,7 +52,7 @@ TEST(DocumentDoor, ACommitOnAViewsDoorNamesTheViewAndTellsTheOthers) {
   {
     // A reading's door names no view.
     DocumentCommit edit(view.door().for_origin(kNoView));
-    edit.doc().m_Sokuten.AddSokuten(3.0, 4.0, 0, 0, "");
+    edit.plan().points.AddSokuten(3.0, 4.0, 0, 0, "");
     ASSERT_TRUE(edit.apply());
   }
   EXPECT_EQ(other.origin, kNoView);

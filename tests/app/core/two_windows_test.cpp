@@ -1528,7 +1528,7 @@ TEST_F(TwoWindows, ARefusedCommitKeepsAReadingThatCameMeanwhile) {
   read(0, 0);
   {
     DocumentCommit tool(doc_, kNoView);
-    const int mine = tool.doc().m_Sokuten.AddSokuten(50, 50, 0, 0, "");
+    const int mine = tool.plan().points.AddSokuten(50, 50, 0, 0, "");
     read(0, 30);  // a reading while the tool's change is open
     EXPECT_TRUE(doc_.m_Sokuten.InUse(mine));
     tool.refuse();

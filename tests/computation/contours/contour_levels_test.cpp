@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
 Harbour sloped() {
   Harbour h = make_harbour(HarbourSpec{11, 10.0, false, false, 0.1, 0.0});
   NoProgress progress;
-  EXPECT_EQ(Cal_Triangle(*h.doc, progress), 0);
+  EXPECT_EQ(Cal_Triangle(*h.doc, h.doc->Results(), progress), 0);
   return h;
 }
 
@@ -93,7 +93,7 @@ TEST(ContourGeneration, ExtraLevelIsTracedOnceBesideTheRegularOnes) {
   doc.m_ContPara.SetElseCnt(0, 2);
   doc.m_ContPara.SetEList(0, extra);
   CountingProgress progress;
-  ASSERT_EQ(Cal_Contour(doc, 0, progress), 0);
+  ASSERT_EQ(Cal_Contour(doc, doc.m_ContGroup[0], 0, progress), 0);
   EXPECT_EQ(progress.range, 5);
   for (double z : {0.2, 0.3, 0.35, 0.4, 0.5}) EXPECT_EQ(lines_at(doc.m_ContGroup[0], z), 1) << z;
   EXPECT_EQ(doc.m_ContGroup[0].GetmyCount(), 5);
@@ -104,11 +104,11 @@ TEST(ContourGeneration, LabelsOnSegmentsThatComeOutAgainSurviveAChangeOfInterval
   CVORN_WINDoc& doc = *h.doc;
   set_levels(doc, 0.2, 0.5, 0.1);
   NoProgress progress;
-  ASSERT_EQ(Cal_Contour(doc, 0, progress), 0);
+  ASSERT_EQ(Cal_Contour(doc, doc.m_ContGroup[0], 0, progress), 0);
   label_line(doc.m_ContGroup[0], 0.3, 2);
   label_line(doc.m_ContGroup[0], 0.5, 0);
   set_levels(doc, 0.2, 0.45, 0.05);
-  ASSERT_EQ(Cal_Contour(doc, 0, progress), 0);
+  ASSERT_EQ(Cal_Contour(doc, doc.m_ContGroup[0], 0, progress), 0);
   EXPECT_EQ(labels_at(doc.m_ContGroup[0], 0.3), 1) << "the segment came out unchanged";
   EXPECT_EQ(lines_at(doc.m_ContGroup[0], 0.5), 0);
   int all = 0;
@@ -121,11 +121,11 @@ TEST(ContourGeneration, StoppedGenerationKeepsThePreviousLinesAndLabels) {
   CVORN_WINDoc& doc = *h.doc;
   set_levels(doc, 0.2, 0.5, 0.1);
   NoProgress progress;
-  ASSERT_EQ(Cal_Contour(doc, 0, progress), 0);
+  ASSERT_EQ(Cal_Contour(doc, doc.m_ContGroup[0], 0, progress), 0);
   label_line(doc.m_ContGroup[0], 0.4, 1);
   set_levels(doc, 0.1, 0.9, 0.05);
   CountingProgress stop(3);
-  EXPECT_EQ(Cal_Contour(doc, 0, stop), -1);
+  EXPECT_EQ(Cal_Contour(doc, doc.m_ContGroup[0], 0, stop), -1);
   EXPECT_EQ(doc.m_ContGroup[0].GetmyCount(), 4);
   EXPECT_EQ(labels_at(doc.m_ContGroup[0], 0.4), 1);
 }
@@ -135,24 +135,24 @@ TEST(ContourGeneration, NoLevelInsideTheValuesLeavesTheLinesAsTheyAre) {
   CVORN_WINDoc& doc = *h.doc;
   set_levels(doc, 0.2, 0.5, 0.1);
   NoProgress progress;
-  ASSERT_EQ(Cal_Contour(doc, 0, progress), 0);
+  ASSERT_EQ(Cal_Contour(doc, doc.m_ContGroup[0], 0, progress), 0);
   set_levels(doc, 3.0, 4.0, 0.1);
-  EXPECT_EQ(Cal_Contour(doc, 0, progress), -1);
+  EXPECT_EQ(Cal_Contour(doc, doc.m_ContGroup[0], 0, progress), -1);
   EXPECT_EQ(doc.m_ContGroup[0].GetmyCount(), 4);
 }
 
 TEST(ContourGeneration, WithoutTrianglesNothingIsDone) {
   CVORN_WINDoc doc;
   NoProgress progress;
-  EXPECT_EQ(Cal_Contour(doc, 0, progress), -1);
+  EXPECT_EQ(Cal_Contour(doc, doc.m_ContGroup[0], 0, progress), -1);
 }
 
 TEST(ContourGeneration, NarrowRangeStartsWithOneLineSlotGrowingByOne) {
   Harbour h = make_harbour(HarbourSpec{11, 10.0, false, false, 0.00004, 0.0});
   NoProgress progress;
-  ASSERT_EQ(Cal_Triangle(*h.doc, progress), 0);
+  ASSERT_EQ(Cal_Triangle(*h.doc, h.doc->Results(), progress), 0);
   set_levels(*h.doc, 0.0001, 0.0003, 0.0001);
-  ASSERT_EQ(Cal_Contour(*h.doc, 0, progress), 0);
+  ASSERT_EQ(Cal_Contour(*h.doc, h.doc->m_ContGroup[0], 0, progress), 0);
   const CContGroup& group = h.doc->m_ContGroup[0];
   EXPECT_EQ(group.GetmyIncCnt(), 1);
   EXPECT_EQ(group.GetmyCount(), 3);
@@ -162,9 +162,9 @@ TEST(ContourGeneration, NarrowRangeStartsWithOneLineSlotGrowingByOne) {
 TEST(ContourGeneration, ConstantFieldTracedAtItsOwnValueEndsNormally) {
   Harbour h = make_harbour(HarbourSpec{11, 10.0, false, false, 0.0, 0.0});
   NoProgress progress;
-  ASSERT_EQ(Cal_Triangle(*h.doc, progress), 0);
+  ASSERT_EQ(Cal_Triangle(*h.doc, h.doc->Results(), progress), 0);
   set_levels(*h.doc, 0.0, 0.0, 0.1);
-  ASSERT_EQ(Cal_Contour(*h.doc, 0, progress), 0);
+  ASSERT_EQ(Cal_Contour(*h.doc, h.doc->m_ContGroup[0], 0, progress), 0);
   int segments = 0;
   const CContGroup& group = h.doc->m_ContGroup[0];
   for (int i = 0; i < group.GetmyCount(); ++i) segments += group.PGetCount(i) - 1;

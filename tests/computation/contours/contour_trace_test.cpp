@@ -15,7 +15,7 @@ namespace {
 Harbour triangulated(const HarbourSpec& spec) {
   Harbour h = make_harbour(spec);
   NoProgress progress;
-  EXPECT_EQ(Cal_Triangle(*h.doc, progress), 0);
+  EXPECT_EQ(Cal_Triangle(*h.doc, h.doc->Results(), progress), 0);
   return h;
 }
 
@@ -42,7 +42,7 @@ bool on_bracketing_edge(const CVORN_WINDoc& doc, CPointD p, double z) {
 TEST(ContourTrace, LinearFieldContoursLieOnTheirLevelAlongBracketingEdges) {
   Harbour h = triangulated(HarbourSpec{31, 300.0, true, true, 0.001, 0.0002});
   CVORN_WINDoc& doc = *h.doc;
-  for (double z : {0.05, 0.1237, 0.2}) Cal_EachCont(doc, 0, z);
+  for (double z : {0.05, 0.1237, 0.2}) Cal_EachCont(doc, doc.m_ContGroup[0], 0, z);
   const CContGroup& group = doc.m_ContGroup[0];
   ASSERT_GT(group.GetmyCount(), 0);
   for (int i = 0; i < group.GetmyCount(); ++i) {
@@ -59,8 +59,8 @@ TEST(ContourTrace, LevelThroughTheIslandComesOutAsTwoLines) {
   // Kd = x / 1000 nearly: the level 0.18 runs up through the island at
   // x = 180, the level 0.06 passes it by.
   Harbour h = triangulated(HarbourSpec{31, 300.0, true, true, 0.001, 0.000001});
-  Cal_EachCont(*h.doc, 0, 0.1803);
-  Cal_EachCont(*h.doc, 0, 0.0603);
+  Cal_EachCont(*h.doc, h.doc->m_ContGroup[0], 0, 0.1803);
+  Cal_EachCont(*h.doc, h.doc->m_ContGroup[0], 0, 0.0603);
   EXPECT_EQ(lines_at(h.doc->m_ContGroup[0], 0.1803), 2);
   EXPECT_EQ(lines_at(h.doc->m_ContGroup[0], 0.0603), 1);
 }
@@ -74,7 +74,7 @@ Harbour small_mesh(double (*kd)(double, double)) {
   }
   fill_result_grid(*h.doc, 3, 1.0, mesh, {});
   NoProgress progress;
-  EXPECT_EQ(Cal_Triangle(*h.doc, progress), 0);
+  EXPECT_EQ(Cal_Triangle(*h.doc, h.doc->Results(), progress), 0);
   return h;
 }
 
@@ -86,7 +86,7 @@ std::vector<CPointD> points_of(const CContGroup& group, int line) {
 
 TEST(ContourTrace, LevelThroughCornersSharesEachCornerAmongItsTriangles) {
   Harbour h = small_mesh([](double x, double y) { return x + y; });
-  Cal_EachCont(*h.doc, 0, 2.0);
+  Cal_EachCont(*h.doc, h.doc->m_ContGroup[0], 0, 2.0);
   const CContGroup& group = h.doc->m_ContGroup[0];
   ASSERT_EQ(group.GetmyCount(), 1);
   std::vector<CPointD> pts = points_of(group, 0);
@@ -101,7 +101,7 @@ TEST(ContourTrace, LevelThroughCornersSharesEachCornerAmongItsTriangles) {
 
 TEST(ContourTrace, FlatFieldAtItsOwnValueTracesEveryEdgeOnce) {
   Harbour h = small_mesh([](double, double) { return 1.0; });
-  Cal_EachCont(*h.doc, 0, 1.0);
+  Cal_EachCont(*h.doc, h.doc->m_ContGroup[0], 0, 1.0);
   const CContGroup& group = h.doc->m_ContGroup[0];
   std::set<std::pair<std::pair<double, double>, std::pair<double, double>>> segments;
   int total = 0;
@@ -120,7 +120,7 @@ TEST(ContourTrace, FlatFieldAtItsOwnValueTracesEveryEdgeOnce) {
 
 TEST(ContourTrace, LevelOutsideTheValuesAddsNothing) {
   Harbour h = small_mesh([](double x, double y) { return x + y; });
-  Cal_EachCont(*h.doc, 0, 7.0);
+  Cal_EachCont(*h.doc, h.doc->m_ContGroup[0], 0, 7.0);
   EXPECT_EQ(h.doc->m_ContGroup[0].GetmyCount(), 0);
 }
 

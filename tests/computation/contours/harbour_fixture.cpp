@@ -156,9 +156,9 @@ bool show_harbour_contours(Harbour& h, double top, double interval) {
   CVORN_WINDoc& doc = *h.doc;
   doc.m_Inf.m_nDispFlag = 3;
   NoProgress progress;
-  if (Cal_Triangle(doc, progress) != 0) return false;
+  if (Cal_Triangle(doc, doc.Results(), progress) != 0) return false;
   doc.m_ContPara.SetZ1(0, 0.0);
   doc.m_ContPara.SetZ2(0, top);
   doc.m_ContPara.SetPitch(0, interval);
-  return Cal_Contour(doc, 0, progress) == 0;
+  return Cal_Contour(doc, doc.m_ContGroup[0], 0, progress) == 0;
 }

@@ -24,7 +24,7 @@ std::pair<int, int> node_of(const Harbour& h, int v) {
 TEST(Triangulation, OpenWaterMeshGivesTwoTrianglesPerSquareSplitByTheRisingDiagonal) {
   Harbour h = make_harbour(HarbourSpec{});
   NoProgress progress;
-  ASSERT_EQ(Cal_Triangle(*h.doc, progress), 0);
+  ASSERT_EQ(Cal_Triangle(*h.doc, h.doc->Results(), progress), 0);
   const CVORN_WINDoc& doc = *h.doc;
   EXPECT_EQ(doc.m_Triangles.m_nTriCount, 200);
   ASSERT_EQ(doc.m_TriLine.GetmyCount(), 320);
@@ -55,7 +55,7 @@ TEST(Triangulation, OpenWaterMeshGivesTwoTrianglesPerSquareSplitByTheRisingDiago
 TEST(Triangulation, TriangleRangesGoIntoTheContourGroups) {
   Harbour h = make_harbour(HarbourSpec{});
   NoProgress progress;
-  ASSERT_EQ(Cal_Triangle(*h.doc, progress), 0);
+  ASSERT_EQ(Cal_Triangle(*h.doc, h.doc->Results(), progress), 0);
   EXPECT_DOUBLE_EQ(h.doc->m_ContGroup[0].GetMinKDH(), 0.0);
   EXPECT_DOUBLE_EQ(h.doc->m_ContGroup[0].GetMaxKDH(), h.Field(CPointD(10.0, 10.0)));
 }
@@ -63,7 +63,7 @@ TEST(Triangulation, TriangleRangesGoIntoTheContourGroups) {
 TEST(Triangulation, NoCentroidLiesOnAnIslandOrOutsideTheWater) {
   Harbour h = make_harbour(HarbourSpec{41, 400.0, true, true});
   NoProgress progress;
-  ASSERT_EQ(Cal_Triangle(*h.doc, progress), 0);
+  ASSERT_EQ(Cal_Triangle(*h.doc, h.doc->Results(), progress), 0);
   const CVORN_WINDoc& doc = *h.doc;
   const int rings_water = static_cast<int>(h.waterRing.size()) - 1;
   const int rings_island = static_cast<int>(h.islandRing.size()) - 1;
@@ -85,12 +85,12 @@ TEST(Triangulation, NoCentroidLiesOnAnIslandOrOutsideTheWater) {
 TEST(Triangulation, CancelledSweepLeavesNeitherEdgesNorTriangles) {
   Harbour h = make_harbour(HarbourSpec{41, 400.0, true, true});
   CountingProgress progress(3);
-  EXPECT_EQ(Cal_Triangle(*h.doc, progress), -1);
+  EXPECT_EQ(Cal_Triangle(*h.doc, h.doc->Results(), progress), -1);
   EXPECT_EQ(h.doc->m_TriLine.GetmyCount(), 0);
   EXPECT_EQ(h.doc->m_Triangles.m_nTriCount, 0);
   EXPECT_EQ(progress.calls, 3);
   CountingProgress again;
-  EXPECT_EQ(Cal_Triangle(*h.doc, again), 0) << "the next run triangulates again";
+  EXPECT_EQ(Cal_Triangle(*h.doc, h.doc->Results(), again), 0) << "the next run triangulates again";
   EXPECT_GT(again.range, 0);
   EXPECT_EQ(again.steps, again.range);
 }
@@ -108,7 +108,7 @@ bool bottom_edge_exists(double offset) {
   const std::vector<GridValue> centres{GridValue{CPointD(0.4, -offset * clearance), 0.0}};
   fill_result_grid(doc, 3, 1.0, mesh, centres);
   NoProgress progress;
-  Cal_Triangle(doc, progress);
+  Cal_Triangle(doc, doc.Results(), progress);
   for (const CTriLineZokusei& e : doc.m_TriLine.m_pTriLine) {
     if (e.m_nPointSt == 0 && e.m_nPointEd == 1) return true;
   }
@@ -123,7 +123,7 @@ TEST(Triangulation, MeshEdgeTooCloseToABoundaryValueIsLeftOut) {
 TEST(Triangulation, NoValuesGiveNoTriangles) {
   CVORN_WINDoc doc;
   NoProgress progress;
-  EXPECT_EQ(Cal_Triangle(doc, progress), -1);
+  EXPECT_EQ(Cal_Triangle(doc, doc.Results(), progress), -1);
   EXPECT_EQ(doc.m_Triangles.m_nTriCount, 0);
 }
 
@@ -136,7 +136,7 @@ TEST(Triangulation, IndexedSweepGivesTheEdgesOfThePlainScanInTheSameOrder) {
                                   HarbourSpec{30, 97.0, false, true}}) {
     Harbour h = make_harbour(spec);
     NoProgress progress;
-    ASSERT_EQ(Cal_Triangle(*h.doc, progress), 0);
+    ASSERT_EQ(Cal_Triangle(*h.doc, h.doc->Results(), progress), 0);
     const std::vector<CTriLineZokusei> want =
         reference_edges(h.doc->m_DigitalMap, h.doc->m_ContPara.GetMaxLength(), h.doc->m_ContPara.GetHanare());
     const std::vector<CTriLineZokusei>& got = h.doc->m_TriLine.m_pTriLine;
@@ -163,7 +163,7 @@ TEST(Triangulation, OnlyAConfirmedCancelStopsTheSweep) {
   prompt.expect("中断", "処理を中断します", platform::Answer::Ok, platform::Buttons::OkCancel);
   int polls = 0;
   ContourNoticeProgress progress(prompt, [&] { ++polls; return polls == 2 || polls == 5; });
-  EXPECT_EQ(Cal_Triangle(*h.doc, progress), -1);
+  EXPECT_EQ(Cal_Triangle(*h.doc, h.doc->Results(), progress), -1);
   EXPECT_EQ(progress.Position(), 4) << "the loop ends after the step in which OK was chosen";
   EXPECT_EQ(h.doc->m_Triangles.m_nTriCount, 0);
   EXPECT_TRUE(prompt.expect_all_used()) << prompt.report();
@@ -193,7 +193,7 @@ std::pair<bool, bool> diagonals_with(double push) {
                                        GridValue{CPointD(0.7, 0.7), 0.0}};
   fill_result_grid(*h.doc, 3, 1.0, mesh, centres);
   NoProgress progress;
-  Cal_Triangle(*h.doc, progress);
+  Cal_Triangle(*h.doc, h.doc->Results(), progress);
   return {has_edge(*h.doc, 9, 12), has_edge(*h.doc, 10, 11)};
 }
 
@@ -215,8 +215,8 @@ TEST(Triangulation, TurnedAndMovedFrameGivesTheSameTriangles) {
   spec.angle = 30.0;
   Harbour turned = make_harbour(spec);
   NoProgress progress;
-  ASSERT_EQ(Cal_Triangle(*plain.doc, progress), 0);
-  ASSERT_EQ(Cal_Triangle(*turned.doc, progress), 0);
+  ASSERT_EQ(Cal_Triangle(*plain.doc, plain.doc->Results(), progress), 0);
+  ASSERT_EQ(Cal_Triangle(*turned.doc, turned.doc->Results(), progress), 0);
   EXPECT_EQ(turned.doc->m_Triangles.m_nTriCount, plain.doc->m_Triangles.m_nTriCount);
   EXPECT_EQ(turned.doc->m_Triangles.m_pTriValue, plain.doc->m_Triangles.m_pTriValue);
 }

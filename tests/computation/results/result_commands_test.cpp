@@ -56,7 +56,7 @@ Harbour seven_by_seven(CPointD base, double interval) {
 
 TEST(DigitalMapSelection, TwoPitchIntervalsFromANodeShowEveryOtherNode) {
   Harbour h = seven_by_seven(CPointD(3.0, 3.0), 2.0);
-  ASSERT_TRUE(SetDigitalMap(*h.doc));
+  ASSERT_TRUE(SetDigitalMap(h.doc->m_DigitalMap, h.doc->m_CalArea));
   const std::set<std::pair<int, int>> nodes = shown_nodes(h);
   EXPECT_EQ(nodes.size(), 9u);
   for (auto node : {std::pair{1, 1}, {1, 3}, {3, 1}, {3, 5}, {5, 5}}) EXPECT_TRUE(nodes.count(node)) << node.first << "," << node.second;
@@ -65,7 +65,7 @@ TEST(DigitalMapSelection, TwoPitchIntervalsFromANodeShowEveryOtherNode) {
 
 TEST(DigitalMapSelection, BaseBetweenNodesShowsTheNodesNearestTheWalkedPoints) {
   Harbour h = seven_by_seven(CPointD(2.4, 2.4), 2.0);
-  ASSERT_TRUE(SetDigitalMap(*h.doc));
+  ASSERT_TRUE(SetDigitalMap(h.doc->m_DigitalMap, h.doc->m_CalArea));
   const std::set<std::pair<int, int>> want{{0, 0}, {0, 2}, {0, 4}, {2, 0}, {2, 2}, {2, 4}, {4, 0}, {4, 2}, {4, 4}};
   EXPECT_EQ(shown_nodes(h), want);
 }
@@ -73,10 +73,10 @@ TEST(DigitalMapSelection, BaseBetweenNodesShowsTheNodesNearestTheWalkedPoints) {
 TEST(DigitalMapSelection, UnsetBaseOrIntervalChangesNothing) {
   Harbour h = seven_by_seven(CPointD(CDigitalMap::kNotSet, CDigitalMap::kNotSet), 2.0);
   h.doc->m_DigitalMap.SetDrawFlag(4, 1);
-  EXPECT_FALSE(SetDigitalMap(*h.doc));
+  EXPECT_FALSE(SetDigitalMap(h.doc->m_DigitalMap, h.doc->m_CalArea));
   h.doc->m_DigitalMap.SetKijyunP(CPointD(1.0, 1.0));
   h.doc->m_DigitalMap.SetPitch_T(0.0);
-  EXPECT_FALSE(SetDigitalMap(*h.doc));
+  EXPECT_FALSE(SetDigitalMap(h.doc->m_DigitalMap, h.doc->m_CalArea));
   EXPECT_EQ(h.doc->m_DigitalMap.GetDrawFlag(4), 1);
 }
 
@@ -105,14 +105,14 @@ TEST(Averages, AveragingCommandSwitchesMethodZeroToMeanAndTheNextRecomputationFi
   Harbour h = with_areas();
   CVORN_WINDoc& doc = *h.doc;
   doc.m_Inf.m_nAveMethod = 0;
-  cal_ave(doc);
+  cal_ave(doc.m_AveArea, doc);
   EXPECT_DOUBLE_EQ(doc.m_AveArea.GetAverage(0), 0.0);
   ToolState tools;
   ModeRecordingRequests view(tools);
   EXPECT_TRUE(OnHeikinSettei(doc, view).redraw);
   EXPECT_EQ(tools.m_nToolMode, kModeAverageAdd);
   EXPECT_EQ(doc.m_Inf.m_nAveMethod, 1);
-  cal_ave(doc);
+  cal_ave(doc.m_AveArea, doc);
   EXPECT_DOUBLE_EQ(doc.m_AveArea.GetAverage(0), 0.2);
   EXPECT_DOUBLE_EQ(doc.m_AveArea.GetAverage(1), 0.5);
 }
@@ -120,7 +120,7 @@ TEST(Averages, AveragingCommandSwitchesMethodZeroToMeanAndTheNextRecomputationFi
 TEST(Averages, RootMeanSquareOfTheValuesInside) {
   Harbour h = with_areas();
   h.doc->m_Inf.m_nAveMethod = 2;
-  cal_ave(*h.doc);
+  cal_ave(h.doc->m_AveArea, *h.doc);
   EXPECT_DOUBLE_EQ(h.doc->m_AveArea.GetAverage(0), 0.216);
 }
 
@@ -130,7 +130,7 @@ TEST(Averages, AreaOfThreePointsKeepsItsOldValue) {
   areas.AddAveArea(square(0.5, 3.5, false));
   areas.SetmyCount(3);
   areas.SetAverage(2, 7.5);
-  cal_ave(*h.doc);
+  cal_ave(h.doc->m_AveArea, *h.doc);
   EXPECT_DOUBLE_EQ(areas.GetAverage(2), 7.5);
   EXPECT_DOUBLE_EQ(areas.GetAverage(0), 0.2);
 }
@@ -167,6 +167,31 @@ TEST_F(ResultCommandTest, ContourGenerationTriangulatesTracesAndShowsTheContours
   EXPECT_DOUBLE_EQ(doc.m_ContPara.GetPitch(0), 0.25);
   EXPECT_EQ(doc.m_Inf.m_nDispFlag, 3);
   EXPECT_TRUE(doc.IsModified());
+}
+
+// A view that notes what the document shows when it is told of a change.
+class ShowingView final : public DocumentView {
+ public:
+  explicit ShowingView(const CVORN_WINDoc& doc) : doc_(doc) {}
+  void document_changed(const DocumentChange&) override { shown.push_back(doc_.m_Inf.m_nDispFlag); }
+  std::vector<int> shown;
+
+ private:
+  const CVORN_WINDoc& doc_;
+};
+
+// Every view of the document is told once, with the contours on by then:
+// the switch is part of the commit that traced them.
+TEST_F(ResultCommandTest, ContourGenerationTellsEveryViewWithTheContoursOn) {
+  CVORN_WINDoc& doc = *h.doc;
+  doc.m_Inf.m_nDispFlag = 1;
+  ShowingView other(doc);
+  doc.AttachView(&other);
+  scripted.answer<CContrDlg>([](CContrDlg& dialog) { return platform::DialogDriver(dialog).ok(); });
+  OnKontaHassei(doc, view, 0, prompt, scripted, progress);
+  doc.DetachView(&other);
+  EXPECT_EQ(other.shown, std::vector<int>{3});
+  EXPECT_EQ(doc.m_Inf.m_nDispFlag, 3);
 }
 
 // A progress that notes whether the wait cursor shows at each step.
@@ -223,7 +248,7 @@ TEST_F(ResultCommandTest, PickingModesNeedContoursOnShow) {
   doc.m_Inf.m_nDispFlag = 1;
   OnKontaMausu(doc, view);
   EXPECT_EQ(tools.m_nToolMode, 0);
-  ASSERT_EQ(Cal_Triangle(doc, progress), 0);
+  ASSERT_EQ(Cal_Triangle(doc, doc.Results(), progress), 0);
   doc.m_ContPara.SetZ1(0, 0.5);
   doc.m_ContPara.SetZ2(0, 0.5);
   scripted.answer<CContrDlg>([](CContrDlg& d) { return platform::DialogDriver(d).ok(); });
@@ -270,7 +295,7 @@ TEST_F(ResultCommandTest, BaseByCoordinatesSetsTheMapAtOnce) {
 }
 
 TEST_F(ResultCommandTest, NearestEdgeSearch) {
-  ASSERT_EQ(Cal_Triangle(*h.doc, progress), 0);
+  ASSERT_EQ(Cal_Triangle(*h.doc, h.doc->Results(), progress), 0);
   const int e = TriLine_Search(*h.doc, 0.5, 0.02);
   ASSERT_GE(e, 0);
   EXPECT_EQ(h.doc->m_TriLine.m_pTriLine[static_cast<std::size_t>(e)].m_nPointSt, 0);

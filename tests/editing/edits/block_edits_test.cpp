@@ -10,6 +10,7 @@
 #include "model/plan/model_messages.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/editing/plan_builder.h"
+#include "tests/owned_parts.h"
 
 namespace {
 
@@ -40,11 +41,11 @@ class BlockEdits : public ::testing::Test {
     set(5, 3);
     set(6, 3, 2);
     rebuild_point_adjacency(adjacency_, doc_.m_Line, LinesFollowed::NotDepth);
-    ASSERT_EQ(recognise_land_block(doc_, adjacency_, {-1, 10}).outcome, LandBlockRecognised::Outcome::Terrain);
+    ASSERT_EQ(recognise_land_block(plan_of(doc_), adjacency_, {-1, 10}).outcome, LandBlockRecognised::Outcome::Terrain);
     rebuild_point_adjacency(adjacency_, doc_.m_Line, LinesFollowed::Flagged);
     ASSERT_EQ(add_water_candidate(doc_, adjacency_, candidates_, {20, 10}), WaterCandidate::Added);
     ASSERT_EQ(add_water_candidate(doc_, adjacency_, candidates_, {20, 30}), WaterCandidate::Added);
-    ASSERT_TRUE(confirm_water_candidates(doc_, candidates_, -4.0, 1));
+    ASSERT_TRUE(confirm_water_candidates(plan_of(doc_), candidates_, -4.0, 1));
   }
 
   platform::ScriptedPrompt prompt_;
@@ -64,7 +65,7 @@ TEST_F(BlockEdits, DepthReleaseLeavesTheLinesOfWaterAreas) {
   ASSERT_TRUE(takes_line(doc_, LineFlagEdit::DepthRelease, extra));
   EXPECT_FALSE(takes_line(doc_, LineFlagEdit::DepthRelease, 5));
   ASSERT_TRUE(toggle_depth_chain(doc_, adjacency_, candidates_, extra));
-  apply_depth_chains(doc_, candidates_, LineFlagEdit::DepthRelease);
+  apply_depth_chains(plan_of(doc_), candidates_, LineFlagEdit::DepthRelease);
   EXPECT_EQ(flag(extra), 0);
   EXPECT_EQ(flag(5), 3) << "the water areas' depth line";
   EXPECT_EQ(flag(6), 3) << "the closing line";
@@ -77,7 +78,7 @@ TEST_F(BlockEdits, AFullBlockListGivesTheModelsMessageAndFlagsNothing) {
   doc_.m_Block.SetPrompt(&prompt_);
   rebuild_point_adjacency(adjacency_, doc_.m_Line, LinesFollowed::NotDepth);
   prompt_.expect(kModelCaption, "ブロックが登録上限数に達しました", platform::Answer::Ok);
-  EXPECT_EQ(recognise_land_block(doc_, adjacency_, {-1, 10}).outcome, LandBlockRecognised::Outcome::ListFull);
+  EXPECT_EQ(recognise_land_block(plan_of(doc_), adjacency_, {-1, 10}).outcome, LandBlockRecognised::Outcome::ListFull);
   for (int l = 0; l < 5; ++l) EXPECT_EQ(flag(l), 0) << l;
 }
 
@@ -89,19 +90,19 @@ TEST_F(BlockEdits, ConfirmingMoreCandidatesThanTheListHoldsAddsNone) {
   candidates_.Add_Block(2, 2, "", 3, 0, 0.0, nullptr, nullptr, 0, 0, {}, {});
   doc_.m_Block.SetPrompt(&prompt_);
   prompt_.expect(kModelCaption, "ブロックが登録上限数に達しました", platform::Answer::Ok);
-  EXPECT_FALSE(confirm_water_candidates(doc_, candidates_, -1.0, 1));
+  EXPECT_FALSE(confirm_water_candidates(plan_of(doc_), candidates_, -1.0, 1));
   EXPECT_EQ(doc_.m_Block.GetCount(), CBlock::kCapacity - 1);
   EXPECT_EQ(candidates_.GetCount(), 2) << "the candidates stay";
 }
 
 TEST_F(BlockEdits, ALandBlockUsedByAWaterAreaStays) {
   whole_plan();
-  EXPECT_EQ(release_block(doc_, {-1, 10}, BlockKind::Land), BlockReleased::UsedByWaterArea);
+  EXPECT_EQ(release_block(plan_of(doc_), {-1, 10}, BlockKind::Land), BlockReleased::UsedByWaterArea);
   EXPECT_EQ(doc_.m_Block.GetCount(), 3);
-  EXPECT_EQ(release_block(doc_, {-1, 10}, BlockKind::WaterArea), BlockReleased::Nothing);
-  EXPECT_EQ(release_block(doc_, {20, 10}, BlockKind::WaterArea), BlockReleased::Released);
-  EXPECT_EQ(release_block(doc_, {20, 30}, BlockKind::WaterArea), BlockReleased::Released);
-  EXPECT_EQ(release_block(doc_, {-1, 10}, BlockKind::Land), BlockReleased::Released);
+  EXPECT_EQ(release_block(plan_of(doc_), {-1, 10}, BlockKind::WaterArea), BlockReleased::Nothing);
+  EXPECT_EQ(release_block(plan_of(doc_), {20, 10}, BlockKind::WaterArea), BlockReleased::Released);
+  EXPECT_EQ(release_block(plan_of(doc_), {20, 30}, BlockKind::WaterArea), BlockReleased::Released);
+  EXPECT_EQ(release_block(plan_of(doc_), {-1, 10}, BlockKind::Land), BlockReleased::Released);
   for (int l = 0; l < 5; ++l) EXPECT_EQ(flag(l), 0) << l;
 }
 
@@ -109,12 +110,12 @@ TEST_F(BlockEdits, ALineHeldByTwoLandBlocksKeepsItsFlagWhenOneGoes) {
   set(5, 3);
   set(6, 3, 2);
   rebuild_point_adjacency(adjacency_, doc_.m_Line, LinesFollowed::NotDepth);
-  ASSERT_EQ(recognise_land_block(doc_, adjacency_, {-1, 10}).outcome, LandBlockRecognised::Outcome::Terrain);
+  ASSERT_EQ(recognise_land_block(plan_of(doc_), adjacency_, {-1, 10}).outcome, LandBlockRecognised::Outcome::Terrain);
   // A second block over the same coast, as an older plan may hold.
   const CBlockZokusei first = doc_.m_Block.GetZokusei(0);
   doc_.m_Block.Add_Block(-1, 30, first.GetString(), 1, -1, 1.0, first.PointNumbers().data(), first.LineNumbers().data(),
                          first.GetCountP(), first.GetCountL(), first.GetSTan(), first.GetETan());
-  EXPECT_EQ(release_block(doc_, {-1, 10}, BlockKind::Land), BlockReleased::Released);
+  EXPECT_EQ(release_block(plan_of(doc_), {-1, 10}, BlockKind::Land), BlockReleased::Released);
   for (int l = 0; l < 5; ++l) EXPECT_EQ(flag(l), 1) << l;
 }
 

@@ -4,6 +4,7 @@
 #include "model/plan/model_messages.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/editing/plan_builder.h"
+#include "tests/owned_parts.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(LineEdits, SplitMakesTwoLinesWithThePickedAttributes) {
   picked.SetKt(0.2);
   picked.SetPenNo(2);
   doc_.m_Line.SetZokusei(ab_, picked);
-  ASSERT_EQ(split_line(doc_, ab_, f_), Outcome::Done);
+  ASSERT_EQ(split_line(plan_of(doc_), ab_, f_), Outcome::Done);
   EXPECT_FALSE(doc_.m_Line.InUse(ab_));
   EXPECT_TRUE(joined(a_, f_));
   EXPECT_TRUE(joined(f_, b_));
@@ -72,10 +73,10 @@ TEST_F(LineEdits, SplitMakesTwoLinesWithThePickedAttributes) {
 }
 
 TEST_F(LineEdits, SplitRefusals) {
-  EXPECT_EQ(split_line(doc_, ab_, a_), Outcome::Refused);
-  EXPECT_EQ(split_line(doc_, ab_, c_), Outcome::Joined);
+  EXPECT_EQ(split_line(plan_of(doc_), ab_, a_), Outcome::Refused);
+  EXPECT_EQ(split_line(plan_of(doc_), ab_, c_), Outcome::Joined);
   ring_block();
-  EXPECT_EQ(split_line(doc_, ab_, f_), Outcome::Refused);
+  EXPECT_EQ(split_line(plan_of(doc_), ab_, f_), Outcome::Refused);
   EXPECT_EQ(doc_.m_Line.GetCount(), 4);
 }
 
@@ -83,7 +84,7 @@ TEST_F(LineEdits, SplitWithOneFreeLineSlotLeavesThePlan) {
   fill_lines(1);
   const int count = doc_.m_Line.GetCount();
   prompt_.expect(kModelCaption, "線分が登録上限数に達しました", platform::Answer::Ok);
-  EXPECT_EQ(split_line(doc_, ab_, f_), Outcome::TableFull);
+  EXPECT_EQ(split_line(plan_of(doc_), ab_, f_), Outcome::TableFull);
   EXPECT_EQ(doc_.m_Line.GetCount(), count);
   EXPECT_TRUE(doc_.m_Line.InUse(ab_));
   EXPECT_FALSE(joined(a_, f_));
@@ -92,7 +93,7 @@ TEST_F(LineEdits, SplitWithOneFreeLineSlotLeavesThePlan) {
 TEST_F(LineEdits, MergeCollinearLinesFromFarEndToFarEnd) {
   const int e = add_plan_point(doc_, 20, 0);
   const int be = add_plan_line(doc_, b_, e);
-  ASSERT_EQ(merge_lines(doc_, ab_, be), Outcome::Done);
+  ASSERT_EQ(merge_lines(plan_of(doc_), ab_, be), Outcome::Done);
   EXPECT_FALSE(doc_.m_Line.InUse(ab_));
   EXPECT_FALSE(doc_.m_Line.InUse(be));
   EXPECT_TRUE(joined(a_, e));
@@ -100,15 +101,15 @@ TEST_F(LineEdits, MergeCollinearLinesFromFarEndToFarEnd) {
 }
 
 TEST_F(LineEdits, MergeRefusals) {
-  EXPECT_EQ(merge_lines(doc_, ab_, ab_), Outcome::Refused);
-  EXPECT_EQ(merge_lines(doc_, ab_, cd_), Outcome::Refused);
+  EXPECT_EQ(merge_lines(plan_of(doc_), ab_, ab_), Outcome::Refused);
+  EXPECT_EQ(merge_lines(plan_of(doc_), ab_, cd_), Outcome::Refused);
   const int ac = add_plan_line(doc_, a_, c_);
-  EXPECT_EQ(merge_lines(doc_, ab_, bc_), Outcome::Joined);
+  EXPECT_EQ(merge_lines(plan_of(doc_), ab_, bc_), Outcome::Joined);
   doc_.m_Line.DelLine(ac);
   ring_block();
   const int e = add_plan_point(doc_, 20, 0);
   const int be = add_plan_line(doc_, b_, e);
-  EXPECT_EQ(merge_lines(doc_, be, ab_), Outcome::Refused);
+  EXPECT_EQ(merge_lines(plan_of(doc_), be, ab_), Outcome::Refused);
   EXPECT_TRUE(doc_.m_Line.InUse(ab_));
 }
 
@@ -125,9 +126,9 @@ TEST_F(LineEdits, CrossingOfTheLinesThroughTwoSegments) {
 }
 
 TEST_F(LineEdits, ReEndMovesEveryLineOfThePoint) {
-  EXPECT_EQ(re_end_lines(doc_, b_, c_), Outcome::Refused);
-  EXPECT_EQ(re_end_lines(doc_, f_, b_), Outcome::Refused);
-  ASSERT_EQ(re_end_lines(doc_, b_, f_), Outcome::Done);
+  EXPECT_EQ(re_end_lines(plan_of(doc_), b_, c_), Outcome::Refused);
+  EXPECT_EQ(re_end_lines(plan_of(doc_), f_, b_), Outcome::Refused);
+  ASSERT_EQ(re_end_lines(plan_of(doc_), b_, f_), Outcome::Done);
   EXPECT_TRUE(joined(a_, f_));
   EXPECT_TRUE(joined(f_, c_));
   EXPECT_FALSE(point_ends_line(doc_, b_));
@@ -148,8 +149,8 @@ TEST_F(LineEdits, RunOfARingBlockPassesFromItsLastLineToItsFirst) {
 
 TEST_F(LineEdits, LineTypeTakesTheSettingsCoefficient) {
   doc_.m_Inf.m_dReflect[3] = 0.45;
-  set_line_type(doc_, {ab_, cd_}, 3);
-  set_line_type(doc_, {bc_}, 10);
+  set_line_type(plan_of(doc_), {ab_, cd_}, 3);
+  set_line_type(plan_of(doc_), {bc_}, 10);
   EXPECT_EQ(doc_.m_Line.GetZokusei(ab_).GetHtbl(), 3);
   EXPECT_DOUBLE_EQ(doc_.m_Line.GetZokusei(cd_).GetRf(), 0.45);
   EXPECT_EQ(doc_.m_Line.GetZokusei(bc_).GetHtbl(), 0);
@@ -158,7 +159,7 @@ TEST_F(LineEdits, LineTypeTakesTheSettingsCoefficient) {
 TEST_F(LineEdits, AddingToAFullLineTableRefuses) {
   fill_lines(0);
   prompt_.expect(kModelCaption, "線分が登録上限数に達しました", platform::Answer::Ok);
-  EXPECT_EQ(add_line_between(doc_, a_, f_, drawn_line_attributes()), -1);
+  EXPECT_EQ(add_line_between(plan_of(doc_), a_, f_, drawn_line_attributes()), -1);
 }
 
 }  // namespace

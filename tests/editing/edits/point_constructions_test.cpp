@@ -3,6 +3,7 @@
 #include "editing/edits/point_constructions.h"
 #include "editing/edits/point_edits.h"
 #include "tests/editing/plan_builder.h"
+#include "tests/owned_parts.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(PointConstructions, ExtensionGoesBeyondTheBaseEndOrBackAlongTheLine) {
   // Distance 0 is the base point itself, which the 0.1 m rule refuses.
   const std::optional<CPointD> same = extension_point(doc_, base, 0.0);
   ASSERT_TRUE(same.has_value());
-  EXPECT_EQ(add_point_apart(doc_, *same).outcome, PointAdded::Outcome::PointThere);
+  EXPECT_EQ(add_point_apart(plan_of(doc_), *same).outcome, PointAdded::Outcome::PointThere);
 }
 
 TEST_F(PointConstructions, AngleAndDistanceTurnClockwiseFromTheLinesDirection) {
@@ -59,7 +60,7 @@ TEST_F(PointConstructions, FootOfThePerpendicularOnTheInfiniteLine) {
   // A point on the line is its own foot: nothing is added.
   const std::optional<CPointD> on_line = perpendicular_foot(doc_, line_, point_of(doc_, start_));
   ASSERT_TRUE(on_line.has_value());
-  EXPECT_EQ(add_point_apart(doc_, *on_line).outcome, PointAdded::Outcome::PointThere);
+  EXPECT_EQ(add_point_apart(plan_of(doc_), *on_line).outcome, PointAdded::Outcome::PointThere);
 }
 
 TEST_F(PointConstructions, ALineOfZeroLengthGivesNoPoint) {

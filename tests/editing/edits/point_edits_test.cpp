@@ -7,6 +7,7 @@
 #include "editing/edits/point_edits.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/editing/plan_builder.h"
+#include "tests/owned_parts.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_F(PointEdits, AClickAddsARoundedPointOutsideTheTolerance) {
       {{10.9, 20.457}, Outcome::PointThere},
       {{11.2, 20.457}, Outcome::Added},
   };
-  for (const Case& c : cases) EXPECT_EQ(add_point_at_click(doc_, c.click, 1.0).outcome, c.outcome);
+  for (const Case& c : cases) EXPECT_EQ(add_point_at_click(plan_of(doc_), c.click, 1.0).outcome, c.outcome);
   EXPECT_EQ(doc_.m_Sokuten.GetCount(), 2);
   EXPECT_DOUBLE_EQ(point_of(doc_, 0).x, 10.123);
   EXPECT_DOUBLE_EQ(point_of(doc_, 0).y, 20.457);
@@ -41,17 +42,17 @@ TEST_F(PointEdits, AClickAddsARoundedPointOutsideTheTolerance) {
 TEST_F(PointEdits, AFullPointTableGivesItsMessageOnceAndChangesNothing) {
   fill_point_table(doc_);
   prompt_.expect("Kestrow", "点が登録上限数に達しました", platform::Answer::Ok);
-  EXPECT_EQ(add_point_at_click(doc_, {-50, -50}, 1.0).outcome, Outcome::TableFull);
+  EXPECT_EQ(add_point_at_click(plan_of(doc_), {-50, -50}, 1.0).outcome, Outcome::TableFull);
   EXPECT_EQ(doc_.m_Sokuten.GetCount(), 10000);
   EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();
 }
 
 TEST_F(PointEdits, ATypedPointIsRefusedWithinATenthOfAMetre) {
-  EXPECT_EQ(add_point_apart(doc_, {10, 20}).outcome, Outcome::Added);
-  EXPECT_EQ(add_point_apart(doc_, {10, 20}).outcome, Outcome::PointThere);
-  EXPECT_EQ(add_point_apart(doc_, {10, 20.05}).outcome, Outcome::PointThere);
-  EXPECT_EQ(add_point_apart(doc_, {10, 20.1}).outcome, Outcome::Added);
-  EXPECT_EQ(add_point_apart(doc_, {NAN, 1}).outcome, Outcome::NotFinite);
+  EXPECT_EQ(add_point_apart(plan_of(doc_), {10, 20}).outcome, Outcome::Added);
+  EXPECT_EQ(add_point_apart(plan_of(doc_), {10, 20}).outcome, Outcome::PointThere);
+  EXPECT_EQ(add_point_apart(plan_of(doc_), {10, 20.05}).outcome, Outcome::PointThere);
+  EXPECT_EQ(add_point_apart(plan_of(doc_), {10, 20.1}).outcome, Outcome::Added);
+  EXPECT_EQ(add_point_apart(plan_of(doc_), {NAN, 1}).outcome, Outcome::NotFinite);
 }
 
 TEST_F(PointEdits, EditMovesThePointItsLineEndsAndTheChainEndsOfItsBlocks) {
@@ -61,12 +62,12 @@ TEST_F(PointEdits, EditMovesThePointItsLineEndsAndTheChainEndsOfItsBlocks) {
   const int chain_lines[] = {la};
   doc_.m_Block.Add_Block(5, 5, "", 1, 0, 0, chain, chain_lines, 2, 1, point_of(doc_, p), point_of(doc_, a));
 
-  EXPECT_FALSE(edit_point_coordinates(doc_, p, {0.05, 0}));
+  EXPECT_FALSE(edit_point_coordinates(plan_of(doc_), p, {0.05, 0}));
   EXPECT_DOUBLE_EQ(point_of(doc_, p).x, 0.0);
-  EXPECT_FALSE(edit_point_coordinates(doc_, p, {9.95, 0}));  // beside another point
-  EXPECT_FALSE(edit_point_coordinates(doc_, p, {INFINITY, 0}));
+  EXPECT_FALSE(edit_point_coordinates(plan_of(doc_), p, {9.95, 0}));  // beside another point
+  EXPECT_FALSE(edit_point_coordinates(plan_of(doc_), p, {INFINITY, 0}));
 
-  ASSERT_TRUE(edit_point_coordinates(doc_, p, {0.2, 0}));
+  ASSERT_TRUE(edit_point_coordinates(plan_of(doc_), p, {0.2, 0}));
   EXPECT_DOUBLE_EQ(point_of(doc_, p).x, 0.2);
   EXPECT_DOUBLE_EQ(doc_.m_Line.GetZokusei(la).GetPointSt().x, 0.2);
   EXPECT_DOUBLE_EQ(doc_.m_Line.GetZokusei(lb).GetPointEd().x, 0.2);
@@ -82,21 +83,21 @@ TEST_F(PointEdits, MoveGoesAlongTheDirectionUnlessAPointIsThereAndRestoreUndoesI
   const int line = add_plan_line(doc_, q, p0);
   const std::vector<SavedPoint> saved = save_point_positions(doc_, {p0, p1, p2});
 
-  EXPECT_EQ(move_points_along(doc_, saved, 10.0, 0.0), 2);
+  EXPECT_EQ(move_points_along(plan_of(doc_), saved, 10.0, 0.0), 2);
   EXPECT_DOUBLE_EQ(point_of(doc_, p0).x, 10.0);
   EXPECT_DOUBLE_EQ(point_of(doc_, p1).x, 10.0);
   EXPECT_DOUBLE_EQ(point_of(doc_, p2).x, 0.0);  // kept: the blocker lies there
   EXPECT_DOUBLE_EQ(doc_.m_Line.GetZokusei(line).GetPointEd().x, 10.0);
   EXPECT_DOUBLE_EQ(point_of(doc_, blocker).x, 10.05);
 
-  restore_point_positions(doc_, saved);
+  restore_point_positions(plan_of(doc_), saved);
   EXPECT_DOUBLE_EQ(point_of(doc_, p0).x, 0.0);
   EXPECT_DOUBLE_EQ(point_of(doc_, p1).x, 0.0);
   EXPECT_DOUBLE_EQ(doc_.m_Line.GetZokusei(line).GetPointEd().x, 0.0);
 
   // A target where another selected point still stands is refused.
   const std::vector<SavedPoint> pair = save_point_positions(doc_, {p0, q});
-  EXPECT_EQ(move_points_along(doc_, pair, 5.0, std::numbers::pi), 1);
+  EXPECT_EQ(move_points_along(plan_of(doc_), pair, 5.0, std::numbers::pi), 1);
   EXPECT_DOUBLE_EQ(point_of(doc_, p0).x, 0.0);
   EXPECT_DOUBLE_EQ(point_of(doc_, q).x, -10.0);
 }
@@ -116,7 +117,7 @@ TEST_F(PointEdits, AdjacencyFollowsTheCommandsLinesAndDeletionChecksTheLinesOfNo
   // A line added after the selection was made keeps its point.
   const int later = add_plan_point(doc_, 5, 5);
   add_plan_line(doc_, free, c);
-  EXPECT_EQ(delete_free_points(doc_, {free, later, a}), 1);
+  EXPECT_EQ(delete_free_points(plan_of(doc_), {free, later, a}), 1);
   EXPECT_TRUE(doc_.m_Sokuten.InUse(free));
   EXPECT_FALSE(doc_.m_Sokuten.InUse(later));
   EXPECT_TRUE(doc_.m_Sokuten.InUse(a));

@@ -98,7 +98,7 @@ TEST(ScreenTurnResults, ApplyingSetsTheTransformAndTheDocumentsAngle) {
   CVORN_WINDoc doc;
   doc.OnNewDocument();
   CGamen gamen;
-  apply_screen_turn(doc, gamen, {-270, {3, 4}});
+  apply_screen_turn(doc.m_Inf, gamen, {-270, {3, 4}});
   double angle = 0, x = 0, y = 0;
   gamen.GetAngle(angle);
   gamen.GetZxy(x, y);
