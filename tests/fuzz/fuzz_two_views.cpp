@@ -63,7 +63,7 @@
 #include "platform/headless/picture_view_window.h"
 #include "platform/status_files.h"
 #include "solvers/client/solver_port.h"
-#include "tests/app/core/fresh_paint.h"
+#include "tests/editing/tools/fresh_paint.h"
 #include "tests/app/core/sample_plan.h"
 #include "tests/computation/contours/harbour_fixture.h"
 #include "tests/fuzz/fuzz_harness.h"

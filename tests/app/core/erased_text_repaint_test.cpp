@@ -11,7 +11,7 @@
 
 #include "app/core/view_result_layers.h"
 #include "model/plan/incidence_marks.h"
-#include "tests/app/core/harbour_view.h"
+#include "tests/editing/tools/harbour_view.h"
 
 namespace {
 

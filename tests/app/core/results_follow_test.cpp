@@ -22,7 +22,7 @@
 #include "model/plan/computation_conditions.h"
 #include "model/change/result_presence.h"
 #include "platform/text.h"
-#include "tests/app/core/tool_view_fixture.h"
+#include "tests/editing/tools/tool_view_fixture.h"
 #include "tests/fake_running_computation.h"
 
 namespace {

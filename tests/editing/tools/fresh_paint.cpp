@@ -1,4 +1,4 @@
-#include "tests/app/core/fresh_paint.h"
+#include "tests/editing/tools/fresh_paint.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 #include "app/core/view_result_layers.h"
 #include "platform/pixel_image.h"
 #include "platform/raster_context.h"
-#include "tests/app/core/tool_view_fixture.h"
+#include "tests/editing/tools/tool_view_fixture.h"
 
 namespace {
 

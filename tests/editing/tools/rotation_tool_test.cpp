@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/app/core/tool_view_fixture.h"
+#include "tests/editing/tools/tool_view_fixture.h"
 
 namespace {
 

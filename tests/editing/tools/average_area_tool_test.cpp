@@ -11,7 +11,7 @@
 
 #include "computation/results/averages.h"
 #include "model/geometry/polyline.h"
-#include "tests/app/core/harbour_view.h"
+#include "tests/editing/tools/harbour_view.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "editing/tools/polygon_entry.h"
 #include "model/geometry/polyline.h"
-#include "tests/app/core/tool_view_fixture.h"
+#include "tests/editing/tools/tool_view_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "editing/modes/command_ids.h"
-#include "tests/app/core/tool_view_fixture.h"
+#include "tests/editing/tools/tool_view_fixture.h"
 
 namespace {
 

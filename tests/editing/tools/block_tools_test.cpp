@@ -9,7 +9,7 @@
 #include "editing/edits/suisin_dialog.h"
 #include "editing/modes/command_ids.h"
 #include "platform/text.h"
-#include "tests/app/core/tool_view_fixture.h"
+#include "tests/editing/tools/tool_view_fixture.h"
 
 namespace {
 

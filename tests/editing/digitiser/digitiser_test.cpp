@@ -14,7 +14,7 @@
 #include "platform/headless/pseudo_terminal.h"
 #include "platform/headless/queued_poster.h"
 #include "platform/termios_serial_port.h"
-#include "tests/app/core/tool_view_fixture.h"
+#include "tests/editing/tools/tool_view_fixture.h"
 
 namespace {
 

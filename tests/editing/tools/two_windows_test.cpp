@@ -48,7 +48,7 @@
 #include "platform/status_files.h"
 #include "platform/termios_serial_port.h"
 #include "solvers/client/solver_libraries.h"
-#include "tests/app/core/fresh_paint.h"
+#include "tests/editing/tools/fresh_paint.h"
 #include "tests/app/core/sample_plan.h"
 #include "tests/app/core/test_folder.h"
 #include "tests/computation/fake_solver_port.h"

@@ -9,7 +9,7 @@
 
 #include "model/geometry/polyline.h"
 #include "model/plan/line_role.h"
-#include "tests/app/core/tool_view_fixture.h"
+#include "tests/editing/tools/tool_view_fixture.h"
 
 namespace {
 

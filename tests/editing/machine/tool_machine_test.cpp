@@ -365,7 +365,7 @@ TEST_F(ToolMachineView, ARepaintDuringADragKeepsTheDragRectangleOnScreen) {
 #include "app/core/view_tool_families.h"
 #include "platform/headless/memory_profile.h"
 #include "platform/headless/queued_poster.h"
-#include "tests/app/core/tool_view_fixture.h"
+#include "tests/editing/tools/tool_view_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "editing/edits/line_edits.h"
 #include "editing/modes/command_ids.h"
 #include "model/plan/model_messages.h"
-#include "tests/app/core/tool_view_fixture.h"
+#include "tests/editing/tools/tool_view_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "computation/results/contour_check_dialog_model.h"
 #include "platform/dialog_model.h"
 #include "platform/headless/recording_context.h"
-#include "tests/app/core/harbour_view.h"
+#include "tests/editing/tools/harbour_view.h"
 
 namespace {
 
