@@ -257,11 +257,18 @@ class TwoWindows : public ::testing::Test {
     const std::string record = std::to_string(500 + static_cast<int>(20 * x)) + "," +
                                std::to_string(500 + static_cast<int>(20 * y)) + "," + std::to_string(code) + "\r\n";
     ASSERT_TRUE(device_.send(record));
-    for (int i = 0; i < 3; ++i) {
-      std::this_thread::sleep_for(30ms);
-      poster_.pump();
-    }
+    ASSERT_TRUE(run_posted_calls()) << "the reader posted nothing for the record " << record;
     look_at_windows("the record " + record.substr(0, record.size() - 2));
+  }
+  // Waits (5 s at most) until the reader thread has posted a call, then
+  // runs it and every call posted meanwhile or by it.
+  bool run_posted_calls() {
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (poster_.waiting() == 0) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(1ms);
+    }
+    return poster_.pump() > 0;
   }
   void expect_box(const std::string& caption, const std::string& text, Answer answer,
                   std::function<void()> meanwhile = {}) {
