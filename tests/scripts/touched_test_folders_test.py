@@ -204,14 +204,19 @@ class SourceTree(unittest.TestCase):
         selection = self.select(self.source_file("editing/tools"))
         run = labels_run(TOP, selection)
         self.assertTrue(self.folders_including("editing/tools/") <= run, selection)
-        for below in ("model", "platform", "solvers/regular", "batch", "depthcalc"):
+        # The tests of the tools and of the machine and digitiser driven
+        # through a view, not those of the rooms below the tools.
+        for over in ("editing/tools", "editing/machine", "editing/digitiser", "app/core"):
+            self.assertIn(over, run, selection)
+        for below in ("model", "model/change", "editing/edits", "editing/imports", "platform", "solvers/regular",
+                      "batch", "depthcalc"):
             self.assertNotIn(below, run, selection)
 
     def test_the_model_runs_every_folder_over_it(self):
         selection = self.select(self.source_file("model", "document_commit.cpp"))
         run = labels_run(TOP, selection)
-        for over in ("computation", "computation/results", "editing/edits", "editing/machine", "app/core",
-                     "app/qt", "integration", "fuzz"):
+        for over in ("computation", "computation/results", "editing/edits", "editing/machine", "editing/tools",
+                     "editing/digitiser", "app/core", "app/qt", "integration", "fuzz"):
             self.assertIn(over, run, selection)
         self.assertTrue(any(f == "model" or f.startswith("model/") for f in run), selection)
         for below in ("platform", "platform/headless", "solvers/regular", "batch", "depthcalc"):
