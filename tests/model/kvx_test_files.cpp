@@ -1,4 +1,4 @@
-#include "kvx_test_files.h"
+#include "tests/model/kvx_test_files.h"
 
 #include "platform/archive.h"
 

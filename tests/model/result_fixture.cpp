@@ -1,4 +1,4 @@
-#include "result_fixture.h"
+#include "tests/model/result_fixture.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "kvx_test_files.h"
+#include "tests/model/kvx_test_files.h"
 #include "platform/files.h"
 #include "platform/headless/scripted_prompt.h"
 

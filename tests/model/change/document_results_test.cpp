@@ -10,7 +10,7 @@
 #include "model/files/companion_file.h"
 #include "platform/files.h"
 #include "platform/headless/scripted_prompt.h"
-#include "result_fixture.h"
+#include "tests/model/result_fixture.h"
 
 namespace {
 

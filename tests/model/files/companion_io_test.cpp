@@ -6,7 +6,7 @@
 #include "model/files/companion_file.h"
 #include "model/files/companion_io.h"
 #include "platform/files.h"
-#include "result_fixture.h"
+#include "tests/model/result_fixture.h"
 
 namespace {
 

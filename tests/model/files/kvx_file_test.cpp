@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kvx_test_files.h"
+#include "tests/model/kvx_test_files.h"
 #include "model/change/vorn_windoc.h"
 #include "platform/archive.h"
 #include "platform/headless/scripted_prompt.h"

@@ -8,7 +8,7 @@
 #include "model/files/companion_file.h"
 #include "model/results/result_rebuild.h"
 #include "platform/archive.h"
-#include "result_fixture.h"
+#include "tests/model/result_fixture.h"
 
 namespace {
 

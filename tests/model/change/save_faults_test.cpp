@@ -16,7 +16,7 @@
 #include "model/files/companion_io.h"
 #include "platform/files.h"
 #include "platform/headless/scripted_prompt.h"
-#include "result_fixture.h"
+#include "tests/model/result_fixture.h"
 #include "tests/full_file_system.h"
 
 namespace {
