@@ -216,10 +216,11 @@ class SourceTree(unittest.TestCase):
         selection = self.select(self.source_file("model", "document_commit.cpp"))
         run = labels_run(TOP, selection)
         for over in ("computation", "computation/results", "editing/edits", "editing/machine", "editing/tools",
-                     "editing/digitiser", "app/core", "app/qt", "integration", "fuzz"):
+                     "editing/digitiser", "app/core", "app/qt", "integration", "fuzz", "model/change"):
             self.assertIn(over, run, selection)
-        self.assertTrue(any(f == "model" or f.startswith("model/") for f in run), selection)
-        for below in ("platform", "platform/headless", "solvers/regular", "batch", "depthcalc"):
+        # The rooms of model/ below the change channel keep their tests out.
+        for below in ("model/numbers", "model/geometry", "platform", "platform/headless", "solvers/regular", "batch",
+                      "depthcalc"):
             self.assertNotIn(below, run, selection)
 
     def test_the_platform_runs_nearly_everything(self):
