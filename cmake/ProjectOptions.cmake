@@ -3,7 +3,7 @@
 option(KESTROW_WERROR "Treat compiler warnings as errors" OFF)
 option(KESTROW_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(KESTROW_CHECK_COMMITS
-       "Stop at once when a plan table of a document with views is written without an open commit (tests, fuzzing)" OFF)
+       "Stop at once when a plan table or what a document with views saves changes without an open commit (tests, fuzzing)" OFF)
 # Only model/plan/commit_check.cpp reads it (model/plan/CMakeLists.txt): switching it
 # rebuilds that one file, so the tests (on) and the programs (off) share one
 # build folder.

@@ -88,15 +88,22 @@ void ComputationPipeline::OnKeisanCaldata() {
 }
 
 MaybeRefusal ComputationPipeline::build_walked_zones() {
-  // The walked marks stay on the lines, saved with them, but mark no edit:
-  // the zone build writes them through a commit that leaves the modified
-  // mark as it was (also when it refuses, as the marks it set stay).
+  // The walked marks stay on the lines and are saved with them: the zone
+  // build is a change of the plan, which marks the document modified (also
+  // when it refuses, as the marks it set stay).
   DocumentCommit walk(m_door);
-  walk.leave_unmodified();
   walk.drawn_on_origin();
   MaybeRefusal refusal = build_zones(walk.plan(), walk.zones(), Angle());
   walk.apply();
   return refusal;
+}
+
+void ComputationPipeline::keep_wave_length(double wave_length) {
+  if (m_doc.m_Inf.m_dWaveLength == wave_length) return;
+  DocumentCommit figure(m_door);
+  figure.drawn_on_origin();
+  figure.settings().m_dWaveLength = wave_length;
+  figure.apply();
 }
 
 int ComputationPipeline::Make_D_CalData(int /*mode*/) {
@@ -122,13 +129,11 @@ void ComputationPipeline::Make_D_CalFile(int mode) {
     if (m_services.prompt) show_refusal(*m_services.prompt, refusal);
     m_tools.enter_tool_mode(kModeNone);
   };
-  // The plan keeps the wave length it computes in the settings, as a
-  // figure of the computation rather than an edit.
-  DocumentCommit figures(m_door);
-  figures.leave_unmodified();
-  figures.drawn_on_origin();
-  auto built = build_cal_plan(m_doc, figures.settings(), Angle());
-  figures.apply();
+  // The plan keeps the wave length it computes in the settings, which are
+  // saved: a new figure is a change of the document, the same one none.
+  CVorn_Inf figured = m_doc.m_Inf;
+  auto built = build_cal_plan(m_doc, figured, Angle());
+  keep_wave_length(figured.m_dWaveLength);
   if (const Refusal* refusal = std::get_if<Refusal>(&built)) return refuse(*refusal);
   const CalPlan& plan = std::get<CalPlan>(built);
   std::unique_ptr<OwnedCalData> block;

@@ -73,6 +73,9 @@ class ComputationPipeline {
   double Angle() const;
   // The zone lists built from the plan, the walked marks kept on the lines.
   MaybeRefusal build_walked_zones();
+  // The settings take the wave length computed, through a commit when it
+  // differs from theirs.
+  void keep_wave_length(double wave_length);
   // `launched`: what the computation is made from, kept by the document.
   void Launch(std::unique_ptr<OwnedCalData> block, platform::ComputationLock lock, LaunchedComputation launched);
   void Tell(const std::string& text, const std::string& caption) const;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <new>
+#include <utility>
 
 #include "display/plot_display_list.h"
 #include "display/plot_replay.h"
@@ -17,15 +18,6 @@ namespace {
 
 constexpr char kCaption[] = "PDATA";
 
-// The document's file name without folder and extension, as CP932, every
-// character CP932 cannot hold replaced by "?" (the file keeps its name);
-// the untitled name stays as it is.
-std::string data_file_name(const CVORN_WINDoc& doc) {
-  const std::string name =
-      doc.HasPath() ? std::filesystem::path(doc.GetPathName()).stem().string() : kUntitledPath;
-  return platform::utf8_to_cp932_replacing(name);
-}
-
 void tell(platform::Prompt* prompt, const std::string& text) {
   if (prompt != nullptr) prompt->tell(text, kCaption, platform::Icon::Exclamation);
 }
@@ -40,15 +32,14 @@ namespace {
 
 // The legend count and file name the writer keeps in the settings go in
 // through a commit that tells every view (the screen's frame mark draws the
-// legend box at the count) and, as a print is no edit, leaves the modified
-// mark as it was. Nothing happens when both hold their values already.
+// legend box at the count). The settings are saved, so new values mark the
+// document modified; nothing happens when both hold their values already.
 void keep_plot_fields(const DocumentDoor& door, int legend_count, const std::string& file_name) {
   const CVORN_WINDoc& doc = door.document();
   if (doc.m_Inf.m_nLegendCount == legend_count && doc.m_Inf.m_strFileName == file_name) return;
   // Every view repaints, the printing one too: its frame mark draws the
   // legend box at the count kept.
   DocumentCommit edit(door.for_origin(kNoView));
-  edit.leave_unmodified();
   edit.settings().m_nLegendCount = legend_count;
   edit.settings().m_strFileName = file_name;
   edit.apply();
@@ -76,7 +67,14 @@ std::vector<int> plot_legend(const CVORN_WINDoc& doc) {
   return legend;
 }
 
-int plt_build_file(const DocumentDoor& door, const std::string& appVersion, PlotFile& fp, std::string& why) {
+std::string plot_file_name(const CVORN_WINDoc& doc) {
+  const std::string name =
+      doc.HasPath() ? std::filesystem::path(doc.GetPathName()).stem().string() : kUntitledPath;
+  return platform::utf8_to_cp932_replacing(name);
+}
+
+int plt_build_file(const DocumentDoor& door, const std::string& appVersion, PlotFile& fp, std::string& why,
+                   bool keeps_figures) {
   const CVORN_WINDoc& doc = door.document();
   const CVorn_Inf& inf = doc.m_Inf;
   if (inf.m_nFrameWidth < 1 || inf.m_nFrameHeight < 1) {
@@ -87,13 +85,14 @@ int plt_build_file(const DocumentDoor& door, const std::string& appVersion, Plot
   const int count = static_cast<int>(legend.size());
   const bool legendDrawn = count > 0 && inf.m_nDrawReflect == 1;
   if (legendDrawn && (inf.m_nFrameWidth < 60 || inf.m_nFrameHeight < 5 * count + 10)) {
-    keep_plot_fields(door, count, inf.m_strFileName);
+    if (keeps_figures) keep_plot_fields(door, count, inf.m_strFileName);
     why = "反射率の凡例が図枠に収まらないため、作図データを作成できません。";
     return -1;
   }
-  keep_plot_fields(door, count, data_file_name(doc));
+  const std::string file_name = plot_file_name(doc);
+  if (keeps_figures) keep_plot_fields(door, count, file_name);
 
-  CPlotSections plot(doc, appVersion, fp);
+  CPlotSections plot(doc, appVersion, file_name, fp);
   const WorldWindow& w = plot.Window();
   const double W = plot.Frame().Width(), H = plot.Frame().Height();
   fp.Put("PS1,1,1,1");
@@ -138,7 +137,7 @@ int write_and_read_back(const DocumentDoor& door, const PlotTarget& target, Plot
   PlotFile fp;
   std::string why;
   const CVORN_WINDoc& doc = door.document();
-  if (plt_build_file(door, target.appVersion, fp, why) != 0) {
+  if (plt_build_file(door, target.appVersion, fp, why, target.keeps_figures) != 0) {
     tell(target.prompt, why);
     return -1;
   }
@@ -163,8 +162,14 @@ int write_and_read_back(const DocumentDoor& door, const PlotTarget& target, Plot
 
 }  // namespace
 
-CPlotSections::CPlotSections(const CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& fp)
-    : m_doc(doc), m_appVersion(appVersion), m_fp(fp), m_frame(doc.m_Inf), m_window(m_frame.Window()) {}
+CPlotSections::CPlotSections(const CVORN_WINDoc& doc, const std::string& appVersion, std::string fileName,
+                             PlotFile& fp)
+    : m_doc(doc),
+      m_appVersion(appVersion),
+      m_fileName(std::move(fileName)),
+      m_fp(fp),
+      m_frame(doc.m_Inf),
+      m_window(m_frame.Window()) {}
 
 int CPlotSections::Text(double x, double y, double h, const std::string& cp932, double angle,
                         int colourFlag, int tag) {

@@ -25,17 +25,27 @@ struct PlotTarget {
   std::filesystem::path startFolder;  // the start folder, which holds the file
   std::string appVersion;             // the version text (UTF-8), may be empty
   platform::Prompt* prompt = nullptr;
+  // A print keeps the legend count and the file name in the settings; an
+  // export writes the same file and keeps nothing.
+  bool keeps_figures = true;
 };
 
 // The line types (0 to 9, ascending) of the title-band legend: those with
 // lines in the land and island blocks and a non-zero drawing style.
 std::vector<int> plot_legend(const CVORN_WINDoc& doc);
 
-// Builds the records of the whole drawing, in file order. Sets the
-// settings' legend count and file name as the writer does, through a commit
-// that leaves the modified mark as it was. 0, or -1 with
-// the reason in `why` (UTF-8) when the frame or the legend does not fit.
-int plt_build_file(const DocumentDoor& door, const std::string& appVersion, PlotFile& fp, std::string& why);
+// The file name the plot's title band shows: the document's file name
+// without its extension (CP932, what CP932 cannot hold replaced by "?"), or
+// the untitled name.
+std::string plot_file_name(const CVORN_WINDoc& doc);
+
+// Builds the records of the whole drawing, in file order. With
+// `keeps_figures` it sets the settings' legend count and file name as the
+// writer does, through a commit that marks the document modified when they
+// change (the settings are saved). 0, or -1 with the reason in `why`
+// (UTF-8) when the frame or the legend does not fit.
+int plt_build_file(const DocumentDoor& door, const std::string& appVersion, PlotFile& fp, std::string& why,
+                   bool keeps_figures = true);
 
 // Writes "pdata.plt" into the start folder (atomically), gives the replay
 // state the margins as offsets and the colour-map switch and contour colour
@@ -48,7 +58,8 @@ int PltMakeFile(const DocumentDoor& door, const PlotTarget& target, PlotDisplayL
 // The section writers: each draws one part of the drawing into the file.
 class CPlotSections {
  public:
-  CPlotSections(const CVORN_WINDoc& doc, const std::string& appVersion, PlotFile& fp);
+  // `fileName`: the name the title band shows (CP932).
+  CPlotSections(const CVORN_WINDoc& doc, const std::string& appVersion, std::string fileName, PlotFile& fp);
 
   const PlotFrame& Frame() const { return m_frame; }
   const WorldWindow& Window() const { return m_window; }
@@ -78,6 +89,7 @@ class CPlotSections {
 
   const CVORN_WINDoc& m_doc;
   std::string m_appVersion;
+  std::string m_fileName;
   PlotFile& m_fp;
   PlotFrame m_frame;
   WorldWindow m_window;

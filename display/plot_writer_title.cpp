@@ -61,8 +61,8 @@ void CPlotSections::PltWakuTexts() {
   const double W = m_frame.Width(), H = m_frame.Height();
   if (inf.m_nDrawFileName == 1) {
     const std::string name = m_appVersion.empty()
-                                 ? "[" + inf.m_strFileName + "]"
-                                 : "V" + J(m_appVersion.c_str()) + J("－") + "[" + inf.m_strFileName + "]";
+                                 ? "[" + m_fileName + "]"
+                                 : "V" + J(m_appVersion.c_str()) + J("－") + "[" + m_fileName + "]";
     Text(W / 70, H + 21, 3, name);
   }
   Text(W / 70, H + 12, 6, J(drawing_kind(inf)));

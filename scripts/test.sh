@@ -8,7 +8,8 @@
 #   TEST_FOLDERS="display app" ...    runs only the tests of those folders
 #                                     below tests/ (and their subfolders)
 # The normal and the ASan and UBSan builds stop at once on a write of a plan
-# table without an open commit (KESTROW_CHECK_COMMITS, model/plan/commit_check.h).
+# table, or a change of what a document saves, without an open commit
+# (KESTROW_CHECK_COMMITS, model/plan/commit_check.h).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 # The tests the thread sanitizer build holds.

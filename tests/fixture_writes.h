@@ -17,9 +17,17 @@
 
 class FixtureWrites {
  public:
-  explicit FixtureWrites(CVORN_WINDoc& doc) : doc_(doc), commit_(doc, kNoView) { commit_.leave_unmodified(); }
+  // `unpainted`: a view that the writes do not repaint (they are told all
+  // the same), so that what a test counts of its repaints is the test's.
+  explicit FixtureWrites(CVORN_WINDoc& doc, const DocumentView* unpainted = kNoView)
+      : doc_(doc), was_modified_(doc.IsModified()), commit_(doc, unpainted) {
+    commit_.drawn_on_origin();
+  }
   ~FixtureWrites() {
-    if (commit_.apply()) return;
+    if (commit_.apply()) {
+      doc_.SetModifiedFlag(was_modified_);
+      return;
+    }
     std::fprintf(stderr, "the plan a fixture set up was refused by its commit\n");
     std::abort();
   }
@@ -31,13 +39,14 @@ class FixtureWrites {
 
  private:
   CVORN_WINDoc& doc_;
+  bool was_modified_;
   DocumentCommit commit_;
 };
 
 // Runs `write` on the document inside fixture writes of its own and gives
 // what it gives.
 template <class Write>
-auto fixture_write(CVORN_WINDoc& doc, Write&& write) {
-  FixtureWrites writes(doc);
+auto fixture_write(CVORN_WINDoc& doc, Write&& write, const DocumentView* unpainted = kNoView) {
+  FixtureWrites writes(doc, unpainted);
   return std::forward<Write>(write)(writes.doc());
 }

@@ -93,6 +93,10 @@ class CVORN_WINView : public ToolStateRequests, public ToolHost, public ZoomView
     // Builds the plot file and loads its display list; negative: refused
     // (the builder has said why).
     std::function<int()> make_plot;
+    // Whether the plot made keeps its legend count and file name in the
+    // settings: a print does, an export (which sets this false while it
+    // makes its plot) does not.
+    bool plot_keeps_figures = true;
     // Frees the display list.
     std::function<void()> free_plot;
     // The margins in mm (left, bottom) that the page adds to every plot

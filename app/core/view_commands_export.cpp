@@ -50,7 +50,12 @@ void run_export(CVORN_WINView& view, platform::Prompt& prompt, const ExportHost&
   }
   {
     const platform::WaitCursorScope busy(host.waitCursor);
-    if (view.printing.make_plot() < 0) return;
+    // The export writes the plot a print writes but keeps none of its
+    // figures in the settings: it changes nothing the document saves.
+    view.printing.plot_keeps_figures = false;
+    const int made = view.printing.make_plot();
+    view.printing.plot_keeps_figures = true;
+    if (made < 0) return;
   }
   const PlotRelease release{view};
   const std::filesystem::path start = host.startFolder ? host.startFolder() : std::filesystem::path();
@@ -82,7 +87,7 @@ platform::FileDialogRequest export_file_request(const ExportFormat& format, cons
   request.title = format.title;
   request.filters = {{format.filter_description, format.filter_pattern}};
   request.default_extension = format.extension;
-  request.suggested_name = shown_name(doc.m_Inf.m_strFileName) + "." + format.extension;
+  request.suggested_name = shown_name(plot_file_name(doc)) + "." + format.extension;
   request.initial_folder =
       doc.HasPath() ? document_folder(doc) : with_trailing_separator(start_folder.string());
   request.hide_read_only = true;

@@ -5,7 +5,7 @@
 #include "editing/digitiser/digitiser_tool.h"
 #include "editing/digitiser/port_settings_dialog.h"
 #include "editing/modes/command_ids.h"
-#include "model/change/document_commit.h"
+#include "model/change/working_commit.h"
 #include "model/change/vorn_windoc.h"
 #include "platform/dialog_runner.h"
 
@@ -20,8 +20,7 @@ void bind_digitiser_commands(CVORN_WINView& view, DigitiserTool& reading, const 
     if (runner.run(dialog)) {
       // The sheet is the document's, for the readings of every window; no
       // file keeps it, so setting it leaves the modified mark as it was.
-      DocumentCommit edit(host.door());
-      edit.leave_unmodified();
+      WorkingCommit edit(host.door());
       edit.digitiser_sheet() = dialog.Result();
       edit.apply();
     }

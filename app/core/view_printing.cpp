@@ -30,7 +30,7 @@ void bind_view_printing(CVORN_WINView& view, platform::Prompt& prompt,
                              appVersion = std::move(appVersion), waitCursor] {
     const platform::WaitCursorScope busy(waitCursor);
     const PlotTarget target{startFolder ? startFolder() : std::filesystem::path(),
-                            appVersion ? appVersion() : std::string(), &prompt};
+                            appVersion ? appVersion() : std::string(), &prompt, view.printing.plot_keeps_figures};
     // The writer's commit tells every view when the legend count it keeps
     // changes: the screen's frame mark draws the legend box at that count.
     return PltMakeFile(view.door(), target, plot->list, plot->replay);

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "computation/results/contour_check_dialog_model.h"
-#include "model/change/document_commit.h"
+#include "model/change/working_commit.h"
 #include "model/change/vorn_windoc.h"
 #include "model/geometry/geometry.h"
 #include "platform/dialog_runner.h"
@@ -56,12 +56,11 @@ CommandOutcome OnKontaKakunin(const DocumentDoor& door, ResultToolRequests& view
   view.enter_tool_mode(kModeContourCheck);
   const int slot = CContPara::Slot(doc.m_Inf.m_nKind);
   // The marks of the chosen value are the document's: each change is a
-  // commit of its own, which every view is told of and which leaves the
-  // modified mark as it was.
+  // working commit of its own, which every view is told of and which leaves
+  // the modified mark as it was (no file holds the marks).
   const auto marks = [&door, slot](const std::function<void(CContGroup&)>& mark) {
-    DocumentCommit edit(door);
-    edit.leave_unmodified();
-    mark(edit.contours(slot));
+    WorkingCommit edit(door);
+    mark(edit.contour_marks(slot));
     edit.apply();
   };
   CContrCfm dialog(prompt, doc.m_ContGroup[slot], marks, redraw);

@@ -99,6 +99,7 @@ platform::CommandState ToolMachine::display_toggle_state(int command) const {
 }
 
 void ToolMachine::enter(int mode, ModeEntry entry) {
+  host_.document().CheckSavedState("a tool mode's entering");
   ToolState& t = state();
   const ToolModeRow* row = find_tool_mode(mode);
   if (!row) return;
@@ -223,6 +224,7 @@ bool ToolMachine::band_shown() const {
 }
 
 void ToolMachine::handle(const platform::ViewEvent& event) {
+  host_.document().CheckSavedState("a tool event");
   if (!used(event)) return;
   platform::ViewEvent e = event;
   double x = e.scrolled.x, y = e.scrolled.y;

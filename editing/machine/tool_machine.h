@@ -50,7 +50,10 @@ class ToolMachine {
   // presses are used, any other is ignored. The machine gives it its world
   // point before a family sees it. What the tools hold is checked
   // first: when a held record has gone or moved, it is dropped, the tool
-  // goes back to its first step and the event is not used.
+  // goes back to its first step and the event is not used. In the test
+  // builds every event, and every entering of a mode, first checks that
+  // what the document saves changed only in commits
+  // (model/change/saved_state_record.h).
   void handle(const platform::ViewEvent& e);
 
   // The document changed. The point adjacency the tool in use follows is

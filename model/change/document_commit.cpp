@@ -28,13 +28,24 @@ std::vector<int> keys_of(const Map& map) {
 
 DocumentCommit::DocumentCommit(CVORN_WINDoc& doc, const DocumentView* origin)
     : doc_(doc), origin_(origin), inf_(doc.m_Inf), area_(doc.m_CalArea) {
+  doc_.CheckSavedState("the opening of a commit");
   doc_.m_OpenCommits.push_back(this);
   doc_.m_Sokuten.SetJournal(this);
   doc_.m_Line.SetJournal(this);
   doc_.m_Block.SetJournal(this);
 }
 
+DocumentCommit::DocumentCommit(const DocumentDoor& door, Working) : DocumentCommit(door) {
+  working_ = true;
+  if (stops_on_write_without_commit() && doc_.m_OpenCommits.size() == 1) saved_at_opening_ = doc_.SavedFingerprint();
+}
+
 DocumentCommit::~DocumentCommit() { refuse(); }
+
+void DocumentCommit::check_working_left_saved_state() const {
+  if (!saved_at_opening_ || !doc_.m_OpenCommits.empty()) return;
+  if (doc_.SavedFingerprint() != *saved_at_opening_) saved_state_in_working_commit();
+}
 
 void DocumentCommit::before_slot_change(int slot, const CSokutenZokusei& before) {
   if (!restoring_) points_.try_emplace(slot, before);
@@ -224,7 +235,11 @@ bool DocumentCommit::apply() {
   close();
   for (DocumentCommit* earlier : doc_.m_OpenCommits) earlier->yield_to(*this);
   if (discard_results_) doc_.PltDatClr();
-  if (marks_modified_) doc_.SetModifiedFlag();
+  if (working_)
+    check_working_left_saved_state();
+  else
+    doc_.SetModifiedFlag();
+  doc_.KeepSavedState();
   doc_.TellViews(DocumentChange{origin_, repaint_origin_});
   return true;
 }
@@ -248,4 +263,5 @@ void DocumentCommit::refuse() {
   frame_.put_back(doc_.m_ResultFrame);
   launched_.put_back(doc_.m_LaunchedComputation);
   close();
+  doc_.KeepSavedState();
 }

@@ -30,7 +30,14 @@
 //    marked modified once and every view of the document is told once.
 //  - Refused (or dropped while open), it puts back only its own records: a
 //    record another commit wrote meanwhile stays.
+//  - Applied or refused, the document keeps the fingerprint of what it
+//    saves, which the next commit's opening and the next tool event compare
+//    in the test builds (model/change/saved_state_record.h). A change of what the
+//    document holds but does not save is a working commit
+//    (model/change/working_commit.h), which leaves the modified mark as it
+//    was.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,6 +59,7 @@
 #include "model/results/result_frame.h"
 
 class CVORN_WINDoc;
+class WorkingCommit;
 
 class DocumentCommit final : SlotJournal<CSokutenZokusei>, SlotJournal<CLineZokusei>, BlockJournal {
  public:
@@ -72,9 +80,6 @@ class DocumentCommit final : SlotJournal<CSokutenZokusei>, SlotJournal<CLineZoku
   void discard_results() { discard_results_ = true; }
   // The origin view has drawn the change already: it is not repainted.
   void drawn_on_origin() { repaint_origin_ = false; }
-  // A change the user does not save as an edit (a figure a print keeps):
-  // the document's modified mark stays as it was.
-  void leave_unmodified() { marks_modified_ = false; }
 
   // The parts to write, only while the commit is open.
   // The point, line and block tables, each journalled record by record.
@@ -112,6 +117,12 @@ class DocumentCommit final : SlotJournal<CSokutenZokusei>, SlotJournal<CLineZoku
   std::vector<long> blocks() const;
 
  private:
+  friend class WorkingCommit;
+  struct Working {};
+  // A working commit's: it does not mark the document modified, and the
+  // test builds stop when what the document saves changed at its end.
+  DocumentCommit(const DocumentDoor& door, Working);
+
   void before_slot_change(int slot, const CSokutenZokusei& before) override;
   void before_slot_change(int slot, const CLineZokusei& before) override;
   void before_block_change(long id, int index, const CBlockZokusei* before) override;
@@ -130,6 +141,9 @@ class DocumentCommit final : SlotJournal<CSokutenZokusei>, SlotJournal<CLineZoku
   // Every block holding such a line gives its lines the roles its kind
   // needs (model/change/plan_references.h).
   bool roles_hold() const;
+  // A working commit's end: stops the test builds when the document saves
+  // other bytes than at the opening.
+  void check_working_left_saved_state() const;
   // Refuses, tells `text`, and gives false.
   bool refuse_telling(const char* text);
   void close();
@@ -145,7 +159,10 @@ class DocumentCommit final : SlotJournal<CSokutenZokusei>, SlotJournal<CLineZoku
   bool open_ = true;
   bool discard_results_ = false;
   bool repaint_origin_ = true;
-  bool marks_modified_ = true;
+  // A working commit; when the check is on and no other commit was open at
+  // its opening, the fingerprint of what the document saved then.
+  bool working_ = false;
+  std::optional<std::uint64_t> saved_at_opening_;
   // While refused: the tables' writes put records back and are not kept.
   bool restoring_ = false;
   std::map<int, CSokutenZokusei> points_;

@@ -1,6 +1,7 @@
 #include "model/change/vorn_windoc.h"
 
 #include <algorithm>
+#include <functional>
 #include <new>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "model/change/running_computation.h"
 #include "model/files/companion_file.h"
 #include "model/files/companion_io.h"
+#include "model/plan/commit_check.h"
 #include "model/plan/incidence_mark_ids.h"
 #include "model/plan/incidence_marks.h"
 #include "model/plan/model_messages.h"
@@ -76,6 +78,8 @@ bool CVORN_WINDoc::OnNewDocument() {
   copy_drawing_defaults(Vorn_Initial, m_Inf);
   m_strPath = kUntitledPath;
   m_bModified = false;
+  // A new document in place of the old one: no change of it.
+  KeepSavedState();
   return true;
 }
 
@@ -131,6 +135,8 @@ bool CVORN_WINDoc::OnOpenDocument(const std::string& path) {
   ReadResults(file, companionBelongs);
   m_strPath = file;
   m_bModified = false;
+  // The document read in place of the old one: no change of it.
+  KeepSavedState();
   return true;
 }
 
@@ -138,7 +144,7 @@ bool CVORN_WINDoc::OnSaveDocument(const std::string& path) {
   // The companion file and the document are replaced together, or neither.
   PairSave saved = PairSave::DocumentFailed;
   try {
-    saved = save_document_pair(path, StoreKvxBytes(), store_companion(Results()));
+    saved = save_document_pair(path, StoreKvxBytes(), StoreCompanionBytes());
   } catch (const std::bad_alloc&) {
     Tell(kNoMemoryText, kSaveCaption);
     return false;
@@ -157,13 +163,41 @@ bool CVORN_WINDoc::OnSaveDocument(const std::string& path) {
 }
 
 void CVORN_WINDoc::AttachView(DocumentView* view) {
+  const bool first = m_Views.empty();
   if (view && std::find(m_Views.begin(), m_Views.end(), view) == m_Views.end()) m_Views.push_back(view);
   NeedCommits(!m_Views.empty());
+  // From its first view on, what the document saves changes only in commits.
+  if (first) KeepSavedState();
 }
 
 void CVORN_WINDoc::DetachView(DocumentView* view) {
   std::erase(m_Views, view);
   NeedCommits(!m_Views.empty());
+  if (m_Views.empty()) m_SavedState.forget();
+}
+
+std::uint64_t CVORN_WINDoc::SavedFingerprint() const {
+  const std::hash<std::string_view> hash;
+  const std::uint64_t kvx = hash(StoreKvxBytes());
+  const std::uint64_t companion = hash(StoreCompanionBytes());
+  // Combined so that the two files' bytes swapped give another value.
+  return kvx ^ (companion + 0x9e3779b97f4a7c15ULL + (kvx << 6) + (kvx >> 2));
+}
+
+void CVORN_WINDoc::KeepSavedState() {
+  if (m_Views.empty() || !m_OpenCommits.empty() || !stops_on_write_without_commit()) return;
+  m_SavedState.keep(SavedFingerprint());
+}
+
+void CVORN_WINDoc::CheckSavedState(const char* where) const {
+  if (m_Views.empty() || !m_OpenCommits.empty() || !stops_on_write_without_commit()) return;
+  const std::uint64_t now = SavedFingerprint();
+  // Nothing to compare with (the check was switched meanwhile): from now.
+  if (!m_SavedState.comparable()) {
+    m_SavedState.keep(now);
+    return;
+  }
+  if (now != m_SavedState.fingerprint()) saved_state_without_commit(where);
 }
 
 void CVORN_WINDoc::NeedCommits(bool needed) {

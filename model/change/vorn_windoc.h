@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "model/change/launched_computation.h"
+#include "model/change/saved_state_record.h"
 #include "model/files/kvx_file.h"
 #include "model/geometry/point.h"
 #include "model/plan/block.h"
@@ -70,10 +72,16 @@ class CVORN_WINDoc {
   AverageSettings Averaging(double angle) const;
   // The result members together.
   ResultParts Results();
+  StoredResults SavedResults() const;
 
   // The ".kvx" content of the document.
   void SerializeKvx(platform::ArchiveWriter& ar) const;
   std::string StoreKvxBytes() const;
+  // The bytes of the companion file (the results).
+  std::string StoreCompanionBytes() const;
+  // A 64-bit hash of the bytes a save writes, the document's and the
+  // companion's (model/change/saved_state_record.h).
+  std::uint64_t SavedFingerprint() const;
   // Takes the plan of a ".kvx" file from its bytes: all of it, or, for a
   // damaged or refused file, nothing (with a message). On success
   // m_nLoadVersion and m_nLoadEdition describe the file, and what is never
@@ -94,6 +102,11 @@ class CVORN_WINDoc {
   // Tells every view; an empty change asks each to repaint.
   void TellViews(const DocumentChange& change) const;
   std::size_t ViewCount() const { return m_Views.size(); }
+  // In the builds that check commits (model/change/saved_state_record.h): stops the
+  // process when what the document saves changed since the last commit
+  // ended (or its first view came), while it has views and no commit is
+  // open. `where` names the caller in the message.
+  void CheckSavedState(const char* where) const;
   // The computation of the document's plan (model/change/running_computation.h),
   // launched from any of its windows or found running under its data; null
   // while there is none.
@@ -144,6 +157,9 @@ class CVORN_WINDoc {
  private:
   // Whether the plan tables need an open commit for a write.
   void NeedCommits(bool needed);
+  // Keeps the fingerprint of what the document saves, while it has views
+  // and no commit is open.
+  void KeepSavedState();
   // Hands the prompt to the members that report through it.
   void WirePrompt();
   // Puts every member back to its defaults.
@@ -170,4 +186,7 @@ class CVORN_WINDoc {
   // The commits open on the document, the latest last: the tables report
   // their changes to it.
   std::vector<DocumentCommit*> m_OpenCommits;
+  // The check's record of what the document saves, not part of the
+  // document: kept up to date by const checks too.
+  mutable SavedStateRecord m_SavedState;
 };

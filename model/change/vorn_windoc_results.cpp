@@ -6,6 +6,7 @@
 
 #include "model/change/result_presence.h"
 #include "model/change/vorn_windoc.h"
+#include "model/files/companion_file.h"
 #include "model/files/companion_io.h"
 #include "model/results/result_rebuild.h"
 #include "platform/status_files.h"
@@ -13,6 +14,12 @@
 ResultParts CVORN_WINDoc::Results() {
   return ResultParts{m_AveArea, m_DigitalMap, m_ContPara, m_TriLine, m_ContGroup, m_Triangles};
 }
+
+StoredResults CVORN_WINDoc::SavedResults() const {
+  return StoredResults{m_AveArea, m_DigitalMap, m_ContPara, m_TriLine, m_ContGroup, m_Triangles};
+}
+
+std::string CVORN_WINDoc::StoreCompanionBytes() const { return store_companion(SavedResults()); }
 
 AverageSettings CVORN_WINDoc::Averaging(double angle) const {
   AverageSettings s;

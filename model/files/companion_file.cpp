@@ -7,7 +7,7 @@ std::string companion_path(std::string_view document_path) {
   return platform::replace_extension(document_path, ".qvd");
 }
 
-std::string store_companion(const ResultParts& parts) {
+std::string store_companion(const StoredResults& parts) {
   platform::ArchiveWriter ar;
   const int version = kCompanionVersion;
   ar.put_int32(version);

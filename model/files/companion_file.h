@@ -15,7 +15,7 @@ inline constexpr int kCompanionVersion = 4;
 std::string companion_path(std::string_view document_path);
 
 // The bytes of the companion file.
-std::string store_companion(const ResultParts& parts);
+std::string store_companion(const StoredResults& parts);
 
 // Reads a companion file into `out` (a fresh set). Throws
 // platform::ArchiveError on a truncated or damaged file; every count and

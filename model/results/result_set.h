@@ -11,6 +11,16 @@
 #include "model/results/tri_line.h"
 #include "model/results/triangle_table.h"
 
+// The document's result members, to read: what the companion file stores.
+struct StoredResults {
+  const CAveArea& aveArea;
+  const CDigitalMap& digitalMap;
+  const CContPara& contPara;
+  const CTriLine& triLine;
+  const CContGroup (&contGroup)[2];
+  const CTriangleTable& triangles;
+};
+
 // The document's result members, by reference.
 struct ResultParts {
   CAveArea& aveArea;
@@ -19,6 +29,10 @@ struct ResultParts {
   CTriLine& triLine;
   CContGroup (&contGroup)[2];
   CTriangleTable& triangles;
+
+  operator StoredResults() const {  // NOLINT(google-explicit-constructor)
+    return StoredResults{aveArea, digitalMap, contPara, triLine, contGroup, triangles};
+  }
 };
 
 // Results of their own, read from a companion file before they replace the

@@ -44,6 +44,9 @@ struct ImportPlan {
     f.doc.m_Inf.m_dWaveHeight = 2.0;
     f.SaveAs();
     f.WriteComputationData();
+    // Saved again with the walked marks the computation data left on the
+    // lines: the plan on disk is the document's.
+    f.SaveAs();
     EXPECT_EQ(f.Read("plan.ctd"), kCase);
   }
   void Write(const std::string& file, const std::string& content) {

@@ -16,6 +16,7 @@
 #include "tests/integration/handover_steps.h"
 #include "editing/edits/suisin_dialog.h"
 #include "platform/headless/scripted_dialogs.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
@@ -85,9 +86,12 @@ TEST_F(DxfHarbour, RecognisedByClicksComputesOneRowPerEvaluationPoint) {
   EXPECT_EQ(f.doc.m_Block.GetZokusei(1).GetFlag(), 2);
   EXPECT_EQ(f.doc.m_Block.GetZokusei(2).GetFlag(), 3);
 
-  f.SetArea({5, 5}, 5.0, 15, 11);
-  f.SetRegularWaves(1.0, 6.0, 90.0);
-  f.doc.m_Inf.SetTideAndGround(0.0, -6.0);
+  {
+    FixtureWrites writes(f.doc);
+    f.SetArea({5, 5}, 5.0, 15, 11);
+    f.SetRegularWaves(1.0, 6.0, 90.0);
+    f.doc.m_Inf.SetTideAndGround(0.0, -6.0);
+  }
   f.SaveAs("bay.kvx");
   auto solvers = real_solvers();
   auto pipeline = f.MakePipeline(solvers);

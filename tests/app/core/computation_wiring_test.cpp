@@ -17,6 +17,7 @@
 #include "tests/computation/fake_solver_port.h"
 #include "tests/computation/plan_fixture.h"
 #include "tests/running_solver_stand_in.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ class ResultImportWiring : public ::testing::TestWithParam<ImportCommand> {};
 TEST_P(ResultImportWiring, ImportsPendingResultsOnceThenTellsTheRestIsNotAvailable) {
   const ImportCommand command = GetParam();
   WiredView w(&PlanFixture::BuildTwoZonePlan);
-  w.f.doc.m_Inf.m_dWaveHeight = 2.0;
+  fixture_write(w.f.doc, [](CVORN_WINDoc& doc) { doc.m_Inf.m_dWaveHeight = 2.0; });
   // Pending results of two zones with two mesh values and two element
   // centres each, of the plan's computation data.
   w.f.WriteComputationData();

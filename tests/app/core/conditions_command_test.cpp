@@ -15,6 +15,7 @@
 #include "platform/text.h"
 #include "platform/headless/recording_view_window.h"
 #include "platform/headless/scripted_dialogs.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ class ConditionsCommand : public ::testing::Test {
  protected:
   ConditionsCommand() : doc_(&prompt_), view_(doc_, prompt_) {
     view_.set_window(&window_);
+    FixtureWrites writes(doc_, &view_);
     CVorn_Inf& inf = doc_.m_Inf;
     inf.m_nWaveType = 0;
     inf.m_dWaveHeight = 1.5;
@@ -154,10 +156,12 @@ TEST_F(ConditionsCommand, ResultsAreDiscardedOnlyWhenTheMeshChanges) {
       {"count y", K::kMeshCountY, "34", true},
   };
   for (const MeshCase& c : cases) {
-    doc_.m_CalArea.SetMeshPitch(10.0);
-    doc_.m_CalArea.SetMeshCountX(57);
-    doc_.m_CalArea.SetMeshCountY(35);
-    doc_.m_CalArea.SetPoint(100.0, 200.0);
+    fixture_write(doc_, [](CVORN_WINDoc& doc) {
+      doc.m_CalArea.SetMeshPitch(10.0);
+      doc.m_CalArea.SetMeshCountX(57);
+      doc.m_CalArea.SetMeshCountY(35);
+      doc.m_CalArea.SetPoint(100.0, 200.0);
+    }, &view_);
     std::ofstream(folder_ / "plan.YNO") << "YT\r\n";
     run([&c](K& d, platform::DialogDriver& driver) {
       d.field(c.id).text = c.text;
@@ -195,7 +199,7 @@ TEST_F(ConditionsCommand, ARefusedDepthKeepsTheDialogOpenAndTheDocumentUnchanged
 namespace {
 
 TEST_F(ConditionsCommand, AHugeSmaxIsHeldToTheWholeNumbersTheDialogHolds) {
-  doc_.m_Inf.m_dSmax = 1e300;
+  fixture_write(doc_, [](CVORN_WINDoc& doc) { doc.m_Inf.m_dSmax = 1e300; }, &view_);
   run([](K& d, platform::DialogDriver& driver) {
     EXPECT_EQ(d.m_nSmax, INT_MAX);
     driver.cancel();

@@ -12,6 +12,7 @@
 #include "app/core/view_result_layers.h"
 #include "model/plan/incidence_marks.h"
 #include "tests/editing/tools/harbour_view.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
@@ -32,10 +33,12 @@ class ErasedText : public HarbourView, public ::testing::WithParamInterface<Eras
  protected:
   ErasedText() {
     bind_view_result_layers(view_, prompt_);
-    doc().m_Inf.m_nColorMap = 1;
-    doc().m_Inf.m_dWaveHeight = 1.0;
-    add_incident_mark(doc().m_Inf, CPointD(2.0, 3.0));
-    doc().m_Inf.m_ptNorth = CPointD(7.0, 7.0);
+    fixture_write(doc(), [](CVORN_WINDoc& doc) {
+      doc.m_Inf.m_nColorMap = 1;
+      doc.m_Inf.m_dWaveHeight = 1.0;
+      add_incident_mark(doc.m_Inf, CPointD(2.0, 3.0));
+      doc.m_Inf.m_ptNorth = CPointD(7.0, 7.0);
+    });
   }
   // The view painted anew into a fresh screen, as the window's redraw does.
   void repaint() {

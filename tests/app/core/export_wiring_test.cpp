@@ -23,6 +23,7 @@
 #include "tests/app/core/export_formats.h"
 #include "tests/app/core/sample_plan.h"
 #include "tests/app/core/test_folder.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
@@ -56,8 +57,10 @@ class ExportWiring : public ::testing::TestWithParam<Format> {
  protected:
   ExportWiring() {
     build_sample_harbour(doc_);
-    doc_.m_Inf.m_nMarginLeft = 10;
-    doc_.m_Inf.m_nMarginBottom = 25;
+    fixture_write(doc_, [](CVORN_WINDoc& doc) {
+      doc.m_Inf.m_nMarginLeft = 10;
+      doc.m_Inf.m_nMarginBottom = 25;
+    });
     fs::create_directories(plans_);
     doc_.SetPathName((plans_ / "bay plan.kvx").string());
     doc_.SetModifiedFlag(false);
@@ -155,7 +158,7 @@ TEST_P(ExportWiring, AConverterThatCannotBeStartedIsToldAndNothingElseChanges) {
 }
 
 TEST_P(ExportWiring, ARefusedPlotEndsTheCommandBeforeItsFileDialog) {
-  doc_.m_Inf.m_nFrameWidth = 0;
+  fixture_write(doc_, [](CVORN_WINDoc& doc) { doc.m_Inf.m_nFrameWidth = 0; });
   prompt_.expect("PDATA", "図枠の幅または高さが1mm未満のため、作図データを作成できません。", platform::Answer::Ok);
   run();
   EXPECT_TRUE(files_.requests().empty());

@@ -77,7 +77,7 @@ class LineTypeSettings : public ::testing::Test {
 };
 
 TEST_F(LineTypeSettings, OkStoresTheTwentyValuesAndMarksTheDocumentModified) {
-  f_.doc.m_Inf.m_nLineStyle[9] = -1;
+  fixture_write(f_.doc, [](CVORN_WINDoc& doc) { doc.m_Inf.m_nLineStyle[9] = -1; }, &view_);
   const double row5 = f_.doc.m_Inf.m_dReflect[4];
   const int row5_style = f_.doc.m_Inf.m_nLineStyle[4];
   f_.doc.SetModifiedFlag(false);
@@ -117,7 +117,7 @@ TEST_F(LineTypeSettings, TheNewCoefficientReachesTheNextComputationData) {
   });
   const std::string new_data = ComputationData();
   EXPECT_NE(new_data, old_data);
-  f_.doc.m_Inf.m_dReflect[kLandType] = before;
+  fixture_write(f_.doc, [before](CVORN_WINDoc& doc) { doc.m_Inf.m_dReflect[kLandType] = before; });
   EXPECT_EQ(ComputationData(), old_data) << "the coefficient is all that changed";
 }
 

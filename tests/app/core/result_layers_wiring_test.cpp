@@ -19,6 +19,7 @@
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/core/test_folder.h"
 #include "tests/computation/contours/harbour_fixture.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
@@ -45,13 +46,13 @@ class ResultLayersWiring : public ::testing::Test {
 TEST_F(ResultLayersWiring, TheColourMapIsTheBottomLayerOnlyWhenSwitchedOn) {
   view_.OnDraw(dc_);
   EXPECT_TRUE(dc_.calls_of(DrawCall::Kind::Image).empty());
-  doc().m_Inf.m_nColorMap = 1;
+  fixture_write(doc(), [](CVORN_WINDoc& doc) { doc.m_Inf.m_nColorMap = 1; });
   dc_.clear();
   view_.OnDraw(dc_);
   ASSERT_FALSE(dc_.calls().empty());
   EXPECT_EQ(dc_.calls().front().kind, DrawCall::Kind::Image) << "painted in memory, copied in one piece";
   EXPECT_EQ(dc_.calls().front().rect, (platform::Rect{14900, 14850, 15200, 15050}));
-  doc().m_DigitalMap.ClearResults();
+  fixture_write(doc(), [](CVORN_WINDoc& doc) { doc.m_DigitalMap.ClearResults(); });
   dc_.clear();
   view_.OnDraw(dc_);
   EXPECT_TRUE(dc_.calls_of(DrawCall::Kind::Image).empty()) << "no results, no map";
@@ -120,10 +121,12 @@ TEST_F(ResultLayersWiring, ThePolygonBeingEnteredComesFromTheToolState) {
 TEST_F(ResultLayersWiring, AColourPrinterPrintsThePaperColourMapUnderThePlot) {
   const std::filesystem::path start = fresh_test_folder();
   bind_view_printing(view_, prompt_, [start] { return start; }, [] { return std::string("Kestrow 1.0"); });
-  CVorn_Inf& inf = doc().m_Inf;
-  inf.m_nColorMap = 1;
-  inf.m_nScale = 100;
-  inf.m_dFrameCenterX = inf.m_dFrameCenterY = 5.0;
+  fixture_write(doc(), [](CVORN_WINDoc& doc) {
+    CVorn_Inf& inf = doc.m_Inf;
+    inf.m_nColorMap = 1;
+    inf.m_nScale = 100;
+    inf.m_dFrameCenterX = inf.m_dFrameCenterY = 5.0;
+  });
   ASSERT_TRUE(view_.OnPreparePrinting([] { return true; }));
   platform::RecordingContext page({4960, 3508, 420, 297, 300, 300, -1, false});
   view_.OnPrint(page);
@@ -157,8 +160,10 @@ std::ostream& operator<<(std::ostream& out, const KeptChange& c) { return out <<
 class KeptDrawing : public ::testing::TestWithParam<KeptChange> {
  protected:
   KeptDrawing() {
-    EXPECT_TRUE(show_harbour_contours(h_, 2.0, 0.25));
-    h_.doc->m_Inf.m_nColorMap = 1;
+    fixture_write(*h_.doc, [this](CVORN_WINDoc& doc) {
+      EXPECT_TRUE(show_harbour_contours(h_, 2.0, 0.25));
+      doc.m_Inf.m_nColorMap = 1;
+    });
     for (CVORN_WINView* v : {&view_, &other_}) {
       v->m_Gamen = h_.screen;
       v->m_Gamen.SetScale(20.0);

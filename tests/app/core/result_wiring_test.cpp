@@ -21,6 +21,7 @@
 #include "tests/app/core/test_folder.h"
 #include "tests/computation/contours/harbour_fixture.h"
 #include "platform/headless/scripted_dialogs.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ class ResultWiring : public ::testing::Test {
 };
 
 TEST_F(ResultWiring, ContourGenerationTracesUnderTheNoticeAndSwitchesTheContoursOn) {
-  doc().m_Inf.m_nDispFlag = 1;
+  fixture_write(doc(), [](CVORN_WINDoc& doc) { doc.m_Inf.m_nDispFlag = 1; }, &view_);
   Dispatch(ID_KONTA_HASSEI);
   EXPECT_EQ(events_, (std::vector<std::string>{"contour dialog", "notice", "notice closed"}));
   EXPECT_GT(doc().m_Triangles.m_nTriCount, 0) << "no triangles yet: triangulated";
@@ -100,7 +101,7 @@ TEST_F(ResultWiring, ContourGenerationTracesUnderTheNoticeAndSwitchesTheContours
 }
 
 TEST_F(ResultWiring, AConfirmedCancelPressStopsTheGenerationWithoutContours) {
-  doc().m_Inf.m_nDispFlag = 1;
+  fixture_write(doc(), [](CVORN_WINDoc& doc) { doc.m_Inf.m_nDispFlag = 1; }, &view_);
   presses_ = 1;
   prompt_.expect("中断", "処理を中断します", platform::Answer::Ok, platform::Buttons::OkCancel);
   Dispatch(ID_KONTA_HASSEI);
@@ -129,7 +130,7 @@ TEST_F(ResultWiring, WithoutResultsNoneOfTheCommandsOpensItsDialog) {
 }
 
 TEST_F(ResultWiring, DigitalMapByCoordinatesSetsTheMapAndKeepsTheToolMode) {
-  doc().m_Inf.m_nDispFlag = 2;
+  fixture_write(doc(), [](CVORN_WINDoc& doc) { doc.m_Inf.m_nDispFlag = 2; }, &view_);
   view_.tool_state.m_nToolMode = 82;
   view_.tool_state.m_nPickMesh = 7;
   Dispatch(ID_DGMAP_ZENKINYUZ);
@@ -145,7 +146,7 @@ TEST_F(ResultWiring, DigitalMapByCoordinatesSetsTheMapAndKeepsTheToolMode) {
 }
 
 TEST_F(ResultWiring, DigitalMapByMouseAsksTheIntervalsThenWaitsForTheBasePointClick) {
-  doc().m_Inf.m_nDispFlag = 2;
+  fixture_write(doc(), [](CVORN_WINDoc& doc) { doc.m_Inf.m_nDispFlag = 2; }, &view_);
   view_.tool_state.m_nPickMesh = 7;
   Dispatch(ID_DGMAP_ZENKINYUM);
   EXPECT_EQ(events_, std::vector<std::string>{"digital map dialog"});

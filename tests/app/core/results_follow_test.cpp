@@ -44,12 +44,14 @@ class ResultsFollow : public ToolView {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     doc_.SetPathName((folder_ / "plan.kvx").string());
-    doc_.m_Inf.m_dWaveHeight = 1.0;
-    doc_.m_Inf.m_dPeriod = 8.0;
-    doc_.m_Inf.SetTideAndGround(5.0, -5.0);
-    doc_.m_CalArea.SetMeshPitch(2.0);
-    doc_.m_CalArea.SetMeshCountX(3);
-    doc_.m_CalArea.SetMeshCountY(4);
+    fixture_write(doc_, [](CVORN_WINDoc& doc) {
+      doc.m_Inf.m_dWaveHeight = 1.0;
+      doc.m_Inf.m_dPeriod = 8.0;
+      doc.m_Inf.SetTideAndGround(5.0, -5.0);
+      doc.m_CalArea.SetMeshPitch(2.0);
+      doc.m_CalArea.SetMeshCountX(3);
+      doc.m_CalArea.SetMeshCountY(4);
+    });
     dialogs_.answer<CSys_Keisan>([this](CSys_Keisan& d) { return run(keisan_, d); });
     dialogs_.answer<CSys_Zumen>([this](CSys_Zumen& d) { return run(zumen_, d); });
     dialogs_.answer<CSen_settei>([this](CSen_settei& d) { return run(sen_, d); });
@@ -71,8 +73,10 @@ class ResultsFollow : public ToolView {
   void give(ResultPresence kind) {
     switch (kind) {
       case ResultPresence::Imported:
-        doc_.m_DigitalMap.SetmsCount(2);
-        doc_.m_DigitalMap.SetalCount(4);
+        fixture_write(doc_, [](CVORN_WINDoc& doc) {
+          doc.m_DigitalMap.SetmsCount(2);
+          doc.m_DigitalMap.SetalCount(4);
+        });
         write("plan.YNO", "RT\r\n");
         break;
       case ResultPresence::Pending:
@@ -199,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ResultsFollow, ATitleTypedBesideAnUntouchedRotationAsksNothing) {
   give(ResultPresence::Imported);
   view_.m_Gamen.SetAngle(-30.7);
-  doc_.m_Inf.m_dScreenAngle = -30.7;
+  fixture_write(doc_, [](CVORN_WINDoc& doc) { doc.m_Inf.m_dScreenAngle = -30.7; });
   zumen_.push_back([](CSys_Zumen&, DialogDriver& d) {
     EXPECT_EQ(d.shown(CSys_Zumen::kRotation), "30");
     d.type(CSys_Zumen::kTitle, "新しい題");
@@ -350,7 +354,9 @@ namespace {
 // Half a pixel a mesh pitch: a drag of w pixels gives 2w + 1 nodes.
 class AreaBound : public ResultsFollow, public ::testing::WithParamInterface<int> {
  protected:
-  AreaBound() { doc_.m_CalArea.SetMeshPitch(1.0 / 6.0); }
+  AreaBound() {
+    fixture_write(doc_, [](CVORN_WINDoc& doc) { doc.m_CalArea.SetMeshPitch(1.0 / 6.0); });
+  }
   // 計算条件設定 with `nodes` by `nodes`: true when OK closes it.
   bool dialog_takes(int nodes) {
     bool closed = false;
@@ -377,9 +383,11 @@ TEST_P(AreaBound, TheDialogAndTheDragTakeAndRefuseTheSameAreas) {
   const bool within = static_cast<double>(nodes) * nodes <= kAreaNodeBound;
   if (!within) prompt_.expect("計算条件", kAreaTooLargeText, Answer::Ok);
   EXPECT_EQ(dialog_takes(nodes), within);
-  doc_.m_CalArea.SetMeshPitch(1.0 / 6.0);
-  doc_.m_CalArea.SetMeshCountX(3);
-  doc_.m_CalArea.SetMeshCountY(4);
+  fixture_write(doc_, [](CVORN_WINDoc& doc) {
+    doc.m_CalArea.SetMeshPitch(1.0 / 6.0);
+    doc.m_CalArea.SetMeshCountX(3);
+    doc.m_CalArea.SetMeshCountY(4);
+  });
   if (!within) prompt_.expect(kAreaTooLargeCaption, kAreaTooLargeText, Answer::Ok);
   EXPECT_EQ(drag_takes(nodes), within);
   EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report();

@@ -14,6 +14,7 @@
 #include "platform/headless/scripted_prompt.h"
 #include "platform/headless/recording_view_window.h"
 #include "platform/headless/scripted_dialogs.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ class ZumenCommand : public ::testing::Test {
   }
   // The document read with screen angle `angle`, its view showing it.
   void screen_angle_read(double angle) {
-    doc_.m_Inf.m_dScreenAngle = angle;
+    fixture_write(doc_, [angle](CVORN_WINDoc& doc) { doc.m_Inf.m_dScreenAngle = angle; }, &view_);
     view_.m_Gamen.SetAngle(angle);
   }
   double view_angle() const {
@@ -116,9 +117,11 @@ TEST_F(ZumenCommand, OkDerivesTheFrameFromPaperAndMargins) {
 }
 
 TEST_F(ZumenCommand, TheDisplaySwitchesGoThroughTheDisplayFlag) {
-  doc_.m_Inf.m_nDispFlag = 2;
-  doc_.m_Inf.m_nColorMap = 5;
-  doc_.m_Inf.m_nTerrainLines = 0;
+  fixture_write(doc_, [](CVORN_WINDoc& doc) {
+    doc.m_Inf.m_nDispFlag = 2;
+    doc.m_Inf.m_nColorMap = 5;
+    doc.m_Inf.m_nTerrainLines = 0;
+  }, &view_);
   run([](Z&, platform::DialogDriver& driver) {
     EXPECT_FALSE(driver.enabled(Z::kDepthOn));
     driver.click(Z::kDigitalMap);
@@ -152,9 +155,9 @@ namespace {
 // results while the other values are taken.
 TEST_F(ZumenCommand, ATurnWithResultsAsksAndNoKeepsTheRotationAndTheResults) {
   for (const platform::Answer answer : {platform::Answer::No, platform::Answer::Yes}) {
-    doc_.m_DigitalMap.SetalCount(4);
+    fixture_write(doc_, [](CVORN_WINDoc& doc) { doc.m_DigitalMap.SetalCount(4); }, &view_);
     doc_.SetModifiedFlag(false);
-    doc_.m_Inf.m_nScale = 500;
+    fixture_write(doc_, [](CVORN_WINDoc& doc) { doc.m_Inf.m_nScale = 500; }, &view_);
     screen_angle_read(-30.0);
     prompt_.expect("Kestrow", "画面を回転すると計算結果は破棄されます。回転しますか？", answer,
                    platform::Buttons::YesNo);
@@ -173,7 +176,7 @@ TEST_F(ZumenCommand, ATurnWithResultsAsksAndNoKeepsTheRotationAndTheResults) {
 }
 
 TEST_F(ZumenCommand, WithResultsAndTheSameRotationNothingIsAsked) {
-  doc_.m_DigitalMap.SetalCount(4);
+  fixture_write(doc_, [](CVORN_WINDoc& doc) { doc.m_DigitalMap.SetalCount(4); }, &view_);
   screen_angle_read(-30.0);
   run([](Z&, platform::DialogDriver& driver) { return driver.ok(); });
   EXPECT_EQ(doc_.m_DigitalMap.GetalCount(), 4);
@@ -181,7 +184,7 @@ TEST_F(ZumenCommand, WithResultsAndTheSameRotationNothingIsAsked) {
 }
 
 TEST_F(ZumenCommand, HugeOrNaNNumbersAreHeldToTheWholeNumbersTheDialogHolds) {
-  doc_.m_Inf.m_dTabletTol = 1e300;
+  fixture_write(doc_, [](CVORN_WINDoc& doc) { doc.m_Inf.m_dTabletTol = 1e300; }, &view_);
   screen_angle_read(std::numeric_limits<double>::quiet_NaN());
   run([](Z& d, platform::DialogDriver& driver) {
     EXPECT_EQ(d.m_nTabletTolerance, INT_MAX);

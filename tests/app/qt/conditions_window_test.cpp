@@ -30,6 +30,7 @@
 #include "platform/qt/dialog_renderer.h"
 #include "tests/app/core/start_folder.h"
 #include "tests/platform/qt/qt_test_app.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
@@ -58,9 +59,11 @@ TEST_F(ConditionsWindow, TheCommandOpensTheDialogAndOkStoresItsValues) {
   // The new document's conditions made usable, but for the wave height
   // typed below.
   CVORN_WINDoc& conditions = frame->active_child()->document().document();
-  conditions.m_Inf.m_dPeriod = 8.0;
-  conditions.m_CalArea.SetMeshCountX(11);
-  conditions.m_CalArea.SetMeshCountY(11);
+  fixture_write(conditions, [](CVORN_WINDoc& doc) {
+    doc.m_Inf.m_dPeriod = 8.0;
+    doc.m_CalArea.SetMeshCountX(11);
+    doc.m_CalArea.SetMeshCountY(11);
+  });
   QString title;
   QString shown;
   int edits = 0;

@@ -16,13 +16,14 @@
 #include "tests/app/qt/tool_widget_mouse.h"
 #include "tests/computation/contours/harbour_fixture.h"
 #include "tests/platform/qt/qt_test_app.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
 class ResultToolsWindow : public ::testing::Test {
  protected:
   ResultToolsWindow() {
-    EXPECT_TRUE(show_harbour_contours(h_, 2.0, 0.5));
+    EXPECT_TRUE(fixture_write(*h_.doc, [this](CVORN_WINDoc&) { return show_harbour_contours(h_, 2.0, 0.5); }));
     equip_tool_families(view_, kPointAndResultFamilies, {.dialogs = dialogs_});
   }
   void TearDown() override { EXPECT_TRUE(prompt_.expect_all_used()) << prompt_.report(); }
@@ -88,8 +89,10 @@ TEST_F(ResultToolsWindow, AnAveragingAreaIsDrawnByClicksAndReleasedByAClickNearI
 // each click the screen image is the one a full repaint draws.
 TEST_F(ResultToolsWindow, OverTheColourMapErasedTextsLeaveTheScreenAsARepaintDrawsIt) {
   bind_view_result_layers(view_, prompt_);
-  h_.doc->m_Inf.m_nColorMap = 1;
-  add_incident_mark(h_.doc->m_Inf, CPointD(5.0, 5.0));
+  fixture_write(*h_.doc, [](CVORN_WINDoc& doc) {
+    doc.m_Inf.m_nColorMap = 1;
+    add_incident_mark(doc.m_Inf, CPointD(5.0, 5.0));
+  });
   widget_.redraw();
   auto as_repainted = [this] {
     const QImage shown = widget_.back_buffer().copy();

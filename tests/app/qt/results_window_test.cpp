@@ -29,6 +29,7 @@
 #include "tests/app/qt/program_window.h"
 #include "tests/computation/plan_fixture.h"
 #include "tests/platform/qt/qt_test_app.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
@@ -85,11 +86,13 @@ TEST(ResultsWindow, TheComputedSampleShowsItsColourMapAndContoursOnScreenAndOnPa
   ASSERT_GT(doc.m_ContGroup[0].GetmyCount(), 0) << prompt.report();
 
   // On screen: the colour map under the plan and the contours.
-  doc.m_Inf.m_nColorMap = 1;
-  doc.m_Inf.m_nDispFlag = 0;
+  fixture_write(doc, [](CVORN_WINDoc& d) {
+    d.m_Inf.m_nColorMap = 1;
+    d.m_Inf.m_nDispFlag = 0;
+  });
   view.OnHjSaihyouji();
   const PixelCounts mapOnly = count_pixels(child->view_widget().back_buffer());
-  doc.m_Inf.m_nDispFlag = 2;
+  fixture_write(doc, [](CVORN_WINDoc& d) { d.m_Inf.m_nDispFlag = 2; });
   view.OnHjSaihyouji();
   const QImage screen = child->view_widget().back_buffer();
   ASSERT_TRUE(screen.save(QString::fromStdString((kOutput / "kestrow_results_screen.png").string())));
@@ -103,8 +106,10 @@ TEST(ResultsWindow, TheComputedSampleShowsItsColourMapAndContoursOnScreenAndOnPa
   // on a page of the drawing's paper with the frame on the area.
   const CCalArea& area = doc.m_CalArea;
   const double half = area.GetMeshPitch() * (area.GetMeshCountX() - 1) / 2.0;
-  doc.m_Inf.m_dFrameCenterX = area.GetPoint().x + half;
-  doc.m_Inf.m_dFrameCenterY = area.GetPoint().y + area.GetMeshPitch() * (area.GetMeshCountY() - 1) / 2.0;
+  fixture_write(doc, [&area, half](CVORN_WINDoc& d) {
+    d.m_Inf.m_dFrameCenterX = area.GetPoint().x + half;
+    d.m_Inf.m_dFrameCenterY = area.GetPoint().y + area.GetMeshPitch() * (area.GetMeshCountY() - 1) / 2.0;
+  });
   const fs::path pdf = kOutput / "kestrow_results_page.pdf";
   const fs::path page = kOutput / "kestrow_results_page.png";
   fs::remove(pdf);

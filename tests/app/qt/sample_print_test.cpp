@@ -27,6 +27,7 @@
 #include "tests/app/qt/program_window.h"
 #include "tests/computation/plan_fixture.h"
 #include "tests/platform/qt/qt_test_app.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST(SamplePrint, TheComputedSampleWithItsColourMapPrintsTheFileNameLineWhole) {
   ASSERT_FALSE(cal.empty());
   ASSERT_FALSE(ctd.empty());
 
-  doc.m_Inf.m_nColorMap = 1;
+  fixture_write(doc, [](CVORN_WINDoc& d) { d.m_Inf.m_nColorMap = 1; });
   expect_whole_file_name_line(print_first_page(*frame, "sample"), doc.m_Inf);
   EXPECT_EQ(read_all(plan.Path("harbour.cal")), cal) << "printing leaves the computation data";
   EXPECT_EQ(read_all(plan.Path("harbour.ctd")), ctd) << "printing leaves the case file";

@@ -15,6 +15,7 @@
 #include "platform/headless/scripted_prompt.h"
 #include "tests/app/core/sample_plan.h"
 #include "tests/platform/qt/qt_test_app.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(ViewWidgetEvents, AFitAndAZoomPaintOnce) {
 }
 
 TEST_F(ViewWidgetEvents, AComputationAreaDraggedWithTheMouse) {
-  doc_.m_CalArea.SetMeshPitch(2.0);
+  fixture_write(doc_, [](CVORN_WINDoc& doc) { doc.m_CalArea.SetMeshPitch(2.0); }, &view_);
   view_.m_Gamen.SetScale(5.0);
   view_.OnHjSaihyouji();
   doc_.SetModifiedFlag(false);

@@ -26,10 +26,12 @@ class ToolMachineView : public ::testing::Test {
 
   ToolMachineView() : doc_(&prompt_), view_(doc_, prompt_) {
     doc_.OnNewDocument();
-    doc_.m_CalArea.SetMeshPitch(2.0);
-    doc_.m_CalArea.SetPoint(1.0, 2.0);
-    doc_.m_CalArea.SetMeshCountX(3);
-    doc_.m_CalArea.SetMeshCountY(4);
+    fixture_write(doc_, [](CVORN_WINDoc& doc) {
+      doc.m_CalArea.SetMeshPitch(2.0);
+      doc.m_CalArea.SetPoint(1.0, 2.0);
+      doc.m_CalArea.SetMeshCountX(3);
+      doc.m_CalArea.SetMeshCountY(4);
+    });
     view_.set_window(&window_);
     view_.OnSize(800, 600);
     view_.m_Gamen.SetScale(kScale);
@@ -47,7 +49,9 @@ class ToolMachineView : public ::testing::Test {
     release(x2, y2);
   }
   // One result value, so that the document holds results.
-  void give_results() { doc_.m_DigitalMap.SetalCount(4); }
+  void give_results() {
+    fixture_write(doc_, [](CVORN_WINDoc& doc) { doc.m_DigitalMap.SetalCount(4); });
+  }
   bool has_results() const { return doc_.m_DigitalMap.GetalCount() > 0; }
   const ToolState& tools() const { return view_.tool_state; }
   std::size_t xor_strokes() const { return window_.screen.shown_xor().size(); }
@@ -164,7 +168,7 @@ TEST_F(ToolMachineView, APointerFarOutsideEveryScreenIsHeldWithinItsReach) {
 }
 
 TEST_F(ToolMachineView, AnAreaOverTheNodeBoundIsRefusedWithItsMessage) {
-  doc_.m_CalArea.SetMeshPitch(0.02);  // a tenth of a pixel a pitch: 6001 x 4001 nodes
+  fixture_write(doc_, [](CVORN_WINDoc& doc) { doc.m_CalArea.SetMeshPitch(0.02); });  // a tenth of a pixel a pitch: 6001 x 4001 nodes
   prompt_.expect(kAreaTooLargeCaption, kAreaTooLargeText, platform::Answer::Ok);
   ASSERT_TRUE(view_.commands().dispatch(ID_TOOL_KEISAN));
   drag(100, 100, 700, 500);
@@ -179,7 +183,7 @@ TEST_F(ToolMachineView, AnAreaOverTheNodeBoundIsRefusedWithItsMessage) {
 // numbers they are taken as.
 TEST_F(ToolMachineView, AtAScaleOfMillionthsOfAPixelAMetreTheDragIsRefusedAndNoCountLeavesItsRange) {
   view_.m_Gamen.SetScale(3e-7);
-  doc_.m_CalArea.SetMeshPitch(1.0);
+  fixture_write(doc_, [](CVORN_WINDoc& doc) { doc.m_CalArea.SetMeshPitch(1.0); });
   ASSERT_TRUE(view_.commands().dispatch(ID_TOOL_KEISAN));
   press(50, 50);
   move(790, 590);  // 740 pixels: 2.47e9 pitches
@@ -446,7 +450,7 @@ TEST_F(BandTool, AToolChosenDuringARubberBandTakesTheBandOffTheScreen) {
 // averaging areas' command enters its mode.
 TEST_F(BandTool, AModeAskedForByTheResultCommandsTakesTheBandOffTheScreen) {
   point(0, 0);
-  doc_.m_Inf.m_nAveMethod = 1;  // no repaint of the command's own
+  fixture_write(doc_, [](CVORN_WINDoc& doc) { doc.m_Inf.m_nAveMethod = 1; });  // no repaint of the command's own
   command(ID_SEN_TUIKA);
   click(client_of(0, 0));
   view_.OnMouseMove(500, 100);

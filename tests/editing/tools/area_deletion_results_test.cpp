@@ -20,6 +20,7 @@
 #include "platform/headless/scripted_dialogs.h"
 #include "platform/headless/scripted_prompt.h"
 #include "tests/computation/contours/harbour_fixture.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ class ResultAreaDeletion : public ::testing::Test {
  protected:
   ResultAreaDeletion() {
     CVORN_WINDoc& d = doc();
+    std::optional<FixtureWrites> writes(std::in_place, d);
     NoProgress progress;
     EXPECT_EQ(Cal_Triangle(d, d.Results(), progress), 0);
     d.m_ContPara.SetZ1(0, 0.2);
@@ -43,6 +45,7 @@ class ResultAreaDeletion : public ::testing::Test {
     d.m_DigitalMap.SetPitch_Y(2.0);
     EXPECT_TRUE(SetDigitalMap(d.m_DigitalMap, d.m_CalArea));
     d.m_Inf.m_nDispFlag = 3;
+    writes.reset();
     d.SetModifiedFlag(false);
     view_.m_Gamen = h_.screen;
     view_.m_Gamen.SetScale(20.0);

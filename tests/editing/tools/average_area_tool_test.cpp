@@ -12,6 +12,7 @@
 #include "computation/results/averages.h"
 #include "model/geometry/polyline.h"
 #include "tests/editing/tools/harbour_view.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ class AverageAreas : public HarbourView {
 };
 
 TEST_F(AverageAreas, AnAreaDrawnOverResultsTakesTheValueOfItsMeshValues) {
-  doc().m_Inf.m_nAveMethod = 0;
+  fixture_write(doc(), [](CVORN_WINDoc& doc) { doc.m_Inf.m_nAveMethod = 0; });
   command(ID_HEIKIN_SETTEI);
   EXPECT_EQ(doc().m_Inf.m_nAveMethod, 1) << "the mean, when no method was chosen";
   play(joined(square_clicks(0.5, 3.5), {right_click()}));
@@ -93,7 +94,7 @@ TEST_F(AverageAreas, AnAreaDrawnOverResultsTakesTheValueOfItsMeshValues) {
 
 TEST_F(AverageAreas, AnAreaDrawnBeforeAnyResultsHasNoValueUntilTheyCome) {
   CDigitalMap results = doc().m_DigitalMap;
-  doc().m_DigitalMap.ClearResults();
+  fixture_write(doc(), [](CVORN_WINDoc& doc) { doc.m_DigitalMap.ClearResults(); });
   command(ID_HEIKIN_SETTEI);
   play(joined(square_clicks(0.5, 3.5), {right_click()}));
   ASSERT_EQ(doc().m_AveArea.GetmyCount(), 1);

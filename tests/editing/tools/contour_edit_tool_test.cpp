@@ -12,6 +12,7 @@
 #include "platform/dialog_model.h"
 #include "platform/headless/recording_context.h"
 #include "tests/editing/tools/harbour_view.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ struct InsertCase {
 class ContourInsert : public HarbourView, public ::testing::WithParamInterface<InsertCase> {
  protected:
   void hide_level_one() {
+    FixtureWrites writes(doc(), &view_);
     CContGroup& group = doc().m_ContGroup[0];
     for (int i = 0; i < group.GetmyCount(); ++i) {
       if (std::fabs(group.PGetZ(i) - 1.0) > 1e-9) continue;
@@ -158,7 +160,7 @@ class HeightCheck : public HarbourView, public ::testing::WithParamInterface<Che
 
 TEST_P(HeightCheck, Case) {
   const CheckCase& c = GetParam();
-  doc().m_Inf.m_nDispFlag = c.dispFlag;
+  fixture_write(doc(), [&c](CVORN_WINDoc& doc) { doc.m_Inf.m_nDispFlag = c.dispFlag; });
   bind_view_result_layers(view_, prompt_);
   int mode_while_up = -1;
   std::vector<int> shown;

@@ -25,6 +25,7 @@
 #include "platform/headless/scripted_prompt.h"
 #include "tests/computation/contours/harbour_fixture.h"
 #include "computation/results/contour_check_dialog_model.h"
+#include "tests/fixture_writes.h"
 
 // One step of a scripted case: a mouse event at a world point, or a
 // command of the view.
@@ -43,7 +44,7 @@ class HarbourView : public ::testing::Test {
   static constexpr double kScale = 100.0;
 
   HarbourView() {
-    EXPECT_TRUE(show_harbour_contours(h_, 2.0, 0.5));
+    EXPECT_TRUE(fixture_write(*h_.doc, [this](CVORN_WINDoc&) { return show_harbour_contours(h_, 2.0, 0.5); }));
     view_.m_Gamen = h_.screen;
     view_.m_Gamen.SetScale(kScale);
     view_.set_window(&window_);

@@ -51,7 +51,9 @@ class LineToolRows : public ToolView, public ::testing::WithParamInterface<int> 
     doc_.m_Block.Add_Block(115, 15, flag == 1 ? "地形" : "島堤", flag, -1, 1.0, points, lines, 5, 4, {0, 0}, {0, 0});
   }
   // Leaves `free` slots of the line table.
+  // In one commit: the lines' own commits, nested in it, check nothing.
   void fill_lines(int free) {
+    FixtureWrites writes(doc_);
     while (doc_.m_Line.CountInUse() < doc_.m_Line.GetMaxCount() - free) line(g_, h_);
   }
   // A click on world point (x, y).
@@ -242,7 +244,7 @@ const Row kRows[] = {
      }},
     {"type_of_one_island_line", ID_TOOL_HANSYA1, [](LineToolRows& r) {
        r.ring(2);
-       r.doc().m_Inf.m_dReflect[3] = 0.5;
+       fixture_write(r.doc(), [](CVORN_WINDoc& doc) { doc.m_Inf.m_dReflect[3] = 0.5; });
        r.hansya([](CHansya& d, platform::DialogDriver& driver) {
          EXPECT_EQ(d.m_nLineType, 0);
          EXPECT_EQ(d.field(CHansya::kCoefficientIds[3]).text, "0.50");
@@ -261,7 +263,7 @@ const Row kRows[] = {
      205, {}, -1, -1, 4, false, 0},
     {"type_of_a_run_passes_the_ring_end", ID_TOOL_HANSYA2, [](LineToolRows& r) {
        r.ring(1);
-       r.doc().m_Inf.m_dReflect[6] = 0.8;
+       fixture_write(r.doc(), [](CVORN_WINDoc& doc) { doc.m_Inf.m_dReflect[6] = 0.8; });
        r.hansya([](CHansya&, platform::DialogDriver& driver) {
          driver.click(CHansya::kFirstRadio + 6);
          return driver.ok();

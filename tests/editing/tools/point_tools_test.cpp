@@ -154,7 +154,10 @@ TEST_F(PointTools, AnAddedPointIsRoundedToThreeDecimals) {
 }
 
 TEST_F(PointTools, AFullPointTableGivesOneMessageAndTheToolGoesOn) {
-  for (int i = 0; doc_.m_Sokuten.CountInUse() < doc_.m_Sokuten.GetMaxCount(); ++i) point(5000 + i, 5000);
+  {
+    FixtureWrites writes(doc_);
+    for (int i = 0; doc_.m_Sokuten.CountInUse() < doc_.m_Sokuten.GetMaxCount(); ++i) point(5000 + i, 5000);
+  }
   command(ID_TEN_TUIKA);
   prompt_.expect("Kestrow", "点が登録上限数に達しました", Answer::Ok);
   click({600, 100});

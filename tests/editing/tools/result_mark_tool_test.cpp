@@ -6,6 +6,7 @@
 #include "platform/pixel_image.h"
 #include "platform/raster_context.h"
 #include "tests/editing/tools/tool_view_fixture.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ class PaintedMarks : public ResultMarkTool {
 // modes and yellow in them: a click that moves one leaves on the screen
 // what a repaint would draw, no stroke of either colour at the old place.
 TEST_F(PaintedMarks, MovingTheFrameOrTheNorthMarkLeavesNothingAtTheOldPlace) {
-  doc_.m_Inf.m_ptNorth = CPointD(0.0, 0.0);
+  fixture_write(doc_, [](CVORN_WINDoc& doc) { doc.m_Inf.m_ptNorth = CPointD(0.0, 0.0); });
   for (const int id : {ID_WAKU_HAITI, ID_JIHOKU_SETTEI}) {
     repaint();
     const int redraws = window_.redraws;
@@ -95,6 +96,7 @@ class PixelMarks : public ResultMarkTool {
     bind_view_result_layers(view_, prompt_);
     screen_.scroll_to(window_.scroll_position().x, window_.scroll_position().y);
     view_.set_window(&screen_);
+    FixtureWrites writes(doc_);
     CVorn_Inf& inf = doc_.m_Inf;
     inf.m_nScale = 500;
     inf.m_nFrameWidth = 100;

@@ -10,6 +10,7 @@ namespace {
 class ResultPickTool : public ToolView {
  protected:
   ResultPickTool() {
+    FixtureWrites writes(doc_);
     doc_.m_Inf.m_nDispFlag = 3;
     CDigitalMap& map = doc_.m_DigitalMap;
     map.SetalCount(2);
@@ -78,7 +79,7 @@ TEST_F(ResultPickTool, AClickSwitchesTheLabelOfTheNearestContourSegment) {
 }
 
 TEST_F(ResultPickTool, WithoutContoursOnShowTheLabelCommandEntersNoMode) {
-  doc_.m_Inf.m_nDispFlag = 1;
+  fixture_write(doc_, [](CVORN_WINDoc& doc) { doc.m_Inf.m_nDispFlag = 1; });
   command(ID_KONTA_KINYU);
   EXPECT_EQ(tools().m_nToolMode, 0);
 }

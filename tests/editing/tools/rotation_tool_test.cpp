@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/editing/tools/tool_view_fixture.h"
+#include "tests/fixture_writes.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(RotationTool, AClickOnThePivotsOwnPixelIsIgnored) {
 }
 
 TEST_F(RotationTool, WithResultsNoKeepsTheAngleAndTheResults) {
-  doc_.m_DigitalMap.SetalCount(3);
+  fixture_write(doc_, [](CVORN_WINDoc& doc) { doc.m_DigitalMap.SetalCount(3); });
   pick_pivot();
   prompt_.expect("Kestrow", "画面を回転すると計算結果は破棄されます。回転しますか？", Answer::No,
                  platform::Buttons::YesNo);
